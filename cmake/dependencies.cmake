@@ -1,0 +1,16 @@
+# Everything comes from the distribution; scripts/install-packages names the packages.
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(PNG REQUIRED)
+find_package(X11 REQUIRED)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
+find_package(OpenAL REQUIRED)
+find_package(Freetype REQUIRED)
+
+if(HVZ_TESTS OR HVZ_BENCHMARKS OR HVZ_FUZZERS)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+endif()
+if(HVZ_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,5 @@
+#include "tests/support/run_directory.h"
+
+const char* test::runDirectory() {
+    return HVZ_RUN_DIR;
+}
