@@ -1,0 +1,31 @@
+#pragma once
+
+// Brings in Xlib with its macros (None, Bool, Status, Always): for source files that talk to GLX.
+#include <GL/glx.h>
+
+/// The X display and the game's window; null and 0 while there is none.
+extern Display* g_pDisplay;
+extern Window g_hWin;
+
+/// The window's GL context, which the render-target layer creates and destroys.
+extern GLXContext g_hGLContext;
+
+/// The visual of the window: RGBA, double-buffered, 8 bits per colour, 24 of depth, 8 of stencil
+/// unless `_sSystem::kFlagNoStencilBits` is set, and `_sScene::ulFSAASample` samples. Null when the
+/// display has none; the caller releases it with XFree.
+XVisualInfo* fgChooseVisual();
+
+/// Opens the display and a window of `_sSystem::ulWindowSizeX` by `ulWindowSizeY`. Where full
+/// screen is asked for and the display has no such mode, it clears `_sSystem::kFlagFullScreen` and
+/// opens an ordinary window. False without a display or a suitable visual. True at once when the
+/// window is already open.
+bool sWinProc_MakeWindow();
+
+/// Restores the video mode that full screen replaced, if any.
+void sWinProc_ChangeNormalScreen();
+
+/// Hands every waiting event to the cabinet; Esc and the close button request a shut-down.
+void sWinProc_DrainEvents();
+
+/// Closes the window and the display. The GL context must be gone.
+void sWinProc_DestroyWindow();

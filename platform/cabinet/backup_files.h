@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/cabinet/backup_memory.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace platform {
+
+/// Backup memory as "eeprom.bin" and "sram.bin" in a directory, which is created when first needed.
+///
+/// A thread of its own writes each bank to a temporary file, syncs it and renames it, so a kill or
+/// a power cut at any moment leaves either the old or the new contents. A directory that cannot be
+/// written is reported once on standard error, and the banks live on in memory.
+class BackupFiles final : public BackupMemory {
+public:
+    /// Reads both files; one that is missing gives an empty bank.
+    explicit BackupFiles(std::string directory);
+
+    /// Finishes the writes that are still waiting.
+    ~BackupFiles() override;
+
+    void write(BackupBank bank, std::vector<uint8_t> contents) override;
+
+    /// Renames the bank's file to "<name>.damaged".
+    void setAside(BackupBank bank) override;
+
+    /// Waits until every write so far has reached the disk or failed.
+    void flush();
+
+    std::string pathOf(BackupBank bank) const;
+
+private:
+    bool hasPendingWrite() const;
+    void runWriter();
+    void store(BackupBank bank, const std::vector<uint8_t>& contents);
+
+    const std::string directory_;
+    bool failureReported_ = false; // Writer thread only.
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::array<std::optional<std::vector<uint8_t>>, kBackupBankCount> pending_;
+    bool writing_ = false;
+    bool stopping_ = false;
+    std::thread writer_;
+};
+
+} // namespace platform

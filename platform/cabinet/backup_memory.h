@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+/// The two memories that keep their contents without power.
+enum class BackupBank { Eeprom, Sram };
+inline constexpr size_t kBackupBankCount = 2;
+
+/// The game's share of the EEPROM and the SRAM. This base keeps them for its own lifetime only;
+/// `BackupFiles` keeps them on disk.
+class BackupMemory {
+public:
+    virtual ~BackupMemory() = default;
+
+    /// What was last written to the bank; empty when nothing ever was.
+    const std::vector<uint8_t>& read(BackupBank bank) const {
+        return banks_[static_cast<size_t>(bank)];
+    }
+
+    /// Replaces the bank's contents as a whole. Does not wait for the medium.
+    virtual void write(BackupBank bank, std::vector<uint8_t> contents) {
+        banks_[static_cast<size_t>(bank)] = std::move(contents);
+    }
+
+    /// Empties a damaged bank, keeping its contents for inspection where the medium allows.
+    virtual void setAside(BackupBank bank) { banks_[static_cast<size_t>(bank)].clear(); }
+
+private:
+    std::array<std::vector<uint8_t>, kBackupBankCount> banks_;
+};
+
+} // namespace platform
