@@ -4,6 +4,7 @@
 #include "platform/cabinet/cabinet.h"
 
 #include <array>
+#include <cstddef>
 #include <utility>
 
 namespace {
