@@ -3,6 +3,8 @@ find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
 find_package(X11 REQUIRED)
+# OpenGL::GL must be libGL, which alone exports the entry points of ARB programs.
+set(OpenGL_GL_PREFERENCE LEGACY)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
 find_package(OpenAL REQUIRED)
 find_package(Freetype REQUIRED)
