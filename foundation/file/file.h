@@ -45,6 +45,7 @@ public:
 private:
     friend class FileManager;
 
+    bool canReadInto(const void* buffer) const;
     static void readInBackground(void* file, tovel::WorkerThread* worker);
 
     std::optional<FileLocation> location_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/stream/byte_order.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -15,6 +17,7 @@ struct Extension {
 
     const char* name;
     Packing packing = Plain;
+    ByteOrder order = ByteOrder::Native;
 };
 
 /// A named, versioned group of classes. Files record the libraries that their classes come from.
@@ -76,10 +79,11 @@ private:
     }
 };
 
-/// The library of the object system's own classes.
+/// The library of the object system's own classes, with the extensions "pbo" (the machine's byte
+/// order), "pbl" (little-endian), "pbb" (big-endian) and "pbz" (LZW).
 class Libpeltrano : public Library<Libpeltrano> {
 public:
-    Libpeltrano() : Library("peltrano", getSystemVersion()) {}
+    Libpeltrano();
 };
 
 } // namespace peltrano

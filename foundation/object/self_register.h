@@ -19,7 +19,7 @@ private:
     static SelfRegister* _pRoot;
 
     void (*registration_)();
-    SelfRegister* next_;
+    mutable SelfRegister* next_; ///< Changes when the next registrar leaves the list.
 };
 
 } // namespace peltrano

@@ -13,6 +13,12 @@ namespace peltrano {
 class LibraryBase;
 class ReferenceFieldAbstract;
 
+/// An object under the name by which files share it.
+struct Symbol {
+    Object* object;
+    String name;
+};
+
 /// The contents of one object file. It holds a reference on each of its objects and on each object
 /// that they import, so weak references are good for as long as it lives.
 class ObjectDatabase : public std::enable_shared_from_this<ObjectDatabase> {

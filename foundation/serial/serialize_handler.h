@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/stream/primitive_operator.h"
+#include "foundation/stream/byte_order.h"
 #include "foundation/stream/stream.h"
 
 #include <memory>

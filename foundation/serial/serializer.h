@@ -13,12 +13,6 @@ namespace peltrano {
 class SerializeHandler;
 class Stream;
 
-/// An object under the name by which files share it.
-struct Symbol {
-    Object* object;
-    String name;
-};
-
 /// Reads or writes one object file.
 ///
 ///     peltrano::Serializer serializer;
@@ -63,7 +57,7 @@ public:
     /// Writes `root` and all it refers to, in the form that the extension of `path` asks for, or
     /// to `stream` as it is. Without a `name` the database keeps its own, or takes the path's base
     /// name. False without a handler, when the bytes do not arrive, or when the graph has a cycle
-    /// of strong references or more than 22767 objects.
+    /// of strong references, a chain of more than 1000 of them, or more than 22767 objects.
     bool serialize(Object* root, const char* path, const char* name = nullptr,
                    Stream* stream = nullptr);
     /// The bytes that `serialize` would leave in the file `path`; empty when it would fail.
@@ -79,6 +73,7 @@ public:
 private:
     enum class Extent { Header, Everything };
 
+    std::vector<uint8_t> buildImage(Object* root, const char* path, const char* name);
     bool readStream(const char* path, Stream* stream, Extent extent);
     bool readBuffer(std::span<const uint8_t> bytes, BUFFER_TYPE type, Extent extent);
 

@@ -7,6 +7,9 @@
 
 namespace peltrano {
 
+/// No LZW stream unpacks to more than this many times its own size.
+inline constexpr size_t kMaxExpansionLZW = 256;
+
 /// Whether `bytes` begin like a packed stream ("QS" and two more bytes), whatever its method.
 bool isPackedStream(std::span<const uint8_t> bytes);
 /// `bytes` as an LZW stream, header included.

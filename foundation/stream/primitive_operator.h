@@ -2,6 +2,7 @@
 
 #include "foundation/object/string.h"
 #include "foundation/object/value_type.h"
+#include "foundation/stream/byte_order.h"
 
 #include <bit>
 #include <cstddef>
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace peltrano {
-
-enum class ByteOrder {
-    Little,
-    Big,
-    Native = std::endian::native == std::endian::little ? Little : Big,
-};
 
 /// One enumerator of a table that describes an enumeration.
 struct EnumTag {
@@ -97,6 +92,10 @@ public:
     /// An enumerator as a signed 32-bit integer. A binary file has no use for the names.
     void writeEnum(const EnumTag* /*names*/, int32_t value) { *this << value; }
     void readEnum(const EnumTag* /*names*/, int32_t& value) { *this >> value; }
+
+    /// A name in a table: its bytes and a zero. It is read in place; empty after a failure.
+    void writeName(const char* name);
+    const char* readName();
 
     /// A 32-bit length, then the bytes as they are.
     void writeRawData(const void* bytes, size_t length);
