@@ -110,6 +110,11 @@ struct _sMatrix34 {
     constexpr float determinant() const { return dot(axisX(), cross(axisY(), axisZ())); }
     /// The inverse of any affine transform; `unit` when the determinant is 0.
     _sMatrix34 inverse() const;
+    /// The renderer's inverse: a transform that mirrors or (nearly) flattens counts as one that
+    /// only translates.
+    _sMatrix34 inverseUnmirrored() const {
+        return determinant() > _sMath::EPSILON ? inverse() : fromTranslation(-translation());
+    }
     /// The inverse of a transform that only rotates and translates, by transposition.
     constexpr _sMatrix34 inverseRigid() const {
         const _sVector3d back = -inverseRotate(translation());

@@ -74,7 +74,8 @@ public:
     static void executeStart() {}
 
     /// The draw phase: every begun view from slot 47 down to 0, then the text overlay. Empties the
-    /// packet store and the primitive buffers.
+    /// packet store and the primitive buffers. Under `_sSystem::kFlagSkipDrawing` it makes no
+    /// OpenGL call and only does that housekeeping (see `_sSceneManager::skipPacketList`).
     static void execute();
     /// Selects the window and its whole area.
     static void executeEnd();
@@ -85,12 +86,6 @@ public:
     static void setPostSceneCallBack(void (*proc)(void*), void* data);
     /// Rewinds the packet store that all views share.
     static void initializePacket();
-
-    /// While drawing is off, `execute` and `waitFrame` make no OpenGL call but still do the
-    /// frame's housekeeping (see `_sSceneManager::skipPacketList`), so the game runs as it does
-    /// when watched. May change from one frame to the next.
-    static void setDrawEnabled(bool enabled) { drawEnabled_ = enabled; }
-    static bool isDrawEnabled() { return drawEnabled_; }
 
     /// Prepares for drawing from a callback: pixel coordinates, white, and no texture, culling,
     /// fog, blending or depth test.
@@ -147,7 +142,4 @@ public:
     static inline float fZBufferFar = 1.0f;
     /// Added to every texture's level-of-detail bias.
     static inline float fTextureLODBiasBase = 0.0f;
-
-private:
-    static inline bool drawEnabled_ = true;
 };
