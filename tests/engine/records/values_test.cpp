@@ -12,13 +12,15 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-template <class... Values> Bytes stored(ByteOrder order, const Values&... values) {
+template <class... Values>
+Bytes stored(ByteOrder order, const Values&... values) {
     PrimitiveOperator out(order);
     (out << ... << values);
     return out.written();
 }
 
-template <class T, class... Numbers> void expectStoredAs(const T& value, Numbers... numbers) {
+template <class T, class... Numbers>
+void expectStoredAs(const T& value, Numbers... numbers) {
     for (const ByteOrder order : {ByteOrder::Little, ByteOrder::Big}) {
         const Bytes bytes = stored(order, numbers...);
         EXPECT_EQ(stored(order, value), bytes);
@@ -33,8 +35,10 @@ TEST(StoredValues, KeepTheirComponentOrderInBothByteOrders) {
     expectStoredAs(_sVector2d(1, 2), 1.f, 2.f);
     expectStoredAs(_sVector3d(1, 2, 3), 1.f, 2.f, 3.f);
     expectStoredAs(_sQuaternion(1, 2, 3, 4), 1.f, 2.f, 3.f, 4.f);
-    expectStoredAs(_sShortVectorStruct3d{1, -2, 3, 4}, int16_t{1}, int16_t{-2}, int16_t{3}, int16_t{4});
-    expectStoredAs(_sColor8(0x44112233u), uint8_t{0x11}, uint8_t{0x22}, uint8_t{0x33}, uint8_t{0x44});
+    expectStoredAs(_sShortVectorStruct3d{1, -2, 3, 4}, int16_t{1}, int16_t{-2}, int16_t{3},
+                   int16_t{4});
+    expectStoredAs(_sColor8(0x44112233u), uint8_t{0x11}, uint8_t{0x22}, uint8_t{0x33},
+                   uint8_t{0x44});
     const _sMatrix34 moved = _sMatrix34::fromTranslation({5, 6, 7});
     expectStoredAs(moved, 1.f, 0.f, 0.f, 5.f, 0.f, 1.f, 0.f, 6.f, 0.f, 0.f, 1.f, 7.f);
     expectStoredAs(_sMatrix44(moved), moved, _sVector4d::unitPW);

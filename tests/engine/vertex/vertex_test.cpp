@@ -5,11 +5,11 @@
 #include "foundation/serial/serializer.h"
 #include "foundation/stream/primitive_operator.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <random>
+
+#include <gtest/gtest.h>
 
 using namespace _sSerial;
 using peltrano::ByteOrder;
@@ -39,7 +39,9 @@ std::vector<std::string> allFormats() {
 
 /// The width in bytes of each number of a vertex, as a digit.
 std::string numberWidths(const std::string& format) {
-    static const std::map<std::string, std::string> kWidths = {{"P", "444"}, {"N", "444"}, {"n", "2222"}, {"B", "4444444"}, {"b", "22222222"}, {"C", "4"}, {"T", "44"}, {"T2", "44"}, {"W2", "4"}, {"W4", "44"}};
+    static const std::map<std::string, std::string> kWidths = {
+        {"P", "444"}, {"N", "444"}, {"n", "2222"}, {"B", "4444444"}, {"b", "22222222"},
+        {"C", "4"},   {"T", "44"},  {"T2", "44"},  {"W2", "4"},      {"W4", "44"}};
     std::string widths;
     for (size_t i = 0; i < format.size(); ++i) {
         for (const auto& [letter, its] : kWidths) {
@@ -68,7 +70,8 @@ Bytes bytesOf(const _sVertexArray& array) {
 
 void fillAtRandom(_sVertexArray& array, uint32_t count) {
     ASSERT_TRUE(array.setVertexNumber(count));
-    std::generate_n(static_cast<uint8_t*>(array.getBuffer()), array.getBufferSize(), std::mt19937());
+    std::generate_n(static_cast<uint8_t*>(array.getBuffer()), array.getBufferSize(),
+                    std::mt19937());
 }
 
 const VertexArrayField& fieldOf(const _sVertexArray& array) {
@@ -76,7 +79,8 @@ const VertexArrayField& fieldOf(const _sVertexArray& array) {
 }
 
 Ref<_sVertexArray> readFile(const Bytes& file) {
-    return peltrano::dynamicCast<_sVertexArray>(peltrano::Serializer().deserializeFromMemory(file.data(), file.size()));
+    return peltrano::dynamicCast<_sVertexArray>(
+        peltrano::Serializer().deserializeFromMemory(file.data(), file.size()));
 }
 
 } // namespace
@@ -89,7 +93,8 @@ TEST(VertexFormats, AllAreKnownByName) {
     uint32_t strides = 0;
     for (const std::string& format : allFormats()) {
         SCOPED_TRACE(format);
-        const peltrano::ClassObject* type = classes.getClassByName("_sSerial::_sVertexArray" + format);
+        const peltrano::ClassObject* type =
+            classes.getClassByName("_sSerial::_sVertexArray" + format);
         ASSERT_NE(type, nullptr);
         ASSERT_EQ(type->getFields().size(), 1u);
         const Ref<_sVertexArray> array = peltrano::dynamicCast<_sVertexArray>(type->_create());
@@ -98,7 +103,8 @@ TEST(VertexFormats, AllAreKnownByName) {
         EXPECT_EQ(field.getArgTypeName(), "_sVertex" + format);
         EXPECT_EQ(field.getPrimitiveSize(), array->getStride());
         EXPECT_STREQ(field.getClass()->getClassName(), "_sSerial::arrayField");
-        EXPECT_TRUE(field.isKindOf(classes.getClassByName("peltrano::ArrayField<_sSerial::_sVertex" + format + ">")));
+        EXPECT_TRUE(field.isKindOf(
+            classes.getClassByName("peltrano::ArrayField<_sSerial::_sVertex" + format + ">")));
         strides += array->getStride();
     }
     EXPECT_EQ(strides, 3012u);
@@ -113,9 +119,12 @@ TEST(VertexFormats, AllSurviveFilesOfBothByteOrders) {
         const Ref<_sVertexArray> array = _sVertexArray::create(VertexLayout::fromLetters(format));
         fillAtRandom(*array, 5);
         const Bytes block = bytesOf(*array);
-        for (const auto& [path, stored] : {std::pair{"a.pbl", block}, {"a.pbb", withEachNumberReversed(block, numberWidths(format))}}) {
+        for (const auto& [path, stored] :
+             {std::pair{"a.pbl", block},
+              {"a.pbb", withEachNumberReversed(block, numberWidths(format))}}) {
             const Bytes file = peltrano::Serializer().serializeToMemory(array.get(), path);
-            EXPECT_NE(std::search(file.begin(), file.end(), stored.begin(), stored.end()), file.end());
+            EXPECT_NE(std::search(file.begin(), file.end(), stored.begin(), stored.end()),
+                      file.end());
             const Ref<_sVertexArray> read = readFile(file);
             ASSERT_TRUE(read);
             EXPECT_EQ(read->getClass(), array->getClass());
@@ -126,13 +135,16 @@ TEST(VertexFormats, AllSurviveFilesOfBothByteOrders) {
 }
 
 TEST(VertexFormats, MembersAreStoredInLetterOrder) {
-    const _sVertexPnCW2 vertex{.position = {1, 2, 3}, .normal = {4, 5, 6, -1}, .color = 7, .weight0 = 8};
+    const _sVertexPnCW2 vertex{
+        .position = {1, 2, 3}, .normal = {4, 5, 6, -1}, .color = 7, .weight0 = 8};
     PrimitiveOperator out(ByteOrder::Big);
     PrimitiveOperator expected(ByteOrder::Big);
     out << vertex;
-    expected << 1.f << 2.f << 3.f << int16_t{4} << int16_t{5} << int16_t{6} << int16_t{-1} << 7u << 8u;
+    expected << 1.f << 2.f << 3.f << int16_t{4} << int16_t{5} << int16_t{6} << int16_t{-1} << 7u
+             << 8u;
     EXPECT_EQ(out.written(), expected.written());
-    EXPECT_EQ(PrimitiveOperator(out.written(), ByteOrder::Big).read<_sVertexPnCW2>().normal, vertex.normal);
+    EXPECT_EQ(PrimitiveOperator(out.written(), ByteOrder::Big).read<_sVertexPnCW2>().normal,
+              vertex.normal);
 }
 
 TEST(VertexArray, AFileWithAnImpossibleCountIsRefused) {
