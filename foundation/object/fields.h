@@ -139,7 +139,7 @@ private:
 
 /// An `ObjectVector` member.
 template <Link T>
-class ObjectArrayField final : public ObjectArrayFieldAbstract {
+class ObjectArrayField : public ObjectArrayFieldAbstract {
 public:
     ObjectArrayField(const char* name, Requirement requirement, Vector<T> Object::*member)
         : ObjectArrayFieldAbstract(name, requirement, &TargetOf<T>::getClassObject,

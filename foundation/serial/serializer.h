@@ -46,6 +46,7 @@ public:
     const ObjectDatabase* getObjectDatabase() const { return database_.get(); }
     /// Adds a database to look for imports in. One that has gone by then is passed over.
     void appendReferenceDatabase(const ObjectDatabase* database);
+    void clearReferenceDatabases() { referenceDatabases_.clear(); }
     /// Looks for the imports that are still missing; answers the root once none is.
     Ref<Object> resolve();
 
