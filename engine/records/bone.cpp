@@ -1,5 +1,6 @@
 #include "engine/records/bone.h"
 
+#include "engine/database/shape_header.h"
 #include "engine/records/library.h"
 #include "engine/records/math_fields.h"
 #include "foundation/object/reflect.h"
@@ -7,6 +8,7 @@
 namespace _sSerial {
 
 PELTRANO_DEFINE_CLASS(_sSerial::_sBone, Lib_sSerial) {
+    PELTRANO_FIELD(shapeHeader);
     PELTRANO_OPTIONAL_FIELD(parentName);
     PELTRANO_OPTIONAL_FIELD(vertexBlendTarget);
     PELTRANO_OPTIONAL_FIELD(mtxLocal);

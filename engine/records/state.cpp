@@ -1,5 +1,6 @@
 #include "engine/records/state.h"
 
+#include "engine/database/texture.h"
 #include "engine/records/library.h"
 #include "engine/records/math_fields.h"
 #include "foundation/object/reflect.h"
@@ -30,6 +31,8 @@ PELTRANO_DEFINE_CLASS(_sSerial::_sState, Lib_sSerial) {
     PELTRANO_FIELD(shaderDesc);
     PELTRANO_FIELD(extraShaderDesc);
     PELTRANO_FIELD(shaderName);
+    PELTRANO_OPTIONAL_FIELD(texture);
+    PELTRANO_OPTIONAL_FIELD(textureRef);
     PELTRANO_OPTIONAL_FIELD(shaderParameter0);
     PELTRANO_OPTIONAL_FIELD(shaderParameter1);
     PELTRANO_OPTIONAL_FIELD(userParameter);
