@@ -121,8 +121,8 @@ public:
     void setDefaultData();
 
     /// Stages `animation` for the next local-matrix update. A group's first entry is the base pose
-    /// and its rate is ignored; each later one is mixed in by its rate, unclamped. A call with no
-    /// animation, or naming a group that is full or absent, is ignored.
+    /// and its rate is ignored; each later one is mixed in by its rate, unclamped. A call is
+    /// ignored unless the animation is bound to this object and the group exists and has room.
     void addAnimBlend(Animation* animation, float rate);
     void addAnimBlend(Animation* animation, float rate, float frame, uint16_t group);
 
@@ -145,6 +145,9 @@ private:
     };
 
     bool hasSlot(uint32_t id) const { return id != 0 && id <= slots_.size(); }
+    bool owns(const Animation* animation) const {
+        return animation && getAnimation(animation->_id) == animation;
+    }
     void addTrees(_sSerial::_sSceneDatabase& database, uint32_t skeleton);
     /// The id that a binding asked for under `id` may take, or 0.
     uint32_t claimableId(uint32_t id) const;
