@@ -1,0 +1,171 @@
+#include "content/kit/curve_baker.h"
+
+namespace kit {
+namespace {
+
+using ScalarKey = Channel<float>::Key;
+
+constexpr float _sQuaternion::*kQuaternionParts[] = {&_sQuaternion::x, &_sQuaternion::y,
+                                                     &_sQuaternion::z, &_sQuaternion::w};
+
+/// One component of an animated channel.
+template <class T, class Part>
+Channel<float> project(const Channel<T>& channel, Part part) {
+    Channel<float> result(0.0f);
+    for (const auto& [frame, value] : channel.keys())
+        result.key(frame, part(value));
+    if (channel.function())
+        result.sample([&channel, part](float frame) { return part(channel.function()(frame)); });
+    return result.interpolate(channel.interpolation());
+}
+
+template <class T>
+T mix(const T& from, const T& to, float t) {
+    if constexpr (std::is_same_v<T, bool>)
+        return from;
+    else if constexpr (std::is_same_v<T, _sQuaternion>)
+        return slerp(from, to, t);
+    else
+        return _sMath::lerp(from, to, t);
+}
+
+/// The value at `frame` of keys that are joined by straight lines or by steps.
+template <class Key>
+auto between(const std::vector<Key>& keys, int frame, bool stepped) {
+    const auto next = std::upper_bound(keys.begin(), keys.end(), frame,
+                                       [](int f, const Key& key) { return f < key.frame; });
+    if (next == keys.begin())
+        return next->value;
+    const Key& previous = next[-1];
+    if (next == keys.end() || stepped)
+        return previous.value;
+    const float t = static_cast<float>(frame - previous.frame) / (next->frame - previous.frame);
+    return mix(previous.value, next->value, t);
+}
+
+/// The slope where the segment that starts at `before` meets the one that starts at `after`: a
+/// weighted harmonic mean of theirs, which keeps both from overshooting, and flat at a turn.
+float slopeAtJoint(const ScalarKey* before, const ScalarKey* after) {
+    const float spanBefore = before[1].frame - before[0].frame;
+    const float spanAfter = after[1].frame - after[0].frame;
+    const float slopeBefore = (before[1].value - before[0].value) / spanBefore;
+    const float slopeAfter = (after[1].value - after[0].value) / spanAfter;
+    if (slopeBefore * slopeAfter <= 0.0f)
+        return 0.0f;
+    const float weightBefore = spanBefore + 2.0f * spanAfter;
+    const float weightAfter = spanAfter + 2.0f * spanBefore;
+    return (weightBefore + weightAfter) / (weightBefore / slopeBefore + weightAfter / slopeAfter);
+}
+
+} // namespace
+
+template <class T>
+std::vector<typename Channel<T>::Key> CurveBaker::closedKeys(const Channel<T>& channel) const {
+    auto keys = channel.keys();
+    if (loops_ && keys.back().frame < frameCount_)
+        keys.push_back({frameCount_, keys.front().value});
+    return keys;
+}
+
+/// The values of the frames 0 to `frameCount_`, smooth keys being taken as linear. The last one is
+/// never played, but a plot without it would turn back during the clip's last frame.
+template <class T>
+std::vector<T> CurveBaker::everyFrame(const Channel<T>& channel) const {
+    std::vector<T> values(frameCount_ + 1, channel.constant());
+    if (channel.function()) {
+        for (int frame = 0; frame <= frameCount_; ++frame)
+            values[frame] = channel.function()(static_cast<float>(frame));
+    } else if (channel.isAnimated()) {
+        const auto keys = closedKeys(channel);
+        for (int frame = 0; frame <= frameCount_; ++frame)
+            values[frame] = between(keys, frame, channel.interpolation() == Interpolation::Step);
+    }
+    return values;
+}
+
+oxa::AnimCurveFloatPrimitive CurveBaker::spline(const Channel<float>& channel) const {
+    const std::vector<ScalarKey> keys = closedKeys(channel);
+    const size_t last = keys.size() - 1;
+    const bool smooth = channel.interpolation() == Interpolation::Smooth;
+    const bool endsMeet = loops_ && keys[0].frame == 0 && last != 0;
+
+    oxa::AnimCurveFloatPrimitive curve;
+    for (size_t i = 0; i <= last; ++i) {
+        float slope = 0.0f;
+        if (smooth && i != 0 && i != last)
+            slope = slopeAtJoint(&keys[i - 1], &keys[i]);
+        else if (smooth && endsMeet)
+            slope = slopeAtJoint(&keys[last - 1], &keys[0]);
+        // A constant last key holds, where any other would lead back to the first.
+        const auto attribute =
+            smooth && i != last ? oxa::AnimSplineKey::kSPLINE : oxa::AnimSplineKey::kCONSTANT;
+        curve.keys.emplace_back(std::clamp(keys[i].frame, 0, UINT16_MAX), keys[i].value, slope,
+                                attribute);
+    }
+    return curve;
+}
+
+CurveBaker::Scalar CurveBaker::bake(const Channel<float>& channel) const {
+    if (channel.function() || channel.interpolation() == Interpolation::Linear)
+        return oxa::AnimCurveFloatPlotPrimitive(everyFrame(channel));
+    return spline(channel);
+}
+
+oxa::AnimCurveVec3Compound CurveBaker::bake(const Channel<_sVector3d>& channel) const {
+    oxa::AnimCurveVec3Compound curve;
+    for (int i = 0; i < 3; ++i)
+        curve.components[i] = bake(project(channel, [i](const _sVector3d& v) { return v[i]; }));
+    return curve;
+}
+
+std::vector<_sQuaternion> CurveBaker::smoothRotations(const Channel<_sQuaternion>& channel) const {
+    Channel<_sQuaternion> aligned(_sQuaternion::unit);
+    _sQuaternion previous = channel.keys().front().value;
+    for (const auto& [frame, value] : closedKeys(channel)) {
+        previous = dot(previous, value) < 0.0f ? -value : value;
+        aligned.key(frame, previous);
+    }
+
+    std::vector<_sQuaternion> rotations(frameCount_ + 1);
+    for (const auto part : kQuaternionParts) {
+        const auto curve = spline(project(aligned, [part](const auto& q) { return q.*part; }));
+        for (int frame = 0; frame <= frameCount_; ++frame)
+            curve.calcValue(static_cast<float>(frame), &(rotations[frame].*part));
+    }
+    return rotations;
+}
+
+oxa::AnimCurveQuaternionCompound CurveBaker::bake(const Channel<_sQuaternion>& channel) const {
+    const bool smooth = !channel.function() && channel.interpolation() == Interpolation::Smooth;
+    const auto rotations = smooth ? smoothRotations(channel) : everyFrame(channel);
+
+    oxa::AnimCurveQuaternionCompound curve;
+    for (size_t i = 0; i < curve.components.size(); ++i) {
+        auto& plot = curve.components[i].emplace<oxa::AnimCurveShortPlotPrimitive>();
+        for (const _sQuaternion& rotation : rotations)
+            plot.samples.push_back(
+                oxa::encode<int16_t>(rotation.normalized().*kQuaternionParts[i]));
+    }
+    return curve;
+}
+
+Channel<_sVector3d> CurveBaker::hide(const Channel<_sVector3d>& scale,
+                                     const Channel<bool>& visible) const {
+    if (!visible.isAnimated())
+        return visible.constant() ? scale : Channel<_sVector3d>(_sVector3d::zero);
+
+    const std::vector<bool> shown = everyFrame(visible);
+    const auto curve = scale.isAnimated() ? bake(scale) : oxa::AnimCurveVec3Compound();
+    Channel<_sVector3d> result(_sVector3d::zero);
+    for (int frame = 0; frame <= frameCount_; ++frame) {
+        float v[3] = {scale.constant().x, scale.constant().y, scale.constant().z};
+        if (scale.isAnimated())
+            curve.calcValue(static_cast<float>(frame), v);
+        const _sVector3d value = shown[frame] ? _sVector3d(v[0], v[1], v[2]) : _sVector3d::zero;
+        if (frame == 0 || value != result.keys().back().value)
+            result.key(frame, value);
+    }
+    return result.step();
+}
+
+} // namespace kit
