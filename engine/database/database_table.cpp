@@ -4,9 +4,9 @@
 
 #include "engine/database/display_list.h"
 #include "engine/database/geometry.h"
-#include "engine/database/record_array.h"
 #include "engine/database/scene_database.h"
 #include "engine/database/texture.h"
+#include "engine/records/record_array.h"
 #include "engine/runtime/system.h"
 #include "foundation/serial/serializer.h"
 

@@ -4,11 +4,11 @@
 
 #include "engine/database/display_list.h"
 #include "engine/database/geometry.h"
-#include "engine/database/record_array.h"
 #include "engine/database/shape_header.h"
 #include "engine/database/texture.h"
 #include "engine/database/texture_image.h"
 #include "engine/records/library.h"
+#include "engine/records/record_array.h"
 #include "engine/records/skeleton.h"
 #include "engine/records/state.h"
 #include "engine/runtime/debug.h"

@@ -1,8 +1,8 @@
 #include "engine/database/separate_stream.h"
 
-#include "engine/database/record_array.h"
 #include "engine/database/texture.h"
 #include "engine/database/texture_image.h"
+#include "engine/records/record_array.h"
 
 #include <algorithm>
 #include <cstring>

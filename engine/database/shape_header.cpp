@@ -1,9 +1,9 @@
 #include "engine/database/shape_header.h"
 
-#include "engine/database/record_array.h"
 #include "engine/database/texture.h"
 #include "engine/records/library.h"
 #include "engine/records/math_fields.h"
+#include "engine/records/record_array.h"
 #include "engine/records/state.h"
 #include "foundation/object/reflect.h"
 

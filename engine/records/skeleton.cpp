@@ -1,6 +1,7 @@
 #include "engine/records/skeleton.h"
 
 #include "engine/records/library.h"
+#include "engine/records/record_array.h"
 #include "foundation/object/reflect.h"
 
 namespace _sSerial {
@@ -11,10 +12,7 @@ PELTRANO_DEFINE_CLASS(_sSerial::_sSkeleton, Lib_sSerial) {
 }
 
 void _sSkeleton::createBone(uint32_t count) {
-    bone = peltrano::ObjectVector<_sBone>(count);
-    for (peltrano::Ref<_sBone>& slot : bone) {
-        slot = peltrano::create<_sBone>();
-    }
+    bone = createRecords<_sBone>(count);
 }
 
 _sBone* _sSkeleton::getBoneByName(const char* text) const {
