@@ -12,6 +12,7 @@
 class _sModel;
 class _sSceneFrameBuffer;
 class _sShader;
+class _sShaderConstant;
 class _sVertexDeclaration;
 struct _sVertexAttribute;
 struct _sViewport;
@@ -44,7 +45,8 @@ public:
 
     // Conversions.
 
-    /// The OpenGL primitive of a PRIMITIVE_TYPE, which must be one of the enumeration.
+    static bool isPrimitiveType(uint32_t type);
+    /// The OpenGL primitive of a value for which isPrimitiveType() holds.
     static uint32_t getNativePrimitiveType(uint32_t type);
     /// How many points, lines or triangles `count` vertices form; 0 for loops, quads and polygons.
     static uint32_t getPrimCount(uint32_t count, uint32_t glPrimitive);
@@ -159,6 +161,8 @@ public:
 
     // Shader constants. They reach OpenGL when a shader is next loaded.
 
+    /// The shader manager's record, which exists while the engine runs.
+    static _sShaderConstant& getShaderConstant();
     /// Shifts the whole image, in normalised device coordinates.
     static void setScreenOffset(const _sVector2d& offset);
     /// Red, green, blue and opacity of unlit drawing.
@@ -168,13 +172,13 @@ public:
     static void setViewProjMatrix(const _sMatrix44& viewProjection, _sCamera::PROJ_KIND);
     static void setViewProjMatrix(const _sMatrix34& view, const _sMatrix44& projection,
                                   _sCamera::PROJ_KIND kind);
-    /// World space, seen by the current view's camera. Needs a current view.
+    /// World space, seen by the current view's camera. Does nothing without a view.
     static void setProjectCameraMatrix();
     /// Pixels of the current view (or of the window) with y downwards and z from 0 to 1.
     static void set2DScreenMatrix();
-    /// Window pixels with z in world space. Needs a current view.
+    /// Window pixels with z in world space. Does nothing without a view.
     static void setUnprojectZWorldMatrix();
-    /// Window pixels with z in view space. Needs a current view.
+    /// Window pixels with z in view space. Does nothing without a view.
     static void setUnprojectZViewMatrix();
 
     // Materials.
