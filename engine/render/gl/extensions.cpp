@@ -109,7 +109,8 @@ void glh_helper::init_extensions() {
     _sDebug::putConsole("OpenGL EXT string:");
     sGetGLU()->putConsoleSeparate(extensions, ' ');
 
-    GlDescription gl{.extensions = extensions, .version = glVersion(), .hasEntryPoint = hasEntryPoint};
+    GlDescription gl{
+        .extensions = extensions, .version = glVersion(), .hasEntryPoint = hasEntryPoint};
     if (containsText(extensions, "GL_EXT_texture_filter_anisotropic")) {
         gl.maxAnisotropy = getGlInteger(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT);
     }
@@ -117,6 +118,9 @@ void glh_helper::init_extensions() {
 
     if (has_texture_compression) {
         reportCompressedFormats();
+    }
+    if (has_multi_texture) {
+        max_fixed_texture_units = getGlInteger(GL_MAX_TEXTURE_UNITS);
     }
     if (has_vertex_program && has_fragment_program) {
         max_program_env_parameters = std::min(countEnvParameters(GL_VERTEX_PROGRAM_ARB),

@@ -34,6 +34,8 @@ public:
     int32_t max_anisotropy_level = 1;
     /// Environment parameters that both kinds of program have.
     int32_t max_program_env_parameters = 0;
+    /// Texture units that glEnable applies to.
+    int32_t max_fixed_texture_units = 1;
 
     bool has_texture_object = false;
     bool has_blend_color = false;

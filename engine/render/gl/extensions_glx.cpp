@@ -22,11 +22,15 @@ void reportList(const char* title, const char* list) {
 }
 
 void reportServerAndClient(Display* display, int screen) {
-    _sDebug::putConsole("OpenGL Server Vendor   string:\n  %s", orNull(glXQueryServerString(display, screen, GLX_VENDOR)));
-    _sDebug::putConsole("OpenGL Server Version  string:\n  %s", orNull(glXQueryServerString(display, screen, GLX_VERSION)));
+    _sDebug::putConsole("OpenGL Server Vendor   string:\n  %s",
+                        orNull(glXQueryServerString(display, screen, GLX_VENDOR)));
+    _sDebug::putConsole("OpenGL Server Version  string:\n  %s",
+                        orNull(glXQueryServerString(display, screen, GLX_VERSION)));
     reportList("OpenGL Server EXT string:", glXQueryServerString(display, screen, GLX_EXTENSIONS));
-    _sDebug::putConsole("OpenGL Client Vendor   string:\n  %s", orNull(glXGetClientString(display, GLX_VENDOR)));
-    _sDebug::putConsole("OpenGL Client Version  string:\n  %s", orNull(glXGetClientString(display, GLX_VERSION)));
+    _sDebug::putConsole("OpenGL Client Vendor   string:\n  %s",
+                        orNull(glXGetClientString(display, GLX_VENDOR)));
+    _sDebug::putConsole("OpenGL Client Version  string:\n  %s",
+                        orNull(glXGetClientString(display, GLX_VERSION)));
     reportList("OpenGL Client EXT string:", glXGetClientString(display, GLX_EXTENSIONS));
 }
 
@@ -76,15 +80,17 @@ void glh_helper_glx::init_glx_extensions() {
     const char* const listed = orNull(glXQueryExtensionsString(g_pDisplay, screen));
     reportList("OpenGL EXT string(GLX):", listed);
 
-    has_swap_control = probeGroup("swap_control", containsText(listed, "GLX_SGI_swap_control"), "glXSwapIntervalSGI");
-    has_video_sync = probeGroup("video_sync", containsText(listed, "GLX_SGI_video_sync"), "glXGetVideoSyncSGI glXWaitVideoSyncSGI");
+    has_swap_control = probeGroup("swap_control", containsText(listed, "GLX_SGI_swap_control"),
+                                  "glXSwapIntervalSGI");
+    has_video_sync = probeGroup("video_sync", containsText(listed, "GLX_SGI_video_sync"),
+                                "glXGetVideoSyncSGI glXWaitVideoSyncSGI");
     has_fbconfig = probeGroup("fbconfig", containsText(listed, "GLX_SGIX_fbconfig"),
-        "glXGetFBConfigAttribSGIX glXChooseFBConfigSGIX "
-        "glXCreateGLXPixmapWithConfigSGIX glXCreateContextWithConfigSGIX "
-        "glXGetVisualFromFBConfigSGIX glXGetFBConfigFromVisualSGIX");
+                              "glXGetFBConfigAttribSGIX glXChooseFBConfigSGIX "
+                              "glXCreateGLXPixmapWithConfigSGIX glXCreateContextWithConfigSGIX "
+                              "glXGetVisualFromFBConfigSGIX glXGetFBConfigFromVisualSGIX");
     has_pbuffer = probeGroup("pbuffer", containsText(listed, "GLX_SGIX_pbuffer"),
-        "glXCreateGLXPbufferSGIX glXDestroyGLXPbufferSGIX "
-        "glXQueryGLXPbufferSGIX glXSelectEventSGIX glXGetSelectedEventSGIX");
+                             "glXCreateGLXPbufferSGIX glXDestroyGLXPbufferSGIX "
+                             "glXQueryGLXPbufferSGIX glXSelectEventSGIX glXGetSelectedEventSGIX");
 
     lookUp(glXSwapIntervalSGI, "glXSwapIntervalSGI");
     lookUp(glXGetVideoSyncSGI, "glXGetVideoSyncSGI");

@@ -44,12 +44,14 @@ void glh_util::putConsoleSeparate(const char* text, char separator) const {
     });
 }
 
-bool glh_util::generateShader_LowLevel(uint32_t target, int32_t length, const char* text, uint32_t* program) const {
+bool glh_util::generateShader_LowLevel(uint32_t target, int32_t length, const char* text,
+                                       uint32_t* program) const {
     if (!text || !program) {
         return false;
     }
     if (target != GL_VERTEX_PROGRAM_ARB && target != GL_FRAGMENT_PROGRAM_ARB) {
-        _sDebug::putConsole("generateShader_LowLevel: target must be GL_VERTEX_PROGRAM_ARB or GL_FRAGMENT_PROGRAM_ARB");
+        _sDebug::putConsole("generateShader_LowLevel: target must be GL_VERTEX_PROGRAM_ARB or "
+                            "GL_FRAGMENT_PROGRAM_ARB");
         return false;
     }
     GLuint id = *program;
@@ -71,15 +73,18 @@ bool glh_util::generateShader_LowLevel(uint32_t target, int32_t length, const ch
     return false;
 }
 
-bool glh_util::createVertexShader_LowLevel(int32_t length, const char* text, uint32_t* program) const {
+bool glh_util::createVertexShader_LowLevel(int32_t length, const char* text,
+                                           uint32_t* program) const {
     return generateShader_LowLevel(GL_VERTEX_PROGRAM_ARB, length, text, program);
 }
 
-bool glh_util::createPixelShader_LowLevel(int32_t length, const char* text, uint32_t* program) const {
+bool glh_util::createPixelShader_LowLevel(int32_t length, const char* text,
+                                          uint32_t* program) const {
     return generateShader_LowLevel(GL_FRAGMENT_PROGRAM_ARB, length, text, program);
 }
 
-bool glh_util::generateShaderFromFile_LowLevel(uint32_t target, const char* path, uint32_t* program) const {
+bool glh_util::generateShaderFromFile_LowLevel(uint32_t target, const char* path,
+                                               uint32_t* program) const {
     const auto text = readWholeFile(path);
     return text && generateShader_LowLevel(target, lengthOf(*text), text->c_str(), program);
 }
@@ -92,12 +97,14 @@ bool glh_util::createPixelShaderFromFile_LowLevel(const char* path, uint32_t* pr
     return generateShaderFromFile_LowLevel(GL_FRAGMENT_PROGRAM_ARB, path, program);
 }
 
-bool glh_util::generateShader_HighLevel(uint32_t type, int32_t length, const char* text, uint32_t* object) const {
+bool glh_util::generateShader_HighLevel(uint32_t type, int32_t length, const char* text,
+                                        uint32_t* object) const {
     if (!text || !object) {
         return false;
     }
     if (type != GL_VERTEX_SHADER_ARB && type != GL_FRAGMENT_SHADER_ARB) {
-        _sDebug::putConsole("generateShaderObject: target must be GL_VERTEX_SHADER_ARB or GL_FRAGMENT_SHADER_ARB");
+        _sDebug::putConsole(
+            "generateShaderObject: target must be GL_VERTEX_SHADER_ARB or GL_FRAGMENT_SHADER_ARB");
         return false;
     }
     const bool isNew = !isShaderOfType(*object, type);
@@ -115,15 +122,18 @@ bool glh_util::generateShader_HighLevel(uint32_t type, int32_t length, const cha
     return false;
 }
 
-bool glh_util::createVertexShader_HighLevel(int32_t length, const char* text, uint32_t* object) const {
+bool glh_util::createVertexShader_HighLevel(int32_t length, const char* text,
+                                            uint32_t* object) const {
     return generateShader_HighLevel(GL_VERTEX_SHADER_ARB, length, text, object);
 }
 
-bool glh_util::createPixelShader_HighLevel(int32_t length, const char* text, uint32_t* object) const {
+bool glh_util::createPixelShader_HighLevel(int32_t length, const char* text,
+                                           uint32_t* object) const {
     return generateShader_HighLevel(GL_FRAGMENT_SHADER_ARB, length, text, object);
 }
 
-bool glh_util::generateShaderFromFile_HighLevel(uint32_t type, const char* path, uint32_t* object) const {
+bool glh_util::generateShaderFromFile_HighLevel(uint32_t type, const char* path,
+                                                uint32_t* object) const {
     const auto text = readWholeFile(path);
     return text && generateShader_HighLevel(type, lengthOf(*text), text->c_str(), object);
 }

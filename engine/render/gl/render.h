@@ -214,7 +214,7 @@ public:
     /// Has `proc` set up the vertex arrays of every display list; null ends that.
     static void setSetVertexElementCallBack(void (*proc)(void*), void* data);
     /// Draws a display list, once per instance if the current model has instances. Null `inputs`
-    /// stands for those of the bound vertex program. What lies outside the buffers is skipped.
+    /// stands for those of the bound vertex program. A list that is not drawable is skipped.
     static void loadDisplayList(const _sSerial::_sDisplayList* list,
                                 const _sVertexAttribute* inputs);
     static void setVertexBuffer(_sSerial::_sGeometry*) {}

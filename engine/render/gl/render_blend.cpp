@@ -27,7 +27,8 @@ void setEquations(_sScene::BLEND_MODE color, _sScene::BLEND_MODE alpha) {
     }
 }
 
-void setFactors(_sScene::BLEND_FACTOR src, _sScene::BLEND_FACTOR dst, _sScene::BLEND_FACTOR srcAlpha, _sScene::BLEND_FACTOR dstAlpha) {
+void setFactors(_sScene::BLEND_FACTOR src, _sScene::BLEND_FACTOR dst,
+                _sScene::BLEND_FACTOR srcAlpha, _sScene::BLEND_FACTOR dstAlpha) {
     if (src == _sRender::bk_BlendSrc && dst == _sRender::bk_BlendDst &&
         srcAlpha == _sRender::bk_BlendSrcAlpha && dstAlpha == _sRender::bk_BlendDstAlpha) {
         return;
@@ -55,7 +56,8 @@ void _sRender::setEnableAlphaBlend(bool enable) {
     setCachedCapability(bk_isAlphaBlend, GL_BLEND, enable);
 }
 
-void _sRender::setBlendMode(_sScene::BLEND_MODE mode, _sScene::BLEND_FACTOR src, _sScene::BLEND_FACTOR dst) {
+void _sRender::setBlendMode(_sScene::BLEND_MODE mode, _sScene::BLEND_FACTOR src,
+                            _sScene::BLEND_FACTOR dst) {
     if (bk_isBlendModeSeparate && zn::g_glh_helper.has_blend_equation_separate) {
         setBlendModeSeparate(mode, src, dst, bk_BlendModeAlpha, bk_BlendSrcAlpha, bk_BlendDstAlpha);
     } else if (isBlendMode(mode, src, dst)) {
@@ -64,20 +66,28 @@ void _sRender::setBlendMode(_sScene::BLEND_MODE mode, _sScene::BLEND_FACTOR src,
     }
 }
 
-void _sRender::getBlendMode(_sScene::BLEND_MODE* mode, _sScene::BLEND_FACTOR* src, _sScene::BLEND_FACTOR* dst) {
+void _sRender::getBlendMode(_sScene::BLEND_MODE* mode, _sScene::BLEND_FACTOR* src,
+                            _sScene::BLEND_FACTOR* dst) {
     *mode = bk_BlendMode;
     *src = bk_BlendSrc;
     *dst = bk_BlendDst;
 }
 
-void _sRender::setBlendModeSeparate(_sScene::BLEND_MODE mode, _sScene::BLEND_FACTOR src, _sScene::BLEND_FACTOR dst, _sScene::BLEND_MODE modeAlpha, _sScene::BLEND_FACTOR srcAlpha, _sScene::BLEND_FACTOR dstAlpha) {
-    if (bk_isBlendModeSeparate && isBlendMode(mode, src, dst) && isBlendMode(modeAlpha, srcAlpha, dstAlpha)) {
+void _sRender::setBlendModeSeparate(_sScene::BLEND_MODE mode, _sScene::BLEND_FACTOR src,
+                                    _sScene::BLEND_FACTOR dst, _sScene::BLEND_MODE modeAlpha,
+                                    _sScene::BLEND_FACTOR srcAlpha,
+                                    _sScene::BLEND_FACTOR dstAlpha) {
+    if (bk_isBlendModeSeparate && isBlendMode(mode, src, dst) &&
+        isBlendMode(modeAlpha, srcAlpha, dstAlpha)) {
         setEquations(mode, modeAlpha);
         setFactors(src, dst, srcAlpha, dstAlpha);
     }
 }
 
-void _sRender::getBlendModeSeparate(_sScene::BLEND_MODE* mode, _sScene::BLEND_FACTOR* src, _sScene::BLEND_FACTOR* dst, _sScene::BLEND_MODE* modeAlpha, _sScene::BLEND_FACTOR* srcAlpha, _sScene::BLEND_FACTOR* dstAlpha) {
+void _sRender::getBlendModeSeparate(_sScene::BLEND_MODE* mode, _sScene::BLEND_FACTOR* src,
+                                    _sScene::BLEND_FACTOR* dst, _sScene::BLEND_MODE* modeAlpha,
+                                    _sScene::BLEND_FACTOR* srcAlpha,
+                                    _sScene::BLEND_FACTOR* dstAlpha) {
     getBlendMode(mode, src, dst);
     *modeAlpha = bk_BlendModeAlpha;
     *srcAlpha = bk_BlendSrcAlpha;

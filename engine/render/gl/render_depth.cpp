@@ -10,12 +10,15 @@ constexpr float kOffsetUnitsPerBias = -2.0f;
 void setStencilOperation(_sScene::STENCIL_OP_MODE& cached, _sScene::STENCIL_OP_MODE operation) {
     const auto& operations = _sRender::stencil_op_table;
     if (isInTable(operations, operation) && updateCached(cached, operation)) {
-        glStencilOp(operations[_sRender::bk_stencil_op_fail], operations[_sRender::bk_stencil_op_zfail], operations[_sRender::bk_stencil_op_pass]);
+        glStencilOp(operations[_sRender::bk_stencil_op_fail],
+                    operations[_sRender::bk_stencil_op_zfail],
+                    operations[_sRender::bk_stencil_op_pass]);
     }
 }
 
 void issueStencilFunction() {
-    glStencilFunc(_sRender::zcmp_list[_sRender::bk_stencil_func], _sRender::bk_stencil_ref, _sRender::bk_stencil_mask);
+    glStencilFunc(_sRender::zcmp_list[_sRender::bk_stencil_func], _sRender::bk_stencil_ref,
+                  _sRender::bk_stencil_mask);
 }
 
 } // namespace
@@ -31,7 +34,8 @@ void _sRender::setDepthMode(_sScene::DEPTHBUFFER_KIND kind, _sScene::CMP_KIND co
     setEnableWriteDepth(write);
 }
 
-void _sRender::getDepthMode(_sScene::DEPTHBUFFER_KIND* kind, _sScene::CMP_KIND* compare, bool* write) {
+void _sRender::getDepthMode(_sScene::DEPTHBUFFER_KIND* kind, _sScene::CMP_KIND* compare,
+                            bool* write) {
     *kind = bk_isEnableDepthTest ? _sScene::kDEPTHBUFFER_KIND_Z : _sScene::kDEPTHBUFFER_KIND_NONE;
     *compare = bk_DepthCompareKind;
     *write = bk_isWriteDepth;

@@ -21,7 +21,9 @@ void emitUv(GLuint set, const float (&uv)[2]) {
 
 template <class Vertex>
 void emitVertex(const Vertex& vertex) {
-    constexpr bool kHasColor = requires { vertex.color; };
+    constexpr bool kHasColor = requires {
+        vertex.color;
+    };
     if constexpr (kHasColor) {
         glColor4ubv(vertex.color);
         glVertexAttrib4NubvARB(kColorAttribute, vertex.color);
@@ -54,7 +56,8 @@ void emit(_sScene::PRIMITIVE_TYPE type, uint32_t count, const void* vertices) {
 
 /// The textures are loaded first: binding the shader sends their UV transforms.
 template <class Vertex>
-void drawWithDefaultShader(_sScene::PRIMITIVE_TYPE type, uint32_t count, const Vertex* vertices, uint32_t desc, const Texture* texture) {
+void drawWithDefaultShader(_sScene::PRIMITIVE_TYPE type, uint32_t count, const Vertex* vertices,
+                           uint32_t desc, const Texture* texture) {
     _sRender::loadTexture(0, texture);
     _sRender::loadShader(shader_desc::kPosition | desc, 0);
     emit<Vertex>(type, count, vertices);
@@ -67,7 +70,8 @@ void loadWithOwnUvSet(uint8_t unit, const Texture* texture) {
 }
 
 template <class Vertex>
-void drawWithTwoTextures(_sScene::PRIMITIVE_TYPE type, uint32_t count, const Vertex* vertices, uint32_t desc, const Texture* first, const Texture* second) {
+void drawWithTwoTextures(_sScene::PRIMITIVE_TYPE type, uint32_t count, const Vertex* vertices,
+                         uint32_t desc, const Texture* first, const Texture* second) {
     loadWithOwnUvSet(0, first);
     loadWithOwnUvSet(1, second);
     _sRender::loadShader(shader_desc::kPosition | shader_desc::kTwoUvSets | desc, 0);
@@ -76,39 +80,49 @@ void drawWithTwoTextures(_sScene::PRIMITIVE_TYPE type, uint32_t count, const Ver
 
 } // namespace
 
-void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count, const _sPolyVertexP* vertices) {
+void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count,
+                             const _sPolyVertexP* vertices) {
     drawWithDefaultShader(type, count, vertices, 0, nullptr);
 }
 
-void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count, const _sPolyVertexPC* vertices) {
+void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count,
+                             const _sPolyVertexPC* vertices) {
     drawWithDefaultShader(type, count, vertices, shader_desc::kColor, nullptr);
 }
 
-void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count, const _sPolyVertexPT* vertices, const Texture* texture) {
+void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count,
+                             const _sPolyVertexPT* vertices, const Texture* texture) {
     drawWithDefaultShader(type, count, vertices, shader_desc::kOneUvSet, texture);
 }
 
-void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count, const _sPolyVertexPCT* vertices, const Texture* texture) {
-    drawWithDefaultShader(type, count, vertices, shader_desc::kColor | shader_desc::kOneUvSet, texture);
+void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count,
+                             const _sPolyVertexPCT* vertices, const Texture* texture) {
+    drawWithDefaultShader(type, count, vertices, shader_desc::kColor | shader_desc::kOneUvSet,
+                          texture);
 }
 
-void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count, const _sPolyVertexPT2* vertices, Texture* first, Texture* second) {
+void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count,
+                             const _sPolyVertexPT2* vertices, Texture* first, Texture* second) {
     drawWithTwoTextures(type, count, vertices, 0, first, second);
 }
 
-void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count, const _sPolyVertexPT2* vertices, Texture* const textures[2]) {
+void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count,
+                             const _sPolyVertexPT2* vertices, Texture* const textures[2]) {
     drawPrimitive(type, count, vertices, textures[0], textures[1]);
 }
 
-void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count, const _sPolyVertexPCT2* vertices, Texture* first, Texture* second) {
+void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count,
+                             const _sPolyVertexPCT2* vertices, Texture* first, Texture* second) {
     drawWithTwoTextures(type, count, vertices, shader_desc::kColor, first, second);
 }
 
-void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count, const _sPolyVertexPCT2* vertices, Texture* const textures[2]) {
+void _sRender::drawPrimitive(_sScene::PRIMITIVE_TYPE type, uint32_t count,
+                             const _sPolyVertexPCT2* vertices, Texture* const textures[2]) {
     drawPrimitive(type, count, vertices, textures[0], textures[1]);
 }
 
-void _sRender::drawVerticesUP(_sScene::PRIMITIVE_TYPE type, uint32_t count, const void* vertices, uint32_t mask) {
+void _sRender::drawVerticesUP(_sScene::PRIMITIVE_TYPE type, uint32_t count, const void* vertices,
+                              uint32_t mask) {
     switch (mask) {
     case _sPolyVertexP::kElements:
         return emit<_sPolyVertexP>(type, count, vertices);

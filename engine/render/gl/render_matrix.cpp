@@ -19,7 +19,9 @@ _sMatrix44 pixelProjection(uint32_t width, uint32_t height, float depthScale, fl
 }
 
 void setWindowProjection(float depthScale, float depthOffset) {
-    _sRender::setViewProjMatrix(pixelProjection(_sSystem::ulWindowSizeX, _sSystem::ulWindowSizeY, depthScale, depthOffset), _sCamera::kPROJ_KIND_ORTHO);
+    _sRender::setViewProjMatrix(
+        pixelProjection(_sSystem::ulWindowSizeX, _sSystem::ulWindowSizeY, depthScale, depthOffset),
+        _sCamera::kPROJ_KIND_ORTHO);
 }
 
 } // namespace
@@ -38,7 +40,8 @@ void _sRender::setMaterialColor(const _sVector4d& color) {
     constants.opacity = color.w;
 }
 
-void _sRender::setMatrix(const _sMatrix34& world, const _sMatrix34& view, const _sMatrix44& projection) {
+void _sRender::setMatrix(const _sMatrix34& world, const _sMatrix34& view,
+                         const _sMatrix44& projection) {
     _sShaderConstant& constants = getShaderConstant();
     constants.setWorldMatrix(world);
     constants.viewMatrix = view;
@@ -49,7 +52,8 @@ void _sRender::setViewProjMatrix(const _sMatrix44& viewProjection, _sCamera::PRO
     setMatrix(_sMatrix34::unit, _sMatrix34::unit, viewProjection);
 }
 
-void _sRender::setViewProjMatrix(const _sMatrix34& view, const _sMatrix44& projection, _sCamera::PROJ_KIND kind) {
+void _sRender::setViewProjMatrix(const _sMatrix34& view, const _sMatrix44& projection,
+                                 _sCamera::PROJ_KIND kind) {
     setViewProjMatrix(projection * view, kind);
 }
 
@@ -61,7 +65,8 @@ void _sRender::setProjectCameraMatrix() {
     if (view->isOrthoProjectionCamera() && view->isEnableOrthoScale()) {
         setMatrix(view->getOrthoScaleMatrix(), view->getViewMatrix(), view->getProjectionMatrix());
     } else {
-        setViewProjMatrix(view->getViewMatrix(), view->getProjectionMatrix(), _sCamera::kPROJ_KIND_PERSPECTIVE);
+        setViewProjMatrix(view->getViewMatrix(), view->getProjectionMatrix(),
+                          _sCamera::kPROJ_KIND_PERSPECTIVE);
     }
 }
 
@@ -74,14 +79,16 @@ void _sRender::set2DScreenMatrix() {
         return;
     }
     const _sViewport& viewport = view->getViewport();
-    setMatrix(view->isEnableOrthoScale() ? view->getOrthoScaleScreenMatrix() : _sMatrix34::unit, _sMatrix34::unit,
+    setMatrix(view->isEnableOrthoScale() ? view->getOrthoScaleScreenMatrix() : _sMatrix34::unit,
+              _sMatrix34::unit,
               pixelProjection(viewport.width, viewport.height, kDepthScale, kDepthOffset));
 }
 
 void _sRender::setUnprojectZWorldMatrix() {
     if (const _sSceneManager* const view = _sSceneManager::getCurrent()) {
         const float farZ = view->getCameraFar();
-        setWindowProjection(divideOrZero(-1, farZ), divideOrZero(-view->getViewMatrix().translation().z, farZ));
+        setWindowProjection(divideOrZero(-1, farZ),
+                            divideOrZero(-view->getViewMatrix().translation().z, farZ));
     }
 }
 
@@ -89,6 +96,7 @@ void _sRender::setUnprojectZViewMatrix() {
     if (const _sSceneManager* const view = _sSceneManager::getCurrent()) {
         const float nearZ = view->getCameraNear();
         const float farZ = view->getCameraFar();
-        setWindowProjection(divideOrZero(2, farZ - nearZ), divideOrZero(nearZ + farZ, farZ - nearZ));
+        setWindowProjection(divideOrZero(2, farZ - nearZ),
+                            divideOrZero(nearZ + farZ, farZ - nearZ));
     }
 }

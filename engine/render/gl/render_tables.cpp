@@ -19,10 +19,19 @@ constexpr uint32_t kMaxDepthTexSize = 8192;
 const uint32_t _sRender::bope_list[] = {GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT,
                                         GL_MIN, GL_MAX};
 
-const uint32_t _sRender::bfct_list[] = {
-    GL_ZERO, GL_ONE, GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-    GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
-    GL_SRC_ALPHA_SATURATE, GL_CONSTANT_COLOR, GL_ONE_MINUS_CONSTANT_COLOR};
+const uint32_t _sRender::bfct_list[] = {GL_ZERO,
+                                        GL_ONE,
+                                        GL_SRC_COLOR,
+                                        GL_ONE_MINUS_SRC_COLOR,
+                                        GL_SRC_ALPHA,
+                                        GL_ONE_MINUS_SRC_ALPHA,
+                                        GL_DST_COLOR,
+                                        GL_ONE_MINUS_DST_COLOR,
+                                        GL_DST_ALPHA,
+                                        GL_ONE_MINUS_DST_ALPHA,
+                                        GL_SRC_ALPHA_SATURATE,
+                                        GL_CONSTANT_COLOR,
+                                        GL_ONE_MINUS_CONSTANT_COLOR};
 
 const uint32_t _sRender::zcmp_list[] = {GL_NEVER, GL_ALWAYS, GL_EQUAL,   GL_NOTEQUAL,
                                         GL_LESS,  GL_LEQUAL, GL_GREATER, GL_GEQUAL,
@@ -36,9 +45,12 @@ const uint32_t _sRender::stencil_op_table[] = {GL_KEEP,      GL_ZERO,   GL_REPLA
 const uint32_t _sRender::filter_table[] = {GL_NEAREST, GL_LINEAR, GL_LINEAR};
 
 const _sRender::WrapTable _sRender::wrap_tableNormal = {GL_REPEAT, 0, GL_CLAMP, 0};
-const _sRender::WrapTable _sRender::wrap_tableWithBorder = {GL_REPEAT, 0, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_BORDER};
-const _sRender::WrapTable _sRender::wrap_tableWithMirror = {GL_REPEAT, GL_MIRRORED_REPEAT, GL_CLAMP_TO_EDGE, 0};
-const _sRender::WrapTable _sRender::wrap_tableWithMirrorAndBorder = {GL_REPEAT, GL_MIRRORED_REPEAT, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_BORDER};
+const _sRender::WrapTable _sRender::wrap_tableWithBorder = {GL_REPEAT, 0, GL_CLAMP_TO_EDGE,
+                                                            GL_CLAMP_TO_BORDER};
+const _sRender::WrapTable _sRender::wrap_tableWithMirror = {GL_REPEAT, GL_MIRRORED_REPEAT,
+                                                            GL_CLAMP_TO_EDGE, 0};
+const _sRender::WrapTable _sRender::wrap_tableWithMirrorAndBorder = {
+    GL_REPEAT, GL_MIRRORED_REPEAT, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_BORDER};
 const _sRender::WrapTable* _sRender::wrap_table = &wrap_tableNormal;
 
 bool _sRender::isPrimitiveType(uint32_t type) {

@@ -13,13 +13,15 @@ uint32_t bk_fb = 0;
 
 void attach(GLenum attachment, const _sSerial::_sTexture* texture) {
     if (texture) {
-        glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, attachment, texture->glTextureTarget, texture->glTextureId, 0);
+        glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, attachment, texture->glTextureTarget,
+                                  texture->glTextureId, 0);
     }
 }
 
 bool viewportCoversTarget() {
     const _sSceneFrameBuffer* const target = _sRender::getCurrentFrameBuffer();
-    const uint32_t top = _sSystem::ulWindowSizeY - _sRender::bk_viewportY - _sRender::bk_viewportHeight;
+    const uint32_t top =
+        _sSystem::ulWindowSizeY - _sRender::bk_viewportY - _sRender::bk_viewportHeight;
     return target && _sRender::bk_viewportX == 0 && top == 0 &&
            _sRender::bk_viewportWidth == target->getWidth() &&
            _sRender::bk_viewportHeight == target->getHeight();
@@ -63,7 +65,8 @@ void _sRender::setViewport(uint32_t x, uint32_t y, uint32_t width, uint32_t heig
     bk_viewportY = static_cast<int32_t>(y);
     bk_viewportWidth = width;
     bk_viewportHeight = height;
-    glViewport(bk_viewportX, bk_viewportY, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    glViewport(bk_viewportX, bk_viewportY, static_cast<GLsizei>(width),
+               static_cast<GLsizei>(height));
 }
 
 void _sRender::setViewport(const _sViewport* viewport) {
@@ -86,7 +89,8 @@ void _sRender::setEnableScissorTest(bool enable) {
 }
 
 void _sRender::setScissor(uint32_t x, uint32_t y, uint32_t width, uint32_t height) {
-    glScissor(static_cast<GLint>(x), static_cast<GLint>(y), static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    glScissor(static_cast<GLint>(x), static_cast<GLint>(y), static_cast<GLsizei>(width),
+              static_cast<GLsizei>(height));
 }
 
 void _sRender::setColorMask(bool red, bool green, bool blue, bool alpha) {
@@ -108,7 +112,8 @@ void _sRender::setEnableMultiSample(bool enable) {
     setCachedCapability(bk_isEnableMultiSample, GL_MULTISAMPLE, enable);
 }
 
-void _sRender::clear(bool color, bool depth, bool stencil, _sColor8 clearColor, float depthValue, uint32_t stencilValue) {
+void _sRender::clear(bool color, bool depth, bool stencil, _sColor8 clearColor, float depthValue,
+                     uint32_t stencilValue) {
     if (!color && !depth && !stencil) {
         return;
     }

@@ -8,11 +8,16 @@ using namespace shader_desc;
 
 namespace {
 
-constexpr const char* kVertexPrograms[] = {"vs", "vs_C", "vs_L", "vs_T", "vs_T2", "vs_C_T", "vs_C_T2", "vs_L_C", "vs_L_T", "vs_L_T2", "vs_L_C_T", "vs_L_C_T2", "vs_L_W2", "vs_L_W4", "vs_L_T_W2", "vs_L_T_W4", "vs_L_B_T", "vs_L_B_T2", "vs_L_B_T_W2", "vs_L_B_T_W4"};
+constexpr const char* kVertexPrograms[] = {
+    "vs",        "vs_C",      "vs_L",     "vs_T",      "vs_T2",       "vs_C_T",     "vs_C_T2",
+    "vs_L_C",    "vs_L_T",    "vs_L_T2",  "vs_L_C_T",  "vs_L_C_T2",   "vs_L_W2",    "vs_L_W4",
+    "vs_L_T_W2", "vs_L_T_W4", "vs_L_B_T", "vs_L_B_T2", "vs_L_B_T_W2", "vs_L_B_T_W4"};
 
 constexpr const char* kPixelPrograms[] = {"ps_C", "ps_C_T", "ps_C_T2", "ps_N_T", "ps_N_T2"};
 
-constexpr const char* kIncludes[] = {"zn_shd_base.cg", "zn_shd_vsout.cg", "zn_shd_vsin.cg", "zn_shd_lgt.cg", "zn_shd_tex.cg", "zn_shd_trans.cg", "zn_shd_fog.cg", nullptr};
+constexpr const char* kIncludes[] = {
+    "zn_shd_base.cg", "zn_shd_vsout.cg", "zn_shd_vsin.cg", "zn_shd_lgt.cg",
+    "zn_shd_tex.cg",  "zn_shd_trans.cg", "zn_shd_fog.cg",  nullptr};
 
 struct DefaultPair {
     const char* name;
@@ -69,7 +74,8 @@ uint32_t simplifiedWord(uint32_t desc) {
 }
 
 std::string sourcePath(const char* folder, const char* program) {
-    return std::string(_sShaderManager::getShaderFilePath()) + "/shader/Cg/" + folder + "/" + program + ".cg";
+    return std::string(_sShaderManager::getShaderFilePath()) + "/shader/Cg/" + folder + "/" +
+           program + ".cg";
 }
 
 std::string includeDirectory() {
@@ -86,14 +92,17 @@ bool _sShaderManager::setDefaultVertexShader() {
     for (const char* name : kVertexPrograms) {
         const std::string path = sourcePath("vs", name);
         std::string text;
-        if (searchCompileShader(path.c_str(), &text, includeDir.c_str(), kIncludes) && addVertexShaderFromCompiledCode(name, text.c_str())) {
+        if (searchCompileShader(path.c_str(), &text, includeDir.c_str(), kIncludes) &&
+            addVertexShaderFromCompiledCode(name, text.c_str())) {
             continue;
         }
-        if (!addVertexShader(name, path.c_str(), "", getVertexShaderMacro(), includeDir.c_str(), kIncludes, kDefaultProfile, &text)) {
+        if (!addVertexShader(name, path.c_str(), "", getVertexShaderMacro(), includeDir.c_str(),
+                             kIncludes, kDefaultProfile, &text)) {
             return false;
         }
         if (!writeCompileShaderCode(path.c_str(), text.c_str())) {
-            _sDebug::putConsole("[_sShaderManager] err: setDefaultVertexShader() can not write compile shader code.");
+            _sDebug::putConsole("[_sShaderManager] err: setDefaultVertexShader() can not write "
+                                "compile shader code.");
         }
     }
     return true;
@@ -104,14 +113,17 @@ bool _sShaderManager::setDefaultPixelShader() {
     for (const char* name : kPixelPrograms) {
         const std::string path = sourcePath("ps", name);
         std::string text;
-        if (searchCompileShader(path.c_str(), &text, includeDir.c_str(), kIncludes) && addPixelShaderFromCompiledCode(name, text.c_str())) {
+        if (searchCompileShader(path.c_str(), &text, includeDir.c_str(), kIncludes) &&
+            addPixelShaderFromCompiledCode(name, text.c_str())) {
             continue;
         }
-        if (!addPixelShader(name, path.c_str(), getPixelShaderMacro(), includeDir.c_str(), kIncludes, kDefaultProfile, &text)) {
+        if (!addPixelShader(name, path.c_str(), getPixelShaderMacro(), includeDir.c_str(),
+                            kIncludes, kDefaultProfile, &text)) {
             return false;
         }
         if (!writeCompileShaderCode(path.c_str(), text.c_str())) {
-            _sDebug::putConsole("[_sShaderManager] err: setDefaultPixelShader() can not write compile shader code.");
+            _sDebug::putConsole("[_sShaderManager] err: setDefaultPixelShader() can not write "
+                                "compile shader code.");
         }
     }
     return true;
@@ -139,7 +151,8 @@ _sShader* _sShaderManager::getReplacementShader(uint32_t desc) {
         pair = getShaderByDesc(kPosition);
     }
     if (pair) {
-        _sDebug::putConsole("_sShaderManager::getReplacementShader: retrogress '%s'", pair->getName());
+        _sDebug::putConsole("_sShaderManager::getReplacementShader: retrogress '%s'",
+                            pair->getName());
     }
     return pair;
 }

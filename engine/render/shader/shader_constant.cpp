@@ -7,7 +7,15 @@
 #include <cmath>
 
 const std::array<const char*, _sShaderConstant::kSlotCount> _sShaderConstant::aConstantName = {
-"vCameraPosition", "vCameraDirection", "mtxWorld", "mtxWorldView", "mtxWorldViewProj", "sLightNumber", "aLightDirection", "aHalfVector", "aLighting", "fShininess", "fOpacity", "aDiffuseColor", "aSpecularColor", "vAmbientColor", "vConstantColor", "vUVOffset0", "vUVOffset1", "vUVOffset2", "vUVOffset3", "vUVOffset4", "vUVOffset5", "vUVOffset6", "vUVOffset7", "vUVScale0", "vUVScale1", "vUVScale2", "vUVScale3", "vUVScale4", "vUVScale5", "vUVScale6", "vUVScale7", "sUVSetIndex0", "sUVSetIndex1", "sUVSetIndex2", "sUVSetIndex3", "sUVSetIndex4", "sUVSetIndex5", "sUVSetIndex6", "sUVSetIndex7", "aVertexBlend", "sMaxInfluence", "vFogParameter"};
+    "vCameraPosition", "vCameraDirection", "mtxWorld",       "mtxWorldView",  "mtxWorldViewProj",
+    "sLightNumber",    "aLightDirection",  "aHalfVector",    "aLighting",     "fShininess",
+    "fOpacity",        "aDiffuseColor",    "aSpecularColor", "vAmbientColor", "vConstantColor",
+    "vUVOffset0",      "vUVOffset1",       "vUVOffset2",     "vUVOffset3",    "vUVOffset4",
+    "vUVOffset5",      "vUVOffset6",       "vUVOffset7",     "vUVScale0",     "vUVScale1",
+    "vUVScale2",       "vUVScale3",        "vUVScale4",      "vUVScale5",     "vUVScale6",
+    "vUVScale7",       "sUVSetIndex0",     "sUVSetIndex1",   "sUVSetIndex2",  "sUVSetIndex3",
+    "sUVSetIndex4",    "sUVSetIndex5",     "sUVSetIndex6",   "sUVSetIndex7",  "aVertexBlend",
+    "sMaxInfluence",   "vFogParameter"};
 
 namespace {
 
@@ -31,11 +39,13 @@ void sendMatrix(const Table* table, uint32_t slot, const _sMatrix44& value) {
 /// One vector per light that the program's array has room for.
 void sendPerLight(const Table* table, uint32_t slot, const LightVectors& values) {
     const Table::ShaderParam* const param = table->getSlot(slot);
-    table->setVectorArray(param, std::min(param->count, _sShaderConstant::kMaxLights), values.data());
+    table->setVectorArray(param, std::min(param->count, _sShaderConstant::kMaxLights),
+                          values.data());
 }
 
 /// Sends a material colour times the colour of each light, and zero for lights that do not exist.
-void sendLitColors(const Table* table, uint32_t slot, const _sVector4d& material, const LightVectors& lights, uint32_t lightCount) {
+void sendLitColors(const Table* table, uint32_t slot, const _sVector4d& material,
+                   const LightVectors& lights, uint32_t lightCount) {
     if (!declares(table, slot)) {
         return;
     }
@@ -49,7 +59,8 @@ void sendLitColors(const Table* table, uint32_t slot, const _sVector4d& material
 /// Sends one value per texture unit, up to the first unit that the program does not declare.
 template <class ValueOfUnit>
 void sendPerUnit(const Table* table, uint32_t firstSlot, ValueOfUnit valueOf) {
-    for (uint32_t unit = 0; unit < _sShaderConstant::kUvSlots && declares(table, firstSlot + unit); ++unit) {
+    for (uint32_t unit = 0; unit < _sShaderConstant::kUvSlots && declares(table, firstSlot + unit);
+         ++unit) {
         send(table, firstSlot + unit, valueOf(unit));
     }
 }
@@ -74,7 +85,7 @@ _sShaderConstant::_sShaderConstant()
 
 void _sShaderConstant::setWorldMatrix(const _sMatrix34& world) {
     worldMatrix = world;
-    inverseWorldMatrix = world.INVERSE();
+    inverseWorldMatrix = world.inverseUnmirrored();
 }
 
 void _sShaderConstant::load(const _sShader* pair) {
@@ -103,7 +114,8 @@ void _sShaderConstant::execWorldViewProjection(const Table* vt, const Table*) co
 
 void _sShaderConstant::execLight(const Table* vt, const Table* pt) {
     const uint32_t lights = lightCount();
-    const Vector ambient(multiply(ambientLight.xyz(), materialAmbient.xyz()) + materialEmission.xyz(), 0);
+    const Vector ambient(
+        multiply(ambientLight.xyz(), materialAmbient.xyz()) + materialEmission.xyz(), 0);
     if (declares(vt, kHalfVector) || declares(pt, kHalfVector)) {
         updateHalfVectors();
     }
@@ -123,9 +135,15 @@ void _sShaderConstant::execLight(const Table* vt, const Table* pt) {
 }
 
 void _sShaderConstant::execUVAnim(const Table* vt, const Table*) const {
-    sendPerUnit(vt, kUVOffset0, [this](uint32_t unit) { return uvVector(textureUVOffset[unit] + modelUVOffset[unit]); });
-    sendPerUnit(vt, kUVScale0, [this](uint32_t unit) { return uvVector(multiply(textureUVScale[unit], modelUVScale[unit])); });
-    sendPerUnit(vt, kUVSetIndex0, [this](uint32_t unit) { return scalarVector(static_cast<float>(uvSetIndex[unit])); });
+    sendPerUnit(vt, kUVOffset0, [this](uint32_t unit) {
+        return uvVector(textureUVOffset[unit] + modelUVOffset[unit]);
+    });
+    sendPerUnit(vt, kUVScale0, [this](uint32_t unit) {
+        return uvVector(multiply(textureUVScale[unit], modelUVScale[unit]));
+    });
+    sendPerUnit(vt, kUVSetIndex0, [this](uint32_t unit) {
+        return scalarVector(static_cast<float>(uvSetIndex[unit]));
+    });
 }
 
 void _sShaderConstant::execBlendMatrix(const Table* vt, const Table*) const {
@@ -134,7 +152,8 @@ void _sShaderConstant::execBlendMatrix(const Table* vt, const Table*) const {
     if (matrices != 0) {
         // The matrices lie in memory as the registers want them, row after row.
         const Table::ShaderParam* const param = vt->getSlot(kVertexBlend);
-        vt->setFloatArray(param, std::min(param->count, matrices * kRowsPerBlendMatrix), reinterpret_cast<const float*>(blendMatrix.data()));
+        vt->setFloatArray(param, std::min(param->count, matrices * kRowsPerBlendMatrix),
+                          reinterpret_cast<const float*>(blendMatrix.data()));
     }
 }
 

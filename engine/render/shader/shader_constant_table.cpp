@@ -97,7 +97,8 @@ bool _sShaderConstantTable::fitsEnvParameters() const {
     return std::ranges::all_of(parameters_, [](const auto& entry) {
         const ShaderParam& param = entry.second;
         const int64_t end = param.index + int64_t{param.count} * param.registers;
-        return param.kind != ShaderParam::kRegister || end <= zn::g_glh_helper.max_program_env_parameters;
+        return param.kind != ShaderParam::kRegister ||
+               end <= zn::g_glh_helper.max_program_env_parameters;
     });
 }
 
@@ -124,7 +125,8 @@ void _sShaderConstantTable::parseLine(std::string_view line) {
     }
     const std::string_view element = before(after(declaration, " "), ' ');
     const std::string_view name = before(element, '[');
-    const auto [entry, isNew] = parameters_.emplace(name, parseParameter(before(declaration, ' '), before(fromResource, ':')));
+    const auto [entry, isNew] = parameters_.emplace(
+        name, parseParameter(before(declaration, ' '), before(fromResource, ':')));
     if (!isNew && name != element) {
         ++entry->second.count;
     }
@@ -156,7 +158,8 @@ void _sShaderConstantTable::setVector(const ShaderParam* param, const _sVector4d
     setVectorArray(param, 1, &value);
 }
 
-void _sShaderConstantTable::setIntArray(const ShaderParam* param, uint32_t count, const int32_t* values) const {
+void _sShaderConstantTable::setIntArray(const ShaderParam* param, uint32_t count,
+                                        const int32_t* values) const {
     if (!param->exists()) {
         return;
     }
@@ -166,7 +169,8 @@ void _sShaderConstantTable::setIntArray(const ShaderParam* param, uint32_t count
     }
 }
 
-void _sShaderConstantTable::setFloatArray(const ShaderParam* param, uint32_t count, const float* values) const {
+void _sShaderConstantTable::setFloatArray(const ShaderParam* param, uint32_t count,
+                                          const float* values) const {
     if (!param->exists()) {
         return;
     }
@@ -176,17 +180,20 @@ void _sShaderConstantTable::setFloatArray(const ShaderParam* param, uint32_t cou
         return;
     }
     const GLenum target = isVertex_ ? GL_VERTEX_PROGRAM_ARB : GL_FRAGMENT_PROGRAM_ARB;
-    const auto write = usesEnvParameters_ ? glProgramEnvParameter4fvARB : glProgramLocalParameter4fvARB;
+    const auto write =
+        usesEnvParameters_ ? glProgramEnvParameter4fvARB : glProgramLocalParameter4fvARB;
     for (uint32_t i = 0; i < count; ++i) {
         write(target, first + i, values + i * kFloatsPerRegister);
     }
 }
 
-void _sShaderConstantTable::setVectorArray(const ShaderParam* param, uint32_t count, const _sVector4d* values) const {
+void _sShaderConstantTable::setVectorArray(const ShaderParam* param, uint32_t count,
+                                           const _sVector4d* values) const {
     setFloatArray(param, count, reinterpret_cast<const float*>(values));
 }
 
-void _sShaderConstantTable::setMatrix44(const ShaderParam* param, bool transpose, const _sMatrix44* matrix) const {
+void _sShaderConstantTable::setMatrix44(const ShaderParam* param, bool transpose,
+                                        const _sMatrix44* matrix) const {
     const _sMatrix44 rows = transpose ? matrix->transposed() : *matrix;
     setFloatArray(param, std::size(rows.m), rows.data());
 }

@@ -35,18 +35,30 @@ struct ModeMacro {
 };
 
 constexpr ModeMacro kVertexModes[] = {
-    {"MODE_VS_1_1"}, {"MODE_VS_2_0"}, {"MODE_VS_2_X"}, {"MODE_VP40", CG_PROFILE_VP40},
-    {"MODE_VP30", CG_PROFILE_VP30}, {"MODE_VP20", CG_PROFILE_VP20}, {"MODE_ARBVP1", CG_PROFILE_ARBVP1},
+    {"MODE_VS_1_1"},
+    {"MODE_VS_2_0"},
+    {"MODE_VS_2_X"},
+    {"MODE_VP40", CG_PROFILE_VP40},
+    {"MODE_VP30", CG_PROFILE_VP30},
+    {"MODE_VP20", CG_PROFILE_VP20},
+    {"MODE_ARBVP1", CG_PROFILE_ARBVP1},
 };
 
 constexpr ModeMacro kFragmentModes[] = {
-    {"MODE_PS_1_1"}, {"MODE_PS_1_2", CG_PROFILE_FP30}, {"MODE_PS_1_3"}, {"MODE_PS_2_0"}, {"MODE_PS_2_X"},
-    {"MODE_FP40", CG_PROFILE_FP40}, {"MODE_FP30", CG_PROFILE_FP30}, {"MODE_FP20", CG_PROFILE_FP20},
+    {"MODE_PS_1_1"},
+    {"MODE_PS_1_2", CG_PROFILE_FP30},
+    {"MODE_PS_1_3"},
+    {"MODE_PS_2_0"},
+    {"MODE_PS_2_X"},
+    {"MODE_FP40", CG_PROFILE_FP40},
+    {"MODE_FP30", CG_PROFILE_FP30},
+    {"MODE_FP20", CG_PROFILE_FP20},
     {"MODE_ARBFP1", CG_PROFILE_ARBFP1},
 };
 
 /// Keeps `profile` if OpenGL can run it, else takes the best that it can, or none.
-void choose(CGprofile& profile, std::span<const Profile> candidates, const char* progress, const char* failure) {
+void choose(CGprofile& profile, std::span<const Profile> candidates, const char* progress,
+            const char* failure) {
     if (profile == kNoProfile) {
         profile = candidates.front().id;
     }
@@ -74,7 +86,8 @@ public:
     void add(std::span<const ModeMacro> modes, CGprofile selected) {
         for (const ModeMacro& mode : modes) {
             const bool isSet = selected != kNoProfile && mode.profile == selected;
-            lines_.push_back(std::string("#define\t") + mode.name + (isSet ? "\t(1)\n" : "\t(0)\n"));
+            lines_.push_back(std::string("#define\t") + mode.name +
+                             (isSet ? "\t(1)\n" : "\t(0)\n"));
         }
     }
 
@@ -95,8 +108,10 @@ private:
 } // namespace
 
 void _sShaderManager::chooseProfile() {
-    choose(vertexProfile_, kVertexProfiles, "msg: Cg vertex profile = [%s].", "err: can nof find vertex profile.");
-    choose(fragmentProfile_, kFragmentProfiles, "msg: Cg fragment profile = [%s].", "err: can nof find fragment profile.");
+    choose(vertexProfile_, kVertexProfiles, "msg: Cg vertex profile = [%s].",
+           "err: can nof find vertex profile.");
+    choose(fragmentProfile_, kFragmentProfiles, "msg: Cg fragment profile = [%s].",
+           "err: can nof find fragment profile.");
 }
 
 _sShaderManager::TextList _sShaderManager::getVertexShaderMacro() const {

@@ -28,12 +28,14 @@ GLuint createProgramObject(GLenum target, const std::string& text) {
     GLuint object = 0;
     glGenProgramsARB(1, &object);
     glBindProgramARB(target, object);
-    glProgramStringARB(target, GL_PROGRAM_FORMAT_ASCII_ARB, static_cast<GLsizei>(text.size()), text.c_str());
+    glProgramStringARB(target, GL_PROGRAM_FORMAT_ASCII_ARB, static_cast<GLsizei>(text.size()),
+                       text.c_str());
     const GLint errorPosition = getGlInteger(GL_PROGRAM_ERROR_POSITION_ARB);
     if (errorPosition == -1) {
         return object;
     }
-    std::fprintf(stderr, "Program error at position: %d\n%s\n", errorPosition, reinterpret_cast<const char*>(glGetString(GL_PROGRAM_ERROR_STRING_ARB)));
+    std::fprintf(stderr, "Program error at position: %d\n%s\n", errorPosition,
+                 reinterpret_cast<const char*>(glGetString(GL_PROGRAM_ERROR_STRING_ARB)));
     glGetError(); // Reported above.
     glDeleteProgramsARB(1, &object);
     return 0;
@@ -65,15 +67,17 @@ bool ShaderProgram::load(Stage stage, const char* text) {
     const bool isVertex = stage == Stage::Vertex;
     _sShaderConstantTable table;
     if (!text || !table.initialize(text, isVertex)) {
-        _sDebug::putConsole(isVertex ? "[_sVertexShader] err: can not initialize shader const table."
-                                     : "[_sPixelShader] err: can not initialize shader const table.");
+        _sDebug::putConsole(isVertex
+                                ? "[_sVertexShader] err: can not initialize shader const table."
+                                : "[_sPixelShader] err: can not initialize shader const table.");
         return false;
     }
     std::string code = text;
     if (table.usesEnvParameters()) {
         useEnvParameters(code);
     }
-    const GLuint object = createProgramObject(isVertex ? GL_VERTEX_PROGRAM_ARB : GL_FRAGMENT_PROGRAM_ARB, code);
+    const GLuint object =
+        createProgramObject(isVertex ? GL_VERTEX_PROGRAM_ARB : GL_FRAGMENT_PROGRAM_ARB, code);
     if (object == 0) {
         return false;
     }

@@ -33,13 +33,15 @@ bool canAdd(const Registry<T>& registry, size_t capacity, const char* name) {
 /// Loads compiled text into the program of that name, which is made if there is none. Null on
 /// failure.
 template <class Program>
-Program* loadProgram(Registry<Program>& registry, size_t capacity, const char* name, const char* text) {
+Program* loadProgram(Registry<Program>& registry, size_t capacity, const char* name,
+                     const char* text) {
     // Loading binds the new program behind the manager's back.
     _sShaderManager::clearShadowingShader();
     if (Program* const known = findByName(registry, name)) {
         return known->initialize(text) ? known : nullptr;
     }
-    auto program = std::make_unique<Program>(static_cast<int32_t>(registry.size()), name, CGprogram{});
+    auto program =
+        std::make_unique<Program>(static_cast<int32_t>(registry.size()), name, CGprogram{});
     if (!canAdd(registry, capacity, name) || !program->initialize(text)) {
         return nullptr;
     }
@@ -48,7 +50,8 @@ Program* loadProgram(Registry<Program>& registry, size_t capacity, const char* n
 
 /// As loadProgram(), for the result of a compile, which is kept or destroyed.
 template <class Program>
-bool loadCompiled(Registry<Program>& registry, size_t capacity, const char* name, CGprogram compiled, std::string* textOut) {
+bool loadCompiled(Registry<Program>& registry, size_t capacity, const char* name,
+                  CGprogram compiled, std::string* textOut) {
     const char* const text = cgGetProgramString(compiled, CG_COMPILED_PROGRAM);
     Program* const program = loadProgram(registry, capacity, name, text);
     if (!program) {
@@ -63,22 +66,28 @@ bool loadCompiled(Registry<Program>& registry, size_t capacity, const char* name
 }
 
 void putVertexLoadError(bool isReload) {
-    _sDebug::putConsole(isReload ? "[_sShaderManager] err: addVertexShader can not initialize vertex shader."
-                                 : "[_sShaderManager] err: addVertexShader() can not initialize vertex shader.");
+    _sDebug::putConsole(
+        isReload ? "[_sShaderManager] err: addVertexShader can not initialize vertex shader."
+                 : "[_sShaderManager] err: addVertexShader() can not initialize vertex shader.");
 }
 
 void putPixelLoadError(bool isNewFromText) {
-    _sDebug::putConsole(isNewFromText ? "[_sShaderManager] err: addPixelShader() can not initialize pixel shader."
-                                      : "[_sShaderManager] err: addPixelShader can not initialize pixel shader.");
+    _sDebug::putConsole(
+        isNewFromText ? "[_sShaderManager] err: addPixelShader() can not initialize pixel shader."
+                      : "[_sShaderManager] err: addPixelShader can not initialize pixel shader.");
 }
 
 } // namespace
 
-bool _sShaderManager::addVertexShader(const char* name, const char* path, const char*, TextList macros, const char* includeDir, TextList includes, CGprofile profile, std::string* text) {
+bool _sShaderManager::addVertexShader(const char* name, const char* path, const char*,
+                                      TextList macros, const char* includeDir, TextList includes,
+                                      CGprofile profile, std::string* text) {
     putShaderProgress("[_sShaderManager] addVertexShader(%s:%s) start.", name, path);
     CGprogram compiled{};
-    if (!compileShader(path, kEntryPoint, macros, includeDir, includes, profile == kDefaultProfile ? &vertexProfile_ : &profile, &compiled)) {
-        _sDebug::putConsole("[_sShaderManager] err: addVertexShader() can not compile vertex shader.[%s]", name);
+    if (!compileShader(path, kEntryPoint, macros, includeDir, includes,
+                       profile == kDefaultProfile ? &vertexProfile_ : &profile, &compiled)) {
+        _sDebug::putConsole(
+            "[_sShaderManager] err: addVertexShader() can not compile vertex shader.[%s]", name);
         return false;
     }
     if (!loadCompiled(vertexShaders_, kMaxVertexShaders, name, compiled, text)) {
@@ -89,11 +98,15 @@ bool _sShaderManager::addVertexShader(const char* name, const char* path, const 
     return true;
 }
 
-bool _sShaderManager::addPixelShader(const char* name, const char* path, TextList macros, const char* includeDir, TextList includes, CGprofile profile, std::string* text) {
+bool _sShaderManager::addPixelShader(const char* name, const char* path, TextList macros,
+                                     const char* includeDir, TextList includes, CGprofile profile,
+                                     std::string* text) {
     putShaderProgress("[_sShaderManager] addPixelShader(%s:%s) start.", name, path);
     CGprogram compiled{};
-    if (!compileShader(path, kEntryPoint, macros, includeDir, includes, profile == kDefaultProfile ? &fragmentProfile_ : &profile, &compiled)) {
-        _sDebug::putConsole("[_sShaderManager] err: addPixelShader can not compile pixel shader.[%s]", name);
+    if (!compileShader(path, kEntryPoint, macros, includeDir, includes,
+                       profile == kDefaultProfile ? &fragmentProfile_ : &profile, &compiled)) {
+        _sDebug::putConsole(
+            "[_sShaderManager] err: addPixelShader can not compile pixel shader.[%s]", name);
         return false;
     }
     if (!loadCompiled(pixelShaders_, kMaxPixelShaders, name, compiled, text)) {
@@ -104,7 +117,8 @@ bool _sShaderManager::addPixelShader(const char* name, const char* path, TextLis
     return true;
 }
 
-bool _sShaderManager::addVertexShaderFromCompiledCode(const char* name, const char* text, const char*) {
+bool _sShaderManager::addVertexShaderFromCompiledCode(const char* name, const char* text,
+                                                      const char*) {
     putShaderProgress("[_sShaderManager] addVertexShader(%s) start.", name);
     _sVertexShader* const program = loadProgram(vertexShaders_, kMaxVertexShaders, name, text);
     if (!program) {
@@ -149,7 +163,8 @@ bool _sShaderManager::addShader(const char* name, const char* vertexName, const 
         _sDebug::putConsole("[_sShaderManager] err: addShader() can not alloc _sShader[%s]", name);
         return false;
     }
-    shaders_.push_back(std::make_unique<_sShader>(getShaderNumber(), name, vertexShader, pixelShader));
+    shaders_.push_back(
+        std::make_unique<_sShader>(getShaderNumber(), name, vertexShader, pixelShader));
     return true;
 }
 

@@ -75,7 +75,8 @@ void resolve(const ZNVERTEXDECL& element, _sVertexDeclaration::Entry& entry) {
 
 } // namespace
 
-_sVertexDeclarationBase::_sVertexDeclarationBase(const char* name, const ZNVERTEXDECL* elements, uint32_t stride)
+_sVertexDeclarationBase::_sVertexDeclarationBase(const char* name, const ZNVERTEXDECL* elements,
+                                                 uint32_t stride)
     : name_(name), elements_(elements), stride_(stride) {
     while (elements && elements[elementCount_].offset != ZNVERTEXDECL::kEnd) {
         ++elementCount_;
