@@ -5,7 +5,7 @@
 namespace _sSerial {
 
 /// The values of a texture record's `format`.
-enum TEXTURE_FORMAT {
+enum TEXTURE_FORMAT : uint32_t {
     kTEXTURE_FORMAT_RGB565,
     kTEXTURE_FORMAT_RGBA8,
     kTEXTURE_FORMAT_RGBA4,

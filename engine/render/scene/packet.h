@@ -11,6 +11,7 @@ struct scenePacket {
     enum Type : uint32_t { kTYPE_SHAPES = 1, kTYPE_CALLBACK, kTYPE_PRIMITIVE };
 
     struct Shapes {
+        /// Null once the model has withdrawn.
         _sModel* model;
         uint16_t first;
         uint16_t count;

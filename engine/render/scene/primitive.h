@@ -58,6 +58,8 @@ public:
     /// Null unless the primitive is set up and not yet queued.
     void* getVertexList() const { return vertices_; }
     uint32_t getVertexNumber() const { return vertexCount_; }
+    /// The origin when there are no vertices.
+    _sSerial::_sVector3d getFirstPosition() const;
     uint32_t getType() const { return type_; }
     /// A word for the owner's use.
     void setFlag(uint32_t flag) { userFlag_ = flag; }
@@ -118,9 +120,11 @@ private:
     bool setupFromCurrentState(uint32_t transformKind, uint32_t type, uint32_t flags,
                                uint32_t count);
     void queueInCurrentView();
+    void copyVertices(const void* source);
+    bool hasPositions() const;
 
     template <class Quad>
-    static void drawBillboards(const Quad* quads, uint32_t count, uint32_t flags);
+    static void drawBillboards(const Quad* quads, uint32_t count);
 
     std::byte* vertices_ = nullptr;
     uint32_t type_ = 0;

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/database/database_table.h"
 #include "engine/render/scene/scene_enums.h"
 
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <string>
 
 namespace _sSerial {
-class _sSceneDatabase;
 class _sTexture;
 class _sTextureImage;
 } // namespace _sSerial
@@ -38,9 +35,6 @@ struct _sSceneMemoryInfo {
 /// draw phase and the end of a frame. Main thread only.
 class _sScene : public _sSceneEnums {
 public:
-    using DatabaseMap = std::map<std::string, _sSerial::_sSceneDatabase*, std::less<>>;
-
-    static constexpr uint32_t kDatabaseSlots = 512;
     static constexpr uint32_t kViewSlots = 48;
     static constexpr uint32_t kLightSlots = 256;
 
@@ -51,7 +45,7 @@ public:
     /// Opens the window and its OpenGL context. On failure sets the start-up failure bits of
     /// `_sSystem::ulFlags`; on success its graphics-ready bit.
     static void initializeGraph(_sSceneInitParam* param);
-    /// Empties the slot tables and creates the database name map. Needs no OpenGL.
+    /// Empties the slot tables and the database name map. Needs no OpenGL.
     static void initialize();
     /// Loads the engine's programs. Ends the process with status 1 when that fails.
     static void initializeShader();
@@ -74,8 +68,7 @@ public:
     static void executeStart() {}
 
     /// The draw phase: every begun view from slot 47 down to 0, then the text overlay. Empties the
-    /// packet store and the primitive buffers. Under `_sSystem::kFlagSkipDrawing` it makes no
-    /// OpenGL call and only does that housekeeping (see `_sSceneManager::skipPacketList`).
+    /// packet store and the primitive buffers.
     static void execute();
     /// Selects the window and its whole area.
     static void executeEnd();
@@ -86,6 +79,12 @@ public:
     static void setPostSceneCallBack(void (*proc)(void*), void* data);
     /// Rewinds the packet store that all views share.
     static void initializePacket();
+
+    /// While drawing is off, `execute` and `waitFrame` make no OpenGL call but still do the
+    /// frame's housekeeping (see `_sSceneManager::skipPacketList`), so the game runs as it does
+    /// when watched. May change from one frame to the next.
+    static void setDrawEnabled(bool enabled) { drawEnabled_ = enabled; }
+    static bool isDrawEnabled() { return drawEnabled_; }
 
     /// Prepares for drawing from a callback: pixel coordinates, white, and no texture, culling,
     /// fog, blending or depth test.
@@ -116,9 +115,8 @@ public:
     /// Waits for the number of samples that passed.
     static uint32_t getOcclusionResult(uint32_t name);
 
-    static inline _sSerial::_sSceneDatabase* pSceneDatabaseList[kDatabaseSlots] = {};
-    /// Exists between `initialize` and `terminate`.
-    static inline DatabaseMap* pMapSceneDatabase = nullptr;
+    static constexpr auto& pSceneDatabaseList = _sSerial::DatabaseTable::slots;
+    static constexpr auto* pMapSceneDatabase = &_sSerial::DatabaseTable::names;
     static inline _sSceneManager* pSceneManagerList[kViewSlots] = {};
     static inline _sLight* pLightList[kLightSlots] = {};
     /// The view being drawn; null outside `execute`.
@@ -142,4 +140,7 @@ public:
     static inline float fZBufferFar = 1.0f;
     /// Added to every texture's level-of-detail bias.
     static inline float fTextureLODBiasBase = 0.0f;
+
+private:
+    static inline bool drawEnabled_ = true;
 };

@@ -65,7 +65,7 @@ public:
     _sSceneManager() = default;
     _sSceneManager(const _sSceneManager&) = delete;
     _sSceneManager& operator=(const _sSceneManager&) = delete;
-    /// The owner calls `terminate` first.
+    /// The owner calls `terminate` first, while the OpenGL context exists.
     virtual ~_sSceneManager() = default;
 
     /// Enters the view in `slot` (0 picks the first free one from 1) with the whole window as its
@@ -201,7 +201,7 @@ public:
     /// its depth buffer. `matrix` is not used. Without a camera `out` is left alone.
     void getUnProject(Vector3* out, const Vector3* in, const Matrix34* matrix) const;
 
-    /// A far distance equal to the near one becomes 0.1.
+    /// A far distance equal to the near one becomes 0.1, or 0.2 when both were 0.1.
     void setFog(_sScene::FOG_KIND kind, float density, float nearZ, float farZ, const Color& color);
     void setFogType(_sScene::FOG_KIND kind);
     void setFogDensity(float density);
@@ -301,13 +301,16 @@ private:
 
     bool has(Flag flag) const { return (flags_ & flag) != 0; }
     void set(Flag flag, bool on) { flags_ = on ? flags_ | flag : flags_ & ~flag; }
+    void leaveSlot();
     void copyCamera();
     void updateOrthoScale();
-    bool hasRoomForPacket() const;
+    /// Sets the overflow flag when there is none.
+    bool checkRoomForPacket() const;
     scenePacket& appendPacket(uint64_t key);
     uint64_t geometryKey(float depth, uint32_t kind, uint32_t group, uint32_t state) const;
     float normalisedDepth(float distance) const;
-    bool sortAndDrawPackets();
+    void addMarkersAndSort();
+    void sortAndDrawPackets();
     void drawPacket(const scenePacket& packet);
     void clearViewport() const;
     void loadModelMatrices(const _sModel& model) const;

@@ -145,9 +145,8 @@ private:
                              _sSerial::_sBone* bone);
     _sSceneNode* adopt(std::unique_ptr<_sSceneNode> node);
     void cloneBranch(const _sSceneNode& top, _sTree& dest) const;
-    void deleteBranches(_sNode* first);
     void deleteNode(_sNode* node);
-    _sNode** linkTo(const _sNode& node) const;
+    static _sNode** linkTo(const _sNode& node);
     void registerName(_sSceneNode* node);
     void unregisterName(const _sNode* node);
     _sCamera* cullingCamera() const;

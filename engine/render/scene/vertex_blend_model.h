@@ -7,6 +7,12 @@ class _sVertexBlendModel : public _sModel {
 public:
     _sVertexBlendModel() { setFlag(kFLAG_VERTEX_BLEND, true); }
 
+    /// `model` when it is skinned; null when it is not, or is null.
+    static _sVertexBlendModel* from(_sModel* model) {
+        return model && model->isVertexBlendModel() ? static_cast<_sVertexBlendModel*>(model)
+                                                    : nullptr;
+    }
+
     /// The palette stays the caller's. Only its first 96 matrices reach the vertex programs.
     void setVertexBlendMtx(Matrix* list, uint32_t count) {
         palette_ = list;
