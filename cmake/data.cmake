@@ -13,5 +13,13 @@ foreach(source IN LISTS shaderSources)
 endforeach()
 add_custom_target(shaders ALL DEPENDS ${shaderCopies})
 
-add_custom_target(data ALL)
+add_executable(hvzdata content/generator/main.cpp)
+target_link_libraries(hvzdata PRIVATE hvz_content)
+
+set(dataStamp ${PROJECT_BINARY_DIR}/data.stamp)
+add_custom_command(OUTPUT ${dataStamp} DEPENDS hvzdata
+                   COMMAND hvzdata ${HVZ_RUN_DIR}
+                   COMMAND ${CMAKE_COMMAND} -E touch ${dataStamp}
+                   COMMENT "Generating the default data")
+add_custom_target(data ALL DEPENDS ${dataStamp})
 add_dependencies(data shaders)
