@@ -1,4 +1,4 @@
-#include "tests/foundation/sample_classes.h"
+#include "tests/support/sample_classes.h"
 
 #include "foundation/object/reflect.h"
 
@@ -44,6 +44,30 @@ PELTRANO_DEFINE_CLASS(sample::Branch, LibSample) {
     PELTRANO_FIELD(tip);
     PELTRANO_FIELD(parent);
     PELTRANO_FIELD(children);
+}
+
+peltrano::Ref<Branch> makeTree() {
+    const auto first = peltrano::create<Leaf>();
+    const auto second = peltrano::create<Leaf>();
+    first->name = "first";
+    first->weight = 300;
+    first->numbers = {1, 0x1234, 0xFFFF};
+    first->friends = {second.get(), nullptr};
+    second->friends = {first.get()};
+
+    auto root = peltrano::create<Branch>();
+    const auto twig = peltrano::create<Branch>();
+    twig->parent = root.get();
+    root->name = "root";
+    root->flag = true;
+    root->shade = Shade::Light;
+    root->place = {1.5f, -2.0f};
+    root->blob.bytes = {9, 0, 7};
+    root->outline = {{1, 2}, {3, 4}};
+    root->tags = {"a", "", "bc"};
+    root->tip = first;
+    root->children = {first, second, twig, nullptr};
+    return root;
 }
 
 } // namespace sample

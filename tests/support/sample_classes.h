@@ -70,4 +70,8 @@ public:
     const Object* copiedFrom = nullptr;
 };
 
+/// A root with every field set. Its two leaves are each other's friends, and the first is both the
+/// tip and a child. Its last two children are a branch that knows its parent, and null.
+peltrano::Ref<Branch> makeTree();
+
 } // namespace sample
