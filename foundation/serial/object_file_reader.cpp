@@ -48,14 +48,13 @@ bool ObjectFileReader::openBody(std::span<const uint8_t> file) {
     }
     uint32_t magic, version, size, crc;
     PrimitiveOperator header(file, *order);
-    if (!(header >> magic >> version >> size >> crc).ok() || size < kHeaderSize ||
-        size > file.size()) {
+    if (!(header >> magic >> version >> size >> crc).ok() || size > header.remaining()) {
         return refuse("object file is cut short.\n");
     }
     if (version != kVersion) {
         return refuse("object file has the unknown version %#x.\n", version);
     }
-    const auto body = file.subspan(kHeaderSize, size - kHeaderSize);
+    const auto body = file.subspan(kHeaderSize, size);
     if (System::isEnabled(System::kVerifyCrc) && checksum(body) != crc) {
         return refuse("object file has a wrong checksum.\n");
     }

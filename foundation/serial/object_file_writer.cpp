@@ -204,8 +204,7 @@ void ObjectFileWriter::writeReferences(const Object& object, const ReferenceFiel
 std::vector<uint8_t> ObjectFileWriter::withHeader() const {
     const std::vector<uint8_t>& body = out_.written();
     PrimitiveOperator header(out_.getByteOrder());
-    header << kMagic << kVersion << static_cast<uint32_t>(kHeaderSize + body.size())
-           << checksum(body);
+    header << kMagic << kVersion << static_cast<uint32_t>(body.size()) << checksum(body);
     std::vector<uint8_t> file = header.written();
     file.insert(file.end(), body.begin(), body.end());
     return file;
