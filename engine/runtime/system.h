@@ -30,7 +30,8 @@ struct GameHooks {
 ///     while (_sSystem::runFrame()) { ... }
 ///     const int status = _sSystem::shutDown();
 ///
-/// Main thread only, apart from the time.
+/// Under a `platform::VirtualClock` frames are unpaced, and `_sScene::setDrawEnabled` turns drawing
+/// off. Main thread only, apart from the time.
 class _sSystem {
 public:
     // Bits of `ulFlags`.
@@ -50,9 +51,6 @@ public:
     static constexpr uint32_t kFlagShareTextures = 0x400000;
     static constexpr uint32_t kFlagReuseDatabases = 0x800000;
     static constexpr uint32_t kFlagIndexRestart = 0x1000000;
-    /// The draw phase does its resets but issues no draw call, and the buffers are not swapped.
-    /// May change from one frame to the next.
-    static constexpr uint32_t kFlagSkipDrawing = 0x40000000;
 
     static constexpr uint32_t kSceneGraphCount = 48;
 

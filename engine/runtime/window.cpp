@@ -1,0 +1,164 @@
+#include "engine/render/scene/scene.h"
+#include "engine/runtime/system.h"
+
+#include "engine/runtime/video_mode.h"
+#include "engine/runtime/window.h"
+#include "engine/runtime/window_events.h"
+
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <vector>
+
+Display* g_pDisplay = nullptr;
+Window g_hWin = 0;
+GLXContext g_hGLContext = nullptr;
+
+namespace {
+
+constexpr int kColorBits = 8;
+constexpr int kDepthBits = 24;
+constexpr int kStencilBits = 8;
+
+constexpr int kGrabAttempts = 50;
+constexpr std::chrono::milliseconds kGrabRetryDelay(20);
+
+// A static object, so that the mode also comes back when the program ends through `exit`.
+VideoModeSwitch videoMode;
+std::optional<WindowEvents> events;
+
+// In full screen the game's own sights are the only pointer.
+Cursor createCursor(bool fullScreen) {
+    if (!fullScreen) {
+        return XCreateFontCursor(g_pDisplay, XC_crosshair);
+    }
+    const char clear = 0;
+    XColor black{};
+    const Pixmap blank = XCreateBitmapFromData(g_pDisplay, DefaultRootWindow(g_pDisplay), &clear, 1, 1);
+    const Cursor cursor = XCreatePixmapCursor(g_pDisplay, blank, blank, &black, &black, 0, 0);
+    XFreePixmap(g_pDisplay, blank);
+    return cursor;
+}
+
+// The colour map and the cursor live until the display is closed.
+Window createWindow(const XVisualInfo& visual, bool fullScreen) {
+    const Window root = RootWindow(g_pDisplay, visual.screen);
+    XSetWindowAttributes attributes{};
+    attributes.colormap = XCreateColormap(g_pDisplay, root, visual.visual, AllocNone);
+    attributes.override_redirect = fullScreen ? True : False;
+    attributes.cursor = createCursor(fullScreen);
+    return XCreateWindow(g_pDisplay, root, 0, 0, _sSystem::ulWindowSizeX, _sSystem::ulWindowSizeY, 0,
+                         visual.depth, InputOutput, visual.visual,
+                         CWBackPixel | CWBorderPixel | CWColormap | CWOverrideRedirect | CWCursor,
+                         &attributes);
+}
+
+void describeToWindowManager() {
+    XSizeHints size{};
+    size.flags = PMinSize | PMaxSize;
+    size.min_width = size.max_width = static_cast<int>(_sSystem::ulWindowSizeX);
+    size.min_height = size.max_height = static_cast<int>(_sSystem::ulWindowSizeY);
+    XWMHints input{};
+    input.flags = InputHint;
+    input.input = True;
+    char name[] = "hvzgame";
+    XClassHint windowClass{name, name};
+    XSetWMProperties(g_pDisplay, g_hWin, nullptr, nullptr, nullptr, 0, &size, &input, &windowClass);
+    XStoreName(g_pDisplay, g_hWin, _sSystem::pWindowTitle);
+}
+
+// No window manager gives a full-screen window the focus. The launcher that started the game may
+// hold the keyboard a little longer; if it never lets go, taking the focus has to do.
+void takeInput() {
+    XSync(g_pDisplay, False);
+    XSetInputFocus(g_pDisplay, g_hWin, RevertToPointerRoot, CurrentTime);
+    for (int attempt = 0; attempt < kGrabAttempts; ++attempt) {
+        if (XGrabKeyboard(g_pDisplay, g_hWin, False, GrabModeAsync, GrabModeAsync, CurrentTime) ==
+            GrabSuccess) {
+            break;
+        }
+        std::this_thread::sleep_for(kGrabRetryDelay);
+    }
+    XGrabPointer(g_pDisplay, g_hWin, False, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
+                 GrabModeAsync, GrabModeAsync, g_hWin, None, CurrentTime);
+}
+
+}  // namespace
+
+XVisualInfo* fgChooseVisual() {
+    if (g_pDisplay == nullptr || !glXQueryExtension(g_pDisplay, nullptr, nullptr)) {
+        return nullptr;
+    }
+    std::vector<int> attributes = {GLX_RGBA, GLX_DOUBLEBUFFER};
+    const auto require = [&](int attribute, int value) {
+        attributes.push_back(attribute);
+        attributes.push_back(value);
+    };
+    for (const int channel : {GLX_RED_SIZE, GLX_GREEN_SIZE, GLX_BLUE_SIZE, GLX_ALPHA_SIZE}) {
+        require(channel, kColorBits);
+    }
+    require(GLX_DEPTH_SIZE, kDepthBits);
+    if (!_sSystem::hasFlag(_sSystem::kFlagNoStencilBits)) {
+        require(GLX_STENCIL_SIZE, kStencilBits);
+    }
+    if (_sScene::ulFSAASample != 0) {
+        require(GLX_SAMPLE_BUFFERS, 1);
+        require(GLX_SAMPLES, static_cast<int>(_sScene::ulFSAASample));
+    }
+    attributes.push_back(None);
+    return glXChooseVisual(g_pDisplay, DefaultScreen(g_pDisplay), attributes.data());
+}
+
+bool sWinProc_MakeWindow() {
+    if (g_hWin != 0) {
+        return true;
+    }
+    if (g_pDisplay == nullptr) {
+        g_pDisplay = XOpenDisplay(nullptr);
+    }
+    XVisualInfo* visual = fgChooseVisual();
+    if (visual == nullptr) {
+        return false;
+    }
+    const bool fullScreen =
+        _sSystem::hasFlag(_sSystem::kFlagFullScreen) &&
+        videoMode.enter(g_pDisplay, _sSystem::ulWindowSizeX, _sSystem::ulWindowSizeY);
+    _sSystem::setFlag(_sSystem::kFlagFullScreen, fullScreen);
+
+    g_hWin = createWindow(*visual, fullScreen);
+    XFree(visual);
+    describeToWindowManager();
+    events.emplace(g_pDisplay, g_hWin, _sSystem::ulWindowSizeY);
+    XMapRaised(g_pDisplay, g_hWin);
+    if (fullScreen) {
+        takeInput();
+    }
+    XSync(g_pDisplay, False);
+    return true;
+}
+
+void sWinProc_ChangeNormalScreen() {
+    videoMode.restore();
+}
+
+void sWinProc_DrainEvents() {
+    if (events) {
+        events->drain();
+    }
+}
+
+void sWinProc_DestroyWindow() {
+    events.reset();
+    videoMode.restore();
+    if (g_hWin != 0) {
+        XDestroyWindow(g_pDisplay, g_hWin);
+        g_hWin = 0;
+    }
+    if (g_pDisplay != nullptr) {
+        XCloseDisplay(g_pDisplay);
+        g_pDisplay = nullptr;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <bitset>
+#include <cstdint>
+
+/// Turns the X events of the game's window into cabinet events and close requests.
+class WindowEvents {
+public:
+    /// Subscribes to the window's keys, to each of its pointers, and to its close button.
+    WindowEvents(Display* display, Window window, uint32_t pictureHeight);
+
+    /// Handles the events that are waiting, without blocking.
+    void drain();
+
+private:
+    void selectEveryPointer();
+    void handle(XEvent& event);
+    void handleKey(XKeyEvent& event);
+    void handleExtendedPointer(XGenericEventCookie& cookie);
+    void movePointer(int pointer, double x, double y) const;
+
+    static constexpr size_t kKeyCodeCount = 256;
+
+    Display* display_;
+    Window window_;
+    Atom closeMessage_;
+    int extensionOpcode_ = -1;  // Of XInput 2, where the server has it.
+    int mainPointer_ = 0;
+    std::bitset<kKeyCodeCount> heldKeys_;
+
+    // OpenGL draws from the bottom left, so in a window that a window manager has stretched the
+    // picture begins this far down.
+    int pictureHeight_;
+    int pictureTop_ = 0;
+};

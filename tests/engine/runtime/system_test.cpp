@@ -1,0 +1,164 @@
+#include "engine/runtime/system.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/render/gl/gl_api.h"
+#include "engine/render/scene/scene.h"
+#include "engine/runtime/command_line.h"
+#include "engine/runtime/fix.h"
+#include "engine/runtime/interface_jvs.h"
+#include "engine/runtime/program.h"
+#include "engine/runtime/storage.h"
+#include "tests/support/private_display.h"
+#include "tests/support/running_engine.h"
+#include "tests/support/temporary_directory.h"
+
+namespace {
+
+using testing::ExitedWithCode;
+
+CommandLine parse(std::vector<const char*> arguments) {
+    return parseCommandLine(arguments);
+}
+
+TEST(CommandLine, ReadsTheSettings) {
+    setenv("XDG_STATE_HOME", "/var/state", 1);
+    const CommandLine defaults = parse({});
+    EXPECT_EQ(defaults.stateDirectory, "/var/state/hvzgame");
+    EXPECT_EQ(defaults.region, 2);
+    EXPECT_FALSE(defaults.windowed);
+
+    const CommandLine given = parse({"--region", "1", "--state", "saves", "--windowed"});
+    EXPECT_EQ(given.error, "");
+    EXPECT_EQ(given.stateDirectory, std::filesystem::current_path() / "saves");
+    EXPECT_EQ(given.region, 1);
+    EXPECT_TRUE(given.windowed);
+
+    for (const auto& bad : std::vector<std::vector<const char*>>{
+             {"-t"}, {"--fast"}, {"--region"}, {"--region", "4"}, {"--region", "12"}, {"--state"}}) {
+        EXPECT_NE(parse(bad).error, "") << bad.front();
+    }
+}
+
+/// Runs the whole program, in the child of a death test.
+class Program : public testing::Test {
+protected:
+    void SetUp() override {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        test::enterRunDirectory();
+    }
+
+    static int run(const GameHooks& hooks, const char* option = "--windowed") {
+        const test::TemporaryDirectory state;
+        const char* const arguments[] = {"hvzgame", "--state", state.path().c_str(), option};
+        return runProgram(4, arguments, hooks);
+    }
+
+    static int runWith(const char* variable, const char* value) {
+        setenv(variable, value, 1);
+        return run({});
+    }
+
+    static int runWithoutOpenGl() {
+        const test::PrivateDisplay display("-extension GLX");
+        return run({});
+    }
+};
+
+TEST_F(Program, SaysInOneLineWhyItCannotStart) {
+    const auto oneLine = [](const std::string& part) { return "^hvzgame: [^\n]*" + part + "[^\n]*\n$"; };
+    EXPECT_EXIT(exit(run({}, "-t")), ExitedWithCode(2), oneLine("test mode"));
+    EXPECT_EXIT(exit(runWith("DISPLAY", "")), ExitedWithCode(1), oneLine("set DISPLAY"));
+    EXPECT_EXIT(exit(runWith("KIV_DIR", "/nowhere")), ExitedWithCode(1), oneLine("scripts/play"));
+    EXPECT_EXIT(exit(runWithoutOpenGl()), ExitedWithCode(1), oneLine("OpenGL"));
+}
+
+template <int signalNumber>
+constexpr GameHooks kSignalledGame = {
+    .userExecute =
+        [] {
+            if (_sSystem::ulCount == 2) {
+                std::raise(signalNumber);
+            } else if (_sSystem::isCloseRequested()) {
+                _sSystem::terminate();
+            }
+        },
+    .userTerminate = [] { std::fprintf(stderr, "ended in frame %u", _sSystem::ulCount); },
+};
+
+TEST_F(Program, ShutsDownInOrderOnASignal) {
+    EXPECT_EXIT(exit(run(kSignalledGame<SIGINT>)), ExitedWithCode(0), "ended in frame 3");
+    EXPECT_EXIT(exit(run(kSignalledGame<SIGTERM>)), ExitedWithCode(0), "ended in frame 3");
+}
+
+TEST(Engine, RunsAScriptedGameOnVirtualTimeAndBootsAgain) {
+    constexpr uint8_t kLamp = 0x80;
+    const GameHooks echo = {.userExecute = [] {
+        _sInterfaceJvs::receive();
+        const bool held = _sInterfaceJvs::checkStsOn(_sInterfaceJvs::kPORT_2, _sInterfaceJvs::kSwitchStart);
+        _sInterfaceJvs::setOutput(held ? kLamp : 0);
+        _sInterfaceJvs::request();
+        if (_sInterfaceJvs::takeCoins() != 0) {
+            _sSystem::terminate();
+        }
+    }};
+    for (const bool draw : {false, true}) {
+        test::RunningEngine engine(echo);
+        ASSERT_TRUE(engine.started);
+        _sScene::setDrawEnabled(draw);
+        engine.cabinet.setStart(1, true);
+        ASSERT_TRUE(engine.runFrames(60));
+        EXPECT_EQ(engine.cabinet.outputs(), kLamp);
+        EXPECT_EQ(_sSystem::ulCount, 60u);
+        EXPECT_NEAR(_sSystem::getTime(), 1000, 17);
+
+        engine.cabinet.insertCoin();
+        EXPECT_FALSE(engine.runFrames(1));
+    }
+    EXPECT_EQ(_sSystem::pThreadPool, nullptr);
+}
+
+int countRedPixels(int column, int row) {
+    uint8_t pixels[_sFix::kCellWidth * _sFix::kCellHeight][4];
+    glReadPixels(column * _sFix::kCellWidth,
+                 static_cast<int>(_sSystem::ulWindowSizeY) - (row + 1) * _sFix::kCellHeight,
+                 _sFix::kCellWidth, _sFix::kCellHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return static_cast<int>(std::count_if(std::begin(pixels), std::end(pixels), [](const auto& pixel) {
+        return pixel[0] == 255 && pixel[1] < 128;
+    }));
+}
+
+TEST(TextOverlay, DrawsEachCharacterInItsCell) {
+    const test::PrivateDisplay uncovered;
+    const test::RunningEngine engine;
+    ASSERT_TRUE(engine.started);
+    glClear(GL_COLOR_BUFFER_BIT);
+    _sFix::put(4, 10, _sFix::kColorRed, "%-20s#\n#", "#");
+    _sFix::execute();
+    for (const auto& [column, row] : {std::pair(4, 10), {24, 10}, {4, 11}}) {
+        EXPECT_GT(countRedPixels(column, row), 10) << column << "," << row;
+        EXPECT_EQ(countRedPixels(column - 1, row) + countRedPixels(column + 1, row), 0);
+    }
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST(Storage, ReadsWholeBlocksOfRegularFilesOnly) {
+    const test::TemporaryDirectory directory;
+    std::ofstream(directory / "five") << "12345";
+    _sFileInfo file;
+    char buffer[8] = {};
+    ASSERT_TRUE(_sStorage::openFile((directory / "five").c_str(), &file));
+    EXPECT_EQ(_sStorage::readFile(&file, buffer, 6), 0u);
+    EXPECT_EQ(_sStorage::getFileSize(&file), 5);
+    EXPECT_EQ(_sStorage::readFile(&file, buffer, 5), 5u);
+    EXPECT_STREQ(buffer, "12345");
+
+    EXPECT_FALSE(_sStorage::openFile(directory.path().c_str(), &file));
+    EXPECT_EQ(_sStorage::getFileSize(&file), 0);
+}
+
+}  // namespace
