@@ -1,10 +1,10 @@
 #include "engine/runtime/command_line.h"
 
+#include "platform/cabinet/desktop_cabinet.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
-
-#include "platform/cabinet/desktop_cabinet.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ fs::path defaultStateDirectory() {
     return fs::path(home != nullptr ? home : ".") / ".local/state/hvzgame";
 }
 
-}  // namespace
+} // namespace
 
 CommandLine parseCommandLine(std::span<const char* const> arguments) {
     CommandLine result;

@@ -8,8 +8,8 @@ struct CommandLine {
     bool help = false;
     bool windowed = false;
     int region = 2;
-    std::string stateDirectory;  ///< Absolute, so that it outlasts a change of directory.
-    std::string error;           ///< One line; empty when the arguments are good.
+    std::string stateDirectory; ///< Absolute, so that it outlasts a change of directory.
+    std::string error;          ///< One line; empty when the arguments are good.
 };
 
 /// Reads the arguments that follow the program's name.

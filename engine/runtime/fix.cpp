@@ -1,12 +1,12 @@
 #include "engine/runtime/fix.h"
 
+#include "engine/runtime/fix_font.h"
+#include "engine/runtime/system.h"
+
 #include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <string_view>
-
-#include "engine/runtime/fix_font.h"
-#include "engine/runtime/system.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void draw(const Line& line) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void _sFix::initialize() {
     clear();

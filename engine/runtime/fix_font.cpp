@@ -36,7 +36,7 @@ void disableTexturing() {
     }
 }
 
-}  // namespace
+} // namespace
 
 void FixFont::load() {
     if (isLoaded() || g_hGLContext == nullptr) {
@@ -80,7 +80,8 @@ void FixFont::endDrawing() const {
 
 void FixFont::draw(int32_t column, int32_t row, int32_t color, std::string_view text) const {
     const float x = static_cast<float>(column) * _sFix::kCellWidth;
-    const float baseline = static_cast<float>(row) * _sFix::kCellHeight + static_cast<float>(ascent_);
+    const float baseline =
+        static_cast<float>(row) * _sFix::kCellHeight + static_cast<float>(ascent_);
     const float y = static_cast<float>(_sSystem::ulWindowSizeY) - baseline;
     glColor3f(0, 0, 0);
     drawGlyphs(x + 1, y - 1, text);

@@ -1,14 +1,14 @@
 #include "engine/runtime/program.h"
 
-#include <signal.h>
+#include "engine/runtime/command_line.h"
+#include "engine/runtime/system.h"
+#include "platform/cabinet/desktop_cabinet.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/runtime/command_line.h"
-#include "engine/runtime/system.h"
-#include "platform/cabinet/desktop_cabinet.h"
+#include <signal.h>
 
 namespace {
 
@@ -24,7 +24,7 @@ void closeOnSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-}  // namespace
+} // namespace
 
 void enterProgramDirectory() {
     std::error_code error;
@@ -59,7 +59,6 @@ int runProgram(int argc, const char* const* argv, const GameHooks& hooks) {
     const platform::ScopedCabinet installed(cabinet);
 
     _sSystem::boot(hooks, commandLine.windowed ? _sSystem::Screen::Window : _sSystem::Screen::Full);
-    while (_sSystem::runFrame()) {
-    }
+    while (_sSystem::runFrame()) {}
     return _sSystem::shutDown();
 }

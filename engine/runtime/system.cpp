@@ -1,13 +1,5 @@
 #include "engine/runtime/system.h"
 
-#include <unistd.h>
-
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
-#include <string>
-
 #include "engine/database/scene_database.h"
 #include "engine/render/scene/scene.h"
 #include "engine/runtime/fix.h"
@@ -18,6 +10,14 @@
 #include "foundation/object/system.h"
 #include "foundation/thread/thread_pool.h"
 #include "platform/cabinet/cabinet.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -82,7 +82,7 @@ void stopScene() {
     }
 }
 
-}  // namespace
+} // namespace
 
 bool _sSystem::boot(const GameHooks& hooks, Screen screen) {
     game = hooks;
@@ -144,7 +144,7 @@ int _sSystem::shutDown() {
     }
     game = {};
     if (pThreadPool != nullptr) {
-        pThreadPool->waitIdle();  // A job may still be filling a scene database.
+        pThreadPool->waitIdle(); // A job may still be filling a scene database.
     }
     stopScene();
     delete pThreadPool;

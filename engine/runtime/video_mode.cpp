@@ -38,7 +38,7 @@ bool switchTo(Display* display, XF86VidModeModeInfo& mode) {
     return switched;
 }
 
-}  // namespace
+} // namespace
 
 bool VideoModeSwitch::enter(Display* display, uint32_t width, uint32_t height) {
     int count = 0;
@@ -53,7 +53,7 @@ bool VideoModeSwitch::enter(Display* display, uint32_t width, uint32_t height) {
     });
     if (wanted != modes.end() && switchTo(display, **wanted)) {
         display_ = display;
-        normalMode_ = *modes.front();  // The list begins with the mode that was current.
+        normalMode_ = *modes.front(); // The list begins with the mode that was current.
     }
     XFree(list);
     return normalMode_.has_value();

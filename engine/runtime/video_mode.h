@@ -1,10 +1,10 @@
 #pragma once
 
-#include <X11/Xlib.h>
-#include <X11/extensions/xf86vmode.h>
-
 #include <cstdint>
 #include <optional>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/xf86vmode.h>
 
 /// Switches a display to another video mode and back, through the video-mode extension.
 class VideoModeSwitch {

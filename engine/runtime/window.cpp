@@ -1,17 +1,17 @@
+#include "engine/runtime/window.h"
+
 #include "engine/render/scene/scene.h"
 #include "engine/runtime/system.h"
-
 #include "engine/runtime/video_mode.h"
-#include "engine/runtime/window.h"
 #include "engine/runtime/window_events.h"
-
-#include <X11/Xutil.h>
-#include <X11/cursorfont.h>
 
 #include <chrono>
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
 
 Display* g_pDisplay = nullptr;
 Window g_hWin = 0;
@@ -37,7 +37,8 @@ Cursor createCursor(bool fullScreen) {
     }
     const char clear = 0;
     XColor black{};
-    const Pixmap blank = XCreateBitmapFromData(g_pDisplay, DefaultRootWindow(g_pDisplay), &clear, 1, 1);
+    const Pixmap blank =
+        XCreateBitmapFromData(g_pDisplay, DefaultRootWindow(g_pDisplay), &clear, 1, 1);
     const Cursor cursor = XCreatePixmapCursor(g_pDisplay, blank, blank, &black, &black, 0, 0);
     XFreePixmap(g_pDisplay, blank);
     return cursor;
@@ -50,8 +51,8 @@ Window createWindow(const XVisualInfo& visual, bool fullScreen) {
     attributes.colormap = XCreateColormap(g_pDisplay, root, visual.visual, AllocNone);
     attributes.override_redirect = fullScreen ? True : False;
     attributes.cursor = createCursor(fullScreen);
-    return XCreateWindow(g_pDisplay, root, 0, 0, _sSystem::ulWindowSizeX, _sSystem::ulWindowSizeY, 0,
-                         visual.depth, InputOutput, visual.visual,
+    return XCreateWindow(g_pDisplay, root, 0, 0, _sSystem::ulWindowSizeX, _sSystem::ulWindowSizeY,
+                         0, visual.depth, InputOutput, visual.visual,
                          CWBackPixel | CWBorderPixel | CWColormap | CWOverrideRedirect | CWCursor,
                          &attributes);
 }
@@ -86,7 +87,7 @@ void takeInput() {
                  GrabModeAsync, GrabModeAsync, g_hWin, None, CurrentTime);
 }
 
-}  // namespace
+} // namespace
 
 XVisualInfo* fgChooseVisual() {
     if (g_pDisplay == nullptr || !glXQueryExtension(g_pDisplay, nullptr, nullptr)) {

@@ -1,14 +1,14 @@
 #include "engine/runtime/window_events.h"
 
-#include <X11/XKBlib.h>
-#include <X11/extensions/XInput2.h>
-#include <X11/keysym.h>
-
-#include <optional>
-
 #include "engine/runtime/system.h"
 #include "platform/cabinet/cabinet.h"
 #include "platform/cabinet/desktop_event.h"
+
+#include <optional>
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -61,11 +61,10 @@ void sendControl(std::optional<Control> control, bool pressed, int pointer = 0) 
     }
 }
 
-}  // namespace
+} // namespace
 
 WindowEvents::WindowEvents(Display* display, Window window, uint32_t pictureHeight)
-    : display_(display),
-      window_(window),
+    : display_(display), window_(window),
       closeMessage_(XInternAtom(display, "WM_DELETE_WINDOW", False)),
       pictureHeight_(static_cast<int>(pictureHeight)) {
     XSetWMProtocols(display_, window_, &closeMessage_, 1);
@@ -156,7 +155,7 @@ void WindowEvents::handleKey(XKeyEvent& event) {
     const bool pressed = event.type == KeyPress;
     auto held = heldKeys_[event.keycode % kKeyCodeCount];
     if (pressed && held) {
-        return;  // Auto-repeat, which would pour in coins.
+        return; // Auto-repeat, which would pour in coins.
     }
     held = pressed;
     if (pressed && XLookupKeysym(&event, 0) == XK_Escape) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include <bitset>
 #include <cstdint>
+
+#include <X11/Xlib.h>
 
 /// Turns the X events of the game's window into cabinet events and close requests.
 class WindowEvents {
@@ -26,7 +26,7 @@ private:
     Display* display_;
     Window window_;
     Atom closeMessage_;
-    int extensionOpcode_ = -1;  // Of XInput 2, where the server has it.
+    int extensionOpcode_ = -1; // Of XInput 2, where the server has it.
     int mainPointer_ = 0;
     std::bitset<kKeyCodeCount> heldKeys_;
 

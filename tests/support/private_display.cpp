@@ -1,11 +1,11 @@
 #include "tests/support/private_display.h"
 
+#include <cstdlib>
+
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdlib>
 
 namespace test {
 namespace {
@@ -19,7 +19,7 @@ std::string readDisplayName(int pipe) {
     return number.empty() ? number : ":" + number;
 }
 
-}  // namespace
+} // namespace
 
 PrivateDisplay::PrivateDisplay(const std::string& serverOptions) {
     if (const char* name = std::getenv("DISPLAY")) {
@@ -29,11 +29,12 @@ PrivateDisplay::PrivateDisplay(const std::string& serverOptions) {
     if (pipe(ends) != 0) {
         return;
     }
-    const std::string command = "exec Xvfb -screen 0 1360x768x24 -noreset -nolisten tcp -displayfd " +
-                                std::to_string(ends[1]) + " " + serverOptions + " >/dev/null 2>&1";
+    const std::string command =
+        "exec Xvfb -screen 0 1360x768x24 -noreset -nolisten tcp -displayfd " +
+        std::to_string(ends[1]) + " " + serverOptions + " >/dev/null 2>&1";
     server_ = fork();
     if (server_ == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);  // A test that crashes leaves no server behind.
+        prctl(PR_SET_PDEATHSIG, SIGTERM); // A test that crashes leaves no server behind.
         execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
         _exit(EXIT_FAILURE);
     }
@@ -59,4 +60,4 @@ bool PrivateDisplay::xdotool(const std::string& commands) const {
     return std::system(("DISPLAY=" + name_ + " xdotool " + commands).c_str()) == 0;
 }
 
-}  // namespace test
+} // namespace test

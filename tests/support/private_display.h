@@ -1,9 +1,9 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <optional>
 #include <string>
+
+#include <sys/types.h>
 
 namespace test {
 
@@ -28,4 +28,4 @@ private:
     std::optional<std::string> previousName_;
 };
 
-}  // namespace test
+} // namespace test

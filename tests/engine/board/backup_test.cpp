@@ -1,15 +1,15 @@
-#include <gmock/gmock.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "engine/board/backup_region.h"
+#include "platform/cabinet/scripted_cabinet.h"
+#include "tests/support/temporary_directory.h"
 
 #include <algorithm>
 #include <fstream>
 #include <random>
 
-#include "engine/board/backup_region.h"
-#include "platform/cabinet/scripted_cabinet.h"
-#include "tests/support/temporary_directory.h"
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -112,4 +112,4 @@ TEST_F(Backup, AKillWhileSavingNeverLosesTheRecord) {
     EXPECT_GT(roundsThatSaved, 0);
 }
 
-}  // namespace
+} // namespace

@@ -1,10 +1,3 @@
-#include "engine/runtime/system.h"
-
-#include <gmock/gmock.h>
-
-#include <csignal>
-#include <fstream>
-
 #include "engine/render/gl/gl_api.h"
 #include "engine/render/scene/scene.h"
 #include "engine/runtime/command_line.h"
@@ -12,9 +5,15 @@
 #include "engine/runtime/interface_jvs.h"
 #include "engine/runtime/program.h"
 #include "engine/runtime/storage.h"
+#include "engine/runtime/system.h"
 #include "tests/support/private_display.h"
 #include "tests/support/running_engine.h"
 #include "tests/support/temporary_directory.h"
+
+#include <csignal>
+#include <fstream>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -37,8 +36,12 @@ TEST(CommandLine, ReadsTheSettings) {
     EXPECT_EQ(given.region, 1);
     EXPECT_TRUE(given.windowed);
 
-    for (const auto& bad : std::vector<std::vector<const char*>>{
-             {"-t"}, {"--fast"}, {"--region"}, {"--region", "4"}, {"--region", "12"}, {"--state"}}) {
+    for (const auto& bad : std::vector<std::vector<const char*>>{{"-t"},
+                                                                 {"--fast"},
+                                                                 {"--region"},
+                                                                 {"--region", "4"},
+                                                                 {"--region", "12"},
+                                                                 {"--state"}}) {
         EXPECT_NE(parse(bad).error, "") << bad.front();
     }
 }
@@ -69,7 +72,9 @@ protected:
 };
 
 TEST_F(Program, SaysInOneLineWhyItCannotStart) {
-    const auto oneLine = [](const std::string& part) { return "^hvzgame: [^\n]*" + part + "[^\n]*\n$"; };
+    const auto oneLine = [](const std::string& part) {
+        return "^hvzgame: [^\n]*" + part + "[^\n]*\n$";
+    };
     EXPECT_EXIT(exit(run({}, "-t")), ExitedWithCode(2), oneLine("test mode"));
     EXPECT_EXIT(exit(runWith("DISPLAY", "")), ExitedWithCode(1), oneLine("set DISPLAY"));
     EXPECT_EXIT(exit(runWith("KIV_DIR", "/nowhere")), ExitedWithCode(1), oneLine("scripts/play"));
@@ -98,7 +103,8 @@ TEST(Engine, RunsAScriptedGameOnVirtualTimeAndBootsAgain) {
     constexpr uint8_t kLamp = 0x80;
     const GameHooks echo = {.userExecute = [] {
         _sInterfaceJvs::receive();
-        const bool held = _sInterfaceJvs::checkStsOn(_sInterfaceJvs::kPORT_2, _sInterfaceJvs::kSwitchStart);
+        const bool held =
+            _sInterfaceJvs::checkStsOn(_sInterfaceJvs::kPORT_2, _sInterfaceJvs::kSwitchStart);
         _sInterfaceJvs::setOutput(held ? kLamp : 0);
         _sInterfaceJvs::request();
         if (_sInterfaceJvs::takeCoins() != 0) {
@@ -126,9 +132,9 @@ int countRedPixels(int column, int row) {
     glReadPixels(column * _sFix::kCellWidth,
                  static_cast<int>(_sSystem::ulWindowSizeY) - (row + 1) * _sFix::kCellHeight,
                  _sFix::kCellWidth, _sFix::kCellHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    return static_cast<int>(std::count_if(std::begin(pixels), std::end(pixels), [](const auto& pixel) {
-        return pixel[0] == 255 && pixel[1] < 128;
-    }));
+    return static_cast<int>(
+        std::count_if(std::begin(pixels), std::end(pixels),
+                      [](const auto& pixel) { return pixel[0] == 255 && pixel[1] < 128; }));
 }
 
 TEST(TextOverlay, DrawsEachCharacterInItsCell) {
@@ -161,4 +167,4 @@ TEST(Storage, ReadsWholeBlocksOfRegularFilesOnly) {
     EXPECT_EQ(_sStorage::getFileSize(&file), 0);
 }
 
-}  // namespace
+} // namespace

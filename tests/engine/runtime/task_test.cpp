@@ -1,21 +1,20 @@
 #include "engine/runtime/task.h"
-
-#include <gmock/gmock.h>
+#include "engine/runtime/task_manager.h"
 
 #include <algorithm>
 #include <functional>
 #include <list>
 #include <random>
 
-#include "engine/runtime/task_manager.h"
+#include <gmock/gmock.h>
 
 namespace {
 
 using testing::ElementsAre;
 
 struct Probe : _sTask {
-    explicit Probe(_sTaskManager& manager, uint16_t priority = 0, TASK_LINK_METHOD method = kLINK_END,
-                   _sTask* relative = nullptr) {
+    explicit Probe(_sTaskManager& manager, uint16_t priority = 0,
+                   TASK_LINK_METHOD method = kLINK_END, _sTask* relative = nullptr) {
         initialize(&manager, priority, method, relative);
         calcProc.attach(this, kProcCalc, &Probe::calc);
         drawProc.attach(this, kProcDraw, &Probe::draw);
@@ -213,4 +212,4 @@ TEST(Handle, StaysStaleWhenItsSlotIsReused) {
     EXPECT_EQ((new Probe(manager))->getTaskId(), kNoTask) << "the table is full";
 }
 
-}  // namespace
+} // namespace

@@ -1,6 +1,3 @@
-#include <gtest/gtest.h>
-
-
 #include "engine/runtime/interface.h"
 #include "engine/runtime/interface_jvs.h"
 #include "engine/runtime/system.h"
@@ -9,6 +6,8 @@
 #include "platform/cabinet/gun_geometry.h"
 #include "tests/support/private_display.h"
 #include "tests/support/temporary_directory.h"
+
+#include <gtest/gtest.h>
 
 #include <X11/extensions/XInput2.h>
 
@@ -110,7 +109,8 @@ TEST_F(WindowInput, TheCloseButtonAsksToClose) {
                        .window = g_hWin,
                        .message_type = XInternAtom(g_pDisplay, "WM_PROTOCOLS", False),
                        .format = 32};
-    message.xclient.data.l[0] = static_cast<int32_t>(XInternAtom(g_pDisplay, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[0] =
+        static_cast<int32_t>(XInternAtom(g_pDisplay, "WM_DELETE_WINDOW", False));
     XSendEvent(g_pDisplay, g_hWin, False, NoEventMask, &message);
     frame();
     EXPECT_TRUE(_sSystem::isCloseRequested());
@@ -135,4 +135,4 @@ TEST_F(WindowInput, ASecondPointerIsTheSecondGun) {
     expectAim(1, 1000, 600);
 }
 
-}  // namespace
+} // namespace

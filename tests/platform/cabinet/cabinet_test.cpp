@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "platform/cabinet/desktop_cabinet.h"
+#include "platform/cabinet/gun_geometry.h"
+#include "tests/support/temporary_directory.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "platform/cabinet/desktop_cabinet.h"
-#include "platform/cabinet/gun_geometry.h"
-#include "tests/support/temporary_directory.h"
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {
@@ -53,7 +53,9 @@ TEST(DesktopCabinet, EveryTapShowsAsAPressOfItsOwn) {
             if (step == '|') {
                 seen += cabinet.poll().switches[1] == kSwitchTrigger ? '1' : '0';
             } else {
-                const Kind kind = step == 'v' ? Kind::Pressed : step == '^' ? Kind::Released : Kind::FocusLost;
+                const Kind kind = step == 'v'   ? Kind::Pressed
+                                  : step == '^' ? Kind::Released
+                                                : Kind::FocusLost;
                 cabinet.handle({.kind = kind, .control = DesktopControl::Space});
             }
         }
@@ -61,5 +63,5 @@ TEST(DesktopCabinet, EveryTapShowsAsAPressOfItsOwn) {
     }
 }
 
-}  // namespace
-}  // namespace platform
+} // namespace
+} // namespace platform
