@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/system.h"
+#include "platform/audio/mixer.h"
 #include "platform/cabinet/scripted_cabinet.h"
 #include "platform/clock/clock.h"
 #include "tests/support/run_directory.h"
@@ -20,7 +21,7 @@ inline void enterRunDirectory() {
     }
 }
 
-/// The engine for the length of a test: in a window, in the run directory, unpaced, and with a
+/// The engine for the length of a test: in a window, in the run directory, unpaced, silent, and with a
 /// scripted cabinet.
 class RunningEngine {
 public:
@@ -44,6 +45,7 @@ public:
     bool started = false;
 
 private:
+    platform::audio::ScopedOutput silence_{platform::audio::Output::Silent};
     platform::ScopedClock scopedClock_{clock};
     platform::ScopedCabinet scopedCabinet_{cabinet};
 };

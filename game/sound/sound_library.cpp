@@ -1,0 +1,87 @@
+#include "game/sound/sound_library.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/runtime/storage.h"
+#include "foundation/platform.h"
+
+namespace audio = platform::audio;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Sorted, so that the same one of two sheets with one number always counts.
+std::vector<fs::path> listFiles(const fs::path& directory,
+                                std::initializer_list<std::string_view> extensions) {
+    std::vector<fs::path> paths;
+    std::error_code error;
+    for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
+        const std::string extension = entry->path().extension();
+        if (std::find(extensions.begin(), extensions.end(), extension) != extensions.end()) {
+            paths.push_back(entry->path());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+/// Empty when the file cannot be read.
+audio::SharedFile readWhole(const fs::path& path) {
+    _sFileInfo file;
+    _sStorage::openFile(path.c_str(), &file);
+    const auto size = static_cast<uint32_t>(_sStorage::getFileSize(&file));
+    auto bytes = std::make_shared<std::vector<uint8_t>>(size);
+    bytes->resize(_sStorage::readFile(&file, bytes->data(), size));
+    return bytes;
+}
+
+}  // namespace
+
+SoundLibrary::SoundLibrary(const std::string& dataDirectory, audio::Mixer& mixer) {
+    for (const fs::path& path : listFiles(fs::path(dataDirectory) / "csb", {".csb"})) {
+        if (const auto sheet = audio::CueSheet::parse(readWhole(path))) {
+            addSheet(*sheet, mixer);
+        } else {
+            kiv::Platform::refuse("the cue sheet %s is broken", path.c_str());
+        }
+    }
+    for (const fs::path& path : listFiles(fs::path(dataDirectory) / "adx", {".adx", ".aix"})) {
+        if (!(files_[path.filename()] = audio::Sound::parse(readWhole(path)))) {
+            kiv::Platform::refuse("the sound file %s is broken", path.c_str());
+        }
+    }
+}
+
+void SoundLibrary::addSheet(const audio::CueSheet& sheet, audio::Mixer& mixer) {
+    std::vector<Variant> pool;
+    for (const audio::Sound& sound : sheet.sounds) {
+        pool.push_back({sound.format(), mixer.load(sound)});
+    }
+    for (const audio::CueSheet::Cue& cue : sheet.cues) {
+        const auto first = pool.begin() + cue.firstSound;
+        cues_.try_emplace(static_cast<uint16_t>(sheet.number << 8 | cue.number),
+                          Cue{cue, {first, first + cue.alternatives}});
+    }
+}
+
+const SoundLibrary::Cue* SoundLibrary::findCue(CueId cue) {
+    const uint16_t key = keyOf(cue);
+    if (const auto found = cues_.find(key); found != cues_.end()) {
+        return &found->second;
+    }
+    if (!reportedCues_[key]) {
+        reportedCues_[key] = true;
+        kiv::Platform::refuse("the sound cue 0x%08X is missing", cue);
+    }
+    return nullptr;
+}
+
+const SoundLibrary::File* SoundLibrary::findFile(std::string_view name) {
+    auto found = files_.find(name);
+    if (found == files_.end()) {
+        found = files_.emplace(name, std::nullopt).first;
+        kiv::Platform::refuse("the sound file %s is missing", found->first.c_str());
+    }
+    return found->second ? &*found : nullptr;
+}

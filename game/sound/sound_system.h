@@ -1,0 +1,35 @@
+#pragma once
+
+#include <deque>
+
+#include "game/sound/cue_player.h"
+#include "game/sound/music_player.h"
+
+/// The state behind the functions of sound.h, which is what the rest of the game includes.
+struct SoundSystem {
+    struct Voice {
+        explicit Voice(platform::audio::Mixer& mixer) : playback(mixer) {}
+        bool isFree() const { return !reserved && !playback.isPlaying(); }
+
+        Playback playback;
+        bool reserved = false;
+    };
+
+    explicit SoundSystem(const std::string& dataDirectory);
+
+    platform::audio::Mixer mixer;  // First, because all below hold its clips and channels.
+    SoundLibrary library;
+    _sMatrix34 worldToListener;
+    CuePlayer cues{library, mixer, worldToListener};
+    std::deque<Voice> voices;
+    MusicPlayer backgroundMusic{mixer};
+    MusicPlayer multiTrack{mixer};
+    bool allowed = true;
+    bool voicesEnabled = true;
+};
+
+/// Null while there is no sound system.
+extern SoundSystem* g_pSoundSystem;
+
+/// Whether there is a sound system and its gates let a request through.
+bool isSoundGateOpen(bool force);

@@ -1,0 +1,184 @@
+#include "game/sound/voices.h"
+
+#include "game/sound/sound_system.h"
+
+namespace {
+
+using platform::audio::Routing;
+using Voice = SoundSystem::Voice;
+
+static_assert(Routing{kRoutingFront} == Routing::Front && Routing{kRoutingRear} == Routing::Rear &&
+              Routing{kRoutingLeft} == Routing::Left && Routing{kRoutingRight} == Routing::Right &&
+              Routing{kRoutingAll} == Routing::All);
+
+constexpr int32_t kVolumeOfNoVoice = 1;
+constexpr int32_t kDefaultFadeFrames = 30;
+constexpr int32_t kTrackUnmuteFrames = 4;
+
+std::string_view textOf(const char* name) {
+    return name != nullptr ? name : "";
+}
+
+/// The file, when the request may go ahead.
+const SoundLibrary::File* admit(const char* name, bool force) {
+    const bool open = !textOf(name).empty() && isSoundGateOpen(force);
+    return open ? g_pSoundSystem->library.findFile(name) : nullptr;
+}
+
+Voice* voiceAt(int32_t number) {
+    const bool exists = g_pSoundSystem != nullptr && number >= 0 && number < kVoiceCount;
+    return exists ? &g_pSoundSystem->voices[static_cast<size_t>(number)] : nullptr;
+}
+
+Voice* reservedVoiceAt(int32_t number) {
+    Voice* voice = voiceAt(number);
+    return voice != nullptr && voice->reserved ? voice : nullptr;
+}
+
+template <class Test>
+int32_t findVoice(Test test) {
+    for (int32_t number = 0; voiceAt(number) != nullptr; ++number) {
+        if (test(*voiceAt(number))) {
+            return number;
+        }
+    }
+    return kNoVoice;
+}
+
+int32_t firstFreeVoice() {
+    return findVoice([](const Voice& voice) { return voice.isFree(); });
+}
+
+bool playsFile(const Playback& playback, const char* name, uint32_t length) {
+    const size_t compared = length != 0 ? length : std::string_view::npos;
+    return !playback.fileName().empty() &&
+           playback.fileName().substr(0, compared) == textOf(name).substr(0, compared);
+}
+
+int32_t voicePlaying(const char* name, uint32_t length) {
+    return findVoice([&](const Voice& voice) { return playsFile(voice.playback, name, length); });
+}
+
+bool play(Voice* voice, const SoundLibrary::File* file, int32_t loop, int32_t routing, int32_t volume) {
+    if (voice == nullptr || file == nullptr) {
+        return false;
+    }
+    voice->playback.stop();
+    voice->playback.route(Routing{routing});
+    voice->playback.setVolume(volume);
+    voice->playback.start(*file, loop != kLoopNever);
+    return true;
+}
+
+int32_t fadeLength(int32_t frames) {
+    return frames < 0 ? kDefaultFadeFrames : frames;
+}
+
+}  // namespace
+
+bool test_request_adx(const char* name, int32_t loop, int32_t routing, int32_t volume, bool force) {
+    return play(voiceAt(firstFreeVoice()), admit(name, force), loop, routing, volume);
+}
+
+bool test_request_adx_check_voice(const char* name, int32_t loop, int32_t routing, int32_t volume,
+                                  bool force) {
+    return g_pSoundSystem != nullptr && g_pSoundSystem->voicesEnabled &&
+           test_request_adx(name, loop, routing, volume, force);
+}
+
+bool test_request3d_adx(const char* name, int32_t loop, int32_t volume, bool force,
+                        const _sVector3d& position) {
+    const int32_t voice = firstFreeVoice();
+    if (!play(voiceAt(voice), admit(name, force), loop, kRoutingAll, volume)) {
+        return false;
+    }
+    test_update3d_pos(voice, position);
+    return true;
+}
+
+void test_stop_se(const char* name, uint32_t length) {
+    while (Voice* voice = voiceAt(voicePlaying(name, length))) {
+        voice->playback.stop();
+    }
+}
+
+int32_t test_get_volume(const char* name, uint32_t length) {
+    return test_get_volume_ch(voicePlaying(name, length));
+}
+
+void test_set_volume(const char* name, int32_t volume, uint32_t length) {
+    test_set_volume_ch(voicePlaying(name, length), volume);
+}
+
+int32_t test_get_playtime(const char* name, bool) {
+    if (g_pSoundSystem == nullptr) {
+        return -1;
+    }
+    for (const MusicPlayer* music : {&g_pSoundSystem->multiTrack, &g_pSoundSystem->backgroundMusic}) {
+        if (playsFile(music->current(), name, 0)) {
+            return music->current().frames();
+        }
+    }
+    const Voice* voice = voiceAt(voicePlaying(name, 0));
+    return voice != nullptr ? voice->playback.frames() : -1;
+}
+
+int32_t test_get_adx_handle() {
+    for (int32_t number = kVoiceCount - 1; voiceAt(number) != nullptr; --number) {
+        if (voiceAt(number)->isFree()) {
+            voiceAt(number)->reserved = true;
+            return number;
+        }
+    }
+    return kNoVoice;
+}
+
+void test_release_adx_handle(int32_t voice) {
+    if (Voice* reserved = reservedVoiceAt(voice)) {
+        reserved->playback.stop();
+        reserved->reserved = false;
+    }
+}
+
+bool test_request_adx_locked(int32_t voice, const char* name, int32_t loop, int32_t routing,
+                             int32_t volume, bool force) {
+    Voice* reserved = reservedVoiceAt(voice);
+    if (reserved != nullptr && textOf(name).empty()) {
+        reserved->playback.stop();
+        return true;
+    }
+    return play(reserved, admit(name, force), loop, routing, volume);
+}
+
+bool test_adx_check_play(int32_t voice) {
+    return voiceAt(voice) != nullptr && voiceAt(voice)->playback.isPlaying();
+}
+
+int32_t test_get_volume_ch(int32_t voice) {
+    return voiceAt(voice) != nullptr ? voiceAt(voice)->playback.volume() : kVolumeOfNoVoice;
+}
+
+void test_set_volume_ch(int32_t voice, int32_t volume) {
+    if (voiceAt(voice) != nullptr) {
+        voiceAt(voice)->playback.setVolume(volume);
+    }
+}
+
+void test_update3d_pos(int32_t voice, const _sVector3d& position) {
+    if (voiceAt(voice) != nullptr) {
+        voiceAt(voice)->playback.place(g_pSoundSystem->worldToListener.transformPoint(position));
+    }
+}
+
+void test_request_bgm(const char* name, int32_t fadeOutFrames, int32_t fadeInFrames, int32_t loop) {
+    if (g_pSoundSystem != nullptr) {
+        g_pSoundSystem->backgroundMusic.change(admit(name, true), fadeLength(fadeOutFrames),
+                                               fadeLength(fadeInFrames), loop != 0);
+    }
+}
+
+void test_request_aix(const char* name) {
+    if (g_pSoundSystem != nullptr) {
+        g_pSoundSystem->multiTrack.change(admit(name, true), 0, kTrackUnmuteFrames, true);
+    }
+}

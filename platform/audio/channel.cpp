@@ -1,0 +1,114 @@
+#include <AL/al.h>
+#include <AL/alext.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/audio/clip.h"
+#include "platform/audio/mixer.h"
+
+namespace platform::audio {
+namespace {
+
+constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
+
+/// Half the angle between the two channels of a stereo sound.
+constexpr float kStereoSpread = std::numbers::pi_v<float> / 6;
+
+/// A start that is late by less than this is not worth losing the sound's attack for.
+constexpr float kUnnoticedDelay = 0.1f;
+
+}  // namespace
+
+Channel::Channel(Mixer& mixer) {
+    if (mixer.device_) {
+        alGenSources(1, &source_);
+        alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+    }
+}
+
+Channel::~Channel() {
+    if (source_ != 0) {
+        stop();
+        alDeleteSources(1, &source_);
+    }
+}
+
+void Channel::play(std::shared_ptr<const Clip> clip, bool loop) {
+    stop();
+    if (source_ == 0 || !clip) {
+        return;
+    }
+    clip_ = std::move(clip);
+    waiting_ = true;
+    alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    resume(0);
+}
+
+void Channel::resume(float secondsLate) {
+    if (!waiting_ || clip_->buffer() == 0) {
+        return;
+    }
+    waiting_ = false;
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(clip_->buffer()));
+    alSourcef(source_, AL_SEC_OFFSET, secondsLate < kUnnoticedDelay ? 0 : secondsLate);
+    alSourcePlay(source_);
+}
+
+void Channel::stop() {
+    if (clip_) {
+        alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, 0);
+        clip_.reset();
+        waiting_ = false;
+    }
+}
+
+void Channel::leaveLoop() {
+    if (clip_) {
+        alSourcei(source_, AL_LOOPING, AL_FALSE);
+    }
+}
+
+void Channel::setGain(float gain) {
+    if (source_ != 0) {
+        alSourcef(source_, AL_GAIN, gain);
+    }
+}
+
+void Channel::setRouting(Routing routing) {
+    switch (routing) {
+    case Routing::Front:
+        setDirection(0, 0, -1);
+        break;
+    case Routing::Rear:
+        place(0, 0, 1, 2 * kQuarterTurn - kStereoSpread, kStereoSpread - 2 * kQuarterTurn);
+        break;
+    case Routing::Left:
+        setDirection(-1, 0, 0);
+        break;
+    case Routing::Right:
+        setDirection(1, 0, 0);
+        break;
+    case Routing::All:
+    default:
+        place(0, 1, 0, kQuarterTurn, -kQuarterTurn);  // Overhead is as near to one speaker as to any.
+        break;
+    }
+}
+
+void Channel::setDirection(float x, float y, float z) {
+    const float leftward = std::atan2(-x, -z);
+    place(x, y, z, leftward + kStereoSpread, leftward - kStereoSpread);
+}
+
+// A mono clip follows the position, a stereo clip the angles (counter-clockwise from the front).
+void Channel::place(float x, float y, float z, float leftAngle, float rightAngle) {
+    if (source_ != 0) {
+        const ALfloat angles[] = {leftAngle, rightAngle};
+        alSource3f(source_, AL_POSITION, x, y, z);
+        alSourcefv(source_, AL_STEREO_ANGLES, angles);
+    }
+}
+
+}  // namespace platform::audio

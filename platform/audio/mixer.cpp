@@ -1,0 +1,165 @@
+#include "platform/audio/mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "foundation/platform.h"
+#include "platform/audio/clip.h"
+#include "platform/audio/sound.h"
+
+namespace platform::audio {
+namespace {
+
+/// Leaves room for a fight's worth of sounds before the limiter has to act.
+constexpr float kMasterGain = 0.6f;
+
+Output selectedOutput = Output::Speakers;
+
+/// The sound libraries print a screenful for each device that they try in vain.
+ALCdevice* openSpeakersQuietly() {
+    const int errorStream = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool redirected = errorStream >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (redirected) {
+        dup2(errorStream, STDERR_FILENO);
+    }
+    close(nowhere);
+    close(errorStream);
+    return device;
+}
+
+ALCcontext* createContext(ALCdevice* device, Output output) {
+    std::vector<ALCint> attributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+    if (output == Output::Capture) {
+        attributes.insert(attributes.end(),
+                          {ALC_FORMAT_CHANNELS_SOFT, ALC_QUAD_SOFT, ALC_FORMAT_TYPE_SOFT,
+                           ALC_FLOAT_SOFT, ALC_FREQUENCY, Mixer::kCaptureRate});
+    }
+    attributes.push_back(0);
+    return alcCreateContext(device, attributes.data());
+}
+
+/// Fills clips on a thread of its own, so that music never queues behind a stage's loading.
+class Decoder {
+public:
+    Decoder() : thread_([this](std::stop_token stop) { run(stop); }) {}
+
+    void add(const Sound& sound, std::weak_ptr<Clip> clip) {
+        const std::lock_guard lock(mutex_);
+        orders_.push_back({sound, std::move(clip)});
+        changed_.notify_all();
+    }
+
+    void waitIdle() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return orders_.empty(); });
+    }
+
+private:
+    struct Order {
+        Sound sound;
+        std::weak_ptr<Clip> clip;  // Nobody may want it any more by its turn.
+    };
+
+    void run(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (changed_.wait(lock, stop, [this] { return !orders_.empty(); })) {
+            const Order& order = orders_.front();
+            lock.unlock();
+            if (const std::shared_ptr<Clip> clip = order.clip.lock()) {
+                clip->fill(order.sound.decode());
+            }
+            lock.lock();
+            orders_.pop_front();
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::deque<Order> orders_;
+    std::jthread thread_;
+};
+
+struct CloseDevice {
+    void operator()(ALCdevice* device) const { alcCloseDevice(device); }
+};
+
+struct DestroyContext {
+    void operator()(ALCcontext* context) const {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+    }
+};
+
+}  // namespace
+
+ScopedOutput::ScopedOutput(Output output) : previous_(std::exchange(selectedOutput, output)) {}
+
+ScopedOutput::~ScopedOutput() {
+    selectedOutput = previous_;
+}
+
+struct Mixer::Device {
+    std::unique_ptr<ALCdevice, CloseDevice> handle;
+    std::unique_ptr<ALCcontext, DestroyContext> context;
+    Decoder decoder;
+};
+
+Mixer::Mixer() {
+    if (selectedOutput == Output::Silent) {
+        return;
+    }
+    auto device = std::make_unique<Device>();
+    device->handle.reset(selectedOutput == Output::Capture ? alcLoopbackOpenDeviceSOFT(nullptr)
+                                                           : openSpeakersQuietly());
+    if (device->handle) {
+        device->context.reset(createContext(device->handle.get(), selectedOutput));
+    }
+    if (!device->context) {
+        kiv::Platform::diagnose(kiv::Platform::Severity::Warning,
+                                "there is no audio device; the game runs silently");
+        return;
+    }
+    alcMakeContextCurrent(device->context.get());
+    alDistanceModel(AL_NONE);
+    alListenerf(AL_GAIN, kMasterGain);
+    device_ = std::move(device);
+}
+
+Mixer::~Mixer() = default;
+
+std::shared_ptr<const Clip> Mixer::load(const Sound& sound) {
+    if (!device_) {
+        return nullptr;
+    }
+    auto clip = std::make_shared<Clip>();
+    device_->decoder.add(sound, clip);
+    return clip;
+}
+
+void Mixer::finishLoading() {
+    if (device_) {
+        device_->decoder.waitIdle();
+    }
+}
+
+void Mixer::capture(std::span<float> interleaved) {
+    if (device_) {
+        alcRenderSamplesSOFT(device_->handle.get(), interleaved.data(),
+                             static_cast<ALCsizei>(interleaved.size() / kCaptureChannels));
+    }
+}
+
+}  // namespace platform::audio

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/audio/pcm.h"
+
+namespace platform::audio {
+
+class Sound;
+
+/// A sound made ready for playing. It must not outlive its mixer.
+class Clip;
+
+/// Where a new `Mixer` sends its output.
+enum class Output {
+    Speakers,  ///< The machine's default device, with the speakers that it has.
+    Capture,   ///< Nowhere, until `Mixer::capture` asks for it.
+    Silent,
+};
+
+/// Selects the output for its own lifetime; otherwise it is `Output::Speakers`.
+class ScopedOutput {
+public:
+    explicit ScopedOutput(Output output);
+    ~ScopedOutput();
+    ScopedOutput(const ScopedOutput&) = delete;
+    ScopedOutput& operator=(const ScopedOutput&) = delete;
+
+private:
+    Output previous_;
+};
+
+/// The audio device. One exists at a time, on the main thread. Without a device it gives one
+/// warning, and it and its channels then accept every call and do nothing.
+class Mixer {
+public:
+    static constexpr uint32_t kCaptureRate = 48000;
+    static constexpr uint32_t kCaptureChannels = 4;  ///< In the order of `SoundFormat::channels`.
+
+    Mixer();
+    ~Mixer();
+
+    /// Returns at once; the sound is decoded on the mixer's own thread. Null without a device.
+    std::shared_ptr<const Clip> load(const Sound& sound);
+
+    /// Waits until everything loaded so far can play.
+    void finishLoading();
+
+    /// Under `Output::Capture`: mixes the next stretch of sound. Full scale is 1.
+    void capture(std::span<float> interleaved);
+
+private:
+    friend class Channel;
+
+    struct Device;
+    std::unique_ptr<Device> device_;
+};
+
+/// Plays one clip at a time. It must not outlive its mixer.
+class Channel {
+public:
+    explicit Channel(Mixer& mixer);
+    ~Channel();
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
+    /// Replaces what plays. The clip starts now, or at the first `resume` after it is decoded.
+    /// With `loop` it goes round its loop points until stopped.
+    void play(std::shared_ptr<const Clip> clip, bool loop);
+
+    /// Starts a clip that was not ready, skipping what should have played by now.
+    void resume(float secondsLate);
+
+    void stop();
+
+    /// Lets a looping clip run on to its end.
+    void leaveLoop();
+
+    /// 1 is the sound's own level.
+    void setGain(float gain);
+
+    void setRouting(Routing routing);
+
+    /// Pans toward a direction from the listener: x to the right, y up, z backward.
+    void setDirection(float x, float y, float z);
+
+private:
+    void place(float x, float y, float z, float leftAngle, float rightAngle);
+
+    uint32_t source_ = 0;
+    std::shared_ptr<const Clip> clip_;
+    bool waiting_ = false;
+};
+
+}  // namespace platform::audio
