@@ -1,14 +1,14 @@
 #include "game/sound/cue_player.h"
 
-#include <algorithm>
-
 #include "engine/math/random.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr CueId kRandomBit = 1u << 23;
 constexpr CueId kStopFirstBit = 1u << 31;
-constexpr int32_t kFollowInterval = 4;  // Frames.
+constexpr int32_t kFollowInterval = 4; // Frames.
 
 const SoundLibrary::Variant& chooseVariant(const SoundLibrary::Cue& cue, CueId id) {
     const auto count = static_cast<int32_t>(cue.variants.size());
@@ -16,7 +16,7 @@ const SoundLibrary::Variant& chooseVariant(const SoundLibrary::Cue& cue, CueId i
     return cue.variants[draw ? static_cast<size_t>(_sRandom::index(count)) : 0];
 }
 
-}  // namespace
+} // namespace
 
 CuePlayer::CuePlayer(SoundLibrary& library, platform::audio::Mixer& mixer,
                      const _sMatrix34& worldToListener)
@@ -88,7 +88,8 @@ CuePlayer::Instance* CuePlayer::takeChannel() {
 
 void CuePlayer::pan(Instance& instance) const {
     if (const auto& position = instance.request.position) {
-        instance.playback.place(instance.local ? *position : worldToListener_.transformPoint(*position));
+        instance.playback.place(instance.local ? *position
+                                               : worldToListener_.transformPoint(*position));
     }
 }
 
@@ -97,7 +98,8 @@ SoundHandle CuePlayer::reserve() {
     for (int32_t slot = 0; slot < kHandleCount; ++slot) {
         Keeper& keeper = keepers_[static_cast<size_t>(slot)];
         if (!keeper.held) {
-            const bool restart = keeper.handle == kNoSound || keeper.handle > INT32_MAX - kHandleCount;
+            const bool restart =
+                keeper.handle == kNoSound || keeper.handle > INT32_MAX - kHandleCount;
             keeper = {.handle = (restart ? slot : keeper.handle) + kHandleCount, .held = true};
             return keeper.handle;
         }
@@ -117,9 +119,10 @@ CuePlayer::Instance* CuePlayer::instanceOf(SoundHandle handle) {
     if (keeperOf(handle) == nullptr) {
         return nullptr;
     }
-    const auto found = std::find_if(instances_.begin(), instances_.end(), [&](const Instance& instance) {
-        return instance.keeper == handle && instance.playback.isPlaying();
-    });
+    const auto found =
+        std::find_if(instances_.begin(), instances_.end(), [&](const Instance& instance) {
+            return instance.keeper == handle && instance.playback.isPlaying();
+        });
     return found != instances_.end() ? &*found : nullptr;
 }
 

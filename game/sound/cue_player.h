@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/math/matrix34.h"
+#include "game/sound/playback.h"
+
 #include <array>
 #include <deque>
 #include <optional>
-
-#include "engine/math/matrix34.h"
-#include "game/sound/playback.h"
 
 /// The channels on which cues play, the limits on requests, and the handles that keep cues.
 class CuePlayer {
@@ -21,7 +21,8 @@ public:
     };
 
     /// `worldToListener` is read whenever a cue is panned.
-    CuePlayer(SoundLibrary& library, platform::audio::Mixer& mixer, const _sMatrix34& worldToListener);
+    CuePlayer(SoundLibrary& library, platform::audio::Mixer& mixer,
+              const _sMatrix34& worldToListener);
 
     /// Starts a cue that nobody keeps.
     bool play(const Request& request) { return start(request, kNoSound); }
@@ -52,7 +53,7 @@ private:
     };
 
     struct Keeper {
-        SoundHandle handle = kNoSound;  // The last one given out for this slot.
+        SoundHandle handle = kNoSound; // The last one given out for this slot.
         bool held = false;
         bool local = false;
     };

@@ -1,8 +1,8 @@
 #include "game/sound/cues.h"
 
-#include <algorithm>
-
 #include "game/sound/sound_system.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -27,7 +27,7 @@ SoundHandle playAndKeep(const CuePlayer::Request& request, bool force) {
     return kNoSound;
 }
 
-}  // namespace
+} // namespace
 
 bool hvzAudio_request_add_base(CueId cue, uint32_t, bool force) {
     return isSoundGateOpen(force) && player().play({.cue = cue});

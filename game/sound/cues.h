@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/math/fwd.h"
+
+#include <cstdint>
 
 // Short sounds from the cue sheets. See sound.h for what holds for all of them.
 //
 // A request starts its cue when sound is allowed; `force` is set or no cut scene is playing; fewer
-// than 16 cues have started this frame, and not this one as a one-shot; the cue is below its own limit of
-// instances; and a channel is free. A cue with loop points loops only while a handle keeps it.
-// The second number of each request is not used.
+// than 16 cues have started this frame, and not this one as a one-shot; the cue is below its own
+// limit of instances; and a channel is free. A cue with loop points loops only while a handle keeps
+// it. The second number of each request is not used.
 
 /// Bits 0 to 7 are the cue, bits 8 to 15 its sheet; bit 23 asks for a random one of its
 /// alternatives. Bit 31 stops the cue before it is played. 0 and `kNoCue` play nothing.
@@ -32,8 +32,8 @@ bool hvzAudio_request_add_base(CueId cue, uint32_t = 0, bool force = false);
 
 /// Plays a cue once at a world position. With `follow` it is panned anew every 4 frames, as the
 /// listener moves.
-bool hvzAudio_request3d_add_base(CueId cue, uint32_t, const _sVector3d& position, bool force = false,
-                                 bool follow = false);
+bool hvzAudio_request3d_add_base(CueId cue, uint32_t, const _sVector3d& position,
+                                 bool force = false, bool follow = false);
 
 /// Plays a shot of the gun of `side` (0 or 1), chosen by the sight's height: 0 at the bottom of
 /// the screen, 1000 at the top.
@@ -43,7 +43,8 @@ bool hvzAudio_request_add_gun_ics(int32_t height, int32_t side);
 void test_audio_stop_cue_id(CueId cue, bool includeKept);
 
 /// Plays a cue and keeps it; `kNoSound` when it did not start. Cue 0 only reserves a handle.
-SoundHandle hvzAudio_request_keep_add_base(CueId cue, uint32_t = 0, bool = false, bool force = false);
+SoundHandle hvzAudio_request_keep_add_base(CueId cue, uint32_t = 0, bool = false,
+                                           bool force = false);
 SoundHandle hvzAudio_request3d_keep_add_base(CueId cue, uint32_t, const _sVector3d& position,
                                              bool force = false, bool follow = false);
 
@@ -51,7 +52,8 @@ SoundHandle hvzAudio_request3d_keep_add_base(CueId cue, uint32_t, const _sVector
 SoundHandle hvzAudio_get3d_keep_add_base();
 
 /// Plays a cue on a handle, in place of the one that it keeps. Answers whether it started.
-bool hvzAudio_request_channel_add_base(SoundHandle handle, CueId cue, uint32_t = 0, bool force = false);
+bool hvzAudio_request_channel_add_base(SoundHandle handle, CueId cue, uint32_t = 0,
+                                       bool force = false);
 bool hvzAudio_request3d_id_add_base(SoundHandle handle, CueId cue, uint32_t,
                                     const _sVector3d& position, bool force = false,
                                     bool follow = false);

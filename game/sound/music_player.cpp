@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-void MusicPlayer::change(const SoundLibrary::File* file, int32_t fadeOutFrames, int32_t fadeInFrames,
-                         bool loop) {
+void MusicPlayer::change(const SoundLibrary::File* file, int32_t fadeOutFrames,
+                         int32_t fadeInFrames, bool loop) {
     if (Deck& old = decks_[current_]; old.playback.isPlaying()) {
         if (fadeOutFrames > 0) {
             old.step = -1.0f / static_cast<float>(fadeOutFrames);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "game/sound/playback.h"
+
+#include <array>
 
 /// Plays one piece at a time, fading from each into the next.
 class MusicPlayer {
@@ -11,7 +11,8 @@ public:
 
     /// A piece that is still fading out is cut off when a third needs its place. A null file only
     /// fades out.
-    void change(const SoundLibrary::File* file, int32_t fadeOutFrames, int32_t fadeInFrames, bool loop);
+    void change(const SoundLibrary::File* file, int32_t fadeOutFrames, int32_t fadeInFrames,
+                bool loop);
 
     void stop();
     void update();
@@ -25,7 +26,7 @@ private:
 
         Playback playback;
         float level = 0;
-        float step = 0;  // Per frame.
+        float step = 0; // Per frame.
     };
 
     std::array<Deck, 2> decks_;

@@ -1,9 +1,9 @@
 #include "game/sound/playback.h"
 
+#include "game/sound/voices.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "game/sound/voices.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr float kFullLevelDistance = 80;
 
 constexpr float kVolumeStepsPerDecade = 200;
 
-}  // namespace
+} // namespace
 
 void Playback::start(const SoundLibrary::Variant& variant, bool loop) {
     format_ = variant.format;
@@ -47,7 +47,8 @@ void Playback::advance() {
     if (!playing_) {
         return;
     }
-    channel_.resume(static_cast<float>(position_) / static_cast<float>(kFramesPerSecond * format_.sampleRate));
+    channel_.resume(static_cast<float>(position_) /
+                    static_cast<float>(kFramesPerSecond * format_.sampleRate));
     frames_ += frames_ < INT32_MAX ? 1 : 0;
     position_ += format_.sampleRate;
     if (looping_ && position_ >= kFramesPerSecond * format_.loopEnd) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/math/vector3.h"
 #include "game/sound/sound_library.h"
+
+#include <string_view>
 
 /// One sound as the game sees it: it plays for as many frames as it is long, whatever the device
 /// does meanwhile.
@@ -52,7 +52,7 @@ private:
     bool playing_ = false;
     bool looping_ = false;
     int32_t frames_ = 0;
-    uint64_t position_ = 0;  // In sixtieths of a sample, so that a frame adds the sample rate.
+    uint64_t position_ = 0; // In sixtieths of a sample, so that a frame adds the sample rate.
     int32_t volume_ = 0;
     float fade_ = 1;
     float attenuation_ = 1;

@@ -31,7 +31,8 @@ void hvzSound_setVoicesEnabled(bool enabled);
 /// and music start. Null, as at first, means that none ever is.
 void hvzSound_setCutSceneProbe(bool (*isCutScenePlaying)());
 
-/// Stops every cue, file and piece of music. Kept handles and reserved voices stay with their owners.
+/// Stops every cue, file and piece of music. Kept handles and reserved voices stay with their
+/// owners.
 void hvzSound_stopAll();
 
 /// Kept handles plus reserved voices, for finding owners that never release theirs.

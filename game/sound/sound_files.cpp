@@ -91,7 +91,7 @@ const char* nameOf(std::span<const NumberedFile> files, int32_t number) {
     return "";
 }
 
-}  // namespace
+} // namespace
 
 const char* hvzSoundGetADXFileName(int32_t index) {
     return nameAt(kSpokenLines, index);

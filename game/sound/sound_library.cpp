@@ -1,10 +1,10 @@
 #include "game/sound/sound_library.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "engine/runtime/storage.h"
 #include "foundation/platform.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace audio = platform::audio;
 namespace fs = std::filesystem;
@@ -16,7 +16,8 @@ std::vector<fs::path> listFiles(const fs::path& directory,
                                 std::initializer_list<std::string_view> extensions) {
     std::vector<fs::path> paths;
     std::error_code error;
-    for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(directory, error), end; entry != end;
+         entry.increment(error)) {
         const std::string extension = entry->path().extension();
         if (std::find(extensions.begin(), extensions.end(), extension) != extensions.end()) {
             paths.push_back(entry->path());
@@ -36,7 +37,7 @@ audio::SharedFile readWhole(const fs::path& path) {
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 SoundLibrary::SoundLibrary(const std::string& dataDirectory, audio::Mixer& mixer) {
     for (const fs::path& path : listFiles(fs::path(dataDirectory) / "csb", {".csb"})) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "game/sound/cues.h"
+#include "platform/audio/cue_sheet.h"
+#include "platform/audio/mixer.h"
+
 #include <bitset>
 #include <map>
 #include <string>
 #include <string_view>
-
-#include "game/sound/cues.h"
-#include "platform/audio/cue_sheet.h"
-#include "platform/audio/mixer.h"
 
 /// All sound data, read and checked at start-up so that no frame waits for a disk. Files stay
 /// compressed until they play; cues are short and must start at once, so they are decoded now.

@@ -1,8 +1,8 @@
 #include "game/sound/sound_system.h"
 
-#include <algorithm>
-
 #include "game/sound/sound.h"
+
+#include <algorithm>
 
 SoundSystem* g_pSoundSystem = nullptr;
 
@@ -10,7 +10,7 @@ namespace {
 
 bool (*cutSceneProbe)() = nullptr;
 
-}  // namespace
+} // namespace
 
 SoundSystem::SoundSystem(const std::string& dataDirectory) : library(dataDirectory, mixer) {
     while (voices.size() < kVoiceCount) {

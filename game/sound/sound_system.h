@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
-
 #include "game/sound/cue_player.h"
 #include "game/sound/music_player.h"
+
+#include <deque>
 
 /// The state behind the functions of sound.h, which is what the rest of the game includes.
 struct SoundSystem {
@@ -17,7 +17,7 @@ struct SoundSystem {
 
     explicit SoundSystem(const std::string& dataDirectory);
 
-    platform::audio::Mixer mixer;  // First, because all below hold its clips and channels.
+    platform::audio::Mixer mixer; // First, because all below hold its clips and channels.
     SoundLibrary library;
     _sMatrix34 worldToListener;
     CuePlayer cues{library, mixer, worldToListener};

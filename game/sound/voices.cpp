@@ -59,7 +59,8 @@ int32_t voicePlaying(const char* name, uint32_t length) {
     return findVoice([&](const Voice& voice) { return playsFile(voice.playback, name, length); });
 }
 
-bool play(Voice* voice, const SoundLibrary::File* file, int32_t loop, int32_t routing, int32_t volume) {
+bool play(Voice* voice, const SoundLibrary::File* file, int32_t loop, int32_t routing,
+          int32_t volume) {
     if (voice == nullptr || file == nullptr) {
         return false;
     }
@@ -74,7 +75,7 @@ int32_t fadeLength(int32_t frames) {
     return frames < 0 ? kDefaultFadeFrames : frames;
 }
 
-}  // namespace
+} // namespace
 
 bool test_request_adx(const char* name, int32_t loop, int32_t routing, int32_t volume, bool force) {
     return play(voiceAt(firstFreeVoice()), admit(name, force), loop, routing, volume);
@@ -114,7 +115,8 @@ int32_t test_get_playtime(const char* name, bool) {
     if (g_pSoundSystem == nullptr) {
         return -1;
     }
-    for (const MusicPlayer* music : {&g_pSoundSystem->multiTrack, &g_pSoundSystem->backgroundMusic}) {
+    for (const MusicPlayer* music :
+         {&g_pSoundSystem->multiTrack, &g_pSoundSystem->backgroundMusic}) {
         if (playsFile(music->current(), name, 0)) {
             return music->current().frames();
         }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/math/fwd.h"
+
+#include <cstdint>
 
 // Named files from "data/adx/": on the eleven file voices, as background music and as multi-track
 // music. See sound.h for what holds for all of them. A null name counts as empty.
@@ -73,7 +73,8 @@ void test_update3d_pos(int32_t voice, const _sVector3d& position);
 inline constexpr int32_t kFadeDefault = -1;
 
 /// Fades the background music out and the named file in, each over so many frames; an empty name
-/// only fades out. With `loop` not 0 the file's loop points hold. Cut scenes do not hold music back.
+/// only fades out. With `loop` not 0 the file's loop points hold. Cut scenes do not hold music
+/// back.
 void test_request_bgm(const char* name, int32_t fadeOutFrames = kFadeDefault,
                       int32_t fadeInFrames = 0, int32_t loop = 1);
 

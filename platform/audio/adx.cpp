@@ -7,7 +7,7 @@ namespace platform::audio::adx {
 namespace {
 
 // Offsets in the header.
-constexpr size_t kDataOffsetAt = 2;  // The blocks begin 4 bytes after the offset stored here.
+constexpr size_t kDataOffsetAt = 2; // The blocks begin 4 bytes after the offset stored here.
 constexpr size_t kEncodingAt = 4;
 constexpr size_t kBlockSizeAt = 5;
 constexpr size_t kBitsAt = 6;
@@ -26,7 +26,7 @@ constexpr size_t kLoopSize = 20;
 
 constexpr uint32_t kLowestRate = 4000;
 constexpr uint32_t kHighestRate = 192000;
-constexpr uint16_t kEndMarkBit = 0x8000;  // In place of a block's scale.
+constexpr uint16_t kEndMarkBit = 0x8000; // In place of a block's scale.
 
 void readLoop(Bytes header, SoundFormat& format) {
     const size_t at = header[kVersionAt] == 4 ? kLoopAtInVersion4 : kLoopAtInVersion3;
@@ -47,7 +47,7 @@ bool isStandardEncoding(Bytes file) {
            file[kBitsAt] == kBitsPerSample && file[kEncryptionAt] == 0;
 }
 
-}  // namespace
+} // namespace
 
 Predictor::Predictor(uint32_t cutoffFrequency, uint32_t sampleRate) {
     const double a =
@@ -67,12 +67,14 @@ std::optional<Stream> parse(Bytes file) {
                        .sampleRate = readBig<uint32_t>(file, kSampleRateAt),
                        .length = readBig<uint32_t>(file, kLengthAt)};
     if (headerSize < kFixedHeaderSize || headerSize > file.size() || format.channels < 1 ||
-        format.channels > 2 || format.sampleRate < kLowestRate || format.sampleRate > kHighestRate) {
+        format.channels > 2 || format.sampleRate < kLowestRate ||
+        format.sampleRate > kHighestRate) {
         return std::nullopt;
     }
     const Bytes blocks = file.subspan(headerSize);
-    const uint64_t stored = uint64_t{blocks.size() / (kBlockSize * format.channels)} * kBlockSamples;
-    if (format.length == 0) {  // An encoder that writes to a pipe cannot go back to fill it in.
+    const uint64_t stored =
+        uint64_t{blocks.size() / (kBlockSize * format.channels)} * kBlockSamples;
+    if (format.length == 0) { // An encoder that writes to a pipe cannot go back to fill it in.
         format.length = static_cast<uint32_t>(std::min<uint64_t>(stored, UINT32_MAX));
     }
     if (format.length == 0 || format.length > stored) {
@@ -105,4 +107,4 @@ Pcm decode(const Stream& stream) {
     return pcm;
 }
 
-}  // namespace platform::audio::adx
+} // namespace platform::audio::adx

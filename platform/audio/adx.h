@@ -1,10 +1,10 @@
 #pragma once
 
-#include <algorithm>
-#include <optional>
-
 #include "platform/audio/big_endian.h"
 #include "platform/audio/pcm.h"
+
+#include <algorithm>
+#include <optional>
 
 /// The ".adx" format: 4-bit ADPCM in blocks of one channel each. See docs/formats.md.
 namespace platform::audio::adx {
@@ -13,7 +13,7 @@ inline constexpr uint16_t kMagic = 0x8000;
 inline constexpr uint8_t kEncoding = 3;
 inline constexpr uint8_t kBitsPerSample = 4;
 inline constexpr uint32_t kBlockSamples = 32;
-inline constexpr uint32_t kBlockSize = 18;  ///< A 16-bit scale, then the samples.
+inline constexpr uint32_t kBlockSize = 18; ///< A 16-bit scale, then the samples.
 
 /// Guesses each sample from the two before it; the file holds the scaled errors.
 class Predictor {
@@ -52,4 +52,4 @@ std::optional<Stream> parse(Bytes file);
 
 Pcm decode(const Stream& stream);
 
-}  // namespace platform::audio::adx
+} // namespace platform::audio::adx

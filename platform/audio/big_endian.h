@@ -22,7 +22,8 @@ Integer readBig(Bytes bytes, size_t offset) {
 inline Bytes readRange(Bytes file, size_t entry) {
     const auto offset = readBig<uint32_t>(file, entry);
     const auto size = readBig<uint32_t>(file, entry + sizeof(uint32_t));
-    return offset <= file.size() && size <= file.size() - offset ? file.subspan(offset, size) : Bytes();
+    return offset <= file.size() && size <= file.size() - offset ? file.subspan(offset, size)
+                                                                 : Bytes();
 }
 
-}  // namespace platform::audio
+} // namespace platform::audio

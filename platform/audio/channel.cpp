@@ -1,11 +1,11 @@
-#include <AL/al.h>
-#include <AL/alext.h>
+#include "platform/audio/clip.h"
+#include "platform/audio/mixer.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "platform/audio/clip.h"
-#include "platform/audio/mixer.h"
+#include <AL/al.h>
+#include <AL/alext.h>
 
 namespace platform::audio {
 namespace {
@@ -18,7 +18,7 @@ constexpr float kStereoSpread = std::numbers::pi_v<float> / 6;
 /// A start that is late by less than this is not worth losing the sound's attack for.
 constexpr float kUnnoticedDelay = 0.1f;
 
-}  // namespace
+} // namespace
 
 Channel::Channel(Mixer& mixer) {
     if (mixer.device_) {
@@ -92,7 +92,8 @@ void Channel::setRouting(Routing routing) {
         break;
     case Routing::All:
     default:
-        place(0, 1, 0, kQuarterTurn, -kQuarterTurn);  // Overhead is as near to one speaker as to any.
+        place(0, 1, 0, kQuarterTurn,
+              -kQuarterTurn); // Overhead is as near to one speaker as to any.
         break;
     }
 }
@@ -111,4 +112,4 @@ void Channel::place(float x, float y, float z, float leftAngle, float rightAngle
     }
 }
 
-}  // namespace platform::audio
+} // namespace platform::audio

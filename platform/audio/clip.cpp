@@ -10,7 +10,7 @@ ALenum sampleFormat(uint32_t channels) {
     return channels == 1 ? AL_FORMAT_MONO16 : channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_QUAD16;
 }
 
-}  // namespace
+} // namespace
 
 Clip::~Clip() {
     if (const ALuint buffer = buffer_) {
@@ -32,4 +32,4 @@ void Clip::fill(const Pcm& pcm) {
     buffer_ = buffer;
 }
 
-}  // namespace platform::audio
+} // namespace platform::audio

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/audio/pcm.h"
+
 #include <atomic>
 #include <cstdint>
-
-#include "platform/audio/pcm.h"
 
 namespace platform::audio {
 
@@ -24,4 +24,4 @@ private:
     std::atomic<uint32_t> buffer_ = 0;
 };
 
-}  // namespace platform::audio
+} // namespace platform::audio

@@ -3,9 +3,9 @@
 namespace platform::audio {
 namespace {
 
-constexpr size_t kHeaderSize = 10;  // Magic, sheet number, cue count, sound count.
+constexpr size_t kHeaderSize = 10; // Magic, sheet number, cue count, sound count.
 constexpr size_t kCueSize = 8;
-constexpr size_t kSoundEntrySize = 8;  // Offset, size.
+constexpr size_t kSoundEntrySize = 8; // Offset, size.
 
 CueSheet::Cue readCue(Bytes record) {
     return {.number = record[0],
@@ -16,7 +16,7 @@ CueSheet::Cue readCue(Bytes record) {
             .volume = readBig<int16_t>(record, 6)};
 }
 
-}  // namespace
+} // namespace
 
 std::optional<CueSheet> CueSheet::parse(const SharedFile& file) {
     const Bytes bytes = *file;
@@ -54,4 +54,4 @@ std::optional<CueSheet> CueSheet::parse(const SharedFile& file) {
     return sheet;
 }
 
-}  // namespace platform::audio
+} // namespace platform::audio

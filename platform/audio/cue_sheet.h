@@ -6,18 +6,19 @@ namespace platform::audio {
 
 /// A ".csb" file: up to 256 numbered cues over a pool of short sounds. See docs/formats.md.
 struct CueSheet {
-    static constexpr uint32_t kMagic = 0x48564353;  // "HVCS"
+    static constexpr uint32_t kMagic = 0x48564353; // "HVCS"
 
     struct Cue {
         uint8_t number = 0;
-        uint8_t limit = 0;  ///< How many instances may play at once.
+        uint8_t limit = 0; ///< How many instances may play at once.
         Routing routing = Routing::Front;
-        uint8_t alternatives = 0;  ///< At least one: the sounds from `firstSound` on.
+        uint8_t alternatives = 0; ///< At least one: the sounds from `firstSound` on.
         uint16_t firstSound = 0;
-        int16_t volume = 0;  ///< Tenths of a decibel.
+        int16_t volume = 0; ///< Tenths of a decibel.
     };
 
-    /// Nothing when the file or any sound in it is broken, or a cue names a sound that is not there.
+    /// Nothing when the file or any sound in it is broken, or a cue names a sound that is not
+    /// there.
     static std::optional<CueSheet> parse(const SharedFile& file);
 
     uint8_t number = 0;
@@ -25,4 +26,4 @@ struct CueSheet {
     std::vector<Sound> sounds;
 };
 
-}  // namespace platform::audio
+} // namespace platform::audio

@@ -1,11 +1,9 @@
 #include "platform/audio/mixer.h"
 
 #define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include "foundation/platform.h"
+#include "platform/audio/clip.h"
+#include "platform/audio/sound.h"
 
 #include <condition_variable>
 #include <deque>
@@ -13,9 +11,11 @@
 #include <thread>
 #include <utility>
 
-#include "foundation/platform.h"
-#include "platform/audio/clip.h"
-#include "platform/audio/sound.h"
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform::audio {
 namespace {
@@ -69,7 +69,7 @@ public:
 private:
     struct Order {
         Sound sound;
-        std::weak_ptr<Clip> clip;  // Nobody may want it any more by its turn.
+        std::weak_ptr<Clip> clip; // Nobody may want it any more by its turn.
     };
 
     void run(const std::stop_token& stop) {
@@ -103,7 +103,7 @@ struct DestroyContext {
     }
 };
 
-}  // namespace
+} // namespace
 
 ScopedOutput::ScopedOutput(Output output) : previous_(std::exchange(selectedOutput, output)) {}
 
@@ -162,4 +162,4 @@ void Mixer::capture(std::span<float> interleaved) {
     }
 }
 
-}  // namespace platform::audio
+} // namespace platform::audio

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/audio/pcm.h"
+
 #include <memory>
 #include <span>
-
-#include "platform/audio/pcm.h"
 
 namespace platform::audio {
 
@@ -14,8 +14,8 @@ class Clip;
 
 /// Where a new `Mixer` sends its output.
 enum class Output {
-    Speakers,  ///< The machine's default device, with the speakers that it has.
-    Capture,   ///< Nowhere, until `Mixer::capture` asks for it.
+    Speakers, ///< The machine's default device, with the speakers that it has.
+    Capture,  ///< Nowhere, until `Mixer::capture` asks for it.
     Silent,
 };
 
@@ -36,7 +36,7 @@ private:
 class Mixer {
 public:
     static constexpr uint32_t kCaptureRate = 48000;
-    static constexpr uint32_t kCaptureChannels = 4;  ///< In the order of `SoundFormat::channels`.
+    static constexpr uint32_t kCaptureChannels = 4; ///< In the order of `SoundFormat::channels`.
 
     Mixer();
     ~Mixer();
@@ -93,4 +93,4 @@ private:
     bool waiting_ = false;
 };
 
-}  // namespace platform::audio
+} // namespace platform::audio

@@ -4,8 +4,8 @@ namespace platform::audio {
 namespace {
 
 constexpr uint32_t kQuadChannels = 4;
-constexpr size_t kHeaderSize = 8;       // Magic, track count.
-constexpr size_t kTrackEntrySize = 12;  // Offset, size, routing.
+constexpr size_t kHeaderSize = 8;      // Magic, track count.
+constexpr size_t kTrackEntrySize = 12; // Offset, size, routing.
 
 void mixInto(Pcm& quad, const Pcm& track, size_t firstChannel) {
     const size_t channels = track.format.channels;
@@ -18,7 +18,7 @@ void mixInto(Pcm& quad, const Pcm& track, size_t firstChannel) {
     }
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Sound> Sound::parse(const SharedFile& file) {
     const bool multiTrack =
@@ -74,4 +74,4 @@ Pcm Sound::decode() const {
     return quad;
 }
 
-}  // namespace platform::audio
+} // namespace platform::audio

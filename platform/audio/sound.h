@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/audio/adx.h"
+
 #include <array>
 #include <memory>
 #include <optional>
-
-#include "platform/audio/adx.h"
 
 namespace platform::audio {
 
@@ -15,7 +15,7 @@ using SharedFile = std::shared_ptr<const std::vector<uint8_t>>;
 /// Cheap to copy, and safe to decode on any thread.
 class Sound {
 public:
-    static constexpr uint32_t kMultiTrackMagic = 0x48564D54;  // "HVMT"
+    static constexpr uint32_t kMultiTrackMagic = 0x48564D54; // "HVMT"
     static constexpr uint32_t kMostTracks = 8;
 
     /// A whole file of either kind; nothing when it is broken.
@@ -43,4 +43,4 @@ private:
     uint32_t trackCount_ = 0;
 };
 
-}  // namespace platform::audio
+} // namespace platform::audio

@@ -21,8 +21,8 @@ inline void enterRunDirectory() {
     }
 }
 
-/// The engine for the length of a test: in a window, in the run directory, unpaced, silent, and with a
-/// scripted cabinet.
+/// The engine for the length of a test: in a window, in the run directory, unpaced, silent, and
+/// with a scripted cabinet.
 class RunningEngine {
 public:
     explicit RunningEngine(const GameHooks& hooks = {}) {
