@@ -1,6 +1,7 @@
 #include "engine/render/shader/shader_desc.h"
 #include "tests/engine/render/gl/direct_draw.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
