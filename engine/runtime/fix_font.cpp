@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr int kFirstGlyph = ' ';
-constexpr int kGlyphCount = '~' - ' ' + 1;
+// The blank has no list: Mesa takes an empty bitmap in a list for a lack of memory.
+constexpr int kFirstGlyph = '!';
+constexpr int kGlyphCount = '~' - kFirstGlyph + 1;
 
 constexpr int32_t kBlueBit = 1;
 constexpr int32_t kRedBit = 2;
@@ -93,6 +94,10 @@ void FixFont::drawGlyphs(float x, float y, std::string_view text) const {
     const auto gap = static_cast<float>(_sFix::kCellWidth - advance_);
     glWindowPos2f(x, y);
     for (const char character : text) {
+        if (character == ' ') {
+            glBitmap(0, 0, 0, 0, _sFix::kCellWidth, 0, nullptr);
+            continue;
+        }
         const int glyph = character - kFirstGlyph;
         const bool printable = glyph >= 0 && glyph < kGlyphCount;
         glCallList(firstList_ + static_cast<GLuint>(printable ? glyph : '?' - kFirstGlyph));

@@ -22,7 +22,9 @@ protected:
         _sRender::clear(true, true, false, _sColor8::black, 1, 0);
     }
 
-    const _sSerial::_sShape& shapeOf(size_t header) const { return *scene->shapeHeader[header]->shape[0]; }
+    const _sSerial::_sShape& shapeOf(size_t header) const {
+        return *scene->shapeHeader[header]->shape[0];
+    }
 
     test::Screenshot drawShape(size_t header) {
         const _sSerial::_sShape& shape = shapeOf(header);

@@ -19,11 +19,14 @@ zn::glh_helper probe(const zn::GlDescription& gl) {
 }
 
 TEST(Extensions, AFeatureNeedsAnAdvertisementAndAllItsEntryPoints) {
-    const auto old = probe({"GL_ARB_multitexture GL_EXT_shadow GL_ATI_texture_float", 11, 1, anyEntryPoint});
+    const auto old =
+        probe({"GL_ARB_multitexture GL_EXT_shadow GL_ATI_texture_float", 11, 1, anyEntryPoint});
     EXPECT_TRUE(old.has_multi_texture && old.has_shadow && old.has_texture_float);
     EXPECT_FALSE(old.has_framebuffer_object);
 
-    const auto lacking = probe({"", 45, 1, [](const char* name) { return std::string_view(name) != "glMultiTexCoord3f"; }});
+    const auto lacking = probe({"", 45, 1, [](const char* name) {
+                                    return std::string_view(name) != "glMultiTexCoord3f";
+                                }});
     EXPECT_TRUE(lacking.has_framebuffer_object);
     EXPECT_FALSE(lacking.has_multi_texture);
     EXPECT_FALSE(lacking.has_NV_vertex_program);
@@ -40,8 +43,10 @@ TEST(Extensions, ChooseTheWrapTable) {
     const std::pair<const char*, const _sRender::WrapTable*> cases[] = {
         {"", &_sRender::wrap_tableNormal},
         {"a GL_ARB_texture_border_clamp", &_sRender::wrap_tableWithBorder},
-        {"GL_ARB_texture_border_clamp GL_ARB_texture_mirrored_repeat", &_sRender::wrap_tableWithMirror},
-        {"GL_ARB_texture_mirrored_repeat GL_ARB_texture_border_clamp", &_sRender::wrap_tableWithMirrorAndBorder},
+        {"GL_ARB_texture_border_clamp GL_ARB_texture_mirrored_repeat",
+         &_sRender::wrap_tableWithMirror},
+        {"GL_ARB_texture_mirrored_repeat GL_ARB_texture_border_clamp",
+         &_sRender::wrap_tableWithMirrorAndBorder},
     };
     for (const auto& [extensions, table] : cases) {
         probe({extensions, 21, 1, anyEntryPoint});

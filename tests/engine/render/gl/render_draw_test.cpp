@@ -12,13 +12,16 @@ class RenderDraw : public DirectDrawTest {
 protected:
     /// A white square, a quarter of the window wide.
     void loadSquare() {
-        builder.addModel("square", kit::Mesh::quad(0.5f, 0.5f), builder.addState("white", {.lit = false, .twoSided = true}));
+        builder.addModel("square", kit::Mesh::quad(0.5f, 0.5f),
+                         builder.addState("white", {.lit = false, .twoSided = true}));
         load();
     }
     static constexpr int kSquarePixels = 16 * 16;
 
     _sSerial::_sTexture* addHalves(const char* name, _sColor8 left, _sColor8 right) {
-        return builder.addTexture(name, kit::Image::generate(8, 1, [&](int x, int) { return x < 4 ? left : right; }), {.mipmaps = false});
+        return builder.addTexture(
+            name, kit::Image::generate(8, 1, [&](int x, int) { return x < 4 ? left : right; }),
+            {.mipmaps = false});
     }
 };
 
@@ -26,7 +29,11 @@ TEST_F(RenderDraw, ImmediateAndBufferedVerticesGiveTheSamePicture) {
     kit::Mesh mesh = kit::Mesh::quad(1.5f, 1.5f, {255, 128, 64});
     mesh.vertices[2].color = {0, 255, 255};
     auto* texture = addHalves("halves", _sColor8::yellow, _sColor8::white);
-    builder.addModel("quad", mesh, builder.addState("state", {.textures = {texture}, .lit = false, .vertexColors = true, .twoSided = true}));
+    builder.addModel(
+        "quad", mesh,
+        builder.addState(
+            "state",
+            {.textures = {texture}, .lit = false, .vertexColors = true, .twoSided = true}));
     load();
     const Screenshot buffered = drawShape(0);
     EXPECT_TRUE(sameColor(buffered.at(12, 40), {255, 128, 0}, 80));
@@ -37,7 +44,8 @@ TEST_F(RenderDraw, ImmediateAndBufferedVerticesGiveTheSamePicture) {
     }
     const auto bytes = kit::packVertices(corners, _sPolyVertexPCT::kElements);
     clearWindow();
-    _sRender::drawVerticesUP(_sScene::kPRIMITIVE_TYPE_TRIANGLES, 6, bytes.data(), _sPolyVertexPCT::kElements);
+    _sRender::drawVerticesUP(_sScene::kPRIMITIVE_TYPE_TRIANGLES, 6, bytes.data(),
+                             _sPolyVertexPCT::kElements);
     EXPECT_EQ(Screenshot::ofWindow(), buffered);
 
     clearWindow();
@@ -89,7 +97,8 @@ TEST_F(RenderDraw, ArraysComeFromADeclarationOrACallbackAndAreSwitchedOffAgain) 
         glGetVertexAttribivARB(0, GL_VERTEX_ATTRIB_ARRAY_ENABLED_ARB, &enabled);
         return enabled != 0;
     };
-    const ZNVERTEXDECL elements[] = {{0, ZNVERTEXDECL::kFloat2, 0, ZNVERTEXDECL::kUsagePosition}, {ZNVERTEXDECL::kEnd}};
+    const ZNVERTEXDECL elements[] = {{0, ZNVERTEXDECL::kFloat2, 0, ZNVERTEXDECL::kUsagePosition},
+                                     {ZNVERTEXDECL::kEnd}};
     const _sVertexDeclarationBase base("flat", elements, 12);
     const _sVertexDeclaration declaration(&base);
     _sSerial::_sGeometry& geometry = *shapeOf(0).displayList->geometry;
@@ -99,10 +108,12 @@ TEST_F(RenderDraw, ArraysComeFromADeclarationOrACallbackAndAreSwitchedOffAgain) 
     EXPECT_FALSE(isPositionEnabled());
 
     geometry.pVertexDeclaration = nullptr;
-    _sRender::setSetVertexElementCallBack([](void*) {
-        glEnableVertexAttribArrayARB(0);
-        glVertexAttribPointerARB(0, 3, GL_FLOAT, false, 0, nullptr);
-    }, nullptr);
+    _sRender::setSetVertexElementCallBack(
+        [](void*) {
+            glEnableVertexAttribArrayARB(0);
+            glVertexAttribPointerARB(0, 3, GL_FLOAT, false, 0, nullptr);
+        },
+        nullptr);
     EXPECT_EQ(drawShape(0).count(_sColor8::white), kSquarePixels);
     _sRender::setSetVertexElementCallBack(nullptr, nullptr);
     EXPECT_FALSE(isPositionEnabled());

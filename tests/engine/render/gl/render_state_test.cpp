@@ -20,30 +20,48 @@ void callRandomSetter(std::mt19937& random) {
     // The ranges run one past each enumeration, as values from a file may.
     const auto below = [&](uint32_t end) { return static_cast<uint32_t>(random() % end); };
     const bool on = below(2);
-    const _sScene::BLEND_MODE modes[] = {_sScene::BLEND_MODE{below(6)}, _sScene::BLEND_MODE{below(2)}};
+    const _sScene::BLEND_MODE modes[] = {_sScene::BLEND_MODE{below(6)},
+                                         _sScene::BLEND_MODE{below(2)}};
     const _sScene::BLEND_FACTOR src{below(14)};
     const _sScene::BLEND_FACTOR dst{below(10)};
     const _sScene::CMP_KIND compare{below(13)};
     const _sScene::STENCIL_OP_MODE operation{below(9)};
     const uint32_t byte = below(256);
     switch (below(17)) {
-    case 0: return _sRender::setEnableAlphaBlend(on);
-    case 1: return _sRender::setBlendMode(modes[0], src, dst);
-    case 2: return _sRender::setEnableBlendModeSeparate(on);
-    case 3: return _sRender::setBlendModeSeparate(modes[0], src, dst, modes[1], dst, dst);
-    case 4: return _sRender::setEnablePunchThrough(on, byte);
-    case 5: return _sRender::setDepthMode(_sScene::DEPTHBUFFER_KIND{byte % 3}, compare, on);
-    case 6: return _sRender::setEnableWriteDepth(on);
-    case 7: return _sRender::setCullMode(byte % 4);
-    case 8: return _sRender::setEnableStencil(on);
-    case 9: return _sRender::setStencilFail(operation);
-    case 10: return _sRender::setStencilZFail(operation);
-    case 11: return _sRender::setStencilPass(operation);
-    case 12: return _sRender::setStencilFunc(compare);
-    case 13: return _sRender::setStencilMask(byte);
-    case 14: return _sRender::setColorMask(on, !on, byte & 1, byte & 2);
-    case 15: return _sRender::clear(on, byte & 1, byte & 2, _sColor8::red, 1, 0);
-    default: return _sRender::initializeRenderStatus();
+    case 0:
+        return _sRender::setEnableAlphaBlend(on);
+    case 1:
+        return _sRender::setBlendMode(modes[0], src, dst);
+    case 2:
+        return _sRender::setEnableBlendModeSeparate(on);
+    case 3:
+        return _sRender::setBlendModeSeparate(modes[0], src, dst, modes[1], dst, dst);
+    case 4:
+        return _sRender::setEnablePunchThrough(on, byte);
+    case 5:
+        return _sRender::setDepthMode(_sScene::DEPTHBUFFER_KIND{byte % 3}, compare, on);
+    case 6:
+        return _sRender::setEnableWriteDepth(on);
+    case 7:
+        return _sRender::setCullMode(byte % 4);
+    case 8:
+        return _sRender::setEnableStencil(on);
+    case 9:
+        return _sRender::setStencilFail(operation);
+    case 10:
+        return _sRender::setStencilZFail(operation);
+    case 11:
+        return _sRender::setStencilPass(operation);
+    case 12:
+        return _sRender::setStencilFunc(compare);
+    case 13:
+        return _sRender::setStencilMask(byte);
+    case 14:
+        return _sRender::setColorMask(on, !on, byte & 1, byte & 2);
+    case 15:
+        return _sRender::clear(on, byte & 1, byte & 2, _sColor8::red, 1, 0);
+    default:
+        return _sRender::initializeRenderStatus();
     }
 }
 
@@ -80,7 +98,8 @@ TEST_F(RenderState, CacheAgreesWithOpenGlAfterAnySequenceOfSetters) {
         ASSERT_NEAR(getFloat(GL_ALPHA_TEST_REF) * 255, R::bk_ulThresholdNumber, 0.51f);
         std::array<GLboolean, 4> mask{};
         glGetBooleanv(GL_COLOR_WRITEMASK, mask.data());
-        ASSERT_EQ(mask, (std::array<GLboolean, 4>{R::bk_isWriteR, R::bk_isWriteG, R::bk_isWriteB, R::bk_isWriteA}));
+        ASSERT_EQ(mask, (std::array<GLboolean, 4>{R::bk_isWriteR, R::bk_isWriteG, R::bk_isWriteB,
+                                                  R::bk_isWriteA}));
     }
     R::putCurrentRenderState();
 }
@@ -130,7 +149,11 @@ TEST_F(RenderState, FillTypeAndOverridesDecideBlendingAlphaTestAndDepth) {
         model.enableForcedAlpha(c.forcedAlpha);
         view.setEnableForcedPunchThrough(c.forcedPunchThrough);
         _sRender::loadState(state, &model);
-        EXPECT_EQ((Outcome{_sRender::bk_isAlphaBlend, _sRender::bk_isPunchThrough, _sRender::bk_isEnableDepthTest, _sRender::bk_isWriteDepth, _sRender::bk_ulThresholdNumber}), c.expected) << "case " << &c - cases;
+        EXPECT_EQ((Outcome{_sRender::bk_isAlphaBlend, _sRender::bk_isPunchThrough,
+                           _sRender::bk_isEnableDepthTest, _sRender::bk_isWriteDepth,
+                           _sRender::bk_ulThresholdNumber}),
+                  c.expected)
+            << "case " << &c - cases;
     }
     _sScene::pCurrentSceneManager = nullptr;
 }
@@ -202,12 +225,14 @@ TEST_F(RenderState, PixelMatricesMapCornersAndDepthRanges) {
 }
 
 TEST(RenderConversions, CoverTheirOddCases) {
-    for (const auto& [size, expected] : {std::pair{0u, 2u}, {3u, 4u}, {4096u, 4096u}, {4097u, 8192u}, {100000u, 8192u}}) {
+    for (const auto& [size, expected] :
+         {std::pair{0u, 2u}, {3u, 4u}, {4096u, 4096u}, {4097u, 8192u}, {100000u, 8192u}}) {
         EXPECT_EQ(_sRender::getDepthTexSize(size), expected);
     }
     const uint32_t primitivesOfSeven[] = {7, 3, 6, 2, 5, 5, 0, 0, 0};
     for (uint32_t type = 0; _sRender::isPrimitiveType(type); ++type) {
-        EXPECT_EQ(_sRender::getPrimCount(7, _sRender::getNativePrimitiveType(type)), primitivesOfSeven[type]);
+        EXPECT_EQ(_sRender::getPrimCount(7, _sRender::getNativePrimitiveType(type)),
+                  primitivesOfSeven[type]);
     }
     EXPECT_STREQ(_sRender::getGLEnumToString(GL_LEQUAL), "GL_LEQUAL");
     EXPECT_STREQ(_sRender::getGLEnumToString(GL_SRC_COLOR), "UNKNOWN");

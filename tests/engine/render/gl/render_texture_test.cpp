@@ -26,8 +26,10 @@ TEST_F(RenderTexture, SamplerFollowsTheRecordAndIgnoresUnknownCodes) {
         GLint wrapS, wrapT, min, mag;
     } steps[] = {
         {1, 2, 0, 1, 0, GL_MIRRORED_REPEAT, GL_CLAMP_TO_EDGE, GL_NEAREST_MIPMAP_LINEAR, GL_NEAREST},
-        {1, 3, 2, 0, 2, GL_MIRRORED_REPEAT, GL_CLAMP_TO_BORDER, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR},
-        {0, 200, 0, 2, 200, GL_MIRRORED_REPEAT, GL_CLAMP_TO_BORDER, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR},
+        {1, 3, 2, 0, 2, GL_MIRRORED_REPEAT, GL_CLAMP_TO_BORDER, GL_LINEAR_MIPMAP_NEAREST,
+         GL_LINEAR},
+        {0, 200, 0, 2, 200, GL_MIRRORED_REPEAT, GL_CLAMP_TO_BORDER, GL_LINEAR_MIPMAP_NEAREST,
+         GL_LINEAR},
         {0, 0, 1, 200, 0, GL_REPEAT, GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST, GL_NEAREST},
         {0, 2, 0, 3, 0, GL_REPEAT, GL_CLAMP_TO_EDGE, GL_NEAREST, GL_NEAREST},
     };
@@ -78,11 +80,13 @@ TEST_F(RenderTexture, StateBindsAtMostSixteenTexturesAndSwitchesTheRestOff) {
 }
 
 TEST_F(RenderTexture, DepthTexturesCompareAndFloatFormatsCanBeMade) {
-    for (const auto format : {_sScene::kTEXTURE_FORMAT_D24X8, _sScene::kTEXTURE_FORMAT_R16F, _sScene::kTEXTURE_FORMAT_G32R32F}) {
+    for (const auto format : {_sScene::kTEXTURE_FORMAT_D24X8, _sScene::kTEXTURE_FORMAT_R16F,
+                              _sScene::kTEXTURE_FORMAT_G32R32F}) {
         const auto texture = peltrano::create<_sTexture>();
         _sScene::createRenderTexture(texture.get(), 8, 8, format);
         _sRender::loadTexture(7, texture.get());
-        EXPECT_EQ(parameter(GL_TEXTURE_COMPARE_MODE) == GL_COMPARE_R_TO_TEXTURE, format == _sScene::kTEXTURE_FORMAT_D24X8);
+        EXPECT_EQ(parameter(GL_TEXTURE_COMPARE_MODE) == GL_COMPARE_R_TO_TEXTURE,
+                  format == _sScene::kTEXTURE_FORMAT_D24X8);
         EXPECT_EQ(parameter(GL_TEXTURE_MIN_FILTER), GL_LINEAR);
         _sScene::destroyRenderTexture(texture.get());
     }

@@ -10,14 +10,24 @@ using namespace shader_desc;
 using DefaultShaders = DirectDrawTest;
 
 const std::map<std::string, std::vector<uint32_t>> kWordsOfPair = {
-    {"s", {0x2}}, {"s_C", {0x402}}, {"s_L", {0x102, 0x202}}, {"s_T", {0x10002}}, {"s_T2", {0x20002}},
-    {"s_L_C", {0x502, 0x602}}, {"s_C_T", {0x10402}}, {"s_C_T2", {0x20402}},
-    {"s_L_T", {0x10102, 0x10202}}, {"s_L_T2", {0x20102, 0x20202}},
-    {"s_L_C_T", {0x10502, 0x10602}}, {"s_L_C_T2", {0x20502, 0x20602}},
-    {"s_L_W2", {0x106, 0x206, 0x10A, 0x20A}}, {"s_L_W4", {0x10E, 0x20E, 0x112, 0x212}},
+    {"s", {0x2}},
+    {"s_C", {0x402}},
+    {"s_L", {0x102, 0x202}},
+    {"s_T", {0x10002}},
+    {"s_T2", {0x20002}},
+    {"s_L_C", {0x502, 0x602}},
+    {"s_C_T", {0x10402}},
+    {"s_C_T2", {0x20402}},
+    {"s_L_T", {0x10102, 0x10202}},
+    {"s_L_T2", {0x20102, 0x20202}},
+    {"s_L_C_T", {0x10502, 0x10602}},
+    {"s_L_C_T2", {0x20502, 0x20602}},
+    {"s_L_W2", {0x106, 0x206, 0x10A, 0x20A}},
+    {"s_L_W4", {0x10E, 0x20E, 0x112, 0x212}},
     {"s_L_T_W2", {0x10106, 0x10206, 0x1010A, 0x1020A, 0x210106, 0x210206, 0x21010A, 0x21020A}},
     {"s_L_T_W4", {0x1010E, 0x1020E, 0x10112, 0x10212, 0x21010E, 0x21020E, 0x210112, 0x210212}},
-    {"s_L_B_T", {0x110102, 0x110202}}, {"s_L_B_T2", {0x120102, 0x120202}},
+    {"s_L_B_T", {0x110102, 0x110202}},
+    {"s_L_B_T2", {0x120102, 0x120202}},
     {"s_L_B_T_W2", {0x110106, 0x110206, 0x11010A, 0x11020A}},
     {"s_L_B_T_W4", {0x11010E, 0x11020E, 0x110112, 0x110212}},
 };
@@ -27,7 +37,8 @@ TEST_F(DefaultShaders, ExactlyTheListedWordsSelectAPair) {
     for (uint32_t word = 0; word < 0x400000; ++word) {
         // Of the unused bits, two stand for all.
         constexpr uint32_t kSkipped = 0xCF8C0;
-        const _sShader* pair = word & kSkipped ? nullptr : _sScene::pShaderManager->getShaderByDesc(word);
+        const _sShader* pair =
+            word & kSkipped ? nullptr : _sScene::pShaderManager->getShaderByDesc(word);
         if (pair) {
             found[pair->getName()].push_back(word);
         }
@@ -68,13 +79,16 @@ kit::Mesh uniformQuad() {
 }
 
 kit::Image oneTexel(int position, _sColor8 color) {
-    return kit::Image::generate(8, 1, [&](int x, int) { return x == position ? color : _sColor8::zero; });
+    return kit::Image::generate(8, 1,
+                                [&](int x, int) { return x == position ? color : _sColor8::zero; });
 }
 
 void setUpConstants(_sShaderConstant& c) {
     c.cameraDirection = {0, 0, 1, 0};
     c.lightNumber = 2;
-    c.lightDirection = {{{_sVector3d(1, 1, 2).normalized(), 1}, {_sVector3d(-1, 0, 1).normalized(), 1}, {0, 0, 1, 1}}};
+    c.lightDirection = {{{_sVector3d(1, 1, 2).normalized(), 1},
+                         {_sVector3d(-1, 0, 1).normalized(), 1},
+                         {0, 0, 1, 1}}};
     c.lightDiffuse = {{{0.5f, 0.4f, 0.3f, 1}, {0.1f, 0.2f, 0.3f, 1}, _sVector4d::one}};
     c.lightSpecular = {{{0.3f, 0.2f, 0.1f, 1}, {0.1f, 0.1f, 0.2f, 1}, _sVector4d::one}};
     c.ambientLight = {0.2f, 0.2f, 0.3f, 1};
@@ -96,7 +110,8 @@ _sMatrix34 skinMatrix(uint32_t desc, const _sShaderConstant& c) {
     _sVector4d rows[3];
     for (int i = 0; i < (four ? 4 : 2); ++i) {
         for (int row = 0; row < 3; ++row) {
-            rows[row] += c.blendMatrix[kInfluences[i].bone].row(row) * (kInfluences[i].weight / (four ? 1 : 0.7f));
+            rows[row] += c.blendMatrix[kInfluences[i].bone].row(row) *
+                         (kInfluences[i].weight / (four ? 1 : 0.7f));
         }
     }
     return {rows[0], rows[1], rows[2]};
@@ -107,7 +122,8 @@ _sColor8 expectedColor(uint32_t desc, const _sShaderConstant& c) {
     const _sVector3d normal = skin.axisZ().normalized();
     const _sVector3d tangent = skin.axisY().normalized();
     const _sVector3d mapped = (kTexel1.toVector().xyz() * 2 - _sVector3d::one).normalized();
-    const _sVector3d bumped = tangent * mapped.x - cross(normal, tangent) * mapped.y + normal * mapped.z;
+    const _sVector3d bumped =
+        tangent * mapped.x - cross(normal, tangent) * mapped.y + normal * mapped.z;
 
     _sVector3d diffuse = desc & kNormal ? c.ambientLight.xyz() : c.constantColor.xyz();
     _sVector3d specular;
@@ -138,7 +154,9 @@ TEST_F(DefaultShaders, EveryPairMatchesItsFormula) {
     }
     for (const auto& [name, words] : kWordsOfPair) {
         auto* second = words[0] & kTwoUvSets ? onSecondSet : onFirstSet;
-        auto* state = builder.addState(name, {.textures = {base, second}, .fillType = _sSerial::_sState::kTranslucent, .twoSided = true});
+        auto* state = builder.addState(name, {.textures = {base, second},
+                                              .fillType = _sSerial::_sState::kTranslucent,
+                                              .twoSided = true});
         state->shaderDesc = words[0];
         builder.addModel(name, uniformQuad(), state);
     }
@@ -152,7 +170,8 @@ TEST_F(DefaultShaders, EveryPairMatchesItsFormula) {
         const test::Screenshot shot = drawShape(i);
         const float centre = skinMatrix(state.shaderDesc, constants).translation().x;
         const int x = _sMath::toInt((centre + 1) * kSize / 2);
-        EXPECT_TRUE(test::sameColor(shot.at(x, kSize / 2), expectedColor(state.shaderDesc, constants), 3));
+        EXPECT_TRUE(
+            test::sameColor(shot.at(x, kSize / 2), expectedColor(state.shaderDesc, constants), 3));
         EXPECT_TRUE(test::sameColor(shot.at(x - kSize / 4 - 2, kSize / 2), _sColor8::black));
     }
 }
@@ -160,7 +179,10 @@ TEST_F(DefaultShaders, EveryPairMatchesItsFormula) {
 TEST_F(DefaultShaders, WithoutLightsOnlyTheAmbientColourShows) {
     auto* white = builder.addTexture("white", kit::Image(2, 2, _sColor8::white));
     builder.addModel("lit", kit::Mesh::quad(1, 1), builder.addState("lit", {.twoSided = true}));
-    builder.addModel("bump", kit::Mesh::quad(1, 1), builder.addState("bump", {.textures = {white, white}, .twoSided = true, .normalMapped = true}));
+    builder.addModel(
+        "bump", kit::Mesh::quad(1, 1),
+        builder.addState("bump",
+                         {.textures = {white, white}, .twoSided = true, .normalMapped = true}));
     load();
     _sRender::getShaderConstant().materialAmbient = {1, 0.5f, 0, 0};
     _sRender::getShaderConstant().shininess = 0;

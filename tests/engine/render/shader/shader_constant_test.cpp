@@ -35,7 +35,9 @@ TEST(ShaderConstantTable, ReadsParameterLines) {
         {"empty", {-1, 1, 1, 1, Param::kRegister}},
         {"cut", {-1, 9, 9, 9, 9}},
     };
-    const auto fields = [](const Param& p) { return std::tuple(p.index, p.count, p.components, p.registers, p.kind); };
+    const auto fields = [](const Param& p) {
+        return std::tuple(p.index, p.count, p.components, p.registers, p.kind);
+    };
     for (const auto& [name, expected] : cases) {
         Param param{9, 9, 9, 9, 9};
         table.getParameter(name, &param);
@@ -53,7 +55,8 @@ protected:
         for (size_t i = 0; i < registers.size(); ++i) {
             text += "#var float4 " + registers[i] + " :  : c[" + std::to_string(i) + "] : -1 : 1\n";
         }
-        text += "MOV result.position, program.local[" + std::to_string(registers.size()) + "];\nEND\n";
+        text +=
+            "MOV result.position, program.local[" + std::to_string(registers.size()) + "];\nEND\n";
         _sShaderManager& manager = *_sScene::pShaderManager;
         ASSERT_TRUE(manager.addVertexShaderFromCompiledCode("probe", text.c_str()));
         ASSERT_TRUE(manager.addShader("probe", "probe", "ps_C"));
@@ -66,7 +69,9 @@ protected:
         return value;
     }
 
-    static std::array<float, 4> vec(float x, float y = 0, float z = 0, float w = 0) { return {x, y, z, w}; }
+    static std::array<float, 4> vec(float x, float y = 0, float z = 0, float w = 0) {
+        return {x, y, z, w};
+    }
 };
 
 TEST_F(ShaderConstants, CombinesUvTransformsUpToTheFirstGapAndComputesTheFogPlane) {
@@ -76,7 +81,8 @@ TEST_F(ShaderConstants, CombinesUvTransformsUpToTheFirstGapAndComputesTheFogPlan
     c.textureUVOffset[1] = {1, 1, 0, 0};
     c.fogOffset = 2;
     c.fogScale = -0.5f;
-    _sRender::setMatrix(_sMatrix34::fromScale(4), _sMatrix34::fromTranslation({0, 0, -6}), _sMatrix44::unit);
+    _sRender::setMatrix(_sMatrix34::fromScale(4), _sMatrix34::fromTranslation({0, 0, -6}),
+                        _sMatrix44::unit);
     _sRender::setScreenOffset({0.25f, 0});
     loadFor({"vUVScale0", "vUVOffset1", "vFogParameter", "sMaxInfluence", "mtxWorldViewProj"});
     EXPECT_EQ(at(0), vec(10, 21));
@@ -96,7 +102,8 @@ TEST_F(ShaderConstants, ArraysStayWithinTheRecordAndTheDeclaration) {
     c.blendMatrixNumber = 1000;
     c.blendMatrix.fill(_sMatrix34::unit);
     std::vector<std::string> registers(6, "aDiffuseColor[i]");
-    registers.insert(registers.end(), {"aLighting[0]", "aLighting[1]", "unrelated", "aHalfVector[0]"});
+    registers.insert(registers.end(),
+                     {"aLighting[0]", "aLighting[1]", "unrelated", "aHalfVector[0]"});
     registers.resize(10 + 300, "aVertexBlend[i]");
     loadFor(registers);
     EXPECT_EQ(at(3), vec(1, 1, 1));
@@ -112,7 +119,8 @@ TEST_F(ShaderConstants, UseEnvironmentParametersWhereTheVendorPathHasRoom) {
     _sShaderManager& manager = *_sScene::pShaderManager;
     const auto loadWithRegister = [&](const std::string& index) {
         const std::string text = "!!ARBfp1.0\n#var float4 tint :  : c[" + index + "] : -1 : 1\n" +
-                                 "ADD result.color, program.local[" + index + "], program.local[" + index + "];\nEND\n";
+                                 "ADD result.color, program.local[" + index + "], program.local[" +
+                                 index + "];\nEND\n";
         EXPECT_TRUE(manager.addPixelShaderFromCompiledCode("tint", text.c_str()));
         return manager.getPixelShaderByName("tint")->getShaderConstTable();
     };
@@ -129,7 +137,8 @@ TEST_F(ShaderConstants, UseEnvironmentParametersWhereTheVendorPathHasRoom) {
     manager.loadPixelShader(manager.getPixelShaderByName("tint"));
     table->setVector(&tint, {0, 0.5f, 0, 1});
     const _sPolyVertexP triangle[] = {{{-1, -1, 0}}, {{0, 1, 0}}, {{1, -1, 0}}};
-    _sRender::drawVerticesUP(_sScene::kPRIMITIVE_TYPE_TRIANGLES, 3, triangle, _sPolyVertexP::kElements);
+    _sRender::drawVerticesUP(_sScene::kPRIMITIVE_TYPE_TRIANGLES, 3, triangle,
+                             _sPolyVertexP::kElements);
     EXPECT_TRUE(test::sameColor(test::Screenshot::ofWindow().centre(), _sColor8::green));
 }
 

@@ -54,7 +54,8 @@ protected:
         int count = 0;
         for (uint32_t id = 0; id < manager().getVertexShaderNumber(); ++id) {
             count += manager().getVertexShaderByID(id)->getProgram() != nullptr;
-            count += manager().getPixelShaderByID(id) && manager().getPixelShaderByID(id)->getProgram();
+            count +=
+                manager().getPixelShaderByID(id) && manager().getPixelShaderByID(id)->getProgram();
         }
         return count;
     }
@@ -113,9 +114,15 @@ TEST_F(ShaderManager, ABadSourceLeavesItsInputInTheErrorFileAndNoCache) {
 TEST_F(ShaderManager, ChecksTheVersionOfTheFirstIncludeAndTakesLongInput) {
     const char* const includes[] = {"first.cg", nullptr};
     edit("blue.cg", std::string(3 << 20, ' ') + kBlueSource);
-    for (const auto& [line, accepted] : {std::pair{"//#version \t20050712\n", true}, {"//#version 20050713\n", false}, {"//#version\n", true}, {"\n", true}}) {
+    for (const auto& [line, accepted] : {std::pair{"//#version \t20050712\n", true},
+                                         {"//#version 20050713\n", false},
+                                         {"//#version\n", true},
+                                         {"\n", true}}) {
         edit("first.cg", line);
-        EXPECT_EQ(manager().addPixelShader("blue", path("blue.cg").c_str(), nullptr, path("").c_str(), includes), accepted) << line;
+        EXPECT_EQ(manager().addPixelShader("blue", path("blue.cg").c_str(), nullptr,
+                                           path("").c_str(), includes),
+                  accepted)
+            << line;
     }
 }
 
