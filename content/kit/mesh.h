@@ -26,7 +26,7 @@ struct Vertex {
     std::array<Influence, 4> influences{{{0, 1.0f}}};
 };
 
-/// Indexed triangles, whose fronts wind anticlockwise.
+/// Indexed triangles, whose fronts wind anticlockwise. The scene builder turns them round.
 struct Mesh {
     /// Indices have 16 bits, and the highest is the restart index.
     static constexpr size_t kMaxVertices = 0xFFFF;

@@ -211,6 +211,9 @@ _sDisplayList* SceneBuilder::addDisplayList(const std::string& name, const Mesh&
     _sDisplayList* list = append(database_->displayList, name);
     list->geometry = geometry;
     list->index = mesh.indices;
+    for (size_t i = 0; i + 2 < list->index.size(); i += 3) {
+        std::swap(list->index[i + 1], list->index[i + 2]); // the engine's fronts wind clockwise
+    }
     list->polygonNumber = uint32_t(mesh.indices.size() / 3);
     _sPrimitiveList* triangles = append(list->primitiveList, name);
     triangles->primitiveType = _sPrimitiveList::kTriangles;

@@ -4,8 +4,18 @@
 
 namespace test {
 
+namespace {
+
+/// Never closed: that would unload the driver, whose tables then look like leaks.
+Display* sharedDisplay() {
+    static Display* const display = XOpenDisplay(nullptr);
+    return display;
+}
+
+} // namespace
+
 struct GlContext::Handles {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = sharedDisplay();
     GLXPbuffer surface = 0;
     GLXContext context = nullptr;
 };
@@ -34,9 +44,6 @@ GlContext::~GlContext() {
     }
     if (surface) {
         glXDestroyPbuffer(display, surface);
-    }
-    if (display) {
-        XCloseDisplay(display);
     }
 }
 

@@ -44,8 +44,13 @@ BENCHMARK(ReadScene)->Unit(benchmark::kMillisecond);
 void AllocateAndCopy(benchmark::State& state) {
     const std::vector<uint8_t>& bytes = sceneBytes();
     for (auto _ : state) {
-        std::vector<uint8_t> copy = bytes;
-        benchmark::DoNotOptimize(copy.data());
+        // A block for each model: a single one of this size would measure only page faults.
+        std::vector<std::vector<uint8_t>> copies;
+        const size_t share = bytes.size() / kModels;
+        for (size_t i = 0; i < kModels; ++i) {
+            copies.emplace_back(&bytes[i * share], &bytes[i * share] + share);
+        }
+        benchmark::DoNotOptimize(copies.data());
         benchmark::ClobberMemory();
     }
 }

@@ -46,7 +46,7 @@ void expectCrate(Database* scene) {
     EXPECT_EQ(readBuffer(list.geometry->glBufferId),
               kit::packVertices(kit::Mesh::quad(2, 1).vertices, 0x23));
     EXPECT_EQ(readBuffer(list.getIndexBufferObjectID()),
-              (ByteVector{0, 0, 1, 0, 2, 0, 0, 0, 2, 0, 3, 0}));
+              (ByteVector{0, 0, 2, 0, 1, 0, 0, 0, 3, 0, 2, 0}));
     scene->destroy();
 }
 
