@@ -4,14 +4,6 @@
 
 #include <cmath>
 
-namespace {
-
-void putVector(const char* prefix, const char* label, const _sVector4d& v) {
-    _sDebug::putConsole("%s\t %s - <%f %f %f %f>", prefix, label, v.x, v.y, v.z, v.w);
-}
-
-} // namespace
-
 _sSceneNode::_sSceneNode(uint32_t number, _sSerial::_sBone* bone, uint32_t status)
     : _sNode(number, status), pBone(bone) {
     ulTypeId |= kTYPE_ID_SCENE_NODE;
@@ -52,11 +44,14 @@ void _sSceneNode::putHeader(const char* prefix, uint32_t number) const {
 }
 
 void _sSceneNode::putPose(const char* prefix) const {
-    putVector(prefix, "vBSphere", vBSphere);
-    putVector(prefix, "mtxW[0]", mtxW.row(0));
-    putVector(prefix, "mtxW[1]", mtxW.row(1));
-    putVector(prefix, "mtxW[2]", mtxW.row(2));
-    putVector(prefix, "mtxL[0]", mtxL.row(0));
-    putVector(prefix, "mtxL[1]", mtxL.row(1));
-    putVector(prefix, "mtxL[2]", mtxL.row(2));
+    const auto put = [prefix](const char* format, const _sVector4d& v) {
+        _sDebug::putConsole(format, prefix, v.x, v.y, v.z, v.w);
+    };
+    put("%s\t vBSphere - <%f %f %f %f>", vBSphere);
+    put("%s\t mtxW[0] - <%f %f %f %f>", mtxW.row(0));
+    put("%s\t mtxW[1] - <%f %f %f %f>", mtxW.row(1));
+    put("%s\t mtxW[2] - <%f %f %f %f>", mtxW.row(2));
+    put("%s\t mtxL[0] - <%f %f %f %f>", mtxL.row(0));
+    put("%s\t mtxL[1] - <%f %f %f %f>", mtxL.row(1));
+    put("%s\t mtxL[2] - <%f %f %f %f>", mtxL.row(2));
 }
