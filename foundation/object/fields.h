@@ -82,10 +82,8 @@ public:
         const size_t count = in.readCount(kPlain ? sizeof(T) : 1);
         values.clear();
         if constexpr (kPlain) {
-            if (in.getByteOrder() == ByteOrder::Native && count > 0) {
-                const auto bytes = in.readBytes(count * sizeof(T));
-                values.resize(count);
-                std::memcpy(static_cast<void*>(values.data()), bytes.data(), bytes.size());
+            if (in.getByteOrder() == ByteOrder::Native) {
+                appendPlain(values, in.readBytes(count * sizeof(T)));
                 return in.ok();
             }
         }
@@ -98,6 +96,20 @@ public:
     }
 
 private:
+    /// The bytes may be unaligned. Passing them through a buffer that stays in the cache is faster
+    /// than resizing, which would write the whole array twice.
+    static void appendPlain(Vector<T>& values, std::span<const uint8_t> bytes) {
+        constexpr size_t kChunkLength = 4096 / sizeof(T) + 1;
+        alignas(T) uint8_t chunk[kChunkLength * sizeof(T)];
+        values.reserve(bytes.size() / sizeof(T));
+        while (!bytes.empty()) {
+            const size_t size = bytes.size() < sizeof chunk ? bytes.size() : sizeof chunk;
+            const auto* first = static_cast<const T*>(std::memcpy(chunk, bytes.data(), size));
+            values.insert(values.end(), first, first + size / sizeof(T));
+            bytes = bytes.subspan(size);
+        }
+    }
+
     Vector<T> Object::*member_;
 };
 

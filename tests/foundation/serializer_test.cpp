@@ -72,6 +72,9 @@ TEST_F(SerializerTest, SharedWeakAndImportedReferencesSurviveEveryHandler) {
         const std::string leafPath = directory / ("leaf." + extension);
         const Ref<Branch> source = makeTree();
         const Ref<Leaf> foreign = create<Leaf>();
+        for (uint16_t i = 0; i < 5000; ++i) {
+            source->tip->numbers.push_back(i);
+        }
         source->children[3] = foreign;
         source->tip->friends[1] = foreign.get();
         Serializer treeWriter, leafWriter, treeReader, leafReader;
