@@ -15,7 +15,7 @@ using testing::HasSubstr;
 using Bytes = std::vector<uint8_t>;
 
 /// One leaf named "x", of weight 5, with the numbers 1 and 2 and itself for a friend.
-const std::string kLeafFile = "PLTX\0\0\1\0\xBD\0\0\0\xC9\x6E\x64\x6D"
+const std::string kLeafFile = "PLTX\0\0\1\0\xAD\0\0\0\xC9\x6E\x64\x6D"
                               "one\0"
                               "\1\0\0\0rootclass\0sample::Leaf\0"
                               "\1\0\0\0sample\0\7\0\0\0"
@@ -180,9 +180,9 @@ TEST_F(SerializerTest, EveryTruncationIsRefused) {
     for (size_t size = 0; size < file.size(); ++size) {
         Bytes cut(file.begin(), file.begin() + size);
         EXPECT_FALSE(read(cut)) << size;
-        if (size >= 12) { // Again with a header that owns up to the shorter size.
-            cut[8] = static_cast<uint8_t>(size);
-            cut[9] = static_cast<uint8_t>(size >> 8);
+        if (size >= 16) { // Again with a header that owns up to the shorter size.
+            cut[8] = static_cast<uint8_t>(size - 16);
+            cut[9] = static_cast<uint8_t>((size - 16) >> 8);
             EXPECT_FALSE(read(cut)) << size;
         }
     }
