@@ -89,11 +89,11 @@ void KivFandrellSystem::preTrunkDraw() {
 }
 
 void KivFandrellSystem::postTrunkDraw() {
-for (const View& view : views_) {
-if (isDrawn(view) && view.fontManager) {
-view.fontManager->draw();
-}
-}
+    for (const View& view : views_) {
+        if (isDrawn(view) && view.fontManager) {
+            view.fontManager->draw();
+        }
+    }
     TkContainer::DeleteCheck();
 }
 

@@ -69,9 +69,9 @@ void TkEnv::ExecBlendMode(uint32_t blendType) {
 }
 
 void TkEnv::passSortGroupToFonts() const {
- if (fontManager) {
- fontManager->defaultSortGroup = sortGroup_;
-}
+    if (fontManager) {
+        fontManager->defaultSortGroup = sortGroup_;
+    }
 }
 
 bool TkEnv::SetTexture(TkTexture* texture, int32_t surface) {
