@@ -5,6 +5,7 @@
 #include "engine/font/variant.h"
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>

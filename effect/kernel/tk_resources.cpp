@@ -23,6 +23,10 @@ void TkTexture::destroyDatabase() {
     if (TkEnv::g_pSceneDatabaseMap) {
         TkEnv::g_pSceneDatabaseMap->erase(database_);
     }
+    // The primitives queued in this frame are drawn in the next, and they refer to its textures.
+    if (database_->getDestroyCount() == 0) {
+        database_->setDestroyCount(1);
+    }
     std::exchange(database_, nullptr)->destroy();
 }
 

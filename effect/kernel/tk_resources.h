@@ -26,7 +26,7 @@ public:
     explicit TkTexture(_sSerial::_sSceneDatabase* database) : database_(database) {}
     ~TkTexture() override;
 
-    /// Destroys the database at once.
+    /// Destroys the database at once; the engine frees it after the next draw phase.
     bool Destroy() override;
 
     /// Null once it has been destroyed.
