@@ -28,7 +28,7 @@ TEST_F(GlUtil, AFailedReloadKeepsTheOldProgram) {
     ASSERT_TRUE(util.createPixelShaderFromFile_LowLevel(file(good).c_str(), &program));
 
     const uint32_t first = program;
-    EXPECT_FALSE(util.createPixelShader_LowLevel(3, "bad", &program));
+    EXPECT_FALSE(util.createPixelShader_LowLevel(10, good.c_str(), &program));
     EXPECT_EQ(program, first);
     EXPECT_TRUE(glIsProgramARB(program));
     EXPECT_EQ(glGetError(), GLenum{GL_INVALID_OPERATION});

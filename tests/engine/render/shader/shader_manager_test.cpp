@@ -78,7 +78,7 @@ TEST_F(ShaderManager, CompilesOnlyWhatTheCacheLacks) {
 
     edit("ps/ps_C.cg", kBlueSource);
     edit("vs/vs_T.asm_gl", "");
-    edit("vs/vs_L.asm_gl", "!!ARBvp1.0\ndamaged");
+    edit("vs/vs_L.asm_gl", "!!ARBvp1.0\nMOV");
     ASSERT_TRUE(restart());
     EXPECT_EQ(compiledPrograms(), 3);
     EXPECT_EQ(drawRedTriangle(), _sColor8::blue);
@@ -135,7 +135,7 @@ TEST_F(ShaderManager, APathWithoutAnEndingHasNoCacheFile) {
 TEST_F(ShaderManager, AReloadTakesEffectInPlaceOrNotAtAll) {
     const _sPixelShader* const program = manager().getPixelShaderByName("ps_C");
     EXPECT_EQ(drawRedTriangle(), _sColor8::red);
-    EXPECT_FALSE(manager().addPixelShaderFromCompiledCode("ps_C", "!!ARBfp1.0\nrejected"));
+    EXPECT_FALSE(manager().addPixelShaderFromCompiledCode("ps_C", "!!ARBfp1.0\nMOV"));
     EXPECT_EQ(drawRedTriangle(), _sColor8::red);
     EXPECT_TRUE(manager().addPixelShaderFromCompiledCode("ps_C", kBlueCode));
     EXPECT_EQ(drawRedTriangle(), _sColor8::blue);
