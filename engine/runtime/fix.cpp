@@ -56,7 +56,6 @@ void _sFix::initialize() {
 
 void _sFix::terminate() {
     _sSystem::setFlag(_sSystem::kFlagTextOverlay, false);
-    font.unload();
     clear();
 }
 

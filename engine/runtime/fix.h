@@ -15,7 +15,7 @@ public:
     static constexpr int32_t kColorYellow = 14;
     static constexpr int32_t kColorWhite = 15;
 
-    /// Loads the font into the window's GL context and switches the overlay on
+    /// Fetches the font from the display and switches the overlay on
     /// (`_sSystem::kFlagTextOverlay`).
     static void initialize();
     static void terminate();

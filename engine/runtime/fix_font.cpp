@@ -2,15 +2,10 @@
 
 #include "engine/render/gl/gl_api.h"
 #include "engine/render/gl/render.h"
-#include "engine/runtime/fix.h"
 #include "engine/runtime/system.h"
 #include "engine/runtime/window.h"
 
 namespace {
-
-// The blank has no list: Mesa takes an empty bitmap in a list for a lack of memory.
-constexpr int kFirstGlyph = '!';
-constexpr int kGlyphCount = '~' - kFirstGlyph + 1;
 
 constexpr int32_t kBlueBit = 1;
 constexpr int32_t kRedBit = 2;
@@ -37,30 +32,53 @@ void disableTexturing() {
     }
 }
 
+/// Has the server draw the characters into a row of cells. The caller destroys the image.
+XImage* photograph(const XFontStruct& font, int firstCharacter, int count) {
+    const auto width = static_cast<unsigned>(count * _sFix::kCellWidth);
+    const Pixmap strip =
+        XCreatePixmap(g_pDisplay, DefaultRootWindow(g_pDisplay), width, _sFix::kCellHeight, 1);
+    GC pen = XCreateGC(g_pDisplay, strip, 0, nullptr);
+    XSetForeground(g_pDisplay, pen, 0);
+    XFillRectangle(g_pDisplay, strip, pen, 0, 0, width, _sFix::kCellHeight);
+    XSetForeground(g_pDisplay, pen, 1);
+    XSetFont(g_pDisplay, pen, font.fid);
+    for (int i = 0; i < count; ++i) {
+        const auto character = static_cast<char>(firstCharacter + i);
+        XDrawString(g_pDisplay, strip, pen, i * _sFix::kCellWidth, font.ascent, &character, 1);
+    }
+    XImage* image = XGetImage(g_pDisplay, strip, 0, 0, width, _sFix::kCellHeight, 1, XYPixmap);
+    XFreeGC(g_pDisplay, pen);
+    XFreePixmap(g_pDisplay, strip);
+    return image;
+}
+
+// The first fills a cell, but is not installed everywhere.
+XFontStruct* openFont() {
+    XFontStruct* bold = XLoadQueryFont(g_pDisplay, "8x13bold");
+    return bold != nullptr ? bold : XLoadQueryFont(g_pDisplay, "fixed");
+}
+
 } // namespace
 
 void FixFont::load() {
-    if (isLoaded() || g_hGLContext == nullptr) {
+    XFontStruct* font = g_pDisplay != nullptr ? openFont() : nullptr;
+    if (font == nullptr) {
         return;
     }
-    // The first fills a cell, but is not installed everywhere.
-    for (const char* name : {"8x13bold", "fixed"}) {
-        if (XFontStruct* font = XLoadQueryFont(g_pDisplay, name)) {
-            firstList_ = glGenLists(kGlyphCount);
-            glXUseXFont(font->fid, kFirstGlyph, kGlyphCount, static_cast<int>(firstList_));
-            ascent_ = font->ascent;
-            advance_ = font->max_bounds.width;
-            XFreeFont(g_pDisplay, font);
-            return;
+    XImage* image = photograph(*font, kFirstGlyph, kGlyphCount);
+    XFreeFont(g_pDisplay, font);
+    if (image == nullptr) {
+        return;
+    }
+    for (int x = 0; x < image->width; ++x) {
+        Glyph& glyph = glyphs_[static_cast<size_t>(x / _sFix::kCellWidth)];
+        for (int y = 0; y < image->height; ++y) {
+            uint8_t& row = glyph[static_cast<size_t>(image->height - 1 - y)];
+            row = static_cast<uint8_t>(row << 1 | (XGetPixel(image, x, y) != 0 ? 1 : 0));
         }
     }
-}
-
-void FixFont::unload() {
-    if (isLoaded()) {
-        glDeleteLists(firstList_, kGlyphCount);
-        firstList_ = 0;
-    }
+    XDestroyImage(image);
+    loaded_ = true;
 }
 
 void FixFont::beginDrawing() const {
@@ -72,18 +90,20 @@ void FixFont::beginDrawing() const {
         glDisable(feature);
     }
     disableTexturing();
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void FixFont::endDrawing() const {
+    glPopClientAttrib();
     glPopAttrib();
 }
 
 void FixFont::draw(int32_t column, int32_t row, int32_t color, std::string_view text) const {
     const float x = static_cast<float>(column) * _sFix::kCellWidth;
-    const float baseline =
-        static_cast<float>(row) * _sFix::kCellHeight + static_cast<float>(ascent_);
-    const float y = static_cast<float>(_sSystem::ulWindowSizeY) - baseline;
+    const float bottom = (static_cast<float>(row) + 1) * _sFix::kCellHeight;
+    const float y = static_cast<float>(_sSystem::ulWindowSizeY) - bottom;
     glColor3f(0, 0, 0);
     drawGlyphs(x + 1, y - 1, text);
     setColor(color);
@@ -91,16 +111,11 @@ void FixFont::draw(int32_t column, int32_t row, int32_t color, std::string_view 
 }
 
 void FixFont::drawGlyphs(float x, float y, std::string_view text) const {
-    const auto gap = static_cast<float>(_sFix::kCellWidth - advance_);
     glWindowPos2f(x, y);
     for (const char character : text) {
-        if (character == ' ') {
-            glBitmap(0, 0, 0, 0, _sFix::kCellWidth, 0, nullptr);
-            continue;
-        }
         const int glyph = character - kFirstGlyph;
         const bool printable = glyph >= 0 && glyph < kGlyphCount;
-        glCallList(firstList_ + static_cast<GLuint>(printable ? glyph : '?' - kFirstGlyph));
-        glBitmap(0, 0, 0, 0, gap, 0, nullptr);
+        const Glyph& shape = glyphs_[static_cast<size_t>(printable ? glyph : '?' - kFirstGlyph)];
+        glBitmap(_sFix::kCellWidth, _sFix::kCellHeight, 0, 0, _sFix::kCellWidth, 0, shape.data());
     }
 }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "engine/runtime/fix.h"
+
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 /// The text overlay's glyphs: the fixed font that every X server has built in, as OpenGL bitmaps.
 class FixFont {
 public:
-    /// Does nothing without the window's GL context.
+    /// Does nothing without a display.
     void load();
-    void unload();
-    bool isLoaded() const { return firstList_ != 0; }
+    bool isLoaded() const { return loaded_; }
 
     /// Selects the window and switches off whatever would alter a glyph; `endDrawing` puts that
     /// state back, so the renderer's cached state stays true.
@@ -22,7 +24,12 @@ public:
 private:
     void drawGlyphs(float x, float y, std::string_view text) const;
 
-    uint32_t firstList_ = 0;
-    int32_t ascent_ = 0;
-    int32_t advance_ = 0;
+    /// One byte for each row of the cell, from the bottom up.
+    using Glyph = std::array<uint8_t, _sFix::kCellHeight>;
+
+    static constexpr int kFirstGlyph = ' ';
+    static constexpr int kGlyphCount = '~' - ' ' + 1;
+
+    std::array<Glyph, kGlyphCount> glyphs_{};
+    bool loaded_ = false;
 };

@@ -6,13 +6,11 @@
 
 namespace {
 
-constexpr CueId kRandomBit = 1u << 23;
-constexpr CueId kStopFirstBit = 1u << 31;
 constexpr int32_t kFollowInterval = 4; // Frames.
 
 const SoundLibrary::Variant& chooseVariant(const SoundLibrary::Cue& cue, CueId id) {
     const auto count = static_cast<int32_t>(cue.variants.size());
-    const bool draw = (id & kRandomBit) != 0 && count > 1;
+    const bool draw = (id & kCueRandomBit) != 0 && count > 1;
     return cue.variants[draw ? static_cast<size_t>(_sRandom::index(count)) : 0];
 }
 
@@ -34,7 +32,7 @@ bool CuePlayer::start(const Request& request, SoundHandle handle) {
     if (request.cue == 0 || request.cue == kNoCue) {
         return false;
     }
-    if ((request.cue & kStopFirstBit) != 0) {
+    if ((request.cue & kCueStopFirstBit) != 0) {
         stopCue(request.cue, false);
     }
     const SoundLibrary::Cue* cue = library_.findCue(request.cue);

@@ -15,6 +15,8 @@
 /// alternatives. Bit 31 stops the cue before it is played. 0 and `kNoCue` play nothing.
 using CueId = uint32_t;
 inline constexpr CueId kNoCue = 0xFFFFFFFF;
+inline constexpr CueId kCueRandomBit = 1u << 23;
+inline constexpr CueId kCueStopFirstBit = 1u << 31;
 
 // Cues of the game flow.
 inline constexpr CueId kCueCoin = 0x1F010F00;

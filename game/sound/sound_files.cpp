@@ -46,14 +46,12 @@ constexpr auto kSpokenLines = [] {
     return names;
 }();
 
-constexpr size_t kSwarmTrack = 3;
-
 constexpr auto kMultiTracks = [] {
     std::array<Name, kMultiTrackCount> names{};
     for (size_t index = 0; index < names.size(); ++index) {
         names[index] = numberedName("AIX_scene_", static_cast<int32_t>(index), ".aix");
     }
-    names[kSwarmTrack] = {"AIX_fly_mv_appear.aix"};
+    names[kMultiTrackSwarm] = {"AIX_fly_mv_appear.aix"};
     return names;
 }();
 

@@ -17,6 +17,7 @@ const char* get_adx_filename(int32_t index);
 
 /// The multi-track sound of a cut scene or a swarm.
 const char* hvzSoundGetAIXFileName(int32_t index);
+inline constexpr int32_t kMultiTrackSwarm = 3;
 
 /// The background music of stage 1, 2, 3, 5 or 6.
 const char* hvzSoundGetStageBGMFileName(int32_t stage);

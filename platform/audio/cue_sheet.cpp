@@ -5,7 +5,6 @@ namespace {
 
 constexpr size_t kHeaderSize = 10; // Magic, sheet number, cue count, sound count.
 constexpr size_t kCueSize = 8;
-constexpr size_t kSoundEntrySize = 8; // Offset, size.
 
 CueSheet::Cue readCue(Bytes record) {
     return {.number = record[0],

@@ -7,6 +7,7 @@ namespace platform::audio {
 /// A ".csb" file: up to 256 numbered cues over a pool of short sounds. See docs/formats.md.
 struct CueSheet {
     static constexpr uint32_t kMagic = 0x48564353; // "HVCS"
+    static constexpr size_t kSoundEntrySize = 8;   ///< Offset, size.
 
     struct Cue {
         uint8_t number = 0;

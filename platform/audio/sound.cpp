@@ -4,8 +4,7 @@ namespace platform::audio {
 namespace {
 
 constexpr uint32_t kQuadChannels = 4;
-constexpr size_t kHeaderSize = 8;      // Magic, track count.
-constexpr size_t kTrackEntrySize = 12; // Offset, size, routing.
+constexpr size_t kHeaderSize = 8; // Magic, track count.
 
 void mixInto(Pcm& quad, const Pcm& track, size_t firstChannel) {
     const size_t channels = track.format.channels;

@@ -16,6 +16,7 @@ using SharedFile = std::shared_ptr<const std::vector<uint8_t>>;
 class Sound {
 public:
     static constexpr uint32_t kMultiTrackMagic = 0x48564D54; // "HVMT"
+    static constexpr size_t kTrackEntrySize = 12;            ///< Offset, size, routing.
     static constexpr uint32_t kMostTracks = 8;
 
     /// A whole file of either kind; nothing when it is broken.

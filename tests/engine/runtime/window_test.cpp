@@ -1,3 +1,8 @@
+// clang-format off
+// Before Xlib, whose macros clash with its names.
+#include <gtest/gtest.h>
+// clang-format on
+
 #include "engine/runtime/interface.h"
 #include "engine/runtime/interface_jvs.h"
 #include "engine/runtime/system.h"
@@ -6,8 +11,6 @@
 #include "platform/cabinet/gun_geometry.h"
 #include "tests/support/private_display.h"
 #include "tests/support/temporary_directory.h"
-
-#include <gtest/gtest.h>
 
 #include <X11/extensions/XInput2.h>
 
