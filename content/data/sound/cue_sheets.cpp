@@ -160,18 +160,17 @@ constexpr Cry kCries[] = {
 };
 
 const std::map<uint8_t, const char*> kSheetNames = {
-    {0x18, "JB_COM_ACT_AT"}, {0x1C, "JC_BOS_ST2"},     {0x20, "JC_CHICKEN"},
-    {0x23, "JC_COM_ACT_WT"}, {0x28, "JC_EMY_FLOG"},    {0x2F, "JC_EMY_TAGAME"},
-    {0x38, "JC_JEP"},        {0x40, "JD_EMY_FLOG"},    {0x45, "JD_EMY_TAGAME"},
-    {0x47, "JD_OILDRUM"},    {0x48, "JE_COM_ACT_HIT"}, {0x56, "WATARFALL"},
+    {0x18, "JB_COM_ACT_AT.csb"}, {0x1C, "JC_BOS_ST2.csb"},     {0x20, "JC_CHICKEN.csb"},
+    {0x23, "JC_COM_ACT_WT.csb"}, {0x28, "JC_EMY_FLOG.csb"},    {0x2F, "JC_EMY_TAGAME.csb"},
+    {0x38, "JC_JEP.csb"},        {0x40, "JD_EMY_FLOG.csb"},    {0x45, "JD_EMY_TAGAME.csb"},
+    {0x47, "JD_OILDRUM.csb"},    {0x48, "JE_COM_ACT_HIT.csb"}, {0x56, "WATARFALL.csb"},
 };
 
 std::string pathOfSheet(uint8_t number) {
-    char numbered[sizeof("SHEET_00")];
-    std::snprintf(numbered, sizeof(numbered), "SHEET_%02X", number);
+    char numbered[sizeof("SHEET_00.csb")];
+    std::snprintf(numbered, sizeof(numbered), "SHEET_%02X.csb", number);
     const auto named = kSheetNames.find(number);
-    return std::string("data/csb/") + (named != kSheetNames.end() ? named->second : numbered) +
-           ".csb";
+    return std::string("data/csb/") + (named != kSheetNames.end() ? named->second : numbered);
 }
 
 bool isRandom(CueId cue) {

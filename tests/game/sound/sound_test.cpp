@@ -1,6 +1,7 @@
 #include "content/kit/sound/sound_writer.h"
 #include "content/kit/sound/synth.h"
 #include "tests/game/sound/sound_fixture.h"
+#include "tests/support/run_directory.h"
 #include "tests/support/temporary_directory.h"
 
 #include <fstream>
@@ -264,6 +265,22 @@ TEST_F(Sound, WhatIsMissingOrBrokenIsReportedOnceAndPlaysNothing) {
     delete_SoundSystem();
     EXPECT_FALSE(test_request_adx("hum.adx"));
     EXPECT_EQ(test_get_adx_handle(), kNoVoice);
+}
+
+int playWithoutADevice() {
+    setenv("ALSOFT_DRIVERS", "none-such", 1);
+    new_SoundSystem((std::string(test::runDirectory()) + "/data").c_str());
+    const bool started = hvzAudio_request_add_base(kCueCoin) && test_request_adx("car_landing.adx");
+    hvzSound_update();
+    delete_SoundSystem();
+    return started ? 0 : 1;
+}
+
+// In a process of its own, because OpenAL reads its settings only once.
+TEST(SoundDevice, WithoutOneTheGameSaysSoOnceAndCarriesOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exit(playWithoutADevice()), testing::ExitedWithCode(0),
+                "^[^\n]*no audio device[^\n]*\n$");
 }
 
 } // namespace
