@@ -5,8 +5,7 @@
 #include "anim/scene_object.h"
 #include "content/kit/clip_builder.h"
 #include "content/kit/scene_builder.h"
-
-#include <cstdlib>
+#include "tests/support/allocations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +13,6 @@ namespace {
 
 constexpr int kBones = 64;
 constexpr int kFrames = 60;
-
-size_t allocations = 0;
 
 int parentOf(int bone) {
     return (bone - 1) / 2;
@@ -79,10 +76,10 @@ void PlayRigs(benchmark::State& state) {
 
     size_t allocated = 0;
     for (auto _ : state) {
-        const size_t before = allocations;
+        const size_t before = test::allocationCount();
         for (oxa::SceneObject& rig : rigs)
             rig.update();
-        allocated += allocations - before;
+        allocated += test::allocationCount() - before;
     }
     state.counters["allocations"] = static_cast<double>(allocated);
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -90,16 +87,3 @@ void PlayRigs(benchmark::State& state) {
 BENCHMARK(PlayRigs)->ArgsProduct({{1, 10, 200}, {100, 37}});
 
 } // namespace
-
-[[gnu::noinline]] void* operator new(size_t size) {
-    ++allocations;
-    return std::malloc(size);
-}
-
-[[gnu::noinline]] void operator delete(void* block) noexcept {
-    std::free(block);
-}
-
-[[gnu::noinline]] void operator delete(void* block, size_t) noexcept {
-    std::free(block);
-}
