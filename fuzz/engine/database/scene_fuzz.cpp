@@ -3,6 +3,7 @@
 #include "content/kit/scene_builder.h"
 #include "engine/database/database_table.h"
 #include "engine/runtime/system.h"
+#include "foundation/object/system.h"
 #include "foundation/platform.h"
 #include "tests/support/gl_context.h"
 
@@ -47,6 +48,7 @@ void loadTwice(std::span<const uint8_t> bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const peltrano::System objectSystem;
     static const test::GlContext context;
     static const std::vector<uint8_t> sound = soundScene();
     if (!context.isReady()) {
