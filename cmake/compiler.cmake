@@ -22,8 +22,6 @@ endif()
 
 # GCC 12 reports an overlap inside std::string's own concatenation.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
-# Clang 14 reports a deprecated call inside std::stable_sort.
-add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 
 # Clang reports a deprecated call inside GCC 12's own std::stable_sort.
 add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
