@@ -17,8 +17,11 @@ constexpr uint32_t kVerticesPerParticle = 6;
 
 /// `_sAttribute::kVERTEX_PCT`.
 struct EngineVertex {
+    EngineVertex(const _sVector3d& position, _sColor8 color, float u, float v)
+        : position(position), rgba{color.r, color.g, color.b, color.a}, u(u), v(v) {}
+
     _sVector3d position;
-    _sColor8 color;
+    uint8_t rgba[4];
     float u, v;
 };
 
@@ -66,6 +69,10 @@ EngineVertex* reserve(_sPrimitive& primitive, uint64_t count) {
 }
 
 void queue(_sPrimitive& primitive) {
+    if (!primitive.attribute.pTexture) {
+        // The textured shader would sample whatever was bound last.
+        primitive.attribute.updateShader(_sAttribute::kVERTEX_PC);
+    }
     primitive.attribute.usSortGroup = g_pEnv->sortGroup();
     g_pEnv->sceneManager()->addPrimitive(&primitive);
 }

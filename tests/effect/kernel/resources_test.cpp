@@ -1,0 +1,201 @@
+#include "content/kit/clip_builder.h"
+#include "content/kit/scene_builder.h"
+#include "effect/kernel/delvin_text_table.h"
+#include "effect/kernel/fandrell_camera_resource.h"
+#include "effect/kernel/tk_camera.h"
+#include "effect/kernel/tk_resources.h"
+#include "tests/effect/kernel/effect_stage.h"
+#include "tests/support/near.h"
+
+#include <thread>
+
+namespace {
+
+using delvin_text_table_peltrano::DefaultData;
+using delvin_text_table_peltrano::DelvinTextTable;
+using test::LoadedEffect;
+
+struct Counted : TkTexture {
+    explicit Counted(int& releases, int& deaths)
+        : TkTexture(nullptr), releases(releases), deaths(deaths) {}
+    ~Counted() override { ++deaths; }
+    bool Destroy() override {
+        ++releases;
+        return TkTexture::Destroy();
+    }
+
+    int& releases;
+    int& deaths;
+};
+
+class Resources : public test::EffectStage {
+protected:
+    void addOneOfEach() {
+        kit::SceneBuilder scene("model");
+        scene.addModel("square", kit::Mesh::quad(1, 1), scene.addState("plain"));
+        effect.addScene(scene);
+        effect.addTexture("texture", {8, 4});
+        effect.addMotion(kit::ClipBuilder("motion", 30));
+        effect.addTextTable("score", {"$[0] points"});
+        effect.addCamera("camera", {.cameraId = kOverlaySlot});
+        effect.addCamera("lost", {.cameraId = 200});
+        effect.addResource({'J', 'U', 'N', 'K', 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    }
+
+    static void expectOneOfEach(const FdkDataInst& data) {
+        const FdkResourceTag tags[] = {kFdkModel,  kFdkTexture,    kFdkMotion,     kFdkTextTable,
+                                       kFdkCamera, kFdkNoResource, kFdkNoResource, kFdkNoResource};
+        for (int32_t slot = 0; slot < 8; ++slot) {
+            EXPECT_EQ(data.resourceTag(slot), tags[slot]) << slot;
+        }
+    }
+
+    int releases = 0;
+    int deaths = 0;
+};
+
+TEST_F(Resources, AreBuiltByRootClassInEveryLifeOfTheSystem) {
+    addOneOfEach();
+    for (int life = 0; life < 2; ++life) {
+        startSystem();
+        LoadedEffect loaded(effect);
+        expectOneOfEach(loaded.data);
+        EXPECT_EQ(loaded.data.resource<TkTexture>(1)->surfaceSize(0).height, 4);
+        EXPECT_EQ(loaded.data.resource<TkMotion>(2)->GetMaxMotionFrame(), 30);
+        EXPECT_EQ(loaded.data.resource<TkMotion>(1), nullptr);
+    }
+    system.reset();
+    EXPECT_EQ(g_pEnv, nullptr);
+    EXPECT_EQ(_fdkGetDefaultMomentumServer(), nullptr);
+    EXPECT_EQ(overlay.getAttachedCamera(), nullptr);
+    EXPECT_EQ(view.getAttachedCamera(), &view.camera);
+}
+
+TEST_F(Resources, CanBeReadInTheBackground) {
+    addOneOfEach();
+    std::vector<uint8_t> fdd = effect.nativeData(), fdr = effect.resourceData();
+    FdkDataInst data(fdd, true);
+    data.AttachResource(fdr);
+    EXPECT_EQ(data.GetResourcePtr(0), nullptr);
+    while (!data.isLoadFinished()) {
+        std::this_thread::yield();
+    }
+    data.registResources();
+    expectOneOfEach(data);
+    EXPECT_TRUE(data.resource<TkModel>(0)->database()->isUpdated());
+}
+
+TEST_F(Resources, DetachByGeneration) {
+    effect.addTextTable("score", {});
+    LoadedEffect loaded(effect);
+    EXPECT_EQ(loaded.data.AttachResource({}), 0u);
+    EXPECT_EQ(loaded.data.GetResourcePtr(0), nullptr);
+    EXPECT_EQ(loaded.data.AttachResource(loaded.fdr), 2u);
+    loaded.data.DetachResource(2, 0);
+    EXPECT_NE(loaded.data.GetResourcePtr(0), nullptr);
+    loaded.data.DetachResource(1, 0);
+    EXPECT_EQ(loaded.data.GetResourcePtr(0), nullptr);
+    EXPECT_EQ(system->getDelvinTextTable("score", &loaded.data), nullptr);
+}
+
+TEST_F(Resources, VirtualSlotsHoldLeavesBackAndReleaseOnce) {
+    effect.addVirtualResource(5);
+    branch.addQuad(effect.addVirtualResource(5), 1, 1).every(1);
+    Counted borrowed(releases, deaths);
+    {
+        LoadedEffect running(effect);
+        running.run();
+        EXPECT_TRUE(running.leaves().empty());
+        EXPECT_FALSE(running.data.OverwriteResourceInstance(&borrowed, kFdkTexture, 6, false));
+        running.data.OverwriteResourceInstance(&borrowed, kFdkTexture, 5, false);
+        running.data.OverwriteResourceInstance(new Counted(releases, deaths), kFdkTexture, 5, true);
+        running.run();
+        EXPECT_EQ(running.leaves().size(), 1u);
+        EXPECT_EQ(releases, 0);
+    }
+    EXPECT_EQ(releases, 1);
+    draw();
+    EXPECT_EQ(deaths, 0);
+    draw();
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(Resources, TheGameLendsItsScenesAndChoosesAmongTextures) {
+    kit::SceneBuilder scene("stage");
+    scene.addTexture("blue", {8, 8, _sColor8::blue});
+    const int32_t green = effect.addTexture("green", {8, 8, _sColor8::green});
+    const int32_t lent = effect.addVirtualResource(3);
+    branch.addQuad(green, 4, 4).refer(_fddLeafControl::kMainList, lent).every(1).life(1);
+    _sSerial::_sSceneDatabase* stage = scene.load();
+    {
+        LoadedEffect running(effect);
+        EXPECT_TRUE(running.data.OverwriteResourceInstance(stage, 3, false, false));
+        EXPECT_TRUE(test::sameColor(draw(running).centre(), _sColor8::green));
+        running.trunk.ChangeCurrertTexture(0, 0, 1);
+        EXPECT_TRUE(test::sameColor(draw(running).centre(), _sColor8::blue));
+        running.trunk.ChangeCurrertTexture(0, 0, -7);
+        EXPECT_TRUE(test::sameColor(draw(running).centre(), _sColor8::black));
+    }
+    TkContainer::DeleteAll();
+    EXPECT_FALSE(stage->isDeath());
+    stage->destroy();
+}
+
+TEST_F(Resources, TextTablesKeepTheirValuesPerInstanceAndTrunk) {
+    effect.addTextTable("score", {"a", "$[0]"}, {-1, 0xFFFFFFFFu, 0.5f, "abc"});
+    LoadedEffect first(effect);
+    DefaultData copy;
+    {
+        LoadedEffect second(effect);
+        system->getDelvinTextTable("score", &second.data)->getDefaultData(3, copy);
+    }
+    EXPECT_STREQ(copy.value.value.string, "abc");
+    EXPECT_EQ(system->getDelvinTextTable("Score", &first.data), nullptr);
+    DelvinTextTable* table = system->getDelvinTextTable("score", &first.data);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->_vecText[1].text, "$[0]");
+    EXPECT_EQ(table->_vecDefaultData[1].value.value.unsignedInteger, 0xFFFFFFFFu);
+    EXPECT_EQ(table->_vecDefaultData[2].value.type, DelvinTextTable::getDefaultDataType("float"));
+
+    _sFontDef::Variant values[5];
+    std::optional<FdkTrunk> trunk(1.0f);
+    trunk->Start(&first.data, 0);
+    table->setUserData(&*trunk, values, 2);
+    table->setUserData(&*trunk, values, 5);
+    trunk->Restart();
+    EXPECT_EQ(table->getUserData(&trunk->status()).size(), 5u);
+    trunk.emplace(1.0f);
+    EXPECT_EQ(table->getUserData(&trunk->status()).data(), nullptr);
+}
+
+TEST_F(Resources, CamerasAreSharedByNameAndFitTheirView) {
+    system->setAutoPerPixel(kOverlaySlot, true);
+    effect.addCamera("wide", {.cameraId = kOverlaySlot, .width = 640, .height = 480});
+    effect.addCamera("exact",
+                     {.cameraId = kOverlaySlot, .fovDegrees = 90, .width = 80, .height = 80});
+    effect.addCamera("main", {.cameraId = uint8_t(view.getSlot())});
+    LoadedEffect first(effect), second(effect);
+    auto* wide = first.data.resource<TkCamera>(0);
+    auto* exact = first.data.resource<TkCamera>(1);
+    EXPECT_EQ(second.data.GetResourcePtr(0), wide);
+    EXPECT_FLOAT_EQ(wide->_pCamera->fFov, 2 * std::atan(40.0f / 500));
+    EXPECT_FLOAT_EQ(exact->_pCamera->fFov, _sMath::kHalfPi);
+    EXPECT_EQ(first.data.resource<TkCamera>(2)->_pCamera, &view.camera);
+    EXPECT_EQ(view.camera.vEye.z, test::View::kEyeDistance);
+
+    system->attachCamera(1);
+    EXPECT_EQ(overlay.getAttachedCamera(), exact->_pCamera);
+    system->attachCamera(0);
+    EXPECT_EQ(overlay.getAttachedCamera(), wide->_pCamera);
+
+    wide->SetRoll(16384);
+    EXPECT_TRUE(test::near(wide->_pCamera->vUp, _sVector3d::unitPX));
+    const KfVector onTheEye(0, 0, 500, 0);
+    wide->SetTarget(&onTheEye);
+    EXPECT_TRUE(test::near(*wide->GetTarget(), _sVector3d::unitPZ));
+    wide->Destroy();
+    EXPECT_EQ(TkEnv::get(kOverlaySlot)->camera, nullptr);
+    EXPECT_TRUE((new TkCamera)->Destroy());
+}
+
+} // namespace
