@@ -14,13 +14,11 @@ namespace {
 
 constexpr int kExitBadCommandLine = 2;
 
-// The interrupt handler lasts for one signal, so a second Ctrl-C still ends a game that hangs.
 void closeOnSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { _sSystem::requestClose(); };
-    action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);
-    sigaction(SIGINT, &action, nullptr);
     action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }
 

@@ -24,9 +24,9 @@ constexpr float kVariantPitches[] = {1, 0.92f, 1.08f, 0.85f, 1.16f};
 
 // Volumes, in tenths of a decibel.
 constexpr int16_t kLoud = 0;
-constexpr int16_t kMedium = -50;
-constexpr int16_t kSoft = -100;
-constexpr int16_t kFaint = -160;
+constexpr int16_t kMedium = -30;
+constexpr int16_t kSoft = -80;
+constexpr int16_t kFaint = -140;
 
 /// Cues that sound alike.
 struct Family {
@@ -42,10 +42,10 @@ struct Family {
 
 const Family kFamilies[] = {
     // The players' weapons; the higher a gun points, the higher it sounds.
-    {.patch = kShot, .cues = {0xFF0600}, .pitch = 0.92f, .limit = 6},
-    {.patch = kShot, .cues = {0xFF0601, 0xFF1200}, .limit = 6},
-    {.patch = kShot, .cues = {0xFF0602, 0xFF1201}, .pitch = 1.08f, .limit = 6},
-    {.patch = kShot, .cues = {0xFF1202}, .pitch = 1.16f, .limit = 6},
+    {.patch = kShot, .cues = {0xFF0600}, .volume = kLoud, .pitch = 0.92f, .limit = 6},
+    {.patch = kShot, .cues = {0xFF0601, 0xFF1200}, .volume = kLoud, .limit = 6},
+    {.patch = kShot, .cues = {0xFF0602, 0xFF1201}, .volume = kLoud, .pitch = 1.08f, .limit = 6},
+    {.patch = kShot, .cues = {0xFF1202}, .volume = kLoud, .pitch = 1.16f, .limit = 6},
     {kCasings, {0x620501, 0x631101}, kFaint},
     {kCasings, {0x620502, 0x631102}, kFaint, 1.1f},
     {kGunCock, {0x640700, 0x651300}},

@@ -15,7 +15,7 @@ namespace {
 using enum Shape;
 
 constexpr uint32_t kMusicRate = 32000;
-constexpr float kMusicPeak = 0.5f;
+constexpr float kMusicPeak = 0.36f;
 constexpr int kStepsPerBar = 16;
 constexpr int kOctave = 12; // Semitones. Notes are numbered so that middle C is 60.
 constexpr int kConcertA = 69;

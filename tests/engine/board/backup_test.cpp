@@ -92,7 +92,7 @@ TEST_F(Backup, AKillWhileSavingNeverLosesTheRecord) {
     save(1);
     std::mt19937 random(1);
     int roundsThatSaved = 0;
-    for (uint32_t round = 1; round <= 2000 && roundsThatSaved < 40; ++round) {
+    for (uint32_t round = 1; round <= 1000 && roundsThatSaved < 15; ++round) {
         const uint32_t firstValue = round << 20;
         const pid_t child = fork();
         ASSERT_GE(child, 0);

@@ -95,7 +95,6 @@ public:
         while (order_.size() < 8) {
             create();
         }
-        last_ = order_.end();
         manager_.executeProc(_sTask::kProcCalc);
         EXPECT_TRUE(nextDue() == order_.end()) << "a task was left out";
         sweep();
@@ -118,6 +117,7 @@ private:
 
     uint32_t below(size_t limit) { return static_cast<uint32_t>(random_() % limit); }
     void sweep() {
+        last_ = order_.end();
         order_.remove_if([](const Entry& entry) { return entry.task == nullptr; });
     }
 
