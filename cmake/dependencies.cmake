@@ -8,6 +8,9 @@ set(OpenGL_GL_PREFERENCE LEGACY)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
 find_package(OpenAL REQUIRED)
 find_package(Freetype REQUIRED)
+# The typefaces that the default fonts are drawn from.
+find_path(HVZ_MPLUS_DIR Mplus1-Bold.otf PATHS /usr/share/fonts/opentype/mplus REQUIRED)
+find_path(HVZ_DEJAVU_DIR DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
 
 if(HVZ_TESTS OR HVZ_BENCHMARKS OR HVZ_FUZZERS)
     find_package(GTest REQUIRED)

@@ -1,10 +1,10 @@
 #include "content/kit/scene_builder.h"
 
+#include "content/kit/require.h"
 #include "engine/render/scene/scene_enums.h"
 #include "engine/render/shader/shader_desc.h"
 #include "engine/vertex/vertex_array.h"
 #include "engine/vertex/vertex_layout.h"
-#include "foundation/platform.h"
 #include "foundation/serial/serializer.h"
 
 #include <algorithm>
@@ -16,13 +16,6 @@ namespace {
 using namespace _sSerial;
 
 constexpr uint8_t kHalfAlpha = 127;
-
-void require(bool holds, const std::string& name, const char* what) {
-    if (!holds) {
-        kiv::Platform::refuse("scene builder: \"%s\" %s\n", name.c_str(), what);
-        std::abort();
-    }
-}
 
 template <class Record>
 Record* append(std::vector<peltrano::Ref<Record>>& records, const std::string& name) {

@@ -1,11 +1,24 @@
 #include "engine/runtime/fix_font.h"
 
+#include "engine/database/texture.h"
+#include "engine/font/font_database.h"
+#include "engine/font/font_glyph.h"
+#include "engine/math/color.h"
 #include "engine/render/gl/gl_api.h"
 #include "engine/render/gl/render.h"
 #include "engine/runtime/system.h"
 #include "engine/runtime/window.h"
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
 namespace {
+
+/// Below the data root.
+constexpr char kFontFile[] = "/fix/fix.dfz";
 
 constexpr int32_t kBlueBit = 1;
 constexpr int32_t kRedBit = 2;
@@ -58,9 +71,66 @@ XFontStruct* openFont() {
     return bold != nullptr ? bold : XLoadQueryFont(g_pDisplay, "fixed");
 }
 
+/// The colour of each texel of a page, from the top row down.
+std::vector<_sColor8> readTexels(const _sSerial::_sTexture& page) {
+    GLint width = 0;
+    GLint height = 0;
+    glPushAttrib(GL_TEXTURE_BIT);
+    glBindTexture(GL_TEXTURE_2D, page.glTextureTarget == GL_TEXTURE_2D ? page.glTextureId : 0);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    std::vector<_sColor8> texels(size_t(width) * height);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels.data());
+    glPopAttrib();
+    return texels;
+}
+
+/// Sets the pixels of a cell that the glyph covers by more than half.
+void trace(const _sFontGlyph& found, std::span<uint8_t> rows) {
+    const delvin::Glyph& glyph = *found.glyph;
+    const std::vector<_sColor8> texels = readTexels(*found.texture);
+    const int top = found.database->database->max_ascent - glyph.origin_y;
+    for (int y = 0; y < _sFix::kCellHeight; ++y) {
+        uint8_t& row = rows[_sFix::kCellHeight - 1 - y];
+        for (int x = 0; x < _sFix::kCellWidth; ++x) {
+            const int u = glyph.box_x1 + x - glyph.origin_x;
+            const int v = glyph.box_y1 + y - top;
+            const size_t texel = size_t(v) * found.texture->width + u;
+            const bool inside = u >= glyph.box_x1 && u < glyph.box_x2 && v >= glyph.box_y1 &&
+                                v < glyph.box_y2 && texel < texels.size();
+            row = static_cast<uint8_t>(row << 1 | (inside && texels[texel].a > UINT8_MAX / 2));
+        }
+    }
+}
+
 } // namespace
 
 void FixFont::load() {
+    if (!loadFromFile()) {
+        loadFromServer();
+    }
+}
+
+bool FixFont::loadFromFile() {
+    const char* root = std::getenv("KIV_DIR");
+    const std::string path = std::string(root != nullptr ? root : ".") + kFontFile;
+    _sFontDatabase font;
+    if (g_hGLContext == nullptr || access(path.c_str(), R_OK) != 0 ||
+        !font.createFromFile(path.c_str())) {
+        return false;
+    }
+    glyphs_ = {};
+    for (int index = 0; index < kGlyphCount; ++index) {
+        _sFontGlyph found{&font};
+        if (found.setCharByUNICODE(static_cast<uint16_t>(kFirstGlyph + index)) && found.texture) {
+            trace(found, glyphs_[static_cast<size_t>(index)]);
+        }
+    }
+    loaded_ = true;
+    return true;
+}
+
+void FixFont::loadFromServer() {
     XFontStruct* font = g_pDisplay != nullptr ? openFont() : nullptr;
     if (font == nullptr) {
         return;

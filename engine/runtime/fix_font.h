@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-/// The text overlay's glyphs: the fixed font that every X server has built in, as OpenGL bitmaps.
+/// The text overlay's glyphs, as OpenGL bitmaps: those of the data set's "fix/fix.dfz", or without
+/// it those of the fixed font that every X server has built in.
 class FixFont {
 public:
     /// Does nothing without a display.
@@ -22,6 +23,8 @@ public:
     void draw(int32_t column, int32_t row, int32_t color, std::string_view text) const;
 
 private:
+    bool loadFromFile();
+    void loadFromServer();
     void drawGlyphs(float x, float y, std::string_view text) const;
 
     /// One byte for each row of the cell, from the bottom up.
