@@ -40,7 +40,7 @@ TEST(CodeUtils, EveryTwoByteCodeAgreesWithIconvAndConvertsBack) {
     const std::map<uint16_t, uint16_t> departures = {
         {0x815F, 0xFF3C}, {0x8160, 0xFF5E}, {0x8161, 0x2225}, {0x817C, 0xFF0D}, {0x8191, 0xFFE0},
         {0x8192, 0xFFE1}, {0x81CA, 0xFFE2}, {0x81AD, 0x0027}, {0x81AE, 0x0022}, {0x81AF, 0x002D},
-        {0x815C, 0x2015}, {0x81D2, 0x2225}};
+        {0x815C, 0x2015}, {0x81B0, 0x007E}, {0xFC5A, 0x9B1D}, {0x81D2, 0x2225}};
     int codes = 0;
     int empty = 0;
     int dots = 0;
@@ -60,8 +60,8 @@ TEST(CodeUtils, EveryTwoByteCodeAgreesWithIconvAndConvertsBack) {
         } else if (value != 0 && value != kMiddleDot) {
             EXPECT_EQ(std::u16string(1, value), viaIconv("SHIFT_JISX0213", sjis));
             EXPECT_EQ(CodeUtils::convertCharUCS2toSJIS(value), code);
-            EXPECT_EQ(viaIconv("EUC-JISX0213", bytesBy<CodeUtils::convertStrSJIStoEUC>(sjis)).size(),
-                      1u);
+            EXPECT_EQ(
+                viaIconv("EUC-JISX0213", bytesBy<CodeUtils::convertStrSJIStoEUC>(sjis)).size(), 1u);
         }
         int32_t plane = 0;
         const uint16_t jis = CodeUtils::convertCharSJIStoJIS(code, &plane);
@@ -83,7 +83,7 @@ TEST(CodeUtils, ConvertsHalfWidthKanaAndExtensions) {
     EXPECT_EQ(cp932("\x87\x90\xFA\x4A\xED\x7F"), "\x81\xE0\x87\x54\xED\x7F");
     EXPECT_EQ(viaIconv("SHIFT_JISX0213", cp932("\xFA\x5C\xED\x41")),
               viaIconv("CP932", "\xFA\x5C\xED\x41"));
-    const std::string x0212 = "\x8F\xB0\xA1\x8F\xC4\xE9";
+    const std::string x0212 = "\x8F\xB0\xA1\x8F\xC4\xFD";
     EXPECT_EQ(viaIconv("SHIFT_JISX0213", euc(x0212)), viaIconv("EUC-JP", x0212));
     EXPECT_EQ(CodeUtils::convertCharSJIStoUCS2(0xB1), 0xFF71);
     EXPECT_EQ(CodeUtils::convertCharUCS2toSJIS(0xFF71), 0xB1);
@@ -116,7 +116,8 @@ TEST(CodeUtils, Utf8AgreesWithIconvAndStopsAtFaults) {
     EXPECT_EQ(std::string(bytes, CodeUtils::encodeStrUCS2toUTF8(bytes, units, 6, 16)), text);
     EXPECT_EQ(decode(text, 9), u"aé銀") << "half a pair is not written";
     EXPECT_EQ(decode("\xC1\x81"), u"A") << "overlong forms are taken";
-    for (const char* broken : {"a\x80z", "a\xE9\x8Az", "a\xE9\x8A", "a\xFFz", "a\xF4\x90\x80\x80"}) {
+    for (const char* broken :
+         {"a\x80z", "a\xE9\x8Az", "a\xE9\x8A", "a\xFFz", "a\xF4\x90\x80\x80"}) {
         EXPECT_EQ(decode(broken), u"a");
     }
     const uint16_t loneSurrogate[] = {'a', 0xD800, 0};

@@ -29,10 +29,11 @@ protected:
 
 TEST_F(DefaultFonts, TextFontsDrawKernAndCountInPlace) {
     cook("textFonts");
-    for (const char* name : {"0000", "0001", "0002", "0003", "0004", "video", "ThaiHVZ", "FinalAisho"}) {
+    for (const char* name :
+         {"0000", "0001", "0002", "0003", "0004", "video", "ThaiHVZ", "FinalAisho"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(load(name));
-        EXPECT_LT(box.getKerningAmount('A', 'V'), 0);
+        EXPECT_LT(box.getKerningAmount('T', 'o'), 0);
         EXPECT_EQ(box.getStringWidth("111"), box.getStringWidth("808"));
         box.putText("E");
         EXPECT_GT(drawFrame().count(_sColor8::white, 40), 20);

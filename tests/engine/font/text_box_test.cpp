@@ -40,7 +40,7 @@ TEST(Markup, ResolvesEscapesAndLineEnds) {
 }
 
 TEST(Markup, SubstitutesValues) {
-    const TextValue values[] = {1234, -1234567, 4000000000u, 2.5f,
+    const TextValue values[] = {1234, -1234567, 4000000000u,   2.5f,
                                 "aB", " -1234", "x$n$Ny\1$c1", static_cast<const char*>(nullptr),
                                 12};
     const Case cases[] = {
@@ -95,9 +95,8 @@ TEST_F(TextBox, AlignsInEverySpaceAndDirection) {
         };
         const int x = box.vertical ? 200 - 80 * across : 90 * along;
         const int y = box.vertical ? 40 * along : 30 * across;
-        EXPECT_EQ(pens("ab\nc"), box.vertical
-                                     ? at(x, y) + at(x, y + 10) + at(x - 20, 45 * along)
-                                     : at(x, y) + at(x + 10, y) + at(95 * along, y + 20))
+        EXPECT_EQ(pens("ab\nc"), box.vertical ? at(x, y) + at(x, y + 10) + at(x - 20, 45 * along)
+                                              : at(x, y) + at(x + 10, y) + at(95 * along, y + 20))
             << i;
     }
 }
@@ -159,7 +158,7 @@ TEST_F(TextBox, TurnsAboutItsCentreAndCastsShadowsAfterwards) {
     manager.screen2D = 0;
     box.originY = 500;
     box.depth = 5;
-    box.boxMatrix[0][0] = box.boxMatrix[1][1] = -1;
+    box.boxMatrix.m[0][0] = box.boxMatrix.m[1][1] = -1;
     box.shadow = true;
     box.colorPalette[2][0] = _sColor8(1, 2, 3, 4);
     EXPECT_EQ(pens("$c2a"), "202,-202 200,-200 ");
