@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/core/side.h"
+
+#include <cstdint>
+
+class gsysCoin;
+
+/// Null outside the game's lifetime.
+inline gsysCoin* g_pCoin = nullptr;
+
+/// The coin watcher: it turns coins into credits, and credits into starts and continues.
+class gsysCoin {
+public:
+    gsysCoin() { g_pCoin = this; }
+    ~gsysCoin() { g_pCoin = nullptr; }
+    gsysCoin(const gsysCoin&) = delete;
+    gsysCoin& operator=(const gsysCoin&) = delete;
+
+    /// The game flag: a game that was started with a credit is running.
+    void setIngame(bool inGame = true) { inGame_ = inGame; }
+    bool isIngame() const { return inGame_; }
+
+    /// Whether a coin was counted this frame.
+    bool isCoinIn() const { return coinIn_; }
+
+    /// A side that has paid waits until the stage lets its player enter.
+    void OnWait(int32_t side) { waiting_[side] = true; }
+    void OffWait(int32_t side) { waiting_[side] = false; }
+    bool isWaiting(int32_t side) const { return waiting_[side]; }
+
+    /// Counts this frame's coins.
+    void receive();
+
+private:
+    bool inGame_ = false;
+    bool coinIn_ = false;
+    bool waiting_[kSideCount] = {};
+};
+
+/// False in the attract sequence, its demonstrations included.
+inline bool isCoinGame() {
+    return g_pCoin != nullptr && g_pCoin->isIngame();
+}
+
+inline bool wasCoinInserted() {
+    return g_pCoin != nullptr && g_pCoin->isCoinIn();
+}
