@@ -82,10 +82,12 @@ struct Profile {
     Profile(const GlyphImage& glyph, int ascent, int lineHeight)
         : before(lineHeight, kOpen), after(lineHeight, kOpen) {
         // Ink counts for nearby rows too, so that diagonal neighbours keep their distance.
-        const int reach = lineHeight / 16;
+        const int reach = lineHeight / 32;
         for (int row = 0; row < lineHeight; ++row) {
             for (int x = glyph.left; x < glyph.left + glyph.image.width; ++x) {
-                if (glyph.at(x, ascent - 1 - row).a < 128) {
+                // A black rim is no ink: neighbours may share it.
+                if (const _sColor8 pixel = glyph.at(x, ascent - 1 - row);
+                    pixel.a < 128 || pixel.g < 128) {
                     continue;
                 }
                 for (int y = std::max(row - reach, 0); y <= row + reach && y < lineHeight; ++y) {

@@ -28,11 +28,10 @@ uint32_t fromSjis(std::span<uint16_t> out, const char* text) {
 }
 
 uint32_t fromEuc(std::span<uint16_t> out, const char* text) {
-    char sjis[2 * _sFont::kMaxText];
-    if (CodeUtils::convertStrEUCtoSJIS(sjis, text, sizeof sjis) == 0) {
+    if (!text || *text == 0) {
         return 0;
     }
-    return CodeUtils::convertStrSJIStoUCS2(out.data(), sjis, static_cast<int32_t>(out.size())) + 1;
+    return CodeUtils::convertStrEUCtoUCS2(out.data(), text, static_cast<int32_t>(out.size())) + 1;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/font/delvin/code_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <span>
 
@@ -44,6 +45,10 @@ constexpr uint16_t makeCode(int high, int low) {
 
 constexpr bool isLead(int byte) {
     return within(byte, 0x81, 0x9F) || within(byte, 0xE0, 0xFC);
+}
+
+constexpr bool isTrail(int byte) {
+    return within(byte, 0x40, 0xFC) && byte != 0x7F;
 }
 
 constexpr bool isHalfWidth(int code) {
@@ -139,6 +144,61 @@ int32_t convertText(Unit* destination, const Source* text, int32_t limit, Conver
     return count;
 }
 
+/// What each byte adds to a pair's place in `tb_sjis_to_unicode`. The sum is negative unless both
+/// bytes are in range.
+struct PairIndex {
+    static constexpr int16_t kNone = INT16_MIN;
+
+    template <class First, class Second>
+    constexpr PairIndex(First ofFirst, Second ofSecond) {
+        for (int byte = 0; byte <= 0xFF; ++byte) {
+            first[byte] = static_cast<int16_t>(ofFirst(byte));
+            second[byte] = static_cast<int16_t>(ofSecond(byte));
+        }
+    }
+
+    std::array<int16_t, 256> first{};
+    std::array<int16_t, 256> second{};
+};
+
+constexpr PairIndex kSjisPairs(
+    [](int byte) { return isLead(byte) ? indexOfSjis(makeCode(byte, 0x40)) : PairIndex::kNone; },
+    [](int byte) { return isTrail(byte) ? indexOfSjis(makeCode(0x81, byte)) : PairIndex::kNone; });
+
+// A row of the table is two JIS rows, so plane 1 lies in it in JIS order.
+constexpr PairIndex kEucPairs(
+    [](int byte) {
+        return within(byte, 0xA1, 0xFE) ? (byte - 0xA1) * kSjisColumns / 2 : PairIndex::kNone;
+    },
+    [](int byte) { return within(byte, 0xA1, 0xFE) ? byte - 0xA1 : PairIndex::kNone; });
+
+/// Nearly all text is ASCII and ordinary pairs, which go straight through the table. From the first
+/// other character on, `convertRest` takes over.
+template <class Rest>
+int32_t widenText(uint16_t* destination, const char* text, int32_t limit, const PairIndex& pairs,
+                  Rest convertRest) {
+    if (!destination || !text) {
+        return convertRest(destination, text, limit);
+    }
+    int32_t count = 0;
+    for (; count + 1 < limit && *text != 0; ++count) {
+        const auto first = static_cast<uint8_t>(text[0]);
+        if (first < kHighBit) {
+            destination[count] = first;
+            ++text;
+            continue;
+        }
+        const int index = pairs.first[first] + pairs.second[static_cast<uint8_t>(text[1])];
+        if (index < 0) {
+            break;
+        }
+        destination[count] = tb_sjis_to_unicode[index];
+        text += 2;
+    }
+    const int32_t rest = convertRest(destination + count, text, limit - count);
+    return rest < 0 ? -1 : count + rest;
+}
+
 const uint8_t* asBytes(const char* text) {
     return reinterpret_cast<const uint8_t*>(text);
 }
@@ -168,8 +228,7 @@ uint16_t* CodeUtils::wstrcpy(uint16_t* destination, const uint16_t* source) {
 }
 
 bool CodeUtils::isSJIS(uint16_t code) {
-    const int trail = code & 0xFF;
-    return isLead(code >> 8) && within(trail, 0x40, 0xFC) && trail != 0x7F;
+    return isLead(code >> 8) && isTrail(code & 0xFF);
 }
 
 uint16_t CodeUtils::getSJIS(const uint8_t* text, int32_t* length) {
@@ -272,8 +331,19 @@ int32_t CodeUtils::convertStrEUCtoSJIS(char* destination, const char* text, int3
 }
 
 int32_t CodeUtils::convertStrSJIStoUCS2(uint16_t* destination, const char* text, int32_t limit) {
-    return convertText<readSjis>(destination, asBytes(text), limit,
-                                 [](uint16_t code) { return convertCharSJIStoUCS2(code); });
+    return widenText(
+        destination, text, limit, kSjisPairs, [](uint16_t* out, const char* rest, int32_t room) {
+            return convertText<readSjis>(out, asBytes(rest), room, convertCharSJIStoUCS2);
+        });
+}
+
+int32_t CodeUtils::convertStrEUCtoUCS2(uint16_t* destination, const char* text, int32_t limit) {
+    return widenText(destination, text, limit, kEucPairs,
+                     [](uint16_t* out, const char* rest, int32_t room) {
+                         char sjis[2048];
+                         convertStrEUCtoSJIS(sjis, rest, sizeof sjis);
+                         return convertStrSJIStoUCS2(out, sjis, room);
+                     });
 }
 
 int32_t CodeUtils::convertStrUCS2toSJIS(char* destination, const uint16_t* text, int32_t limit) {

@@ -40,6 +40,8 @@ public:
     static int32_t convertStrSJIStoEUC(char* destination, const char* text, int32_t limit);
     static int32_t convertStrEUCtoSJIS(char* destination, const char* text, int32_t limit);
     static int32_t convertStrSJIStoUCS2(uint16_t* destination, const char* text, int32_t limit);
+    /// As if by way of Shift_JIS, which is cut at 2 KiB.
+    static int32_t convertStrEUCtoUCS2(uint16_t* destination, const char* text, int32_t limit);
     static int32_t convertStrUCS2toSJIS(char* destination, const uint16_t* text, int32_t limit);
     static int32_t convertStrCP932toSJIS(char* destination, const char* text, int32_t limit);
 

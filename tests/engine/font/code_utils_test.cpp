@@ -68,6 +68,11 @@ TEST(CodeUtils, EveryTwoByteCodeAgreesWithIconvAndConvertsBack) {
         EXPECT_EQ(CodeUtils::convertCharJIStoSJIS(jis, plane), code);
         const std::string euc = bytesBy<CodeUtils::convertStrSJIStoEUC>(sjis);
         EXPECT_EQ(bytesBy<CodeUtils::convertStrEUCtoSJIS>(euc), sjis);
+        uint16_t units[2][2];
+        CodeUtils::convertStrSJIStoUCS2(units[0], sjis.c_str(), 2);
+        CodeUtils::convertStrEUCtoUCS2(units[1], euc.c_str(), 2);
+        EXPECT_EQ(units[0][0], value);
+        EXPECT_EQ(units[1][0], value);
     }
     EXPECT_EQ(codes, 11280);
     EXPECT_EQ(empty, 57);
