@@ -144,6 +144,10 @@ int32_t convertText(Unit* destination, const Source* text, int32_t limit, Conver
     return count;
 }
 
+const uint8_t* asBytes(const char* text) {
+    return reinterpret_cast<const uint8_t*>(text);
+}
+
 /// What each byte adds to a pair's place in `tb_sjis_to_unicode`. The sum is negative unless both
 /// bytes are in range.
 struct PairIndex {
@@ -181,14 +185,13 @@ int32_t widenText(uint16_t* destination, const char* text, int32_t limit, const 
         return convertRest(destination, text, limit);
     }
     int32_t count = 0;
-    for (; count + 1 < limit && *text != 0; ++count) {
-        const auto first = static_cast<uint8_t>(text[0]);
+    for (uint32_t first = 0; count + 1 < limit && (first = asBytes(text)[0]) != 0; ++count) {
         if (first < kHighBit) {
-            destination[count] = first;
+            destination[count] = static_cast<uint16_t>(first);
             ++text;
             continue;
         }
-        const int index = pairs.first[first] + pairs.second[static_cast<uint8_t>(text[1])];
+        const int index = pairs.first[first] + pairs.second[asBytes(text)[1]];
         if (index < 0) {
             break;
         }
@@ -197,10 +200,6 @@ int32_t widenText(uint16_t* destination, const char* text, int32_t limit, const 
     }
     const int32_t rest = convertRest(destination + count, text, limit - count);
     return rest < 0 ? -1 : count + rest;
-}
-
-const uint8_t* asBytes(const char* text) {
-    return reinterpret_cast<const uint8_t*>(text);
 }
 
 } // namespace
