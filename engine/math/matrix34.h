@@ -82,6 +82,8 @@ struct _sMatrix34 {
     }
     /// The lengths of the three axes.
     _sVector3d scale() const;
+    /// The mean of those lengths.
+    float meanScale() const { return (axisX().length() + axisY().length() + axisZ().length()) / 3; }
     /// Each axis at length 1; the position stays.
     _sMatrix34 withoutScale() const;
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/collision/collision_grid.h"
+#include "game/collision/hit_list.h"
+#include "game/core/task.h"
+
+#include <optional>
+
+namespace HVZPlt {
+class CollisionObject;
+}
+
+/// Answers queries from the shapes in the cells that they cover, and from the land. Most callers
+/// ask through a `HVZCollisionCheckModule`, which describes the queries. A null checker finds all.
+class HVZCollisionManager : public _acpTask<HVZCollisionManager>, public HVZCollisionManagerBase {
+public:
+    using Checker = HVZCollisionCheckModule;
+
+    explicit HVZCollisionManager(const HVZCollisionContext& context);
+    ~HVZCollisionManager() override;
+
+    /// Moves the grids to the ride.
+    void calc();
+
+    int32_t getCollisionL(const Checker* checker, _sVector3d end, _sVector3d start);
+    int32_t getCollisionV(const Checker* checker, _sVector3d point);
+    void getCollisionSearchInit() { search_ = {}; }
+    int32_t getCollisionSSearchNext(const Checker* checker, const _sVector3d& centre, float radius);
+    int32_t getCollisionCCHSearchNext(const Checker* checker, const _sVector3d& centre,
+                                      float radius);
+
+    // Each writes the cells under a shape and answers their number.
+    int32_t getIndexRangeL(const _sVector3d& end, const _sVector3d& start,
+                           HVZSIndexRange& range) const;
+    int32_t getIndexRangeV(const _sVector3d& point, HVZSIndexRange& range) const;
+    /// For spheres and circles alike.
+    int32_t getIndexRangeS(const _sVector3d& centre, float radius, HVZSIndexRange& range) const;
+    /// Goes by two corners of the object's box. More than four cells shrink to the first, and
+    /// count as four.
+    int32_t getIndexRangeLColObj(const HVZPlt::CollisionObject& object, const _sMatrix34& matrix,
+                                 HVZSIndexRange& range) const;
+
+    /// The number of polygons; 0 for null.
+    static int32_t getColPolNum(HVZPlt::CollisionObject* object);
+
+private:
+    struct SearchQuery {
+        decltype(&HVZCollisionModule::getCollisionSSearchNext) step;
+        const Checker* checker;
+        _sVector3d centre;
+        float radius;
+    };
+
+    struct SSearchNext {
+        bool m_bDoneObject = false;
+        std::optional<CellWalk> cells;       ///< None until the first step.
+        HVZCollisionLink* m_pLink = nullptr; ///< Where the last hit was; null between chains.
+    };
+
+    template <class Test>
+    void collectHits(const Checker* checker, const HVZSIndexRange& range, Test test);
+    int32_t getCollisionSearchNextCommon(const SearchQuery& query);
+    int32_t searchGrid(const SearchQuery& query);
+    int32_t searchChain(const SearchQuery& query, bool resume);
+
+    HitList hits_;
+    SSearchNext search_;
+};
+
+inline HVZCollisionManager* g_pCollisionManager = nullptr;
+
+/// Makes the collision manager and the body collision manager, in the current task system.
+/// Collision modules belong to the managers that exist when they are made.
+void new_CollisionManager();
+void delete_CollisionManager();
