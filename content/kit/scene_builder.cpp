@@ -8,7 +8,6 @@
 #include "foundation/serial/serializer.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace kit {
 namespace {

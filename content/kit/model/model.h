@@ -1,0 +1,66 @@
+#pragma once
+
+#include "content/kit/image.h"
+#include "content/kit/mesh.h"
+
+#include <memory>
+#include <string>
+
+namespace _sSerial {
+class _sShapeHeader;
+}
+
+namespace kit {
+
+class SceneBuilder;
+
+/// A named picture for materials. A scene stores each name once.
+struct Picture {
+    Picture() = default;
+    Picture(std::string name, Image image)
+        : name(std::move(name)), image(std::make_shared<const Image>(std::move(image))) {}
+
+    bool operator==(const Picture& other) const { return name == other.name; }
+
+    std::string name;
+    std::shared_ptr<const Image> image;
+};
+
+/// How a painted mesh is drawn. Its colours are the mesh's own.
+struct Look {
+    bool lit = true; ///< False for what glows. Skinned parts are always lit.
+    float gloss = 0; ///< Strength of the highlights, 0 to 1.
+    /// Multiplies the colours; on a skinned part it replaces them. Where its alpha is below half,
+    /// nothing is drawn, unless the look is `translucent`.
+    Picture texture;
+    bool translucent = false; ///< Blends even where the mesh's colours are opaque.
+    bool additive = false;    ///< Adds its light to the picture.
+    bool twoSided = false;
+    /// One of the game's shaders, in place of the engine's. It gets positions, normals, colours
+    /// (unless skinned), one set of texture coordinates, and always a texture.
+    std::string shader;
+    std::string name; ///< Of the material, for clips and code that look for it.
+
+    bool operator==(const Look&) const = default;
+};
+
+struct Part {
+    Mesh mesh;
+    Look look;
+};
+
+/// Adds a model to a scene. All parts of one look take a single draw call, and one more if some of
+/// their colours are translucent or they overflow a mesh. A `skinned` model follows its vertices'
+/// influences, and gets its colours from a small texture that is made for it.
+_sSerial::_sShapeHeader* addModel(SceneBuilder& scene, const std::string& name,
+                                  const std::vector<Part>& parts, bool skinned = false);
+
+/// A ".zfo" file with one model, on the one bone of a skeleton. For more bones, see `Rig`.
+std::vector<uint8_t> modelFile(const std::string& name, const Mesh& mesh, const Look& look = {});
+std::vector<uint8_t> modelFile(const std::string& name, const std::vector<Part>& parts);
+
+/// A ".zfo" file whose models, which the game takes by number, are `name`_0, `name`_1 and so on.
+std::vector<uint8_t> modelSetFile(const std::string& name, const std::vector<Mesh>& meshes,
+                                  const Look& look = {});
+
+} // namespace kit

@@ -1,0 +1,115 @@
+#include "tools/view/studio.h"
+
+#include "content/kit/model/model.h"
+#include "content/kit/palette.h"
+#include "content/kit/scene_builder.h"
+#include "engine/render/gl/gl_api.h"
+#include "engine/runtime/fix.h"
+#include "engine/runtime/system.h"
+#include "tools/view/exhibit.h"
+
+namespace view {
+namespace {
+
+using namespace kit;
+
+constexpr Color kBackdrop = rgb(0xC3D6E4);
+constexpr uint32_t kPacketCapacity = 8192;
+constexpr float kSquare = 10;
+constexpr int kSquaresToEdge = 30;
+
+Mesh chequeredGround() {
+    Mesh ground;
+    for (int x = -kSquaresToEdge; x < kSquaresToEdge; ++x) {
+        for (int z = -kSquaresToEdge; z < kSquaresToEdge; ++z) {
+            const Color color = (x + z) % 2 == 0 ? rgb(0xA9B8BE) : rgb(0xB5C3C8);
+            const Vec3 centre = Vec3(float(x) + 0.5f, 0, float(z) + 0.5f) * kSquare;
+            ground += Mesh::quad(kSquare, kSquare, color).turned({-90, 0, 0}).moved(centre);
+        }
+    }
+    return ground;
+}
+
+void switchOn(_sLight& light, const Vec3& direction, const Vec3& diffuse) {
+    light.initialize(_sLight::kKIND_DIRECTIONAL, 0);
+    light.vDirection = direction.normalized();
+    light.vAmbient = {0.45f, 0.46f, 0.52f, 1};
+    light.vDiffuse = light.vSpecular = {diffuse, 1};
+    light.enable(true);
+}
+
+Image readWindow() {
+    const int width = int(_sSystem::ulWindowSizeX), height = int(_sSystem::ulWindowSizeY);
+    Image upsideDown(width, height);
+    glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, upsideDown.pixels.data());
+    return Image::generate(width, height, [&](int x, int y) {
+        return upsideDown.at(x, height - 1 - y).withAlpha(255);
+    });
+}
+
+} // namespace
+
+Studio::Studio() {
+    view_.createPacketList(kPacketCapacity);
+    view_.initialize(0);
+    view_.setBackgroundColor(kBackdrop);
+    view_.attachCamera(&camera_);
+    switchOn(sun_, {-0.25f, -0.8f, -0.55f}, {0.68f, 0.64f, 0.55f});
+    switchOn(fill_, {0.7f, -0.1f, 0.6f}, {0.14f, 0.17f, 0.22f});
+
+    SceneBuilder scene("ground");
+    addModel(scene, "ground", {{chequeredGround(), {.lit = false}}});
+    ground_.initialize(scene.load(), 0);
+}
+
+Studio::~Studio() {
+    sun_.terminate();
+    fill_.terminate();
+    view_.terminate();
+}
+
+void Studio::aim(const Shot& shot) {
+    const float range = distance(shot.eye, shot.target);
+    const float aspect = float(_sSystem::ulWindowSizeX) / float(_sSystem::ulWindowSizeY);
+    camera_.vEye = shot.eye;
+    camera_.vTarget = shot.target;
+    camera_.vDirection = (shot.target - shot.eye).normalized();
+    camera_.setLookAt();
+    camera_.setPerspective(radians(shot.fovDegrees), aspect, range / 20, range * 4 + 20000);
+}
+
+Image Studio::photograph(Exhibit& exhibit, const Shot& shot, std::optional<float> ground,
+                         const std::string& label) {
+    aim(shot);
+    view_.beginPacketList();
+    if (ground) {
+        const auto snap = [](float x) { return std::round(x / (2 * kSquare)) * 2 * kSquare; };
+        ground_.mtxWorld.setTranslation({snap(shot.target.x), *ground, snap(shot.target.z)});
+        view_.addModel(&ground_);
+    }
+    exhibit.addScene();
+    _sScene::execute();
+    Image image = readWindow().halved();
+    stamp(image, label);
+    return image;
+}
+
+/// The overlay's letters would not survive the halving, so they are drawn in a frame of their own.
+void Studio::stamp(Image& image, const std::string& label) {
+    view_.setBackgroundColor(Color::black);
+    view_.beginPacketList();
+    _sFix::put(0, 0, "%s", label.c_str());
+    _sScene::execute();
+    _sFix::execute();
+    _sFix::clear();
+    view_.setBackgroundColor(kBackdrop);
+
+    const Image letters = readWindow();
+    for (int y = 0; y < 2 * _sFix::kCellHeight + 2; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            image.at(x, y) = letters.at(x, y).g > 0 ? kInk : mix(image.at(x, y), kSnow, 0.45f);
+        }
+    }
+}
+
+} // namespace view
