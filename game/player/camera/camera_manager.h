@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/core/application.h"
+#include "game/player/camera/game_camera.h"
+
+#include <array>
+#include <memory>
+
+class acpCameraSpline;
+
+enum CameraSlot : int32_t {
+    kCameraDebug,
+    kCameraNormal,
+    kCameraGame,
+    kCameraSpline,
+    kCameraGameEvent,
+    kCameraScene,
+    kCameraShadow,
+    kCameraCount,
+};
+
+/// Owns the seven cameras and knows which of them the players see. Every enabled camera moves,
+/// seen or not. A frame calls `start`, and later `attach` and `exec`, all before the game's logic.
+class acpCameraManager {
+public:
+    acpCameraManager();
+    ~acpCameraManager();
+
+    /// Resets every camera. The normal camera is current, and only the shadow camera is enabled.
+    void init();
+
+    /// Notes the camera with which the frame begins.
+    void start() { frameStartSlot = currentSlot; }
+
+    /// Hands the cameras to the game's views.
+    void attach();
+
+    /// Moves the enabled cameras.
+    void exec();
+
+    /// Makes a camera current and leaves all else alone.
+    void select(CameraSlot slot);
+
+    /// Makes a camera current, enables it and runs its `init`. The old one moves on.
+    void change(CameraSlot slot);
+
+    acpCamera& get(CameraSlot slot) const { return *cameras_[slot]; }
+    acpCamera& current() const { return get(currentSlot); }
+    acpCameraGame& game() const { return static_cast<acpCameraGame&>(get(kCameraGame)); }
+    acpCameraSpline& spline() const;
+
+    CameraSlot previousSlot = kCameraNormal;
+    CameraSlot currentSlot = kCameraNormal;
+    CameraSlot frameStartSlot = kCameraNormal;
+
+private:
+    std::array<std::unique_ptr<acpCamera>, kCameraCount> cameras_;
+};
+
+/// Each is null while there is no camera manager.
+inline acpCameraGame* gameCamera() {
+    return cameraManager() ? &cameraManager()->game() : nullptr;
+}
+inline acpCamera* currentCamera() {
+    return cameraManager() ? &cameraManager()->current() : nullptr;
+}
+
+// For a debugger: restart the current camera, or hold it still.
+void dbgCamStartMode(void*);
+void dbgCamStopMode(void*);
