@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+/// Runs the sequences of action prompts.
+class hvzActionSequence {
+public:
+    hvzActionSequence();
+    ~hvzActionSequence();
+
+    /// Answers 0 when it is refused.
+    int32_t start(int32_t sequence);
+    void exec();
+};
+
+/// Set by the stage's loop; null outside a stage.
+inline hvzActionSequence* g_pActionSequence = nullptr;
