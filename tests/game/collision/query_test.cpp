@@ -1,0 +1,240 @@
+#include "foundation/serial/serializer.h"
+#include "game/collision/bullet_mark.h"
+#include "game/collision/land_module.h"
+#include "game/collision/model_module.h"
+#include "game/collision/no_model_module.h"
+#include "game/core/console.h"
+#include "tests/game/collision/fixtures.h"
+#include "tests/support/near.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace test;
+using Checker = HVZCollisionCheckModule;
+
+constexpr int32_t kGhost = colli::kEnemy | colli::kThrough;
+
+struct Ball : HVZCollisionNoModelModule {
+    Ball(const _sVector3d& centre, float radius, int32_t type)
+        : matrix(_sMatrix34::fromTranslation(centre)) {
+        init({radius, type});
+        initMatrixPtr(&matrix, 0);
+        calc();
+    }
+
+    _sMatrix34 matrix;
+};
+
+/// A wall that faces +z, as the second of two entries.
+struct Board : HVZCollisionModelModule {
+    explicit Board(const _sVector3d& centre)
+        : HVZCollisionModelModule(2), matrix(_sMatrix34::fromTranslation(centre)) {
+        initObject(object.get(), 1);
+        initMatrixPtr(&matrix, 1);
+        calc();
+    }
+
+    peltrano::Ref<HVZPlt::CollisionObject> object =
+        kit::CollisionBuilder().add(kit::Mesh::quad(20, 20), kRockWall).object();
+    _sMatrix34 matrix;
+};
+
+/// The share of the segment at which it enters the front of the triangle, by Moller and Trumbore.
+/// `margin` sinks to how near that is to an edge or an end.
+std::optional<double> crossing(const Triangle& triangle, const _sVector3d& start,
+                               const _sVector3d& end, double& margin) {
+    const auto& [a, b, c] = triangle.corners;
+    const _sVector3d p = cross(end - start, c - a);
+    const _sVector3d q = cross(start - a, b - a);
+    const double determinant = dot(b - a, p);
+    const double u = dot(start - a, p) / determinant;
+    const double v = dot(end - start, q) / determinant;
+    const double t = dot(c - a, q) / determinant;
+    const double inside = std::min({u, v, 1 - u - v, t, 1 - t});
+    margin = std::min(margin, std::abs(inside));
+    return determinant > 0 && inside > 0 ? std::optional(t) : std::nullopt;
+}
+
+class Queries : public testing::Test, CollisionWorld {};
+
+TEST_F(Queries, StoredAndPlacedLandAgreesWithBruteForce) {
+    Dice dice;
+    const _sMatrix34 place = _sMatrix34::rotationY(0.7f).withTranslation({9000, 5, -30});
+    kit::CollisionBuilder builder;
+    std::vector<Triangle> placed;
+    for (int i = 0; i < 300; ++i) {
+        const _sVector3d centre = dice.point(60);
+        Triangle triangle{
+            {centre + dice.point(25), centre + dice.point(25), centre + dice.point(25)}, kSoil};
+        builder.add(triangle);
+        for (_sVector3d& corner : triangle.corners)
+            corner = place.transformPoint(corner);
+        placed.push_back(triangle);
+    }
+    const std::vector<uint8_t> file = builder.landBytes(20);
+    const auto stored = peltrano::Serializer().deserializeFromMemory(file.data(), file.size());
+    HVZCollisionLandModule land(peltrano::dynamicCast<HVZPlt::CollisionDivObject>(stored.get()),
+                                "land");
+    land.setMatrixPtr(&place, 0);
+
+    int hits = 0;
+    for (int round = 0; round < 600; ++round) {
+        const bool isVertical = round % 2;
+        const _sVector3d start = place.transformPoint(dice.point(70));
+        const _sVector3d end = start + (isVertical ? _sVector3d(0, -200, 0) : dice.point(60));
+        double margin = 1;
+        double nearest = 2;
+        for (const Triangle& triangle : placed)
+            nearest = std::min(nearest, crossing(triangle, start, end, margin).value_or(2));
+        if (margin < 5e-3)
+            continue;
+        const int32_t type = isVertical ? hvzGetCollisionV(start, colli::kLand)
+                                        : hvzGetCollisionL(end, start, colli::kLand);
+        ASSERT_EQ(type, nearest < 2 ? kSoil : 0) << round;
+        if (type != 0) {
+            ASSERT_TRUE(near(nlGetColliPos(), _sMath::lerp(start, end, float(nearest)), 0.1f))
+                << round;
+            ++hits;
+        }
+    }
+    EXPECT_GT(hits, 100);
+}
+
+TEST_F(Queries, AShotPassesThroughGhostsAndStopsAtTheFirstSolidShape) {
+    for (const _sVector3d origin : {_sVector3d(), _sVector3d(5000, 0, -5000)}) {
+        hvzSetCollisionCenter(origin);
+        const auto at = [&](float z) { return origin + _sVector3d(1, 2, z); };
+        Board far(at(-50));
+        Ball second(at(-20), 3, kGhost);
+        Board solid(at(-30));
+        Ball first(at(-10), 3, kGhost);
+        Ball guide(at(-5), 3, colli::kEnemyWall);
+        Ball own(at(0), 3, colli::kItem);
+        const Checker shot{.m_pOwnModule = &own,
+                           .m_iColliMask = colli::kShotMask,
+                           .m_uReportFlag = Checker::kRecordsHit | Checker::kSecondPlayer,
+                           .m_fAttack = 12,
+                           .m_iShotID = 77};
+
+        ASSERT_EQ(shot.getCollisionL(at(-60), at(0)), kRockWall);
+        EXPECT_TRUE(near(nlGetColliPos(), at(-30), 0.01f));
+        EXPECT_EQ(hvzGetColliExResult()->m_pMatrix, &solid.matrix);
+        for (const HVZCollisionGridModule* hit :
+             std::initializer_list<HVZCollisionGridModule*>{&first, &second, &solid}) {
+            EXPECT_TRUE(hit->m_bHit && hit->m_iHitPlayer == 1 && hit->m_fHitPower == 12 &&
+                        hit->m_iHitShotNo == 77);
+        }
+        EXPECT_EQ(solid.m_iHitID, 1);
+        EXPECT_TRUE(near(second.m_HitResult.pos, at(-20), 0.01f));
+        EXPECT_FALSE(far.m_bHit || guide.m_bHit || own.m_bHit);
+
+        first.calc();
+        EXPECT_EQ(hvzGetCollisionL(at(-25), at(-9), colli::kAll), 0);
+        EXPECT_FALSE(first.m_bHit);
+        EXPECT_EQ(Checker{.m_bNearestOnly = true}.getCollisionL(at(-25), at(-9)), kGhost);
+    }
+}
+
+TEST_F(Queries, OfTooManyHitsTheNearestAreKept) {
+    std::list<Ball> balls;
+    for (int i = 130; i > 0; --i)
+        balls.emplace_front(_sVector3d(0, 0, float(i)), 0.4f, kGhost);
+    Checker{.m_uReportFlag = Checker::kRecordsHit}.getCollisionL({0, 0, 140}, {});
+    int number = 0;
+    for (const Ball& ball : balls)
+        EXPECT_EQ(ball.m_bHit, ++number <= 127) << number;
+}
+
+TEST_F(Queries, ASearchGoesThroughTheGridAndThenTheLand) {
+    const auto ground = hills(2, 10).land(100);
+    HVZCollisionLandModule land(ground.get(), "hills");
+    Board board({10, 0, 10});
+    Ball ball({10, 0, 10}, 5, colli::kItem);
+    for (int round = 0; round < 2; ++round) {
+        std::vector<int32_t> types;
+        hvzGetCollisionSearchInit();
+        while (const int32_t type = hvzGetCollisionSSearchNext({10, 0, 10}, 50, colli::kAll))
+            types.push_back(type);
+        std::vector<int32_t> expected(2, kRockWall);
+        expected.resize(10, kSoil);
+        EXPECT_EQ(types, expected);
+    }
+}
+
+TEST_F(Queries, LandCellsNeedNotBeSquareAndABrokenGridIsHarmless) {
+    const auto ground = hills(2, 10).land(15);
+    ground->m_DataTbl[0] = nullptr;
+    ground->m_fGridSizeZ = 5;
+    {
+        HVZCollisionLandModule land(ground.get(), "narrow rows");
+        EXPECT_EQ(hvzGetCollisionV({2, 9, 4}, colli::kAll), 0);
+        ground->m_DataTbl[2] = hills(2, 10).object();
+        HVZCollisionModule::setColliMask(ground->m_DataTbl[2]->polygons());
+        EXPECT_EQ(hvzGetCollisionV({2, 9, 6}, colli::kAll), kSoil);
+        ground->m_DataTbl.resize(1);
+        EXPECT_EQ(hvzGetCollisionL({20, -9, 9}, {0, 9, 0}, colli::kAll), 0);
+        EXPECT_EQ(hvzGetCollisionL({NAN, 0, 0}, {}, colli::kAll), 0);
+    }
+    g_dbgConsole.clear();
+    ground->m_fGridSizeX = 0;
+    HVZCollisionLandModule land(ground.get(), "flat cells");
+    EXPECT_EQ(g_pCollisionManager->getLandLink(), nullptr);
+    EXPECT_EQ(g_dbgConsole.getErrors().size(), 1u);
+}
+
+TEST_F(Queries, AProbeOverABallAlwaysHasAFiniteHeight) {
+    Ball ball({0, 1, 0}, 2, colli::kItem);
+    ball.matrix = ball.matrix.scaled({2, 2, 2});
+    for (const auto& [aside, height] : {std::pair(0.0f, 4.0f), {2.0f, 4 * std::sqrt(3.0f)}}) {
+        ASSERT_EQ(hvzGetCollisionV({aside, 30, 0}, colli::kAll), colli::kItem);
+        EXPECT_NEAR(nlGetColliPos().y, 1 + height, 1e-3f);
+    }
+    EXPECT_EQ(hvzGetCollisionV({4, 30, 0}, colli::kAll), 0);
+    EXPECT_EQ(hvzGetCollisionV({0, 1, 0}, colli::kAll), 0);
+}
+
+TEST_F(Queries, ModulesOutliveTheirManagerAndASecondInit) {
+    const auto isFound = [] { return hvzGetCollisionL({0, 0, -9}, {0, 0, 9}, colli::kAll) != 0; };
+    Ball ball({}, 1, colli::kItem);
+    ASSERT_TRUE(isFound());
+    ball.init({1, colli::kItem});
+    ball.setMatrixPtr(&ball.matrix, 5);
+    ball.calc();
+    EXPECT_FALSE(isFound());
+
+    ball.setMatrixPtr(&ball.matrix, 0);
+    ball.calc();
+    delete_CollisionManager();
+    ball.calc();
+    EXPECT_FALSE(isFound());
+    new_CollisionManager();
+    ball.calc();
+    EXPECT_FALSE(isFound());
+}
+
+TEST_F(Queries, AMarkFollowsItsCarrierAndGoesWithIt) {
+    new_BulletMarkManager();
+    auto& marks = g_pBulletMarkManager->marks();
+    auto board = std::make_unique<Board>(_sVector3d(0, 0, -30));
+    const auto shoot = [] {
+        const int32_t type = hvzGetCollisionL({1, 2, -60}, {1, 2, 0}, colli::kAll);
+        TBulletMarkManager::addBulletMark(_sVector3d::unitPX, type);
+    };
+    for (int i = 0; i < 35; ++i)
+        shoot();
+    for (const size_t left : {34, 33, 32, 32}) {
+        g_pBulletMarkManager->calc();
+        EXPECT_EQ(marks.size(), left);
+    }
+
+    board->matrix = _sMatrix34::rotationY(_sMath::kHalfPi).withTranslation({0, 0, -150});
+    EXPECT_TRUE(near(marks.front().world().translation(), {0, 2, -151}));
+    EXPECT_TRUE(near(marks.front().world().axisY(), _sVector3d::unitPX));
+    board.reset();
+    g_pBulletMarkManager->calc();
+    EXPECT_TRUE(marks.empty());
+}
+
+} // namespace
