@@ -25,8 +25,8 @@ void shoot(benchmark::State& state) {
 
 BENCHMARK(shoot)
     ->ArgNames({"squares", "cell"})
-    ->Args({158, 40})
-    ->Args({500, 40})
+    ->Args({158, 20})
+    ->Args({500, 20})
     ->Args({158, 9999});
 
 } // namespace
