@@ -1,0 +1,100 @@
+#include "game/player/camera/camera_manager.h"
+
+#include "engine/render/scene/scene_manager.h"
+#include "game/core/debug_context.h"
+#include "game/player/camera/event_camera.h"
+#include "game/player/camera/shadow_camera.h"
+#include "game/player/camera/spline_camera.h"
+#include "game/player/rotation.h"
+#include "game/player/vehicle.h"
+
+namespace {
+
+/// For development: stays where the players' eyes were when it was started.
+class acpCameraDebug : public acpCameraNorm {
+public:
+    void init() override {
+        const _sVector3d eye = g_pVehicle ? g_pVehicle->getEyePos() : _sVector3d::zero;
+        const acpAngle angles = g_pVehicle ? g_pVehicle->getAng() : acpAngle::zero;
+        applyLens();
+        look(eye, eye + rotationOf({angles.x, angles.y, 0}).transformDirection(kAhead), vUp);
+    }
+};
+
+void attachToView(ViewSlot slot, acpCamera& camera) {
+    if (_sSceneManager* view = viewOfSlot(slot)) {
+        view->attachCamera(&camera);
+    }
+}
+
+} // namespace
+
+acpCameraManager::acpCameraManager()
+    : cameras_{std::make_unique<acpCameraDebug>(),     std::make_unique<acpCameraNorm>(),
+               std::make_unique<acpCameraGame>(),      std::make_unique<acpCameraSpline>(),
+               std::make_unique<acpCameraGameEvent>(), std::make_unique<acpCameraScene>(),
+               std::make_unique<acpCameraShadow>()} {}
+
+acpCameraManager::~acpCameraManager() = default;
+
+void acpCameraManager::init() {
+    previousSlot = currentSlot = frameStartSlot = kCameraNormal;
+    for (const auto& camera : cameras_) {
+        camera->initParam();
+        camera->setEnabled(false);
+        camera->init();
+        camera->resetMatrices();
+    }
+}
+
+void acpCameraManager::attach() {
+    for (ViewSlot slot :
+         {kViewFrameAdd, kViewGlareBright, kViewBlurVertical, kViewBlurHorizontal}) {
+        attachToView(slot, get(kCameraNormal));
+    }
+    attachToView(kViewPrePass, current());
+    attachToView(kViewMain, current());
+    attachToView(kViewShadow, get(kCameraShadow));
+}
+
+void acpCameraManager::exec() {
+    for (const auto& camera : cameras_) {
+        if (camera->isEnabled()) {
+            camera->exec();
+            camera->updateMatrices();
+        }
+    }
+    if (g_ctxDebug.debugCamera && currentSlot != kCameraDebug) {
+        change(kCameraDebug);
+    } else if (!g_ctxDebug.debugCamera && currentSlot == kCameraDebug) {
+        select(previousSlot);
+    }
+}
+
+void acpCameraManager::select(CameraSlot slot) {
+    previousSlot = currentSlot;
+    currentSlot = slot;
+}
+
+void acpCameraManager::change(CameraSlot slot) {
+    select(slot);
+    current().setEnabled(true);
+    current().init();
+}
+
+acpCameraSpline& acpCameraManager::spline() const {
+    return static_cast<acpCameraSpline&>(get(kCameraSpline));
+}
+
+void dbgCamStartMode(void*) {
+    if (acpCamera* camera = currentCamera()) {
+        camera->init();
+        camera->setEnabled(true);
+    }
+}
+
+void dbgCamStopMode(void*) {
+    if (acpCamera* camera = currentCamera()) {
+        camera->setEnabled(false);
+    }
+}
