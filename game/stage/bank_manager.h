@@ -7,6 +7,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -184,8 +185,8 @@ private:
         std::string name;
         FileKind kind = FileKind::Other;
         FileState state = FileState::NotLoaded;
-        /// Of a ".fdr" file, its ".fdd": the file before it in the archive, if there is one.
-        const BankFile* previous = nullptr;
+        int32_t slot = 0;
+        int32_t index = 0;
     };
     struct Archive {
         std::unique_ptr<brevo::VolumeXAF> volume;
@@ -193,17 +194,23 @@ private:
         std::vector<BankFile> files;
     };
     struct StoredObject {
+        bool isFree() const { return pboName.empty(); }
+
         std::string pboName;
         peltrano::Ref<peltrano::Object> pboObject;
     };
     struct EffectNative {
+        bool isFree() const { return fdNativeName.empty(); }
+
         std::string fdNativeName;
         std::vector<uint8_t> fdNativeData;
     };
     struct EffectResource {
-        std::string name;
+        bool isFree() const { return file == nullptr; }
+
+        BankFile* file = nullptr;
         std::vector<uint8_t> fdResourceData;
-        std::unique_ptr<FdkDataInst> instance;
+        std::unique_ptr<FdkDataInst> instance; ///< Points into both images.
         int32_t native = kNoData;
     };
     struct LoadInfo;
@@ -215,23 +222,39 @@ private:
     static void procLoadEnd(void* buffer, int32_t size, void* manager);
     static void procPboDeserialize(void* record, tovel::WorkerThread* worker);
 
-    bool listFiles(Archive& archive, const char* path, int32_t slot);
-    void forgetRequests(int32_t slot);
-    void reportMiss(const char* name) const;
-    template <class Visit>
-    void forEachFile(int32_t slot, FileKind kind, bool loaded, Visit visit);
+    /// The background loader and its counters wait this many frames to settle.
+    static constexpr int32_t kSettleFrames = 5;
 
-    bool build(BankFile& file);
-    bool storeEffectFile(BankFile& file, std::vector<uint8_t> image);
+    const BankFile* findFile(int32_t slot, int32_t index) const;
+    /// Empty for a closed slot.
+    std::span<BankFile> filesOf(int32_t slot);
+    /// The file before an effect's ".fdr" is its ".fdd"; null for an archive's first file.
+    const BankFile* partnerOf(const BankFile& resource) const;
+    template <class Find>
+    auto findOrLoad(const char* name, int32_t mode, Find find);
+
+    void buildAll(int32_t slot, std::initializer_list<FileKind> kinds);
+    void build(BankFile& file);
+    bool buildFromImage(BankFile& file, std::span<const uint8_t> image);
+    bool storeEffectNative(const BankFile& file, std::span<const uint8_t> image);
+    bool storeEffectResource(BankFile& file, std::span<const uint8_t> image);
+    static bool adopt(_sSerial::_sSceneDatabase* database, const BankFile& file);
+    static bool adopt(oxa::AnimDatabase* database, const BankFile& file);
+    static peltrano::Ref<peltrano::Object> readObject(std::span<const uint8_t> image);
+    static void reportBroken(const BankFile& file);
+
+    void unloadAll(int32_t slot, std::initializer_list<FileKind> kinds);
     void unload(BankFile& file);
-    void unloadObject(BankFile& file);
-    void unloadEffectNative(BankFile& file);
-    void unloadEffectResource(BankFile& file);
+    void unloadEffectNative(const BankFile& file);
+    void releaseEffectResource(EffectResource& resource);
+    void unloadFonts();
 
+    void forgetRequests(int32_t slot);
     void enqueue(BankFile& file);
     void stepQueue();
     void startRead();
     void finishRead();
+    bool startJob(BankFile& file);
     void dropCurrentRequest();
     void waitForCurrentRequest(const char* pattern);
     int32_t takeOverJobs(LoadList& list);
@@ -239,11 +262,11 @@ private:
     void initializeAll(LoadList& list);
 
     std::array<Archive, kBankCount> archives_;
-    // The tables grow to `kMaxFiles`; an empty name marks a free entry.
+    // The tables grow to `kMaxFiles`, and their free entries are used again.
     std::vector<StoredObject> objects_;
     std::vector<EffectNative> effectNatives_;
     std::vector<EffectResource> effectResources_;
-    std::unique_ptr<_sFontDatabase[]> fontDatabase;
+    std::unique_ptr<_sFontDatabase[]> fontDatabase; ///< Null until the effect system is started.
 
     std::deque<BankFile*> loadQueue;
     BankFile* currentRequest = nullptr; ///< The queue's head, once the load step has begun on it.

@@ -19,8 +19,8 @@ enum PreloadEvent : int32_t {
 
 /// When the files of a preload are made usable.
 enum PreloadCompletion : int32_t {
-    kPreloadGradually = 1,      ///< One scene a frame, once all are read.
-    kPreloadBehindCutScene = 2, ///< All at once, when the cut-scene player's play flag is set.
+    kPreloadGradually = 1, ///< One scene a frame, once all are read.
+    kPreloadAtOnce = 2,    ///< All in one frame, once all are read and no cut scene is playing.
 };
 
 class hvzLoadRequest;
