@@ -1,6 +1,6 @@
 #include "engine/runtime/program.h"
-#include "engine/runtime/system.h"
+#include "game/core/launch.h"
 
 int main(int argc, char** argv) {
-    return runProgram(argc, argv, GameHooks());
+    return runProgram(argc, argv, gameHooks());
 }

@@ -22,11 +22,29 @@ inline bool g_bContinuePause = false;
 /// Set from the last frame of a stage's closing cut scene until its result screen is over.
 inline bool g_bStageScorePause = false;
 
-/// 0 when the players chose stage 2 at the stage select, 1 when they chose stage 3.
+/// When not 0, stages 2 and 3 play the cut scenes of the second stage of the pair even as the
+/// first. The game leaves it at 0.
 inline int32_t g_iSelectStageType = 0;
+
+/// What is on the screen.
+enum class GamePhase {
+    None,
+    Title,
+    Demonstration,
+    Ranking,
+    Loading, ///< Before a stage or the final result.
+    Stage,
+    StageResult,
+    StageSelect,
+    Ending, ///< The last stage is cleared; its remaining scenes and the staff roll play.
+    FinalResult,
+    NameEntry, ///< With the ranking board that follows it.
+    ShuttingDown,
+};
 
 /// Where the game or the demonstration stands. The loops write it; a test may too.
 struct GameProgress {
+    GamePhase phase = GamePhase::None;
     int32_t stage = kStage1;
     int32_t startArea = 0; ///< 0 but in demonstrations.
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/kit/image.h"
+
+/// The painted pictures of the title and the stage select.
+namespace front {
+
+/// The jungle at dusk, the size of the screen.
+kit::Image paintJungle();
+
+/// A hanging spider, head down, whose thread meets the middle of the top edge.
+kit::Image paintSpider();
+
+kit::Image paintRiver(int width, int height);
+kit::Image paintCave(int width, int height);
+
+} // namespace front

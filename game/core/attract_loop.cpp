@@ -1,0 +1,179 @@
+#include "game/core/attract_loop.h"
+
+#include "game/core/application.h"
+#include "game/core/backup.h"
+#include "game/core/coin.h"
+#include "game/core/game_param.h"
+#include "game/core/loop_manager.h"
+#include "game/core/players.h"
+#include "game/core/title_screen.h"
+#include "game/direction/action_sequence.h"
+#include "game/enemy/enemy_lifecycle.h"
+#include "game/player/player.h"
+#include "game/render/light_manager.h"
+#include "game/render/light_params.h"
+#include "game/render/post_effects.h"
+#include "game/score/rank.h"
+#include "game/sound/sound.h"
+#include "game/stage/load_request.h"
+
+namespace {
+
+struct Demonstration {
+    int32_t stage;
+    int32_t startArea;
+    int32_t preloadEvent;
+    bool showsPrompt = false; ///< Halfway through it changes to the first action sequence.
+};
+
+constexpr Demonstration kDemonstrations[] = {
+    {kStage1, 1, kPreloadFirstDemo},      {kStage2, 15, kPreloadFirstDemo + 1},
+    {kStage3, 11, kPreloadFirstDemo + 3}, {kStage1, 1, kPreloadFirstDemo + 5, true},
+    {kStage2, 17, kPreloadFirstDemo + 2}, {kStage3, 27, kPreloadFirstDemo + 4},
+};
+
+constexpr int32_t kPromptFrame = usrAdvLoop::kDemonstrationFrames / 2;
+constexpr int32_t kDemonstratedSequence = 0;
+constexpr int32_t kRoundsPerRankingTable = 2;
+
+const Demonstration& demonstrationOf(int32_t round) {
+    return kDemonstrations[static_cast<size_t>(round) % std::size(kDemonstrations)];
+}
+
+int32_t demonstrationLights(int32_t stage) {
+    if (stage == kStage2) {
+        return gAdvGame2LightParamID;
+    }
+    return stage == kStage3 ? gAdvGame3LightParamID : gAdvGame1LightParamID;
+}
+
+} // namespace
+
+void usrAdvLoop::init() {
+    open();
+    beginTitle();
+}
+
+void usrAdvLoop::finish() {
+    close();
+}
+
+void usrAdvLoop::exec() {
+    if (step_ != Step::Title && acpBackup::getCredits() > 0) {
+        beginTitle();
+    }
+    ++framesInStep_;
+    switch (step_) {
+    case Step::Title:
+        runTitle();
+        break;
+    case Step::Loading:
+        runLoading();
+        break;
+    case Step::Demonstration:
+        runDemonstration();
+        break;
+    case Step::Ranking:
+        runRanking();
+        break;
+    }
+    if (g_Progress.phase == GamePhase::Title) {
+        drawTitleScreen(titleFrames_++);
+    }
+    g_pCoin->check();
+    if (g_pCoin->isStartWanted()) {
+        loops_.setMode(mtrLoopManager::kGame);
+    }
+    runPlayersAndTasks();
+}
+
+void usrAdvLoop::enter(Step step) {
+    step_ = step;
+    framesInStep_ = 0;
+}
+
+void usrAdvLoop::beginTitle() {
+    dismissPlayers();
+    deleteRank();
+    loader_.begin(StageLoader::kNothing);
+    if (g_Progress.phase != GamePhase::Title) {
+        g_Progress.phase = GamePhase::Title;
+        titleFrames_ = 0;
+        lightManager()->setStageDefault(currentStage(), g_Progress.startArea);
+        test_request_bgm(kBgmTitle);
+    }
+    enter(Step::Title);
+}
+
+void usrAdvLoop::runTitle() {
+    loader_.step();
+    if (framesInStep_ >= kTitleFrames && acpBackup::getCredits() == 0) {
+        beginLoading();
+    }
+}
+
+// The title stays up while the demonstration loads.
+void usrAdvLoop::beginLoading() {
+    const Demonstration& demonstration = demonstrationOf(round_);
+    g_Progress.stage = demonstration.stage;
+    g_Progress.startArea = demonstration.startArea;
+    loader_.begin(demonstration.preloadEvent);
+    enter(Step::Loading);
+}
+
+void usrAdvLoop::runLoading() {
+    if (loader_.step()) {
+        beginDemonstration();
+        stage_.exec();
+    }
+}
+
+void usrAdvLoop::beginDemonstration() {
+    g_GameParam.init();
+    g_GameStatus = kGameStatusPlay;
+    forBothPlayers(&acpPlayer::init);
+    setPlayerInputBuffer(true);
+    stage_.init();
+    setLightParams(demonstrationLights(currentStage()), false);
+    forBothPlayers(&acpPlayer::initStage);
+    forBothPlayers(&acpPlayer::setStartReq);
+    test_request_bgm(hvzSoundGetStageBGMFileName(currentStage()));
+    g_Progress.phase = GamePhase::Demonstration;
+    ++round_;
+    enter(Step::Demonstration);
+}
+
+void usrAdvLoop::runDemonstration() {
+    if (framesInStep_ >= kDemonstrationFrames) {
+        beginRanking();
+        return;
+    }
+    if (framesInStep_ == kPromptFrame && demonstrationOf(round_ - 1).showsPrompt) {
+        gEnemyManager_killEnemyAll(nullptr);
+        g_pActionSequence->start(kDemonstratedSequence);
+    }
+    stage_.exec();
+    drawDemonstrationOverlay();
+}
+
+void usrAdvLoop::beginRanking() {
+    dismissPlayers();
+    loader_.begin(StageLoader::kNothing);
+    createRank();
+    if ((round_ - 1) / kRoundsPerRankingTable % 2 == 1) {
+        g_pRank->setRanking2PMode();
+    } else {
+        g_pRank->setRanking1PMode();
+    }
+    g_pShader->setFrameClear(true);
+    g_Progress.phase = GamePhase::Ranking;
+    enter(Step::Ranking);
+}
+
+void usrAdvLoop::runRanking() {
+    if (g_pRank->ended) {
+        beginTitle();
+    } else if (loader_.step()) {
+        g_pRank->exec();
+    }
+}

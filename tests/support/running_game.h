@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/math/random.h"
+#include "engine/render/scene/scene.h"
+#include "foundation/thread/thread_pool.h"
+#include "game/core/game_state.h"
+#include "game/core/launch.h"
+#include "tests/support/running_engine.h"
+#include "tests/support/screenshot.h"
+
+#include <optional>
+#include <string>
+
+namespace test {
+
+struct GameOptions {
+    GameLaunch launch = {};
+    int region = 2;
+    std::string stateDirectory = {}; ///< Without one, nothing is kept.
+    uint32_t seed = _sRandom::kDefaultSeed;
+};
+
+/// The whole game for the length of a test: unpaced, silent, repeatable and not drawn, with a
+/// scripted cabinet. It needs the default data (`hvz_test(CONTENT)`).
+///
+///     test::RunningGame game({.launch = {.firstStage = kStage3}});
+///     ASSERT_TRUE(game.startGame(2));
+///     game.cabinet.aim(0, 680, 384);
+///     game.runFrames(60);
+class RunningGame {
+public:
+    static constexpr int kPatienceFrames = 2 * 60 * 60;
+
+    explicit RunningGame(const GameOptions& options = {})
+        : cabinet(options.region, options.stateDirectory) {
+        enterRunDirectory();
+        tovel::ThreadPool::setDeterministic(true);
+        _sRandom::initRandMT(options.seed);
+        _sScene::setDrawEnabled(false);
+        started = _sSystem::boot(gameHooks(options.launch));
+    }
+
+    ~RunningGame() {
+        shutDown();
+        _sScene::setDrawEnabled(true);
+        tovel::ThreadPool::setDeterministic(false);
+    }
+
+    /// False when the program ended before that many frames had run.
+    bool runFrames(int count) {
+        while (count > 0 && _sSystem::runFrame()) {
+            --count;
+        }
+        return count == 0;
+    }
+
+    /// Runs frames until the condition holds; false when it did not within the limit.
+    template <class Condition>
+    bool runUntil(Condition holds, int frameLimit = kPatienceFrames) {
+        while (!holds()) {
+            if (frameLimit-- == 0 || !runFrames(1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool runUntil(GamePhase phase, int frameLimit = kPatienceFrames) {
+        return runUntil([phase] { return g_Progress.phase == phase; }, frameLimit);
+    }
+
+    /// Each holds the switch for one frame and lets go of it for one.
+    void pressStart(int side) { tap(&platform::ScriptedCabinet::setStart, side); }
+    void pullTrigger(int side) { tap(&platform::ScriptedCabinet::setTrigger, side); }
+
+    /// From the attract sequence: pays for one or two players, starts them and runs until the
+    /// first stage has begun. Its opening scene is then still to play.
+    bool startGame(int players = 1) {
+        for (int side = 0; side < players; ++side) {
+            cabinet.insertCoin();
+            pressStart(side);
+        }
+        return runUntil(GamePhase::Stage);
+    }
+
+    /// Draws what the last frame queued. The next frame finds nothing left to draw.
+    Screenshot draw() {
+        _sScene::setDrawEnabled(true);
+        _sScene::execute();
+        _sScene::executeEnd();
+        _sScene::setDrawEnabled(false);
+        return Screenshot::ofWindow();
+    }
+
+    /// Asks the game to close, as Esc does, and answers its exit status; -1 if it did not end.
+    int quit() {
+        _sSystem::requestClose();
+        return runFrames(kPatienceFrames) ? -1 : shutDown();
+    }
+
+    platform::VirtualClock clock;
+    platform::ScriptedCabinet cabinet;
+    bool started = false;
+
+private:
+    void tap(void (platform::ScriptedCabinet::*set)(int, bool), int side) {
+        for (const bool held : {true, false}) {
+            (cabinet.*set)(side, held);
+            runFrames(1);
+        }
+    }
+
+    int shutDown() {
+        if (!status_) {
+            status_ = _sSystem::shutDown();
+        }
+        return *status_;
+    }
+
+    platform::audio::ScopedOutput silence_{platform::audio::Output::Silent};
+    platform::ScopedClock scopedClock_{clock};
+    platform::ScopedCabinet scopedCabinet_{cabinet};
+    std::optional<int> status_;
+};
+
+} // namespace test
