@@ -32,10 +32,6 @@ namespace {
 constexpr uint32_t kPrimitiveBufferBytes = 4 << 20;
 constexpr uint32_t kPrimitiveAttributes = 8192;
 
-bool isCutScenePlaying() {
-    return g_pFDScene != nullptr && !g_pFDScene->idle;
-}
-
 } // namespace
 
 struct acpMain::Managers {
