@@ -37,7 +37,7 @@ float Random::between(float low, float high) {
 
 uint32_t seedAt(const Vec3& point, uint32_t seed) {
     // The odd shift keeps round coordinates away from the cells' borders.
-    const Vec3 fine = point * 64 + Vec3::one * 0.371f;
+    const Vec3 fine = point * 512 + Vec3::one * 0.371f;
     return hashCell(cellOf(fine.x), cellOf(fine.y), cellOf(fine.z), seed);
 }
 

@@ -64,7 +64,9 @@ kit::Bounds Exhibit::bounds() const {
     for (const auto& skeleton : skeletons_) {
         const _sTree& tree = *skeleton->getTree();
         for (uint32_t node = 1; node < tree.ulNodeNumber; ++node) {
-            include(tree.getNodeWorldMatrix(node)->translation());
+            if (!tree.getNode(node)->getChild()) {
+                include(tree.getNodeWorldMatrix(node)->translation());
+            }
         }
     }
     return box.value_or(kit::Bounds{-Vec3::one, Vec3::one});

@@ -19,7 +19,7 @@ public:
     void addScene();
 
     const std::string& name() const { return name_; }
-    /// Round the models and the bones as they are posed.
+    /// Round the models and the outermost bones as they are posed.
     kit::Bounds bounds() const;
     /// How far the root motion has carried it over the ground.
     kit::Vec3 travelled() const;
