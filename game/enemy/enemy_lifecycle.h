@@ -14,5 +14,6 @@ void delete_EnemyManager();
 void new_HVZEnemySetup();
 void delete_HVZEnemySetup();
 
-/// The argument only lets it serve as a callback.
-void gEnemyManager_killEnemyAll(void*);
+/// Every enemy dies in its next frame, whatever protects it. The argument only lets it serve as a
+/// callback.
+void gEnemyManager_killEnemyAll(void* = nullptr);
