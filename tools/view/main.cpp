@@ -1,17 +1,12 @@
-// hvzview: contact sheets of the models and clips in the archives, through the game's own loaders.
+// hvzview: contact sheets of the models, clips and effects in the archives, through the game's own
+// loaders.
 
 #include "anim/anim_database.h"
-#include "engine/database/scene_database.h"
-#include "engine/database/shape_header.h"
-#include "engine/records/skeleton.h"
 #include "engine/runtime/program.h"
 #include "engine/runtime/system.h"
 #include "platform/cabinet/scripted_cabinet.h"
-#include "tools/view/catalogue.h"
-#include "tools/view/exhibit.h"
-#include "tools/view/options.h"
+#include "tools/view/sessions.h"
 #include "tools/view/sheet.h"
-#include "tools/view/studio.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,202 +14,44 @@
 namespace view {
 namespace {
 
-using _sSerial::_sSceneDatabase;
-using kit::Vec3;
-
 constexpr int kSheetWidth = 1500;
-constexpr float kFovDegrees = 28;
 
 /// How the cells are arranged, which must be known before the window opens.
 struct Layout {
     int columns;
     int width;
+    int height;
 };
 
-Layout layoutFor(const Options& options, size_t files) {
-    const bool inRows = !options.clips.empty() || !options.course.empty();
-    const int cells = (options.together ? 1 : int(files)) * options.views;
-    int columns = std::clamp(int(std::ceil(std::sqrt(cells * 1.3))), 3, 6);
-    if (inRows) {
-        columns = options.course.empty() ? options.frames : 3;
-    } else if (options.together && options.views == 1) {
-        columns = 1;
+int columnsFor(const Options& options, int files, bool effects) {
+    if (options.columns > 0) {
+        return options.columns;
     }
-    columns = options.columns > 0 ? options.columns : columns;
-    return {columns, options.size > 0 ? options.size : std::min(kSheetWidth / columns, 1200)};
+    if (!options.course.empty() || (effects && options.frames == 1)) {
+        return 3;
+    }
+    if (effects || !options.clips.empty()) {
+        return options.frames;
+    }
+    const int cells = (options.together ? 1 : files) * options.views;
+    const int fewest = options.together && cells == 1 ? 1 : 3;
+    return std::clamp(_sMath::toInt(std::sqrt(float(cells)) * 1.3f), fewest, 6);
 }
 
-bool isOnABone(const _sSceneDatabase& scene, const _sSerial::_sShapeHeader* model) {
-    return std::ranges::any_of(scene.skeleton, [&](const auto& skeleton) {
-        return skeleton && std::ranges::any_of(skeleton->bone, [&](const auto& bone) {
-                   return bone && bone->shapeHeader == model;
-               });
-    });
+Layout layoutFor(const Options& options, int files, bool effects) {
+    const int columns = columnsFor(options, files, effects);
+    const int width = options.size > 0 ? options.size : kSheetWidth / columns;
+    const bool likeTheGame = effects || options.together;
+    return {columns, width, likeTheGame ? width * 768 / 1360 : width * 3 / 4};
 }
-
-/// Takes the pictures that the options ask for.
-class Session {
-public:
-    Session(const Options& options, const Catalogue& catalogue) : options_(options) {
-        clips_ = loadClips(catalogue.find(options.clips, ".oxa"));
-        if (!options.course.empty()) {
-            courses_ = loadClips(catalogue.find({options.course}, ".oxa"));
-        }
-    }
-
-    void load(const Catalogue::Entry& file) {
-        const std::vector<uint8_t> bytes = file.read();
-        _sSceneDatabase* scene = _sSceneDatabase::createFromMemory(
-            bytes.data(), uint32_t(bytes.size()), 0, _sSceneDatabase::kAnySlot);
-        if (!scene) {
-            std::fprintf(stderr, "hvzview: cannot load %s\n", file.path.c_str());
-            return;
-        }
-        for (uint32_t i = 0; i < scene->skeleton.size(); ++i) {
-            if (Exhibit* exhibit = exhibitFor(file, scene->skeleton[i].get())) {
-                exhibit->addSkeleton(*scene, i);
-            }
-        }
-        for (const auto& model : scene->shapeHeader) {
-            if (Exhibit* exhibit =
-                    isOnABone(*scene, model.get()) ? nullptr : exhibitFor(file, model.get())) {
-                exhibit->addModel(*model);
-            }
-        }
-    }
-
-    std::vector<kit::Image> photographAll() {
-        for (Exhibit& exhibit : exhibits_) {
-            for (const Clip& clip : clips_) {
-                photographClip(exhibit, clip);
-            }
-            for (const Clip& course : courses_) {
-                photographCourse(exhibit, course);
-            }
-            if (clips_.empty() && courses_.empty()) {
-                photographAllRound(exhibit);
-            }
-        }
-        return std::move(cells_);
-    }
-
-private:
-    struct Clip {
-        std::string name;
-        oxa::AnimDatabase* data;
-    };
-
-    static std::vector<Clip> loadClips(const std::vector<Catalogue::Entry>& files) {
-        std::vector<Clip> clips;
-        for (const Catalogue::Entry& file : files) {
-            const std::vector<uint8_t> bytes = file.read();
-            if (auto* data = oxa::AnimDatabase::createFromMemory(bytes.data(), bytes.size(), 0)) {
-                clips.push_back({file.stem(), data});
-            }
-        }
-        return clips;
-    }
-
-    /// Null for a record that is not to be shown.
-    Exhibit* exhibitFor(const Catalogue::Entry& file, const _sSerial::_sResource* record) {
-        if (!record || record->name.str().find(options_.only) == std::string::npos) {
-            return nullptr;
-        }
-        const std::string& name = record->name.str();
-        if (options_.together) {
-            return exhibits_.empty() ? &exhibits_.emplace_back(file.stem(), studio_.view())
-                                     : &exhibits_[0];
-        }
-        const bool saysItAll = name.starts_with(file.stem());
-        return &exhibits_.emplace_back(saysItAll ? name : file.stem() + ":" + name, studio_.view());
-    }
-
-    float frameOfCell(const Clip& clip, int cell) const {
-        const float last = float(clip.data->getFrameCount() - 1);
-        return std::round(last * kit::share(cell, options_.frames - 1));
-    }
-
-    /// From a direction that the options give, just far enough to see all of the box.
-    kit::Shot shotOf(const kit::Bounds& box, float extraYaw = 0) const {
-        if (options_.eye) {
-            return {*options_.eye, options_.target};
-        }
-        const kit::Matrix turn = kit::rotation({-options_.pitch, options_.yaw + extraYaw, 0});
-        const auto reach = [&](const Vec3& axis) {
-            return multiply(axis, box.size() / 2).length();
-        };
-        const float halfHeight = std::max(reach(turn.axisY()) * 1.4f, reach(turn.axisX()) * 1.02f);
-        const float range =
-            halfHeight / std::tan(kit::radians(kFovDegrees / 2)) + reach(turn.axisZ()) / 2;
-        const Vec3 target = box.centre() + turn.axisY() * (halfHeight * 0.06f);
-        return {target + turn.axisZ() * (range / options_.zoom), target, kFovDegrees};
-    }
-
-    std::optional<float> groundUnder(const kit::Bounds& box) const {
-        const float height = std::min(box.low.y, 0.0f) - box.size().length() / 500;
-        return options_.together ? std::nullopt : std::optional(height);
-    }
-
-    void photographAllRound(Exhibit& exhibit) {
-        const kit::Bounds box = exhibit.bounds();
-        for (int i = 0; i < options_.views; ++i) {
-            cells_.push_back(
-                studio_.photograph(exhibit, shotOf(box, 360 * kit::share(i, options_.views)),
-                                   groundUnder(box), exhibit.name() + "\n" + exhibit.describe()));
-        }
-    }
-
-    /// The camera goes along with the root motion.
-    void photographClip(Exhibit& exhibit, const Clip& clip) {
-        std::optional<kit::Bounds> all;
-        for (int i = 0; i < options_.frames; ++i) {
-            exhibit.pose(*clip.data, frameOfCell(clip, i), options_.mirror);
-            const kit::Bounds box = exhibit.bounds();
-            const Vec3 low = box.low - exhibit.travelled(), high = box.high - exhibit.travelled();
-            all = all ? kit::Bounds{componentMin(all->low, low), componentMax(all->high, high)}
-                      : kit::Bounds{low, high};
-        }
-        for (int i = 0; i < options_.frames; ++i) {
-            exhibit.pose(*clip.data, frameOfCell(clip, i), options_.mirror);
-            const Vec3 travelled = exhibit.travelled();
-            cells_.push_back(
-                studio_.photograph(exhibit, shotOf({all->low + travelled, all->high + travelled}),
-                                   groundUnder(*all), labelOf(clip, i)));
-        }
-    }
-
-    void photographCourse(Exhibit& exhibit, const Clip& course) {
-        const oxa::CameraProperty* camera = course.data->getCamera();
-        const Vec3 raise(0, options_.height, 0);
-        for (int i = 0; camera && i < options_.frames; ++i) {
-            const float frame = frameOfCell(course, i);
-            const kit::Shot shot{camera->calcPosition(frame) + raise,
-                                 camera->calcTarget(frame) + raise,
-                                 camera->calcFovY(frame) / kit::radians(1)};
-            cells_.push_back(studio_.photograph(exhibit, shot, std::nullopt, labelOf(course, i)));
-        }
-    }
-
-    std::string labelOf(const Clip& clip, int cell) const {
-        return clip.name + "\nframe " + std::to_string(int(frameOfCell(clip, cell))) + " of " +
-               std::to_string(clip.data->getFrameCount());
-    }
-
-    const Options& options_;
-    Studio studio_;
-    std::vector<Clip> clips_;
-    std::vector<Clip> courses_;
-    std::vector<Exhibit> exhibits_;
-    std::vector<kit::Image> cells_;
-};
 
 /// Opens a window of twice a cell's size, which smooths the cells' edges.
-bool bootEngine(int cellWidth) {
-    static uint32_t windowWidth;
-    windowWidth = 2 * uint32_t(cellWidth);
+bool bootEngine(const Layout& layout) {
+    static Layout cell; // hooks are plain functions
+    cell = layout;
     return _sSystem::boot({.userInitialize = [] {
-        _sSystem::ulWindowSizeX = windowWidth;
-        _sSystem::ulWindowSizeY = windowWidth * 3 / 4;
+        _sSystem::ulWindowSizeX = 2 * uint32_t(cell.width);
+        _sSystem::ulWindowSizeY = 2 * uint32_t(cell.height);
         return _sSystem::initialize();
     }});
 }
@@ -222,18 +59,15 @@ bool bootEngine(int cellWidth) {
 bool run(const Options& options) {
     enterProgramDirectory();
     const Catalogue catalogue("data");
-    const std::vector<Catalogue::Entry> files = catalogue.find(options.patterns, ".zfo");
-    const Layout layout = layoutFor(options, files.size());
+    const int scenes = catalogue.count(options.patterns, ".zfo");
+    const bool effects = scenes == 0 && catalogue.count(options.patterns, ".fdr") > 0;
+    const Layout layout = layoutFor(options, scenes, effects);
 
     platform::ScriptedCabinet cabinet;
     const platform::ScopedCabinet inPlace(cabinet);
     std::vector<kit::Image> cells;
-    if (bootEngine(layout.width)) {
-        Session session(options, catalogue);
-        for (const Catalogue::Entry& file : files) {
-            session.load(file);
-        }
-        cells = session.photographAll();
+    if (bootEngine(layout)) {
+        cells = (effects ? photographEffects : photographModels)(options, catalogue);
     }
     oxa::AnimDatabase::terminate();
     _sSystem::shutDown();

@@ -21,7 +21,11 @@ const char* const kUsage =
     "  --eye X,Y,Z --target X,Y,Z   places it outright\n"
     "  --only TEXT       just the skeletons and models whose name contains TEXT\n"
     "  --together        all in one cell, as --course and --eye imply\n"
-    "  --size W --columns N         of the cells\n";
+    "  --size W --columns N         of the cells\n"
+"When the patterns match effects (.fdr) and no scenes, each trunk gets a row.\n"
+"  --trunks A,B,...  only these\n"
+"  --branches A,B,... starts these branches\n"
+"  --time T          the row's last frame (the trunk's end, or 60); --frames 1 shows just that\n";
 
 namespace {
 
@@ -42,6 +46,15 @@ bool read(const char* text, std::string& value) {
     return true;
 }
 
+bool read(const char* text, std::vector<int>& values) {
+    int value = 0;
+    for (int length = 0; std::sscanf(text, "%d%n", &value, &length) == 1; text += *text == ',') {
+        values.push_back(value);
+        text += length;
+    }
+    return *text == '\0';
+}
+
 bool readOption(Options& options, const std::string& name, const char* text) {
     const auto is = [&](const char* known, auto& value) {
         return name == known && read(text, value);
@@ -52,7 +65,7 @@ bool readOption(Options& options, const std::string& name, const char* text) {
     if (name == "--eye") {
         return read(text, options.eye.emplace());
     }
-    return is("--course", options.course) || is("--only", options.only) ||
+    return is("--trunks", options.trunks) || is("--branches", options.branches) || is("--time", options.time) || is("--course", options.course) || is("--only", options.only) ||
            is("--frames", options.frames) || is("--views", options.views) ||
            is("--size", options.size) || is("--columns", options.columns) ||
            is("--yaw", options.yaw) || is("--pitch", options.pitch) || is("--zoom", options.zoom) ||

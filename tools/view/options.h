@@ -17,7 +17,10 @@ struct Options {
     std::vector<std::string> clips;
     std::string course;
     std::string only;
-    int frames = 5;
+    std::vector<int> trunks;
+std::vector<int> branches;
+float time = 0;
+int frames = 5;
     int views = 1;
     int size = 0;
     int columns = 0;

@@ -6,23 +6,24 @@
 #include "engine/render/gl/gl_api.h"
 #include "engine/runtime/fix.h"
 #include "engine/runtime/system.h"
-#include "tools/view/exhibit.h"
+#include "engine/render/scene/primitive.h"
+#include "game/core/views.h"
 
 namespace view {
 namespace {
 
 using namespace kit;
 
-constexpr Color kBackdrop = rgb(0xC3D6E4);
+constexpr uint32_t kPrimitiveBytes = 4 << 20;
 constexpr uint32_t kPacketCapacity = 8192;
 constexpr float kSquare = 10;
 constexpr int kSquaresToEdge = 30;
 
-Mesh chequeredGround() {
+Mesh chequeredGround(Color backdrop) {
     Mesh ground;
     for (int x = -kSquaresToEdge; x < kSquaresToEdge; ++x) {
         for (int z = -kSquaresToEdge; z < kSquaresToEdge; ++z) {
-            const Color color = (x + z) % 2 == 0 ? rgb(0xA9B8BE) : rgb(0xB5C3C8);
+            const Color color = darker(backdrop, (x + z) % 2 == 0 ? 0.16f : 0.1f);
             const Vec3 centre = Vec3(float(x) + 0.5f, 0, float(z) + 0.5f) * kSquare;
             ground += Mesh::quad(kSquare, kSquare, color).turned({-90, 0, 0}).moved(centre);
         }
@@ -49,16 +50,20 @@ Image readWindow() {
 
 } // namespace
 
-Studio::Studio() {
+Studio::Studio(Mood mood) : backdrop_(mood == Mood::Bright ? rgb(0xC8DAE2) : rgb(0x45665C)) {
+_sPrimitive::initializeWorkBuffer(kPrimitiveBytes, kPacketCapacity);
+overlay_.createPacketList(kPacketCapacity);
+overlay_.initialize(kView2D);
+overlay_.setEnableClearColor(false);
     view_.createPacketList(kPacketCapacity);
-    view_.initialize(0);
-    view_.setBackgroundColor(kBackdrop);
+    view_.initialize(kViewMain);
+    view_.setBackgroundColor(backdrop_);
     view_.attachCamera(&camera_);
     switchOn(sun_, {-0.25f, -0.8f, -0.55f}, {0.68f, 0.64f, 0.55f});
     switchOn(fill_, {0.7f, -0.1f, 0.6f}, {0.14f, 0.17f, 0.22f});
 
     SceneBuilder scene("ground");
-    addModel(scene, "ground", {{chequeredGround(), {.lit = false}}});
+    addModel(scene, "ground", {{chequeredGround(backdrop_), {.lit = false}}});
     ground_.initialize(scene.load(), 0);
 }
 
@@ -66,6 +71,8 @@ Studio::~Studio() {
     sun_.terminate();
     fill_.terminate();
     view_.terminate();
+overlay_.terminate();
+_sPrimitive::terminateWorkBuffer();
 }
 
 void Studio::aim(const Shot& shot) {
@@ -78,7 +85,7 @@ void Studio::aim(const Shot& shot) {
     camera_.setPerspective(radians(shot.fovDegrees), aspect, range / 20, range * 4 + 20000);
 }
 
-Image Studio::photograph(Exhibit& exhibit, const Shot& shot, std::optional<float> ground,
+Image Studio::photograph(const std::function<void()>& queue, const Shot& shot, std::optional<float> ground,
                          const std::string& label) {
     aim(shot);
     view_.beginPacketList();
@@ -87,7 +94,7 @@ Image Studio::photograph(Exhibit& exhibit, const Shot& shot, std::optional<float
         ground_.mtxWorld.setTranslation({snap(shot.target.x), *ground, snap(shot.target.z)});
         view_.addModel(&ground_);
     }
-    exhibit.addScene();
+    queue();
     _sScene::execute();
     Image image = readWindow().halved();
     stamp(image, label);
@@ -102,10 +109,11 @@ void Studio::stamp(Image& image, const std::string& label) {
     _sScene::execute();
     _sFix::execute();
     _sFix::clear();
-    view_.setBackgroundColor(kBackdrop);
+    view_.setBackgroundColor(backdrop_);
 
     const Image letters = readWindow();
-    for (int y = 0; y < 2 * _sFix::kCellHeight + 2; ++y) {
+    const int lines = label.find('\n') == std::string::npos ? 1 : 2;
+for (int y = 0; y < std::min(lines * _sFix::kCellHeight + 2, image.height); ++y) {
         for (int x = 0; x < image.width; ++x) {
             image.at(x, y) = letters.at(x, y).g > 0 ? kInk : mix(image.at(x, y), kSnow, 0.45f);
         }

@@ -10,26 +10,30 @@
 
 namespace view {
 
-class Exhibit;
 
-/// A lit view of the whole window, with a chequered ground. Needs the running engine.
+
+/// The game's 3D and 2D views over a chequered ground, with two lights. Needs the running engine.
 class Studio {
 public:
-    Studio();
-    ~Studio();
+    enum class Mood { Bright, Dim };
+
+explicit Studio(Mood mood);
+~Studio();
 
     _sSceneManager& view() { return view_; }
 
-    /// The exhibit at half the window's size, under a label of up to two lines. The ground lies at
+    /// What `queue` puts into the views, at half the window's size, under a label of up to two lines. The ground lies at
     /// the height `ground`, if that is given.
-    kit::Image photograph(Exhibit& exhibit, const kit::Shot& shot, std::optional<float> ground,
+    kit::Image photograph(const std::function<void()>& queue, const kit::Shot& shot, std::optional<float> ground,
                           const std::string& label);
 
 private:
     void aim(const kit::Shot& shot);
     void stamp(kit::Image& image, const std::string& label);
 
-    _sSceneManager view_;
+    _sColor8 backdrop_;
+_sSceneManager view_;
+_sSceneManager overlay_;
     _sCamera camera_;
     _sLight sun_;
     _sLight fill_;
