@@ -12,13 +12,15 @@ namespace {
 
 /// For a trunk without an end.
 constexpr float kUsualFrames = 60;
+/// Low enough not to cut through a burst.
+constexpr float kGround = -20;
 
 /// Sees about 60 units from top to bottom, round a point a little above the effect's origin.
 kit::Shot shotOf(const Options& options) {
     if (options.eye) {
         return {*options.eye, options.target};
     }
-    const kit::Vec3 target(0, 8 / options.zoom, 0);
+    const kit::Vec3 target(0, 5 / options.zoom, 0);
     const kit::Vec3 back = kit::rotation({-options.pitch, options.yaw, 0}).axisZ();
     return {target + back * (70 / options.zoom), target};
 }
@@ -47,7 +49,7 @@ void photographTrunk(FdkTrunk& trunk, const std::string& name, const Options& op
             serve(trunk, false);
             trunk.ServerPostExec();
         }
-        cells.push_back(studio.photograph([&] { serve(trunk, true); }, shotOf(options), -0.1f,
+        cells.push_back(studio.photograph([&] { serve(trunk, true); }, shotOf(options), kGround,
                                           name + " @" + std::to_string(frame++)));
         trunk.ServerPostExec();
     }
@@ -67,13 +69,15 @@ std::vector<kit::Image> photographEffects(const Options& options, const Catalogu
     for (const Catalogue::Entry& file : catalogue.find(options.patterns, ".fdr")) {
         FdkDataInst* data = banks.fdDataInst(banks.getFDDataNo(file.path.c_str()));
         for (int number = 0; data && number < int(data->GetTrunkDataNum()); ++number) {
-            const bool wanted = options.trunks.empty() || std::ranges::count(options.trunks, number) > 0;
+            const bool wanted =
+                options.trunks.empty() || std::ranges::count(options.trunks, number) > 0;
             FdkTrunk trunk(1);
             if (wanted && trunk.Start(data, uint32_t(number))) {
                 for (const int branch : options.branches) {
                     trunk.StartBranch(branch, 0);
                 }
-                photographTrunk(trunk, file.stem() + " " + std::to_string(number), options, studio, cells);
+                photographTrunk(trunk, file.stem() + " " + std::to_string(number), options, studio,
+                                cells);
             }
         }
     }

@@ -55,7 +55,7 @@ public:
             return;
         }
         replaceStageShaders(*scene);
-for (uint32_t i = 0; i < scene->skeleton.size(); ++i) {
+        for (uint32_t i = 0; i < scene->skeleton.size(); ++i) {
             if (Exhibit* exhibit = exhibitFor(file, scene->skeleton[i].get())) {
                 exhibit->addSkeleton(*scene, i);
             }
@@ -143,9 +143,9 @@ private:
     void photographAllRound(Exhibit& exhibit) {
         const kit::Bounds box = exhibit.bounds();
         for (int i = 0; i < options_.views; ++i) {
-            cells_.push_back(
-                studio_.photograph([&] { exhibit.addScene(); }, shotOf(box, 360 * kit::share(i, options_.views)),
-                                   groundUnder(box), exhibit.name() + "\n" + exhibit.describe()));
+            cells_.push_back(studio_.photograph(
+                [&] { exhibit.addScene(); }, shotOf(box, 360 * kit::share(i, options_.views)),
+                groundUnder(box), exhibit.name() + "\n" + exhibit.describe()));
         }
     }
 
@@ -162,9 +162,9 @@ private:
         for (int i = 0; i < options_.frames; ++i) {
             exhibit.pose(*clip.data, frameOfCell(clip, i), options_.mirror);
             const Vec3 travelled = exhibit.travelled();
-            cells_.push_back(
-                studio_.photograph([&] { exhibit.addScene(); }, shotOf({all->low + travelled, all->high + travelled}),
-                                   groundUnder(*all), labelOf(clip, i)));
+            cells_.push_back(studio_.photograph(
+                [&] { exhibit.addScene(); }, shotOf({all->low + travelled, all->high + travelled}),
+                groundUnder(*all), labelOf(clip, i)));
         }
     }
 
@@ -176,7 +176,8 @@ private:
             const kit::Shot shot{camera->calcPosition(frame) + raise,
                                  camera->calcTarget(frame) + raise,
                                  camera->calcFovY(frame) / kit::radians(1)};
-            cells_.push_back(studio_.photograph([&] { exhibit.addScene(); }, shot, std::nullopt, labelOf(course, i)));
+            cells_.push_back(studio_.photograph([&] { exhibit.addScene(); }, shot, std::nullopt,
+                                                labelOf(course, i)));
         }
     }
 

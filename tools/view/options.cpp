@@ -22,10 +22,11 @@ const char* const kUsage =
     "  --only TEXT       just the skeletons and models whose name contains TEXT\n"
     "  --together        all in one cell, as --course and --eye imply\n"
     "  --size W --columns N         of the cells\n"
-"When the patterns match effects (.fdr) and no scenes, each trunk gets a row.\n"
-"  --trunks A,B,...  only these\n"
-"  --branches A,B,... starts these branches\n"
-"  --time T          the row's last frame (the trunk's end, or 60); --frames 1 shows just that\n";
+    "When the patterns match effects (.fdr) and no scenes, each trunk gets a row.\n"
+    "  --trunks A,B,...  only these\n"
+    "  --branches A,B,... starts these branches\n"
+    "  --time T          the row's last frame (the trunk's end, or 60); --frames 1 shows just "
+    "that\n";
 
 namespace {
 
@@ -65,10 +66,12 @@ bool readOption(Options& options, const std::string& name, const char* text) {
     if (name == "--eye") {
         return read(text, options.eye.emplace());
     }
-    return is("--trunks", options.trunks) || is("--branches", options.branches) || is("--time", options.time) || is("--course", options.course) || is("--only", options.only) ||
-           is("--frames", options.frames) || is("--views", options.views) ||
-           is("--size", options.size) || is("--columns", options.columns) ||
-           is("--yaw", options.yaw) || is("--pitch", options.pitch) || is("--zoom", options.zoom) ||
+    return is("--trunks", options.trunks) || is("--branches", options.branches) ||
+           is("--time", options.time) || is("--course", options.course) ||
+           is("--only", options.only) || is("--frames", options.frames) ||
+           is("--views", options.views) || is("--size", options.size) ||
+           is("--columns", options.columns) || is("--yaw", options.yaw) ||
+           is("--pitch", options.pitch) || is("--zoom", options.zoom) ||
            is("--height", options.height) || is("--target", options.target);
 }
 

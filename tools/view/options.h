@@ -18,9 +18,9 @@ struct Options {
     std::string course;
     std::string only;
     std::vector<int> trunks;
-std::vector<int> branches;
-float time = 0;
-int frames = 5;
+    std::vector<int> branches;
+    float time = 0;
+    int frames = 5;
     int views = 1;
     int size = 0;
     int columns = 0;

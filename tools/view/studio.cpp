@@ -4,9 +4,9 @@
 #include "content/kit/palette.h"
 #include "content/kit/scene_builder.h"
 #include "engine/render/gl/gl_api.h"
+#include "engine/render/scene/primitive.h"
 #include "engine/runtime/fix.h"
 #include "engine/runtime/system.h"
-#include "engine/render/scene/primitive.h"
 #include "game/core/views.h"
 
 namespace view {
@@ -51,10 +51,10 @@ Image readWindow() {
 } // namespace
 
 Studio::Studio(Mood mood) : backdrop_(mood == Mood::Bright ? rgb(0xC8DAE2) : rgb(0x45665C)) {
-_sPrimitive::initializeWorkBuffer(kPrimitiveBytes, kPacketCapacity);
-overlay_.createPacketList(kPacketCapacity);
-overlay_.initialize(kView2D);
-overlay_.setEnableClearColor(false);
+    _sPrimitive::initializeWorkBuffer(kPrimitiveBytes, kPacketCapacity);
+    overlay_.createPacketList(kPacketCapacity);
+    overlay_.initialize(kView2D);
+    overlay_.setEnableClearColor(false);
     view_.createPacketList(kPacketCapacity);
     view_.initialize(kViewMain);
     view_.setBackgroundColor(backdrop_);
@@ -71,8 +71,8 @@ Studio::~Studio() {
     sun_.terminate();
     fill_.terminate();
     view_.terminate();
-overlay_.terminate();
-_sPrimitive::terminateWorkBuffer();
+    overlay_.terminate();
+    _sPrimitive::terminateWorkBuffer();
 }
 
 void Studio::aim(const Shot& shot) {
@@ -85,8 +85,8 @@ void Studio::aim(const Shot& shot) {
     camera_.setPerspective(radians(shot.fovDegrees), aspect, range / 20, range * 4 + 20000);
 }
 
-Image Studio::photograph(const std::function<void()>& queue, const Shot& shot, std::optional<float> ground,
-                         const std::string& label) {
+Image Studio::photograph(const std::function<void()>& queue, const Shot& shot,
+                         std::optional<float> ground, const std::string& label) {
     aim(shot);
     view_.beginPacketList();
     if (ground) {
@@ -113,7 +113,7 @@ void Studio::stamp(Image& image, const std::string& label) {
 
     const Image letters = readWindow();
     const int lines = label.find('\n') == std::string::npos ? 1 : 2;
-for (int y = 0; y < std::min(lines * _sFix::kCellHeight + 2, image.height); ++y) {
+    for (int y = 0; y < std::min(lines * _sFix::kCellHeight + 2, image.height); ++y) {
         for (int x = 0; x < image.width; ++x) {
             image.at(x, y) = letters.at(x, y).g > 0 ? kInk : mix(image.at(x, y), kSnow, 0.45f);
         }

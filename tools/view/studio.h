@@ -10,30 +10,28 @@
 
 namespace view {
 
-
-
 /// The game's 3D and 2D views over a chequered ground, with two lights. Needs the running engine.
 class Studio {
 public:
     enum class Mood { Bright, Dim };
 
-explicit Studio(Mood mood);
-~Studio();
+    explicit Studio(Mood mood);
+    ~Studio();
 
     _sSceneManager& view() { return view_; }
 
-    /// What `queue` puts into the views, at half the window's size, under a label of up to two lines. The ground lies at
-    /// the height `ground`, if that is given.
-    kit::Image photograph(const std::function<void()>& queue, const kit::Shot& shot, std::optional<float> ground,
-                          const std::string& label);
+    /// What `queue` puts into the views, at half the window's size, under a label of up to two
+    /// lines. The ground lies at the height `ground`, if that is given.
+    kit::Image photograph(const std::function<void()>& queue, const kit::Shot& shot,
+                          std::optional<float> ground, const std::string& label);
 
 private:
     void aim(const kit::Shot& shot);
     void stamp(kit::Image& image, const std::string& label);
 
     _sColor8 backdrop_;
-_sSceneManager view_;
-_sSceneManager overlay_;
+    _sSceneManager view_;
+    _sSceneManager overlay_;
     _sCamera camera_;
     _sLight sun_;
     _sLight fill_;

@@ -130,7 +130,8 @@ Motion Creature::die() const {
     const Stance fallen{.shift = {0, -0.3f, -0.9f},
                         .lean = {0, 0, 180},
                         .tail = {-18, 0, 0},
-                        .airborne = 1, .splay = 0.7f,
+                        .airborne = 1,
+                        .splay = 0.7f,
                         .curl = 0.3f,
                         .bite = 1,
                         .wings = -5};

@@ -1,0 +1,99 @@
+#include "content/generator/generator.h"
+#include "foundation/file/volume_xaf.h"
+#include "tests/support/temporary_directory.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using content::Bank;
+using File = content::Output::File;
+
+std::vector<File> defaultData() {
+    return content::make(content::recipes());
+}
+
+/// The end of a path by which the game asks for the file. Hit shapes are named after their bones,
+/// so they are asked for with their folder.
+std::string nameAskedFor(const fs::path& path) {
+    const bool isHitShape = path.filename().string().starts_with("col_colli_");
+    return isHitShape ? path.parent_path().filename() / path.filename() : path.filename();
+}
+
+TEST(DefaultData, IsTheSameOnEveryRunWhateverTheOrderOfItsRecipes) {
+    const std::vector<File> first = defaultData();
+    const std::vector<File> second =
+        content::make({content::recipes().rbegin(), content::recipes().rend()});
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        ASSERT_EQ(first[i].path, second[i].path);
+        EXPECT_TRUE(first[i].bytes == second[i].bytes) << first[i].path;
+    }
+}
+
+TEST(DefaultData, HasFilesThatTheGameCanTellApartAndPair) {
+    const std::vector<File> files = defaultData();
+    size_t total = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const File& file = files[i];
+        total += file.bytes.size();
+        EXPECT_FALSE(file.bytes.empty()) << file.path;
+        if (file.path.ends_with(".fdr")) {
+            EXPECT_TRUE(i > 0 && files[i - 1].path == fs::path(file.path).replace_extension(".fdd"))
+                << file.path;
+        }
+        const std::string name = nameAskedFor(file.path);
+        for (const File& other : files) {
+            if (&other != &file && file.bank != Bank::None && other.bank != Bank::None) {
+                EXPECT_FALSE(other.path.ends_with(name)) << other.path << " hides " << file.path;
+            }
+        }
+    }
+    EXPECT_LT(total, 200'000'000u);
+}
+
+TEST(Generator, WritesArchivesInWhichFilesKeepTheirOrder) {
+    const test::TemporaryDirectory directory;
+    content::Output out;
+    out.addEffect(Bank::Stage5, "fx/b", {1}, {2});
+    out.addEffect(Bank::Stage5, "fx/a", {3}, {4, 5});
+    out.addFile("data/adx/tune.adx", {6, 7, 8});
+    ASSERT_TRUE(content::writeDataSet(out.files, directory.path()));
+
+    brevo::VolumeXAF archive;
+    ASSERT_TRUE(archive.open((directory / "data/bank_stage5.xaf").c_str()));
+    archive.createFileList();
+    const std::vector<std::string> expected{"stage5/fx/b.fdd", "stage5/fx/b.fdr", "stage5/fx/a.fdd",
+                                            "stage5/fx/a.fdr"};
+    EXPECT_EQ(archive.getFileList(), expected);
+    EXPECT_EQ(fs::file_size(directory / "data/adx/tune.adx"), 3u);
+}
+
+TEST(Generator, AFailedWriteIsAnErrorAndLeavesTheOldArchiveWhole) {
+    const test::TemporaryDirectory directory;
+    const std::string archive = directory / "data/bank_system.xaf";
+    ASSERT_TRUE(content::writeDataSet({{Bank::System, "a.bin", {1}}}, directory.path()));
+    const uintmax_t size = fs::file_size(archive);
+
+    // The draft lands on a device that is always full.
+    fs::create_symlink("/dev/full", archive + ".new");
+    const File large{Bank::System, "a.bin", content::Bytes(100'000, 7)};
+    EXPECT_FALSE(content::writeDataSet({large}, directory.path()));
+    EXPECT_EQ(fs::file_size(archive), size);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(archive + ".new")));
+
+    std::ofstream(directory / "file") << "not a directory";
+    EXPECT_FALSE(content::writeDataSet({}, directory / "file"));
+}
+
+TEST(Generator, RefusesARepeatedPath) {
+    const test::TemporaryDirectory directory;
+    for (const Bank bank : {Bank::Common, Bank::None}) {
+        EXPECT_FALSE(content::writeDataSet({{bank, "a", {1}}, {bank, "a", {2}}}, directory.path()));
+    }
+}
+
+} // namespace
