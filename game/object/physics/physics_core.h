@@ -55,6 +55,7 @@ public:
     // for ever.
     void setAttach(const _sMatrix34* matrix, TaskHandle id);
     void setAttach(const _sVector3d* point, TaskHandle id);
+    void attachToGun(int32_t side) { (side == 0 ? bAttachGun1P : bAttachGun2P) = true; }
     void setForcedAttachOff();
     /// Whether the body is attached to a living task. It lets go of one that has ended.
     bool checkExistAttachTarget();

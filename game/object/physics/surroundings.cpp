@@ -1,6 +1,8 @@
 #include "game/object/physics/surroundings.h"
 
+#include "game/object/physics/physics_core.h"
 #include "game/player/camera/camera_manager.h"
+#include "game/player/player.h"
 #include "game/player/vehicle.h"
 
 const _sMatrix34* gameCameraMatrix() {
@@ -12,4 +14,11 @@ const _sMatrix34* rideMatrix(bool helicopter) {
         return nullptr;
     // The helicopter is drawn a frame late, and so must be whatever sits in it.
     return helicopter ? &g_pVehicle->getPrevWorldMatrix() : &g_pVehicle->getWorldMatrix();
+}
+
+bool isOnHiddenGun(const HvzObjModulePhysicsCore& body) {
+    const auto isHidden = [](int32_t side) {
+        return !playerOf(side) || !playerOf(side)->getGunPut();
+    };
+    return (body.bAttachGun1P && isHidden(0)) || (body.bAttachGun2P && isHidden(1));
 }

@@ -1,0 +1,64 @@
+#include "content/generator/recipe.h"
+#include "content/kit/collision_builder.h"
+#include "content/kit/modelling.h"
+
+using namespace kit;
+using content::Bank;
+
+namespace {
+
+constexpr float kLength = 100;
+constexpr float kHalfBeam = 14;
+constexpr float kDeckHeight = 7;
+
+/// `along` runs from the stern to the bow, `across` from -1 to 1.
+Vec3 onHull(float across, float along, float depth) {
+    const float fullness = 1 - std::pow(along, 3.5f);
+    const float sheer = kDeckHeight + 4 * along * along;
+    return {across * kHalfBeam * fullness, sheer - depth * std::sqrt(fullness),
+            (along - 0.5f) * kLength};
+}
+
+Mesh hull() {
+    const auto bottom = [](float u, float v) {
+        const float across = 2 * u - 1;
+        return onHull(across, v, 11 * (1 - std::pow(std::abs(across), 3.0f)));
+    };
+    const auto deck = [](float u, float v) { return onHull(1 - 2 * u, v, 0); };
+    const auto transom = [&](float u, float v) {
+        return _sMath::lerp(bottom(1 - u, 0), deck(u, 0), v);
+    };
+    return surface(8, 8, bottom).paintedFaces([](const Vertex& v) {
+        return std::abs(v.uv.x - 0.5f) > 0.375f ? kScarlet : kSnow;
+    }) + surface(2, 8, deck, kWood).mottled() +
+           surface(8, 1, transom, kSnow);
+}
+
+Mesh cockpit() {
+    const Mesh console = block({16, 7, 12}, kSnow, 0.8f).moved({0, 7.5f, 6});
+    const Mesh windscreen = box({15, 6, 0.6f}, kSky).turned({-25, 0, 0}).moved({0, 17, 8});
+    const Mesh seat = bevelledBox({8, 4, 8}, 0.8f, kNavy).moved({5, 9, -10}) +
+                      bevelledBox({8, 7, 2}, 0.6f, kNavy).moved({5, 13, -14});
+    const Mesh lifebuoy = torus(3.2f, 1.1f, kOrange, 10).moved({0, 10.5f, 26});
+    return console + windscreen + seat.paired() + lifebuoy;
+}
+
+Mesh outboardMotor() {
+    return bevelledBox({7, 8, 10}, 1.5f, kIron).moved({0, 12, -53}) +
+           box({2, 14, 3}, kSteel).moved({0, 2, -54}) +
+           ellipsoid({3, 0.8f, 0.4f}, kGold, 6).moved({0, -4, -56});
+}
+
+} // namespace
+
+HVZ_RECIPE(powerboat) {
+    Rig rig("ny_powerboat_game");
+    rig.bone("Body", "", Vec3::zero)
+        .bone("Engine2", "Body", {0, 8, -50})
+        .bone("R", "Body", {0, 4, 0});
+    rig.attachRigid("Body", hull() + cockpit(), {.gloss = 0.4f})
+        .attachRigid("Engine2", outboardMotor(), {.gloss = 0.4f});
+    out.add(Bank::Stage2, "object/ny_powerboat_game.zfo", rig.bytes());
+    out.add(Bank::Stage2, "collision/col_colli_powerboat01.pbo",
+            CollisionBuilder().add(hull(), colli::kWall | colli::kIron).objectBytes());
+}
