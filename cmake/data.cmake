@@ -4,12 +4,19 @@
 set(shaderRoot ${PROJECT_SOURCE_DIR}/content/shaders)
 file(GLOB_RECURSE shaderSources CONFIGURE_DEPENDS RELATIVE ${shaderRoot} ${shaderRoot}/*)
 set(shaderCopies)
-foreach(source IN LISTS shaderSources)
-    add_custom_command(OUTPUT ${HVZ_RUN_DIR}/${source} DEPENDS ${shaderRoot}/${source}
+macro(copy_shader source copy)
+    add_custom_command(OUTPUT ${HVZ_RUN_DIR}/${copy} DEPENDS ${shaderRoot}/${source}
                        COMMAND ${CMAKE_COMMAND} -E copy ${shaderRoot}/${source}
-                               ${HVZ_RUN_DIR}/${source}
-                       COMMENT "Copying ${source}")
-    list(APPEND shaderCopies ${HVZ_RUN_DIR}/${source})
+                               ${HVZ_RUN_DIR}/${copy}
+                       COMMENT "Copying ${copy}")
+    list(APPEND shaderCopies ${HVZ_RUN_DIR}/${copy})
+endmacro()
+foreach(source IN LISTS shaderSources)
+    copy_shader(${source} ${source})
+    # The game's programs look for the engine's include files among their own.
+    if(source MATCHES "^shader/(Cg/inc/.*)")
+        copy_shader(${source} extraShader/${CMAKE_MATCH_1})
+    endif()
 endforeach()
 add_custom_target(shaders ALL DEPENDS ${shaderCopies})
 

@@ -14,7 +14,7 @@ struct acpShaderConstantParam {
 
     /// Writes to the program, which must be bound. Nothing happens when it has no such constant.
     void set(std::span<const _sVector4d> vectors) const;
-    void set(const _sVector4d& vector) const { set({&vector, 1}); }
+    void set(const _sVector4d& vector) const { set(std::span(&vector, 1)); }
 
     _sShaderConstantTable::ShaderParam param{.index = kNotLookedUp};
     const _sShaderConstantTable* table = nullptr;
@@ -34,7 +34,9 @@ public:
             entries_[position].set(vectors);
         }
     }
-    void set(size_t position, const _sVector4d& vector) const { set(position, {&vector, 1}); }
+    void set(size_t position, const _sVector4d& vector) const {
+        set(position, std::span(&vector, 1));
+    }
 
 private:
     std::span<const acpShaderConstantParam> entries_;

@@ -48,12 +48,12 @@ public:
     float shadowDepthBias = -7;
     float shadowSlopeBias = -6;
 
-    _sVector4d wavePhase;      ///< Each in [0, 1); stands still in a pause.
+    _sVector4d wavePhase;      ///< Each between -1 and 1; stands still in a pause.
     _sVector4d wavePhaseAccum; ///< Grows without limit, also in a pause.
     _sVector4d waveSpeed{0.001f, 0.0004f, 0.002f, 0.0008f}; ///< Per frame.
     /// What each means is up to the water shaders: see docs/shaders.md.
     std::array<float, 10> waterWave{0.3f, 0.6f, 0.1f, 0.2f, 0.24f, 0.2f, 4, 0.6f, 0.9f, 0.2f};
-    /// The two water lines that the frog boss sets.
+    /// Two planes, below which surfaces look wet. The frog boss sets them.
     std::array<_sVector4d, 2> waterLevel{};
 
     float spotAngleAdd = 0.1f;

@@ -6,6 +6,11 @@
 #include <span>
 #include <vector>
 
+/// Whether a value is too small to divide by.
+inline bool isAlmostZero(float value) {
+    return std::abs(value) < 0x1p-69f;
+}
+
 /// What a projection matrix lets through.
 struct hvzFrustum {
     /// A corner whose planes do not meet keeps its value.
@@ -19,6 +24,8 @@ struct hvzFrustum {
 
 /// Eight corners, in any order.
 struct hvzBox {
+    void transform(const _sMatrix34& m);
+
     std::array<_sVector3d, 8> corners;
 };
 
