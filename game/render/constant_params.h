@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/fwd.h"
+#include "engine/math/vector4.h"
 #include "engine/render/shader/shader_constant_table.h"
 
 #include <span>
