@@ -1,4 +1,5 @@
 #include "anim/anim_database.h"
+#include "content/kit/game_shaders.h"
 #include "engine/database/scene_database.h"
 #include "engine/database/shape_header.h"
 #include "engine/records/skeleton.h"
@@ -18,10 +19,12 @@ using kit::Vec3;
 
 constexpr float kFovDegrees = 28;
 
-/// The stage's shaders need the running game's light and haze, so the engine's stand in for them.
+/// The stage's shaders need the running game's light and haze, so the props' stands in.
 void replaceStageShaders(_sSceneDatabase& scene) {
     for (const auto& state : scene.state) {
-        if (state && !state->shaderName.str().ends_with("_VC")) {
+        if (state && state->shaderName.str().find("_HVC") != std::string::npos) {
+            state->shaderName = kit::shader::kRigidTextured;
+        } else if (state && state->shaderName.str().find("_SkyDome") != std::string::npos) {
             state->shaderName = "";
         }
     }

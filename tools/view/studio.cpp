@@ -8,6 +8,8 @@
 #include "engine/runtime/fix.h"
 #include "engine/runtime/system.h"
 #include "game/core/views.h"
+#include "game/render/light_params.h"
+#include "game/render/shader_handles.h"
 
 namespace view {
 namespace {
@@ -31,11 +33,12 @@ Mesh chequeredGround(Color backdrop) {
     return ground;
 }
 
-void switchOn(_sLight& light, const Vec3& direction, const Vec3& diffuse) {
+void switchOn(_sLight& light, const _sVector4d& diffuse, const _sVector4d& ambient,
+              const _sVector4d& specular) {
     light.initialize(_sLight::kKIND_DIRECTIONAL, 0);
-    light.vDirection = direction.normalized();
-    light.vAmbient = {0.45f, 0.46f, 0.52f, 1};
-    light.vDiffuse = light.vSpecular = {diffuse, 1};
+    light.vDiffuse = diffuse;
+    light.vAmbient = ambient;
+    light.vSpecular = specular;
     light.enable(true);
 }
 
@@ -51,6 +54,7 @@ Image readWindow() {
 } // namespace
 
 Studio::Studio(Mood mood) : backdrop_(mood == Mood::Bright ? rgb(0xC8DAE2) : rgb(0x45665C)) {
+    loadGameShaders();
     _sPrimitive::initializeWorkBuffer(kPrimitiveBytes, kPacketCapacity);
     overlay_.createPacketList(kPacketCapacity);
     overlay_.initialize(kView2D);
@@ -59,8 +63,10 @@ Studio::Studio(Mood mood) : backdrop_(mood == Mood::Bright ? rgb(0xC8DAE2) : rgb
     view_.initialize(kViewMain);
     view_.setBackgroundColor(backdrop_);
     view_.attachCamera(&camera_);
-    switchOn(sun_, {-0.25f, -0.8f, -0.55f}, {0.68f, 0.64f, 0.55f});
-    switchOn(fill_, {0.7f, -0.1f, 0.6f}, {0.14f, 0.17f, 0.22f});
+    const LightColors& daylight = ktp[KTP_ST1_GAME_START];
+    switchOn(sun_, daylight.main_difcol, daylight.main_ambcol, daylight.main_specol);
+    switchOn(fill_, daylight.sub_difcol, daylight.sub_ambcol, daylight.sub_specol);
+    sun_.vDirection = Vec3(0.2f, -0.8f, -0.55f).normalized();
 
     SceneBuilder scene("ground");
     addModel(scene, "ground", {{chequeredGround(backdrop_), {.lit = false}}});
@@ -80,7 +86,7 @@ void Studio::aim(const Shot& shot) {
     const float aspect = float(_sSystem::ulWindowSizeX) / float(_sSystem::ulWindowSizeY);
     camera_.vEye = shot.eye;
     camera_.vTarget = shot.target;
-    camera_.vDirection = (shot.target - shot.eye).normalized();
+    camera_.vDirection = fill_.vDirection = (shot.target - shot.eye).normalized();
     camera_.setLookAt();
     camera_.setPerspective(radians(shot.fovDegrees), aspect, range / 20, range * 4 + 20000);
 }

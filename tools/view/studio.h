@@ -10,7 +10,7 @@
 
 namespace view {
 
-/// The game's 3D and 2D views over a chequered ground, with two lights. Needs the running engine.
+/// The game's 3D and 2D views over a chequered ground, in its daylight. Needs the running engine.
 class Studio {
 public:
     enum class Mood { Bright, Dim };

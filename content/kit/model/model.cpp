@@ -1,10 +1,12 @@
 #include "content/kit/model/model.h"
 
+#include "content/kit/game_shaders.h"
 #include "content/kit/mesh_triangles.h"
-#include "content/kit/model/color_atlas.h"
 #include "content/kit/palette.h"
 #include "content/kit/scene_builder.h"
 #include "engine/render/scene/scene_enums.h"
+#include "engine/render/shader/shader_desc.h"
+#include "engine/vertex/vertex_layout.h"
 
 #include <algorithm>
 
@@ -17,12 +19,6 @@ using _sSerial::_sTexture;
 constexpr float kShininess = 14;
 constexpr uint8_t kBonesPerVertex = 2;
 
-/// The triangles of one draw call.
-struct Batch {
-    Look look;
-    Welder triangles;
-};
-
 bool isSeeThrough(Color color) {
     return color.a < 255;
 }
@@ -31,31 +27,39 @@ bool isTranslucent(const Triangle& triangle) {
     return std::ranges::any_of(triangle.corners, isSeeThrough, &Vertex::color);
 }
 
-size_t batchFor(std::vector<Batch>& batches, const Look& look) {
-    const auto found = std::ranges::find_if(batches, [&](const Batch& batch) {
-        return batch.look == look && !batch.triangles.isFull();
-    });
-    if (found != batches.end()) {
-        return size_t(found - batches.begin());
+/// Adds to the first batch of that look that has room.
+void addToBatch(std::vector<Part>& batches, const Mesh& mesh, const Look& look) {
+    if (mesh.indices.empty()) {
+        return;
     }
-    batches.push_back({look});
-    return batches.size() - 1;
+    const auto found = std::ranges::find_if(batches, [&](const Part& batch) {
+        return batch.look == look &&
+               batch.mesh.vertices.size() + mesh.vertices.size() <= Mesh::kMaxVertices;
+    });
+    if (found == batches.end()) {
+        batches.push_back({mesh, look});
+    } else {
+        found->mesh += mesh;
+    }
 }
 
-std::vector<Batch> sortIntoBatches(const std::vector<Part>& parts) {
-    std::vector<Batch> batches;
+/// One part for each draw call.
+std::vector<Part> sortIntoBatches(const std::vector<Part>& parts) {
+    std::vector<Part> batches;
     for (const auto& [mesh, look] : parts) {
         Look blended = look;
         blended.translucent = true;
-        const bool usesUv = look.texture.image || !look.shader.empty();
-        for (size_t number = 0; number < mesh.triangleCount(); ++number) {
-            Triangle triangle = triangleOf(mesh, number);
-            for (Vertex& corner : triangle.corners) {
-                corner.uv = corner.uv2 = usesUv ? corner.uv : Vec2();
-            }
-            const bool blends = look.additive || isTranslucent(triangle);
-            batches[batchFor(batches, blends ? blended : look)].triangles.add(triangle);
+        if (look.additive || std::ranges::none_of(mesh.vertices, isSeeThrough, &Vertex::color)) {
+            addToBatch(batches, mesh, look.additive ? blended : look);
+            continue;
         }
+        Welder opaque, translucent;
+        for (size_t number = 0; number < mesh.triangleCount(); ++number) {
+            const Triangle triangle = triangleOf(mesh, number);
+            (isTranslucent(triangle) ? translucent : opaque).add(triangle);
+        }
+        addToBatch(batches, opaque.take(), look);
+        addToBatch(batches, translucent.take(), blended);
     }
     return batches;
 }
@@ -66,7 +70,7 @@ _sTexture* textureOf(SceneBuilder& scene, const Picture& picture) {
 }
 
 Material materialOf(const Look& look, bool skinned) {
-    Material material{.lit = look.lit || skinned, .vertexColors = !skinned};
+    Material material{.lit = look.lit || skinned, .vertexColors = true};
     material.twoSided = look.twoSided;
     material.bonesPerVertex = skinned ? kBonesPerVertex : 0;
     if (look.translucent) {
@@ -78,26 +82,47 @@ Material materialOf(const Look& look, bool skinned) {
     return material;
 }
 
-Shape toShape(SceneBuilder& scene, const std::string& name, Batch& batch, bool skinned) {
+/// Empty for the engine's own.
+std::string shaderOf(const Look& look, bool skinned) {
+    if (!look.shader.empty() || !(look.lit || skinned)) {
+        return look.shader;
+    }
+    if (look.texture.image) {
+        return skinned ? shader::kSkinnedTextured : shader::kRigidTextured;
+    }
+    return skinned ? shader::kSkinned : shader::kRigid;
+}
+
+/// The engine's skinning shaders, which stand in when the game's are not loaded, take no colours.
+/// So the state asks for none, and the shape stores them all the same.
+void keepColorsOutOfDescription(Shape& shape) {
+    namespace Layout = _sSerial::VertexLayout;
+    shape.state->shaderDesc &= ~shader_desc::kColor;
+    shape.layout = Layout::kPosition | Layout::kNormal | Layout::kColor | Layout::kWeight0 |
+                   (shape.state->texture.empty() ? 0 : Layout::kTexCoord0);
+}
+
+Shape toShape(SceneBuilder& scene, const std::string& name, Part& batch, bool skinned) {
     const Look& look = batch.look;
-    Mesh mesh = batch.triangles.take();
     Material material = materialOf(look, skinned);
     if (look.texture.image) {
         material.textures = {textureOf(scene, look.texture)};
-    } else if (skinned) {
-        material.textures = {
-            scene.addTexture(name + "_colors", moveColorsToAtlas(mesh), {.mipmaps = false})};
     } else if (!look.shader.empty()) {
         material.textures = {textureOf(scene, {"white", Image(1, 1, Color::white)})};
     }
+
     _sState* state = scene.addState(look.name.empty() ? name : look.name, material);
-    state->shaderName = look.shader;
+    state->shaderName = shaderOf(look, skinned);
     state->specular = mix(Color::black, Color::white, look.gloss);
     state->shininess = kShininess;
     if (look.additive) {
         state->blendDst = _sSceneEnums::kBLEND_FACTOR_ONE;
     }
-    return {std::move(mesh), state};
+    Shape shape{std::move(batch.mesh), state};
+    if (skinned) {
+        keepColorsOutOfDescription(shape);
+    }
+    return shape;
 }
 
 } // namespace
@@ -105,7 +130,7 @@ Shape toShape(SceneBuilder& scene, const std::string& name, Batch& batch, bool s
 _sSerial::_sShapeHeader* addModel(SceneBuilder& scene, const std::string& name,
                                   const std::vector<Part>& parts, bool skinned) {
     std::vector<Shape> shapes;
-    for (Batch& batch : sortIntoBatches(parts)) {
+    for (Part& batch : sortIntoBatches(parts)) {
         const std::string suffix = shapes.empty() ? "" : "_" + std::to_string(shapes.size());
         shapes.push_back(toShape(scene, name + suffix, batch, skinned));
     }

@@ -30,14 +30,16 @@ struct Picture {
 struct Look {
     bool lit = true; ///< False for what glows. Skinned parts are always lit.
     float gloss = 0; ///< Strength of the highlights, 0 to 1.
-    /// Multiplies the colours; on a skinned part it replaces them. Where its alpha is below half,
-    /// nothing is drawn, unless the look is `translucent`.
+    /// Multiplies the colours. Where its alpha is below half, nothing is drawn, unless the look is
+    /// `translucent`.
+
     Picture texture;
     bool translucent = false; ///< Blends even where the mesh's colours are opaque.
     bool additive = false;    ///< Adds its light to the picture.
     bool twoSided = false;
-    /// One of the game's shaders, in place of the engine's. It gets positions, normals, colours
-    /// (unless skinned), one set of texture coordinates, and always a texture.
+    /// One of "game_shaders.h", for the stage. Without a texture it gets a white one. When empty,
+    /// the one for creatures and props that fits.
+
     std::string shader;
     std::string name; ///< Of the material, for clips and code that look for it.
 
@@ -51,7 +53,7 @@ struct Part {
 
 /// Adds a model to a scene. All parts of one look take a single draw call, and one more if some of
 /// their colours are translucent or they overflow a mesh. A `skinned` model follows its vertices'
-/// influences, and gets its colours from a small texture that is made for it.
+/// influences.
 _sSerial::_sShapeHeader* addModel(SceneBuilder& scene, const std::string& name,
                                   const std::vector<Part>& parts, bool skinned = false);
 
