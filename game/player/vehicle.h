@@ -10,9 +10,9 @@
 #include "game/player/ride/ride_sound.h"
 
 #include <memory>
+#include <optional>
 
 class Elephant;
-class HVZEventModule;
 class _sTree;
 
 /// The ride: the one vehicle, animal or pair of legs that carries both players along the course
@@ -144,6 +144,16 @@ public:
 private:
     static constexpr int32_t kNoSubMode = -1;
 
+    // What the ride stands on. Legs pass over the enemies' guides.
+    static constexpr int32_t kWalkerGround = colli::kLand | colli::kCameraLand;
+    static constexpr int32_t kGround = kWalkerGround | colli::kEnemyLand;
+    static constexpr int32_t kGroundOrWater = kGround | colli::kWater;
+    static constexpr float kWaveLength = 70;
+
+    struct Flotation {
+        std::optional<float> level; ///< None over the void.
+        bool isAground = false;
+    };
     struct CourseSample {
         _sVector3d position;
         _sVector3d direction;
@@ -158,6 +168,7 @@ private:
     int32_t courseHeading() const;
     void advanceOnCourse();
     void stepInertia();
+    void moveToCourse();
     void rebuildMatrices();
 
     // ride/vehicle_events.cpp
@@ -178,15 +189,18 @@ private:
     void moveByKind(bool changed);
     void stepFootsteps();
     void stepBob(float speed, float stride, float height);
-    void calc_walk(bool changed);
-    void calc_jeep(bool changed);
+    void calc_walk();
+    void calc_jeep();
     void calc_boat(bool changed);
     void calc_tube(bool changed);
-    void calc_climb(bool changed);
-    void calc_elephant(bool changed);
-    void calc_heli(bool changed);
-    void calc_spline(bool changed);
+    void calc_climb();
+    void calc_heli();
+    void calc_spline();
     void alignWithCourse(const _sVector3d& up);
+    void blendSeats(float rate);
+
+    // ride/vehicle_elephant.cpp
+    void calc_elephant();
     bool moveElephantSeat();
     void execMotion();
 
@@ -195,11 +209,10 @@ private:
     void standOnProbes(const GroundProbes::Points& points, const GroundProbes::Spring& spring,
                        float share);
     void floatOnProbes(const GroundProbes::Points& points);
+    Flotation flotationAt(const _sVector3d& foot, const _sVector3d& local);
     void tiltTo(const GroundProbes::Points& feet);
 
     // ride/vehicle_drawing.cpp
-    void put_walk() {}
-    void put_climb() {}
     void put_jeep();
     void put_boat();
     void put_heli();
@@ -222,6 +235,7 @@ private:
 
     _sVector3d eyeOffset_; ///< In the ride's axes.
     _sVector3d seatStart_; ///< The eye offset from which a change of seats began.
+    _sVector3d seatTarget_;
     _sVector3d eyePoint_;
 
     CameraPath course_;
