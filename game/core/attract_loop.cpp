@@ -121,10 +121,11 @@ void usrAdvLoop::beginLoading() {
     enter(Step::Loading);
 }
 
+// It also covers the stage's first frame, in which the game camera has not moved yet.
 void usrAdvLoop::runLoading() {
     if (loader_.step()) {
+        drawTitleScreen(titleFrames_);
         beginDemonstration();
-        stage_.exec();
     }
 }
 
