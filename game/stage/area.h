@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/vector.h"
+#include "engine/math/matrix34.h"
 #include "game/stage/event.h"
 
 #include <optional>
@@ -22,6 +22,10 @@ struct _sm_stage_data_tbl {
         std::string splineFile;
         const _sm_stage_data_tbl* next = nullptr; ///< Null when there is no such exit.
     };
+
+    /// From the frame of the area beyond that exit to this area's. It only turns and moves, and is
+    /// the unit matrix when the course's file gives none.
+    _sMatrix34 joint(int32_t course) const;
 
     std::string sceneFile;
     std::string partName; ///< Is in the names of the area's skeletons, and is the area's own name.

@@ -20,6 +20,8 @@ struct AreaSlot {
 
     /// Moves the scenery, and with it the land.
     void place(const _sMatrix34& matrix);
+    /// Queues the scenery, if the slot holds an area.
+    void addScene() const;
 
     std::array<_sTree, kMaxTrees> trees;
     int32_t treeCount = 0;

@@ -6,6 +6,7 @@
 #include "engine/database/database_table.h"
 #include "engine/database/scene_database.h"
 #include "game/core/console.h"
+#include "game/score/effect_bridge.h"
 #include "game/stage/bank_manager.h"
 #include "game/stage/name_match.h"
 
@@ -120,6 +121,9 @@ void hvzBankManager::unloadEffectNative(const BankFile& file) {
 }
 
 void hvzBankManager::releaseEffectResource(EffectResource& resource) {
+    if (g_pFandrell) {
+        g_pFandrell->releaseData(static_cast<int32_t>(&resource - effectResources_.data()));
+    }
     resource.instance.reset();
     resource.file->state = FileState::NotLoaded;
     resource = {};

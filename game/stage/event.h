@@ -68,3 +68,10 @@ inline constexpr const char* kVehicle = "hvzVehicle";
 inline constexpr const char* kVehicleSound = "hvzVehicleSound";
 inline constexpr const char* kVehicleType = "hvzVehicleType";
 } // namespace event_module
+
+/// The kinds of event that "hvzStageCourseNext" takes.
+namespace course_event {
+/// Leave the loop once no enemy is alive, or after p0 areas; then complete a step.
+inline constexpr int32_t kKindCountAreas = kEventNormal;
+inline constexpr int32_t kKindRebase = kEventThird;
+} // namespace course_event

@@ -48,11 +48,14 @@ public:
 
 private:
     struct Entry {
-        const char* name;
+        const char* name; ///< As the list has it.
         int32_t slot = -1;
         int32_t index = -1;
     };
 
+    static Entry resolve(const char* name);
+    static void resolveAll(const char* pattern, std::vector<Entry>& entries);
+    bool isLoadComplete() const;
     void stepRequest();
     void stepCheck();
 

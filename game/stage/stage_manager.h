@@ -82,7 +82,7 @@ public:
     void FakeBGDispBegin(int32_t ringOffset, const float* params);
     void FakeBGDispEnd();
 
-    /// Set by the cut-scene player while a scene has the screen; the stage is not drawn then.
+    /// Set by the cut-scene player while a scene has the screen.
     bool cutScenePlaying = false;
 
 private:
@@ -141,6 +141,7 @@ private:
     void LODInitSet(int32_t stage);
     void LODSet();
     StandIn makeStandIn(const std::optional<LodQuad>& quad, const _sMatrix34& matrix) const;
+    static void drawStandIn(const StandIn& standIn);
     void FakeBGDispSet(int32_t stage);
     void FakeBGDisp();
 

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "game/player/ride/ride_kind.h"
+#include "game/stage/event.h"
+
+#include <bit>
+#include <string>
+#include <vector>
+
+class StageBuilder;
+
+/// An event's parameter, written as the integer or the float that its module reads.
+struct EventValue {
+    constexpr EventValue(int32_t value) : bits(value) {}
+    constexpr EventValue(float value) : bits(std::bit_cast<int32_t>(value)) {}
+
+    int32_t bits;
+};
+
+/// Writes an area's event table as a list of steps.
+///
+/// Steps run in the order written, one a frame, through all areas of the stage. A step that *waits*
+/// holds up all later ones, but never the ride: `stop` first if it is not to move on. Whatever is
+/// still unreached when the ride leaves the area joins the queue at that moment.
+///
+/// Every step is counted up once, after its own rows, and is completed by exactly one reply, so a
+/// script gets stuck only if what it waits for never happens.
+class Script {
+public:
+    using Values = std::initializer_list<EventValue>;
+
+    Script(StageBuilder& stage, std::vector<SM_EVENT_DATA_TBL>& rows)
+        : stage_(stage), rows_(rows) {}
+
+    // When.
+
+    /// The following steps join the queue when the ride has come that far, in percent of the area.
+    Script& at(float percent);
+    /// The following steps happen right there, whatever the queue is waiting for. Those that wait
+    /// still join the queue.
+    Script& passing(float percent);
+    /// Waits.
+    Script& wait(float seconds);
+    /// Waits until somebody calls `set_advance`: a boss, a direction entry, the last shot.
+    Script& waitForSignal();
+
+    // The ride.
+
+    /// At speed 216 the ride covers one frame of its course in each frame of the game.
+    Script& speed(float target, float rampFrames = 60);
+    Script& stop(float rampFrames = 60) { return speed(0, rampFrames); }
+    /// Freezes the ride for so many frames.
+    Script& holdRide(int32_t frames);
+    Script& ride(RideKind kind, int32_t subMode = 0);
+    /// A negative engine loop or one-shot is left as it is; negative footsteps are silent.
+    Script& rideSound(int32_t engine, int32_t oneShot = -1, int32_t footsteps = -1);
+
+    // The course.
+
+    /// Takes the second way out of this area or the next, or of the first one that has it.
+    Script& leaveLoop();
+    /// Waits, until an area is entered with no enemy alive or `atMostAreas` have been entered; then
+    /// does `leaveLoop`.
+    Script& loopUntilCleared(int32_t atMostAreas);
+    /// Moves the world so that this area lies at its origin. Enemies, props and the arrangement do
+    /// not come along before the next area, so do it where there are none.
+    Script& rebase();
+
+    // The camera. Angles are degrees from straight ahead.
+
+    /// Where the camera rests while nothing draws its attention.
+    Script& lookHome(float pitch, float yaw);
+    /// Turns there, and makes it the home.
+    Script& look(float pitch, float yaw);
+    /// Turns there, and drifts back.
+    Script& glance(float pitch, float yaw);
+    Script& jolt(int32_t frames, const _sVector3d& amplitude);
+    Script& sway(int32_t frames, const _sVector3d& amplitude, float frequency);
+
+    // Direction.
+
+    /// Starts a direction entry.
+    Script& direct(int32_t entry);
+    /// The same, and waits for so long.
+    Script& directAndWait(int32_t entry, float seconds);
+    /// Plays `count` consecutive cut scenes, and waits for their end.
+    Script& cutScenes(int32_t first, int32_t count = 1);
+    /// Plays a sequence of scenes with action prompts, and waits for its end.
+    Script& actionSequence(int32_t sequence);
+    /// Waits until no cut scene plays and no preload is under way.
+    Script& waitForCutScenes();
+    /// A command to the game objects; the first value is its type.
+    Script& object(Values values) { return send(event_module::kObj, values); }
+    /// The same, for a command to the ally jeep: waits until the jeep has carried it out.
+    Script& objectAndWait(Values values) { return sendAndWait(event_module::kObj, values); }
+
+    // Display and loading.
+
+    /// How far through the stage the continue screen says the players are.
+    Script& progress(int32_t percent);
+    /// Draws `ahead` areas from the current one on and `behind` before it, up to four each.
+    Script& show(int32_t ahead, int32_t behind, bool farModels = false);
+    Script& lights(int32_t set);
+    Script& water(int32_t preset);
+    Script& spotLight(float reach, int32_t frames);
+    Script& scattering(int32_t table, int32_t entry);
+    /// Starts a preload event. Leave four frames before the next.
+    Script& preload(int32_t event);
+    /// Waits until nothing is being loaded.
+    Script& waitUntilLoaded();
+
+    // Anything else.
+
+    Script& send(const char* module, Values values, int32_t kind = kEventNormal);
+    /// Waits for the module's reply.
+    Script& sendAndWait(const char* module, Values values, int32_t kind = kEventNormal);
+
+private:
+    static EventParameters parametersOf(Values values);
+    Script& step(const char* module, const EventParameters& parameters,
+                 int32_t kind = kEventNormal);
+    Script& awaitedStep(const char* module, const EventParameters& parameters,
+                        int32_t kind = kEventNormal);
+    void addRow(EventWait wait, const char* module, const EventParameters& parameters,
+                int32_t kind);
+
+    StageBuilder& stage_;
+    std::vector<SM_EVENT_DATA_TBL>& rows_;
+    float percent_ = 0.0f;
+    bool queued_ = true;
+};

@@ -1,0 +1,7 @@
+#include "game/stage/load_request.h"
+#include "game/stage/script/stage_builder.h"
+#include "game/stage/stages/stages.h"
+
+void describeStage6(StageBuilder& stage) {
+    stage.preloadAll(kPreloadStage6, {"stage6:"});
+}
