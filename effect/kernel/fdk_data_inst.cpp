@@ -222,11 +222,26 @@ bool FdkDataInst::OverwriteResourceInstance(_sSerial::_sSceneDatabase* database,
     if (!database) {
         return false;
     }
-    auto* model = new TkModel(database, ownsDatabase);
     const FdkResourceTag tag = database->getShapeHeaderNumber() != 0 ? kFdkModel : kFdkTexture;
+    // Binding a database again keeps its container, which running leaves may refer to.
+    for (const Slot& slot : slots_) {
+        auto* bound = slot.virtualId == virtualId ? dynamic_cast<TkModel*>(slot.container) : nullptr;
+        if (bound && bound->database() == database && !ownsDatabase && !slot.borrowed) {
+            return OverwriteResourceInstance(bound, tag, virtualId, true);
+        }
+    }
+    auto* model = new TkModel(database, ownsDatabase);
     if (OverwriteResourceInstance(model, tag, virtualId, true)) {
         return true;
     }
     delete model;
     return false;
+}
+
+void FdkDataInst::DetachVirtualResource(int32_t virtualId) {
+    for (uint32_t slot = 0; slot < slots_.size(); ++slot) {
+        if (virtualId != kNotVirtual && slots_[slot].virtualId == virtualId) {
+            _detachResource(slot);
+        }
+    }
 }

@@ -93,6 +93,8 @@ public:
                                    uint32_t owned);
     bool OverwriteResourceInstance(_sSerial::_sSceneDatabase* database, int32_t virtualId,
                                    bool ownsDatabase, bool unused = false);
+    /// Empties every slot that has the virtual id.
+    void DetachVirtualResource(int32_t virtualId);
 
     static uint32_t getResourceNumber(WdImage resourceData);
     /// A fresh copy of a resource's root object, or null. The caller must `unlink` it, or `destroy`

@@ -63,8 +63,9 @@ private:
     FdkTrunk* sceneTrunk() const;
     bool hasReachedEnd() const;
     void load(int32_t scene);
+    bool dropCurrent();
     void endScene();
-    void finishQueue();
+    void deleteSceneEffect();
     void becomeIdle();
     bool beginScene();
     void announceStageEnd();
@@ -73,6 +74,7 @@ private:
     void applyStartLight();
     void checkSlot();
     void delAddParts();
+    void trace(const char* format) const;
 
     void DirectionRequest() const;
     void BGMRequest() const;
@@ -90,7 +92,7 @@ private:
     bool watchArmed = false;
     bool partsReady = false;
     bool g_bSetStartLight = false;
-    int32_t gFDSkipTimer = 0;
+    int32_t gFDSkipTimer;
     std::unique_ptr<SceneBackdrop> backdrop_;
     std::unique_ptr<SceneDecorations> decorations_;
     std::unique_ptr<SceneFrame> frame_;

@@ -10,6 +10,7 @@
 #include <optional>
 
 class acpVehicle;
+class FdkDataInst;
 class HVZEnemyBase;
 class hvzFDScene;
 struct LifeMeterDisplay;
@@ -166,6 +167,7 @@ public:
 
 private:
     int32_t start(int32_t dataNo, MOVE_TYPE move, int32_t trunkNo, const SEffectSlot& placement);
+    static void setVirtualResourceData(FdkDataInst* instance, int32_t row);
     void findTextTables();
     void findHitData();
     void renewTrunk(int32_t slot);
@@ -197,3 +199,6 @@ DelvinTextTable* findTextTable(int32_t dataNo, const char* name);
 
 /// Whether an effect at that point takes its variant for afar.
 bool gCheckDistEffect(const _sVector3d& point);
+
+/// From window pixels to the space of 2D effects, whose origin is in the middle, y upwards.
+_sVector3d screenToEffect(float x, float y);
