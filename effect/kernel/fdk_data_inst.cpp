@@ -225,7 +225,8 @@ bool FdkDataInst::OverwriteResourceInstance(_sSerial::_sSceneDatabase* database,
     const FdkResourceTag tag = database->getShapeHeaderNumber() != 0 ? kFdkModel : kFdkTexture;
     // Binding a database again keeps its container, which running leaves may refer to.
     for (const Slot& slot : slots_) {
-        auto* bound = slot.virtualId == virtualId ? dynamic_cast<TkModel*>(slot.container) : nullptr;
+        auto* bound =
+            slot.virtualId == virtualId ? dynamic_cast<TkModel*>(slot.container) : nullptr;
         if (bound && bound->database() == database && !ownsDatabase && !slot.borrowed) {
             return OverwriteResourceInstance(bound, tag, virtualId, true);
         }

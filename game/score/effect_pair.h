@@ -16,7 +16,9 @@ public:
     EffectPair& operator=(const EffectPair&) = delete;
     ~EffectPair();
 
-    static EffectPair board(const char* name) { return EffectPair(std::string(kBoardFolder) + name); }
+    static EffectPair board(const char* name) {
+        return EffectPair(std::string(kBoardFolder) + name);
+    }
 
     /// Negative when the files are missing.
     int32_t dataNo() const { return dataNo_; }

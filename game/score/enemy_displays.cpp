@@ -9,6 +9,8 @@
 #include "game/score/effect_bridge.h"
 #include "game/score/game_effect_trunks.h"
 
+#include <utility>
+
 namespace {
 
 using namespace game_trunk;
@@ -27,8 +29,9 @@ void showSight(const SightDisplay& sight, bool visible) {
 void stretchBar(int32_t slot, float life, float maxLife) {
     if (const SEffectSlot* bar = effectSlot(slot)) {
         const float length = maxLife != 0 ? life / maxLife : 0;
-        placeTrunk(*bar->trunk, _sMatrix34::fromScale({length, 1, 1})
-                                    .withTranslation({kLifeBarLeft, kLifeBarY, 0}));
+        placeTrunk(
+            *bar->trunk,
+            _sMatrix34::fromScale({length, 1, 1}).withTranslation({kLifeBarLeft, kLifeBarY, 0}));
         bar->trunk->ServerExec(1);
     }
 }
@@ -124,7 +127,8 @@ void hvzFandrell::calcSight(SightDisplay* sight, float size, float percent) {
     if (!sight->on || isBehind) {
         return;
     }
-    const _sVector3d& position = sight->effectPos = screenToEffect(sight->screenPos.x, sight->screenPos.y);
+    const _sVector3d& position = sight->effectPos =
+        screenToEffect(sight->screenPos.x, sight->screenPos.y);
     const float scale = sight->effectScale = size / SightDisplay::kNaturalSize;
     for (const float value : {position.x, position.y, position.z, scale}) {
         FloatValueIsNaN(value); // Only to have it reported.

@@ -29,37 +29,53 @@ T lacking(const char* message, T standIn) {
 
 EffectFile deathOf(EnemyKind kind) {
     switch (kind) {
-    case kEnemyButterflyMini: return {"mn_dead_butterfly01.fdr", "mn_dead_butterflyn01.fdr"};
+    case kEnemyButterflyMini:
+        return {"mn_dead_butterfly01.fdr", "mn_dead_butterflyn01.fdr"};
     case kEnemyDragonfly:
-    case kEnemySeed: return {"ny_dead_dragonfly01.fdr", "ny_dead_dragonflyn01.fdr"};
-    case kEnemyFishMicro: return {"ny_dead_microfish01.fdr"};
+    case kEnemySeed:
+        return {"ny_dead_dragonfly01.fdr", "ny_dead_dragonflyn01.fdr"};
+    case kEnemyFishMicro:
+        return {"ny_dead_microfish01.fdr"};
     case kEnemyFlea:
-    case kEnemyHorsefly: return {"ny_dead_fly.fdr", "ny_dead_flyn.fdr"};
-    case kEnemyFrog: return {"ny_dead_microfrog01.fdr", "ny_dead_microfrogn01.fdr"};
+    case kEnemyHorsefly:
+        return {"ny_dead_fly.fdr", "ny_dead_flyn.fdr"};
+    case kEnemyFrog:
+        return {"ny_dead_microfrog01.fdr", "ny_dead_microfrogn01.fdr"};
     case kEnemyGerris:
-    case kEnemySpiderWaterB: return {"ny_dead_spider03.fdr", "ny_dead_spidern03.fdr"};
-    case kEnemyLethocerus: return {"ny_dead_lethocerus01.fdr", "ny_dead_lethocerusn01.fdr"};
-    case kEnemyLeech: return {"ny_dead_leech01.fdr", "ny_dead_leechn01.fdr"};
+    case kEnemySpiderWaterB:
+        return {"ny_dead_spider03.fdr", "ny_dead_spidern03.fdr"};
+    case kEnemyLethocerus:
+        return {"ny_dead_lethocerus01.fdr", "ny_dead_lethocerusn01.fdr"};
+    case kEnemyLeech:
+        return {"ny_dead_leech01.fdr", "ny_dead_leechn01.fdr"};
     case kEnemySphere:
     case kEnemySpider:
-    case kEnemySpider5: return kSpiderDeath;
+    case kEnemySpider5:
+        return kSpiderDeath;
     case kEnemySpider360:
     case kEnemySpider360p:
-    case kEnemySpider360amenbo: return {"mn_dead_cavespider01.fdr", "mn_dead_cavespidern01.fdr"};
+    case kEnemySpider360amenbo:
+        return {"mn_dead_cavespider01.fdr", "mn_dead_cavespidern01.fdr"};
     case kEnemySpiderWaterA:
-    case kEnemySpiderWC: return {"ny_dead_spider02.fdr", "ny_dead_spidern02.fdr"};
-    case kEnemyBossButterfly: return {"mn_dead_bossbutterfly01.fdr"};
-    case kEnemyBossSpider: return {"ny_dead_bigspider01.fdr"};
+    case kEnemySpiderWC:
+        return {"ny_dead_spider02.fdr", "ny_dead_spidern02.fdr"};
+    case kEnemyBossButterfly:
+        return {"mn_dead_bossbutterfly01.fdr"};
+    case kEnemyBossSpider:
+        return {"ny_dead_bigspider01.fdr"};
     case kEnemyPlantArmA:
-    case kEnemyPlantArmB: return {"mn_dead_plantmanu01.fdr"};
+    case kEnemyPlantArmB:
+        return {"mn_dead_plantmanu01.fdr"};
     case kEnemyDango:
     case kEnemyDangoWhite:
     case kEnemyBossFrog:
     case kEnemyBossMantis:
     case kEnemyBossPlant:
     case kEnemyPlantFlowerL:
-    case kEnemyPlantFlowerS: return {};
-    default: return lacking("no death effect\n", kSpiderDeath);
+    case kEnemyPlantFlowerS:
+        return {};
+    default:
+        return lacking("no death effect\n", kSpiderDeath);
     }
 }
 
@@ -78,12 +94,17 @@ Hit normalHitOn(EnemyKind kind) {
     switch (kind) {
     case kEnemyDango:
     case kEnemyDangoWhite:
-    case kEnemyDragonfly: return {kDragonflyHit};
-    case kEnemyFrog: return {{"ny_hit_microfrog01.fdr", "ny_hit_microfrogn01.fdr"}};
-    case kEnemyLeech: return {{"ny_hit_leech01.fdr", "ny_hit_leechn01.fdr"}};
-    case kEnemyBossFrog: return {kBossFrogHit};
+    case kEnemyDragonfly:
+        return {kDragonflyHit};
+    case kEnemyFrog:
+        return {{"ny_hit_microfrog01.fdr", "ny_hit_microfrogn01.fdr"}};
+    case kEnemyLeech:
+        return {{"ny_hit_leech01.fdr", "ny_hit_leechn01.fdr"}};
+    case kEnemyBossFrog:
+        return {kBossFrogHit};
     case kEnemyGerris:
-    case kEnemySpiderWaterB: return {{"ny_hit_spider03.fdr", "ny_hit_spidern03.fdr"}, Hit::kGlancing};
+    case kEnemySpiderWaterB:
+        return {{"ny_hit_spider03.fdr", "ny_hit_spidern03.fdr"}, Hit::kGlancing};
     case kEnemyLethocerus:
     case kEnemyBossMantis:
         return {{"ny_hit_lethocerus01.fdr", "ny_hit_lethocerusn01.fdr"}, Hit::kGlancing};
@@ -93,12 +114,15 @@ Hit normalHitOn(EnemyKind kind) {
     case kEnemySpider360:
     case kEnemySpider360p:
     case kEnemySpider360amenbo:
-    case kEnemySpider5: return {{"ny_hit_spider01.fdr", "ny_hit_spidern01.fdr"}, Hit::kGlancing};
+    case kEnemySpider5:
+        return {{"ny_hit_spider01.fdr", "ny_hit_spidern01.fdr"}, Hit::kGlancing};
     case kEnemySpiderWaterA:
-    case kEnemySpiderWC: return {{"ny_hit_spider02.fdr", "ny_hit_spidern02.fdr"}, Hit::kGlancing};
+    case kEnemySpiderWC:
+        return {{"ny_hit_spider02.fdr", "ny_hit_spidern02.fdr"}, Hit::kGlancing};
     case kEnemyBossButterfly:
         return {{"mn_hit_butterfly01.fdr", "mn_hit_butterflyn01.fdr"}, Hit::kGlancing};
-    case kEnemyBossSpider: return {{"ny_hit_bigspider01.fdr"}, Hit::kGlancing};
+    case kEnemyBossSpider:
+        return {{"ny_hit_bigspider01.fdr"}, Hit::kGlancing};
     case kEnemyButterflyMini:
     case kEnemyFishMicro:
     case kEnemyFlea:
@@ -107,23 +131,32 @@ Hit normalHitOn(EnemyKind kind) {
     case kEnemyPlantArmA:
     case kEnemyPlantArmB:
     case kEnemyPlantFlowerL:
-    case kEnemyPlantFlowerS: return {};
-    default: return lacking("no hit effect normal\n", Hit{{"ny_hit_spider01.fdr", nullptr}, Hit::kGlancing});
+    case kEnemyPlantFlowerS:
+        return {};
+    default:
+        return lacking("no hit effect normal\n",
+                       Hit{{"ny_hit_spider01.fdr", nullptr}, Hit::kGlancing});
     }
 }
 
 Hit harmlessHitOn(EnemyKind kind) {
     switch (kind) {
     case kEnemyDango:
-    case kEnemyDangoWhite: return {{kDragonflyHit.farName}};
-    case kEnemyLethocerus: return {kRicochet, Hit::kGlancing};
-    case kEnemyBossFrog: return {kBossFrogHit};
-    case kEnemyBossMantis: return {kRicochet};
+    case kEnemyDangoWhite:
+        return {{kDragonflyHit.farName}};
+    case kEnemyLethocerus:
+        return {kRicochet, Hit::kGlancing};
+    case kEnemyBossFrog:
+        return {kBossFrogHit};
+    case kEnemyBossMantis:
+        return {kRicochet};
     case kEnemyBossPlant:
     case kEnemyPlantArmA:
     case kEnemyPlantFlowerL:
-    case kEnemyPlantFlowerS: return {};
-    default: return lacking("no hit effect no damage\n", Hit{kRicochet, Hit::kGlancing});
+    case kEnemyPlantFlowerS:
+        return {};
+    default:
+        return lacking("no hit effect no damage\n", Hit{kRicochet, Hit::kGlancing});
     }
 }
 
@@ -182,11 +215,15 @@ int32_t drawOneOf(std::span<const int32_t> trunks) {
 int32_t damageTrunk(hvzFandrell::ATTACK_TYPE type, EnemyKind kind) {
     using namespace game_trunk;
     switch (type) {
-    case hvzFandrell::ATTACK_SLASH: return drawOneOf(kSlashes);
-    case hvzFandrell::ATTACK_SPLAT: return drawOneOf(kSplats);
+    case hvzFandrell::ATTACK_SLASH:
+        return drawOneOf(kSlashes);
+    case hvzFandrell::ATTACK_SPLAT:
+        return drawOneOf(kSplats);
     case hvzFandrell::ATTACK_BITE:
-        return kind == kEnemyLeech ? kLeechBite : drawOneOf(kind == kEnemyHorsefly ? kStings : kBlows);
-    default: return drawOneOf(kBlows);
+        return kind == kEnemyLeech ? kLeechBite
+                                   : drawOneOf(kind == kEnemyHorsefly ? kStings : kBlows);
+    default:
+        return drawOneOf(kBlows);
     }
 }
 
@@ -213,16 +250,27 @@ void hvzFandrell::beginDeathEffect(HVZEnemyBase* enemy) {
 void hvzFandrell::beginAllDeathEffect(HVZEnemyBase* enemy, const _sVector3d& point) {
     constexpr EffectFile kBurst{"ny_dead_flyall.fdr", "ny_dead_flyalln.fdr"};
     const bool swarms = enemy->getKind() == kEnemyFlea || enemy->getKind() == kEnemyHorsefly;
-    setShortLived((swarms ? kBurst : lacking("no all death effect\n", kBurst)).dataNoAt(point), point);
+    setShortLived((swarms ? kBurst : lacking("no all death effect\n", kBurst)).dataNoAt(point),
+                  point);
 }
 
 void hvzFandrell::beginHitEffect(int32_t type, HVZEnemyBase* enemy, const _sVector3d& hitVector) {
     switch (type) {
-    case kHitEffectNormal: beginHitEffectNormal(*enemy, hitVector); break;
-    case kHitEffectNoDamage: beginHitEffectNoDamage(*enemy, hitVector); break;
-    case kHitEffectSightHit: beginHitEffectSightHit(*enemy); break;
-    case kHitEffectSightBreak: beginHitEffectSightBreak(*enemy); break;
-    default: g_dbgConsole.errPrintf("no hit effect type\n"); break;
+    case kHitEffectNormal:
+        beginHitEffectNormal(*enemy, hitVector);
+        break;
+    case kHitEffectNoDamage:
+        beginHitEffectNoDamage(*enemy, hitVector);
+        break;
+    case kHitEffectSightHit:
+        beginHitEffectSightHit(*enemy);
+        break;
+    case kHitEffectSightBreak:
+        beginHitEffectSightBreak(*enemy);
+        break;
+    default:
+        g_dbgConsole.errPrintf("no hit effect type\n");
+        break;
     }
 }
 
@@ -242,7 +290,8 @@ void hvzFandrell::beginHitEffectSightHit(const HVZEnemyBase& enemy) {
 }
 
 void hvzFandrell::beginHitEffectSightBreak(const HVZEnemyBase& enemy) {
-    show(*this, sightHitOn(enemy.getKind(), "ny_dead_bigspider01.fdr", "no hit effect sight break\n"));
+    show(*this,
+         sightHitOn(enemy.getKind(), "ny_dead_bigspider01.fdr", "no hit effect sight break\n"));
 }
 
 void hvzFandrell::beginMoveEffectPV(HVZEnemyBase* enemy, int32_t surface, const _sVector3d& pos,
@@ -261,7 +310,8 @@ void hvzFandrell::setPlayerDamageEffect(ATTACK_TYPE type, HVZEnemyBase* enemy,
                                         const _sVector3d& pos, float angle) {
     const int32_t trunk = damageTrunk(type, enemy ? enemy->getKind() : kAnyEnemyKind);
     const _sVector3d turn(0, 0, angle);
-    if (SEffectSlot* mark = slotAt(set(getDataNo(kGameEffectFile), pos, turn, MOVE_POS_ROT, trunk))) {
+    if (SEffectSlot* mark =
+            slotAt(set(getDataNo(kGameEffectFile), pos, turn, MOVE_POS_ROT, trunk))) {
         mark->persistent = 0;
         mark->pauseWithGame = false; // The fatal blow must not hang over the continue screen.
     }

@@ -13,12 +13,23 @@ namespace {
 
 void setShadow(_sSerial::_sSceneDatabase* database, VirtualResource::Shadow shadow) {
     switch (shadow) {
-    case VirtualResource::kNoShadow: break;
-    case VirtualResource::kCasts: setStateShadowCaster(database, false); break;
-    case VirtualResource::kReceivesScenery: setStateShadowReceiver(database, true); break;
-    case VirtualResource::kBoth: setStateShadowCasterReceiver(database, false); break;
-    case VirtualResource::kBothScenery: setStateShadowCasterReceiver(database, true); break;
-    case VirtualResource::kFigure: setStateShadowCasterReceiverNoSelf(database, false); break;
+    case VirtualResource::kNoShadow:
+        break;
+    case VirtualResource::kCasts:
+        setStateShadowCaster(database, false);
+        break;
+    case VirtualResource::kReceivesScenery:
+        setStateShadowReceiver(database, true);
+        break;
+    case VirtualResource::kBoth:
+        setStateShadowCasterReceiver(database, false);
+        break;
+    case VirtualResource::kBothScenery:
+        setStateShadowCasterReceiver(database, true);
+        break;
+    case VirtualResource::kFigure:
+        setStateShadowCasterReceiverNoSelf(database, false);
+        break;
     }
 }
 

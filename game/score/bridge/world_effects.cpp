@@ -24,20 +24,30 @@ struct Impact {
 constexpr Impact impactOn(int32_t surface) {
     switch (surface) {
     case colli::kGrass:
-    case colli::kLeaf: return {{"mn_hit_grass01.fdr", "mn_hit_grassn01.fdr"}, kCueImpactSoft};
-    case colli::kSoil: return {{"mn_hit_mud01.fdr", "mn_hit_mudn01.fdr"}, kCueImpactSoft};
-    case colli::kSand: return {{"mn_hit_sand01.fdr", "mn_hit_sandn01.fdr"}, kCueImpactSoft};
-    case colli::kIron: return {{"ny_hit_metal01.fdr", "ny_hit_metaln01.fdr"}, kCueImpactMetal};
+    case colli::kLeaf:
+        return {{"mn_hit_grass01.fdr", "mn_hit_grassn01.fdr"}, kCueImpactSoft};
+    case colli::kSoil:
+        return {{"mn_hit_mud01.fdr", "mn_hit_mudn01.fdr"}, kCueImpactSoft};
+    case colli::kSand:
+        return {{"mn_hit_sand01.fdr", "mn_hit_sandn01.fdr"}, kCueImpactSoft};
+    case colli::kIron:
+        return {{"ny_hit_metal01.fdr", "ny_hit_metaln01.fdr"}, kCueImpactMetal};
     case colli::kBlock:
-    case colli::kBlock2: return {{"mn_hit_rock01.fdr", "mn_hit_rockn01.fdr"}, kCueImpactStone};
-    case colli::kWaterSurface: return {{"ny_hit_water01.fdr"}, kCueImpactWater};
+    case colli::kBlock2:
+        return {{"mn_hit_rock01.fdr", "mn_hit_rockn01.fdr"}, kCueImpactStone};
+    case colli::kWaterSurface:
+        return {{"ny_hit_water01.fdr"}, kCueImpactWater};
     case colli::kTree:
-    case colli::kWoodGate: return {{"mn_hit_wood01.fdr", "mn_hit_woodn01.fdr"}, kCueImpactWood};
-    case colli::kFlower: return {{"mn_hit_flower01.fdr", "mn_hit_flowern01.fdr"}, kCueImpactWood};
-    case colli::kStalk: return {{"mn_hit_plant01.fdr", "mn_hit_plantn01.fdr"}, kCueImpactWood};
+    case colli::kWoodGate:
+        return {{"mn_hit_wood01.fdr", "mn_hit_woodn01.fdr"}, kCueImpactWood};
+    case colli::kFlower:
+        return {{"mn_hit_flower01.fdr", "mn_hit_flowern01.fdr"}, kCueImpactWood};
+    case colli::kStalk:
+        return {{"mn_hit_plant01.fdr", "mn_hit_plantn01.fdr"}, kCueImpactWood};
     case colli::kMushroom:
         return {{"mn_hit_mushspider01.fdr", "mn_hit_mushspidern01.fdr"}, kCueImpactWood};
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -115,7 +125,8 @@ void hvzFandrell::beginMoveEffect(acpVehicle* ride) {
             setShortLived(getDataNo("mn_splashwave01.fdr"), {position.x, 0, position.z});
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -31,8 +31,9 @@ struct SceneWaves {
     int32_t preset;
 };
 
-constexpr SceneWaves kSceneWaves[] = {{{0, 1}, 6}, {{25, 26}, 1}, {{42, 43}, 5}, {70, 7},
-                                      {99, 10},    {101, 11},     {102, 10},     {kVerdictScenes, 0}};
+constexpr SceneWaves kSceneWaves[] = {{{0, 1}, 6}, {{25, 26}, 1},      {{42, 43}, 5},
+                                      {70, 7},     {99, 10},           {101, 11},
+                                      {102, 10},   {kVerdictScenes, 0}};
 
 /// The river's water changes along its course.
 constexpr std::pair<std::string_view, int32_t> kRiverWaves[] = {{"parts01a", 1}, {"parts03b", 3}};
@@ -72,9 +73,12 @@ void setWavesOfPart(std::string_view part) {
 
 SkyKind skyOf(int32_t scene) {
     switch (currentStage()) {
-    case kStage5: return scene >= kFirstNightScene ? kSkyNight : kSkyEvening;
-    case kStage6: return kSkyDawn;
-    default: return kSkyDay;
+    case kStage5:
+        return scene >= kFirstNightScene ? kSkyNight : kSkyEvening;
+    case kStage6:
+        return kSkyDawn;
+    default:
+        return kSkyDay;
     }
 }
 
@@ -213,7 +217,8 @@ void SceneBackdrop::put() {
 void gFDSceneMakePlant(int32_t stage, const char* part, const _sMatrix34* matrix) {
     char name[64];
     std::snprintf(name, sizeof name, "enemyctrl/stage%02d/stage%02d.zfo", stage, stage);
-    auto* database = g_pBankManager ? g_pBankManager->getSceneDatabase(name, kLookupProbe) : nullptr;
+    auto* database =
+        g_pBankManager ? g_pBankManager->getSceneDatabase(name, kLookupProbe) : nullptr;
     if (database == nullptr) {
         return;
     }

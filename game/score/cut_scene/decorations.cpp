@@ -30,9 +30,10 @@ TaskHandle hangButterflyAntenna(const _sMatrix34* head, float spreadDegrees) {
     constexpr float kLiftDegrees = 30;
     TObjChain* antenna = new_ObjChain_stage5_Boss_Hige(head, kNoTask);
     if (antenna != nullptr) {
-        antenna->body.mAttachOffset = _sMatrix34::rotationY(_sMath::degreesToRadians(spreadDegrees)) *
-                                      _sMatrix34::fromTranslation({kReach, 0, 0}) *
-                                      _sMatrix34::rotationZ(_sMath::degreesToRadians(kLiftDegrees));
+        antenna->body.mAttachOffset =
+            _sMatrix34::rotationY(_sMath::degreesToRadians(spreadDegrees)) *
+            _sMatrix34::fromTranslation({kReach, 0, 0}) *
+            _sMatrix34::rotationZ(_sMath::degreesToRadians(kLiftDegrees));
     }
     return handleOf(antenna);
 }
@@ -40,13 +41,20 @@ TaskHandle hangButterflyAntenna(const _sMatrix34* head, float spreadDegrees) {
 TaskHandle hang(Decoration decoration, const _sMatrix34* joint) {
     constexpr float kSpreadDegrees = 20;
     switch (decoration) {
-    case Decoration::Hair: return new_ObjChain_VeliaHair(joint, kNoTask);
-    case Decoration::Earrings: return new_ObjOrnament_DunmoEarrings(joint, kNoTask);
-    case Decoration::Fur: return new_ObjChain_stage1_Boss_Arm(joint, kNoTask);
-    case Decoration::MantisAntenna: return new_ObjChain_stage3_Boss_Hige(joint, kNoTask);
-    case Decoration::LeftButterflyAntenna: return hangButterflyAntenna(joint, kSpreadDegrees);
-    case Decoration::RightButterflyAntenna: return hangButterflyAntenna(joint, -kSpreadDegrees);
-    case Decoration::Strands: break;
+    case Decoration::Hair:
+        return new_ObjChain_VeliaHair(joint, kNoTask);
+    case Decoration::Earrings:
+        return new_ObjOrnament_DunmoEarrings(joint, kNoTask);
+    case Decoration::Fur:
+        return new_ObjChain_stage1_Boss_Arm(joint, kNoTask);
+    case Decoration::MantisAntenna:
+        return new_ObjChain_stage3_Boss_Hige(joint, kNoTask);
+    case Decoration::LeftButterflyAntenna:
+        return hangButterflyAntenna(joint, kSpreadDegrees);
+    case Decoration::RightButterflyAntenna:
+        return hangButterflyAntenna(joint, -kSpreadDegrees);
+    case Decoration::Strands:
+        break;
     }
     return kNoTask;
 }

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr SceneRange kFramedScenes[] = {{1, 6},   24, {26, 27},  {39, 41},   {43, 44}, 49, 53,
-                                        {65, 70}, 81, {86, 100}, {109, 112}, 115};
+constexpr SceneRange kFramedScenes[] = {{1, 6}, 24,       {26, 27}, {39, 41},  {43, 44},   49,
+                                        53,     {65, 70}, 81,       {86, 100}, {109, 112}, 115};
 constexpr int32_t kFirstEpilogueScene = 109;
 constexpr int32_t kProgressBranches = 4;
 
@@ -23,22 +23,31 @@ constexpr uint32_t kHour = 60 * kMinute;
 int32_t progressAt(int32_t scene) {
     switch (currentStage()) {
     case kStage2:
-    case kStage3: return 1;
-    case kStage5: return 2;
-    case kStage6: return scene < kFirstEpilogueScene ? 3 : 4;
-    default: return 0;
+    case kStage3:
+        return 1;
+    case kStage5:
+        return 2;
+    case kStage6:
+        return scene < kFirstEpilogueScene ? 3 : 4;
+    default:
+        return 0;
     }
 }
 
 /// Seconds after midnight.
 uint32_t clockStart(int32_t scene) {
     switch (currentStage()) {
-    case kStage1: return 12 * kHour + 11 * kMinute;
+    case kStage1:
+        return 12 * kHour + 11 * kMinute;
     case kStage2:
-    case kStage3: return 15 * kHour;
-    case kStage5: return (scene >= kFirstNightScene ? 20 : 18) * kHour;
-    case kStage6: return 5 * kHour;
-    default: return 0;
+    case kStage3:
+        return 15 * kHour;
+    case kStage5:
+        return (scene >= kFirstNightScene ? 20 : 18) * kHour;
+    case kStage6:
+        return 5 * kHour;
+    default:
+        return 0;
     }
 }
 

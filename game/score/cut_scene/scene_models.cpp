@@ -112,23 +112,35 @@ const std::array<VirtualResource, kVirtualResourceCount> virtual_resource_tbl = 
 
 namespace {
 
-constexpr int32_t kStage1Rows[] = {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 17, 19, 30, 34, 39, 40, 46, 47, 62};
+constexpr int32_t kStage1Rows[] = {0,  1,  2,  3,  4,  5,  9,  10, 11, 12,
+                                   13, 17, 19, 30, 34, 39, 40, 46, 47, 62};
 constexpr int32_t kStage2Rows[] = {0, 1, 15, 17, 18, 41, 46, 47, 62, 83, 84, 93};
-constexpr int32_t kStage3Rows[] = {0, 1, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 42, 43, 44, 45, 46, 47, 62, 80, 81, 82};
-constexpr int32_t kStage5Rows[] = {0, 1, 10, 28, 30, 40, 44, 46, 47, 48, 49, 50, 51, 52, 54, 57, 58, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 73, 74, 75, 76, 77, 78, 79, 85, 86, 87, 88, 89, 90, 91, 94};
-constexpr int32_t kStage6Rows[] = {0, 1, 17, 28, 30, 31, 34, 35, 37, 44, 52, 53, 55, 58, 59, 62, 72, 92};
+constexpr int32_t kStage3Rows[] = {0,  1,  24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
+                                   36, 37, 38, 42, 43, 44, 45, 46, 47, 62, 80, 81, 82};
+constexpr int32_t kStage5Rows[] = {0,  1,  10, 28, 30, 40, 44, 46, 47, 48, 49, 50, 51, 52,
+                                   54, 57, 58, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 73,
+                                   74, 75, 76, 77, 78, 79, 85, 86, 87, 88, 89, 90, 91, 94};
+constexpr int32_t kStage6Rows[] = {0,  1,  17, 28, 30, 31, 34, 35, 37,
+                                   44, 52, 53, 55, 58, 59, 62, 72, 92};
 constexpr int32_t kVerdictRows[] = {0, 1};
 
 } // namespace
 
 std::span<const int32_t> virtualResourcesOf(int32_t stage) {
     switch (stage) {
-    case kStage1: return kStage1Rows;
-    case kStage2: return kStage2Rows;
-    case kStage3: return kStage3Rows;
-    case kStage5: return kStage5Rows;
-    case kStage6: return kStage6Rows;
-    case kVerdictStage: return kVerdictRows;
-    default: return {};
+    case kStage1:
+        return kStage1Rows;
+    case kStage2:
+        return kStage2Rows;
+    case kStage3:
+        return kStage3Rows;
+    case kStage5:
+        return kStage5Rows;
+    case kStage6:
+        return kStage6Rows;
+    case kVerdictStage:
+        return kVerdictRows;
+    default:
+        return {};
     }
 }

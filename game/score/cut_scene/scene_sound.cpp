@@ -65,6 +65,7 @@ void hvzFDScene::followMusic(FdkTrunk& trunk) {
         stepTrunk(trunk, trunk.status().fixedStep);
     }
     if (catchUpFrames != 0) {
-        HvzDirectionManager::countupDirectionAll(static_cast<float>(catchUpFrames) / kFramesPerSecond);
+        HvzDirectionManager::countupDirectionAll(static_cast<float>(catchUpFrames) /
+                                                 kFramesPerSecond);
     }
 }

@@ -147,12 +147,19 @@ const std::array<SceneRecord, hvzFDScene::kSceneCount> scene_tbl = {{
 
 const char* sceneFileOf(int32_t stage) {
     switch (stage) {
-    case kStage1: return "scene/stage1/stage1.fdr";
-    case kStage2: return "scene/stage2/stage2.fdr";
-    case kStage3: return "scene/stage3/stage3.fdr";
-    case kStage5: return "scene/stage5/stage5.fdr";
-    case kStage6: return "scene/stage6/stage6.fdr";
-    case kVerdictStage: return "scene/affinity/affinity.fdr";
-    default: return nullptr;
+    case kStage1:
+        return "scene/stage1/stage1.fdr";
+    case kStage2:
+        return "scene/stage2/stage2.fdr";
+    case kStage3:
+        return "scene/stage3/stage3.fdr";
+    case kStage5:
+        return "scene/stage5/stage5.fdr";
+    case kStage6:
+        return "scene/stage6/stage6.fdr";
+    case kVerdictStage:
+        return "scene/affinity/affinity.fdr";
+    default:
+        return nullptr;
     }
 }

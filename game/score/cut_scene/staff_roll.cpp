@@ -12,7 +12,8 @@ namespace {
 constexpr int32_t kHurryFrames = 8;
 
 bool isStartHeld() {
-    return _sInterfaceJvs::checkStsOn(_sInterfaceJvs::portOfSide(0), _sInterfaceJvs::kSwitchStart) ||
+    return _sInterfaceJvs::checkStsOn(_sInterfaceJvs::portOfSide(0),
+                                      _sInterfaceJvs::kSwitchStart) ||
            _sInterfaceJvs::checkStsOn(_sInterfaceJvs::portOfSide(1), _sInterfaceJvs::kSwitchStart);
 }
 
