@@ -14,7 +14,7 @@ public:
         ATTACK_TYPE_BLOW = 0,
         ATTACK_TYPE_BITE = 1,
         ATTACK_TYPE_SLASH = 2,
-        ATTACK_TYPE_CRUSH = 3,
+        ATTACK_TYPE_SPLAT = 3,
     };
 
     enum ATTACK_POSTYPE : int32_t {

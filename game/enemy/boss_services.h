@@ -6,9 +6,6 @@
 
 class TEnemyBossFrog : public HVZEnemyBossBase {
 public:
-    /// The two water planes that the scattering shaders are given.
-    static inline _sVector4d s_vecWaterLevel[2] = {};
-
     TaskHandle gasCylinder = kNoTask; ///< The one that it has thrown.
 };
 

@@ -42,7 +42,7 @@ private:
 /// Gathers the shots that hit an enemy's shapes between two of its frames.
 class HVZEnemyCollisionModule {
 public:
-    /// Hands them to the life module, links the shapes where they are now if the enemy lives, and
+    /// Hands them to the life module, links the shapes where they are now unless they are disabled, and
     /// calls `append_damage_func`.
     void calc();
 

@@ -100,6 +100,11 @@ public:
     TaskHandle getTaskID() const { return task_; }
     void setGroupID(int32_t group) { group_ = group; }
     int32_t getGroupID() const { return group_; }
+    /// Either may be "any".
+    bool matches(int32_t kind, int32_t group) const {
+        return (kind == kAnyEnemyKind || kind == getKind()) &&
+               (group == kAnyEnemyGroup || group == group_);
+    }
     /// Enemies that are made in between belong to that group, all others to group 0.
     static void beginGroupID(int32_t group) { currentGroup_ = group; }
     static void endGroupID() { currentGroup_ = 0; }

@@ -59,6 +59,12 @@ public:
     void requestDamage(float damage, ATTACK_TYPE type, HVZEnemyBase* enemy,
                        const _sVector3d& screen, float roll);
 
+    /// The attack positions are there at once, so that enemies can be made at them.
+    void setFormation(AttackFormation formation, int32_t distance) {
+        attackPoints.setFormation(formation, distance);
+        followRide();
+    }
+
     void addImpactPosition(const _sVector3d& position, int32_t side);
     /// Where the last `kImpactCount` shots struck, oldest first.
     const std::vector<Impact>& getImpacts() const { return impacts_; }
@@ -69,6 +75,7 @@ public:
     _sVector3d scale = _sVector3d::one; ///< Of the enemies that are made from now on.
 
 private:
+    void followRide();
     void decPlayerLife();
 
     std::vector<HVZEnemyBase*> enemies_;

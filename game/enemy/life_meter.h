@@ -17,5 +17,5 @@ public:
 
 private:
     HVZEnemyBase& enemy_;
-    int32_t framesToSettle_ = 0;
+    int32_t framesToSettle_ = 0; ///< Until the trailing bar has caught up.
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/enemy/enemy_pose.h"
 #include "game/object/sequencer.h"
 
 class HVZEnemyBase;
@@ -24,7 +23,7 @@ constexpr SSequence enemySequence(EnemySequenceCategory category,
 
 /// An enemy's model, world matrix and sequences; see `AnimationSequencer` for requests and queries.
 ///
-/// Models face +z with their left at +x, and a mirrored animation exchanges the two sides. When a
+/// Models face +z with their left at +x. When a
 /// sequence ends and none is queued, a living enemy returns to its default sequence and a dead one
 /// begins to fade. A step whose animation is missing ends at once.
 class HVZEnemySOModule : public AnimationSequencer {
@@ -91,15 +90,15 @@ public:
 
 private:
     void beforeSequenceChange(int32_t& sequence, int32_t& step) override;
-    void startStep(const SSequenceStep& step, oxa::Animation* before) override;
+    void afterStepStart(const SSequenceStep& step) override;
     void loadModel(const char* model, size_t animationCount);
     void applySpeed(float speed);
     void finishSequence();
     void extractRootMotion();
 
     HVZEnemyBase& enemy_;
-    EnemyPose pose_;
     _sMatrix34 world_;
+    _sMatrix34 offsetAtRest_;
     _sMatrix34 offset_;
     _sMatrix34 rootMotion_;
     _sVector3d scale_ = _sVector3d::one;

@@ -57,11 +57,7 @@ public:
     bool shadowEnabled = false;
 
 private:
-    void startStep(const SSequenceStep& step, oxa::Animation* before) override;
-    void stageBlend();
-    void endBlend();
     void extractRootMotion();
-    bool ranPastEnd() const { return current_.animation && current_.animation->_bOverRange; }
 
     _sTree shadowTree_;
     _sMatrix34 offset_;

@@ -214,8 +214,8 @@ protected:
 
     /// Called before every change of sequence; it may choose another.
     virtual void beforeSequenceChange(int32_t& /*sequence*/, int32_t& /*step*/) {}
-    /// Sets the new current animation going. `before` played until now; either may be null.
-    virtual void startStep(const SSequenceStep& step, oxa::Animation* before) = 0;
+    /// Called when a step's animation, if there is one, has been set going.
+    virtual void afterStepStart(const SSequenceStep&) {}
 
     // The stages of the sequence step, in their order.
     void takeSequenceRequest();
@@ -224,6 +224,9 @@ protected:
     /// The speed that was requested for the current sequence.
     std::optional<float> takeFrameSpeedRequest();
 
+    /// Writes the local matrices: the current animation, blended in from the one before.
+    void poseNodes();
+    bool ranPastEnd() const { return current_.animation && current_.animation->_bOverRange; }
     /// Moves the animations and the counters on by a frame.
     void advanceFrame();
 
@@ -231,16 +234,17 @@ protected:
     std::vector<oxa::Animation*> animations_;
     std::span<const SSequence> sequences_;
     SBookmark current_;
-    SBookmark previous_;
+    SBookmark previous_; ///< Its animation is the one that is being blended out.
     SequenceRequest sequenceRequest_;
     _sSceneNode* offsetNode_ = nullptr; ///< The node "offset", which carries the root motion.
     _sVector3d center_;
     int32_t framesSinceChange_ = 0;
-    int32_t blendLength_ = 10;
     int32_t damageSequence_ = 0;
     int32_t deathSequence_ = 0;
     bool sequenceFinished_ = false;
     bool animationFinished_ = false;
+    /// Otherwise a step whose animation is current already is passed over.
+    bool startsEveryStep_ = false;
 
 private:
     bool hasSequence(int32_t sequence) const { return uint32_t(sequence) < sequences_.size(); }
@@ -248,6 +252,9 @@ private:
     int32_t resolvePriority(int32_t sequence, int32_t priority) const;
     void setPriority(int32_t priority);
     void changeSequence(int32_t sequence, int32_t step);
+    void startCurrentAnimation(const SSequenceStep& step);
+    void stageBlend();
+    void endBlend();
 
     std::optional<Action> actionRequest_;
     Action actionForSequence_;
@@ -255,6 +262,7 @@ private:
     std::optional<int32_t> nextBlendFrames_;
     std::optional<float> requestedSpeed_;
     int32_t requestedSpeedSequence_ = kNone;
+    int32_t blendLength_ = 10;
     bool advanceNow_ = false;
     bool advanceAtEnd_ = false;
     int32_t centerBone_ = 0;

@@ -48,6 +48,11 @@ public:
     acpCamera& current() const { return get(currentSlot); }
     acpCameraGame& game() const { return static_cast<acpCameraGame&>(get(kCameraGame)); }
     acpCameraSpline& spline() const;
+    /// The camera that enemies and objects go by while `slot` is shown: the spline and the scene
+    /// camera stand for themselves, and the game camera for all others.
+    acpCamera& sceneryCamera(CameraSlot slot) const {
+        return get(slot == kCameraSpline || slot == kCameraScene ? slot : kCameraGame);
+    }
 
     CameraSlot previousSlot = kCameraNormal;
     CameraSlot currentSlot = kCameraNormal;
