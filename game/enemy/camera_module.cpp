@@ -28,7 +28,8 @@ void HVZEnemyCameraModule::calc() {
         return;
     if (distance(enemy_.getPosition(), gEnemyManager_getCamPos()) > range)
         return;
-    const _sVector3d point = followsBone && bone_ ? bone_->mtxW.translation() : enemy_.getPosition();
+    const _sVector3d point =
+        followsBone && bone_ ? bone_->mtxW.translation() : enemy_.getPosition();
     hvzSetAutoCamTarget(point + offset, weight, duration, priority_);
 }
 

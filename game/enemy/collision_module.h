@@ -42,8 +42,8 @@ private:
 /// Gathers the shots that hit an enemy's shapes between two of its frames.
 class HVZEnemyCollisionModule {
 public:
-    /// Hands them to the life module, links the shapes where they are now unless they are disabled, and
-    /// calls `append_damage_func`.
+    /// Hands them to the life module, links the shapes where they are now unless they are disabled,
+    /// and calls `append_damage_func`.
     void calc();
 
     HVZCollisionGridModule& getGridModule() const { return shapes_; }

@@ -95,15 +95,15 @@ void gEnemyManager_addImpactPosition(const _sVector3d& position, int32_t side) {
 }
 
 bool gEnemyManager_canToAttack(const HVZEnemyBase* enemy) {
-    return g_pEnemyManager && admits(g_pEnemyManager->approaches,
-                                     HVZEnemyAttackModule::getToAttackNum(),
-                                     enemy->getMaxToAttackNum());
+    return g_pEnemyManager &&
+           admits(g_pEnemyManager->approaches, HVZEnemyAttackModule::getToAttackNum(),
+                  enemy->getMaxToAttackNum());
 }
 
 bool gEnemyManager_canInAttack(const HVZEnemyBase* enemy) {
-    return g_pEnemyManager && admits(g_pEnemyManager->attacks,
-                                     HVZEnemyAttackModule::getInAttackNum(),
-                                     enemy->getMaxInAttackNum());
+    return g_pEnemyManager &&
+           admits(g_pEnemyManager->attacks, HVZEnemyAttackModule::getInAttackNum(),
+                  enemy->getMaxInAttackNum());
 }
 
 void gEnemyManager_requestDamage(float damage, HVZEnemyAttackModule::ATTACK_TYPE type,

@@ -128,4 +128,3 @@ HVZSightBase::SSight* HVZSightBase::getSight(int32_t index) {
 const HVZSightBase::SSight* HVZSightBase::getSight(int32_t index) const {
     return uint32_t(index) < sights_.size() ? &sights_[index] : nullptr;
 }
-

@@ -21,9 +21,9 @@ AnimationSequencer::~AnimationSequencer() = default;
 
 void AnimationSequencer::createObject(_sSerial::_sSceneDatabase* model, size_t animationCount) {
     current_ = previous_ = {};
-    object_ = std::make_unique<oxa::SceneObject>(mainView(), model, true,
-                                                 oxa::SceneObject::kAllSkeletons, animationCount,
-                                                 kBlendGroups, kBlendEntries);
+    object_ =
+        std::make_unique<oxa::SceneObject>(mainView(), model, true, oxa::SceneObject::kAllSkeletons,
+                                           animationCount, kBlendGroups, kBlendEntries);
     animations_.clear();
     animations_.reserve(animationCount);
     stack_.reserve(kUsualStackDepth);
