@@ -24,7 +24,7 @@ inline constexpr const char* kCaveGround = "HVZ_baseTexture_HVC_SR_spot";
 inline constexpr const char* kCaveScenery = "HVZ_baseTexture_HVC_spot";
 
 /// A level surface. The vertex colour is the water's own, and the waves are laid over the world by
-/// position: the mesh needs no UVs, but takes `kit::waterRipples()` as its texture.
+/// position: the mesh needs no UVs, but it needs the texture of `kit::waterLook`.
 inline constexpr const char* kWater = "HVZ_water_HVC";
 inline constexpr const char* kShadowedWater = "HVZ_water_HVC_SR";
 inline constexpr const char* kCaveWater = "HVZ_water_HVC_spot";

@@ -6,6 +6,8 @@
 #include "engine/runtime/system.h"
 #include "game/core/views.h"
 
+#include <algorithm>
+
 namespace {
 
 using _sSerial::_sTexture;
@@ -118,8 +120,10 @@ void RenderTargets::attachToViews() {
     if (_sSceneManager* view = viewOfSlot(kViewFrameAdd)) {
         view->attachFrameBuffer(_sScene::_pPrimaryFrameBuffer);
     }
-    // These two keep the window's size for projecting points, and get the frame's when drawn.
-    attach(kViewPrePass, backFrameBuffer.get(), FRONT_MAP_SIZE_X, FRONT_MAP_SIZE_Y);
+    // These two keep the window's size for projecting points, and get the frame's when drawn. The
+    // first has cleared its viewport by then, so that must not be smaller than the frame.
+    attach(kViewPrePass, backFrameBuffer.get(), std::max(FRONT_MAP_SIZE_X, BACK_MAP_SIZE_X),
+           std::max(FRONT_MAP_SIZE_Y, BACK_MAP_SIZE_Y));
     attach(kViewMain, backFrameBuffer.get(), FRONT_MAP_SIZE_X, FRONT_MAP_SIZE_Y);
     attach(kViewGlareBright, glareFrameBuffer.get(), kGlareSize, kGlareSize);
     lumToggle = true;

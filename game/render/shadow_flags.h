@@ -27,6 +27,9 @@ inline constexpr ShadowRecord SUD_SCND{true, false, true};
 inline constexpr ShadowRecord SUD_NDSR{false, true, true};
 inline constexpr ShadowRecord SUD_SCSR_NS{true, true, false};
 
+// setStateShadowCasterReceiver, setStateShadowCaster, setStateShadowReceiver and
+// setStateShadowCasterReceiverNoSelf; setModelShadowCasterReceiver, setModelShadowCaster,
+// setModelShadowReceiver and setModelShadowCasterReceiverNoSelf.
 // `name` is a scene file of the banks, which is loaded if need be.
 #define HVZ_SHADOW_KINDS(X) X(CasterReceiver) X(Caster) X(Receiver) X(CasterReceiverNoSelf)
 #define HVZ_DECLARE_SHADOW_SETTERS(Kind)                                                           \

@@ -1,0 +1,73 @@
+#include "engine/render/shader/shader_manager.h"
+#include "game/core/console.h"
+#include "game/render/extra_shader.h"
+#include "game/render/shader_handles.h"
+#include "tests/support/graphics.h"
+#include "tests/support/lit_scene.h"
+#include "tests/support/temporary_directory.h"
+
+#include <fstream>
+
+namespace {
+
+using ExtraShaders = test::GraphicsTest;
+
+_sShader* pair(const std::string& name) {
+    return _sScene::pShaderManager->getShaderByName(name.c_str());
+}
+
+TEST_F(ExtraShaders, RegistersExactlyTheGoodPairs) {
+    namespace fs = std::filesystem;
+    const test::TemporaryDirectory dir;
+    fs::copy("extraShader/Cg/inc", dir / "inc");
+    fs::current_path(dir.path());
+    fs::create_directory("vs");
+    fs::create_directory("ps");
+    std::ofstream("vs/v.cg")
+        << "QuadOutput main(VertexInput _Input) { return quadVertex(_Input); }";
+    std::ofstream("ps/p.cg") << "float4 main() : COLOR { return vClearColor; }";
+    std::ofstream("ps/broken.cg") << "float4 main() : COLOR { return nothing; }";
+    std::ofstream("list") << "one v p -  two v\nps_C -  one v ps_C -  bad v broken -\n"
+                          << "long v p " << std::string(1024, 'x') << " stray v p";
+
+    const uint32_t before = _sScene::pShaderManager->getShaderNumber();
+    EXPECT_TRUE(ExtraShader::init("missing", "vs", "ps"));
+    EXPECT_TRUE(ExtraShader::init("list", "vs", "ps"));
+    EXPECT_EQ(_sScene::pShaderManager->getShaderNumber(), before + 2);
+    ASSERT_TRUE(pair("one") && pair("two"));
+    EXPECT_EQ(pair("one")->getVertexShader(), pair("two")->getVertexShader());
+    EXPECT_STREQ(pair("one")->getPixelShader()->getName(), "p");
+    EXPECT_TRUE(fs::exists("ps/p.asm_gl"));
+    EXPECT_FALSE(fs::exists("vs/v.asm_gl"));
+
+    replaceShader("one", "missing");
+    EXPECT_STREQ(pair("one")->getPixelShader()->getName(), "p");
+    replaceShader("one", "two");
+    EXPECT_STREQ(pair("one")->getPixelShader()->getName(), "ps_C");
+    test::enterRunDirectory();
+}
+
+TEST_F(ExtraShaders, TheDefaultSetHasEveryShaderThatTheGameNames) {
+    test::LitScene scene;
+    ExtraShader::Settings settings;
+    ASSERT_TRUE(ExtraShader::readShaderSettingFile("extraShader/Cg/shaderList.txt", settings));
+    for (const ShaderSetting& setting : settings) {
+        EXPECT_NE(pair(setting.name), nullptr) << setting.name;
+    }
+#define EXPECT_LOADED(handle, name) EXPECT_NE(handle, nullptr) << name;
+    HVZ_SHADER_HANDLES(EXPECT_LOADED)
+    for (size_t i = 0; i < acpShader::kPostConstantCount; ++i) {
+        EXPECT_TRUE(scene.shader.constParams[i].param.exists()) << i;
+    }
+    for (const acpShaderConstantParamList& entry : scene.shader.constParamList) {
+        EXPECT_FALSE(entry.group.empty());
+    }
+    dbgKeep60Shader();
+    for (const std::string& line : g_dbgConsole.getLines()) {
+        EXPECT_FALSE(line.starts_with("replaceShader: HVZ") ||
+                     line.starts_with("replaceShader: s_"))
+            << line;
+    }
+}
+
+} // namespace
