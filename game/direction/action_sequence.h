@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+enum PromptKind : int32_t { kPromptDirection = 0, kPromptRapid = 1, kPromptTiming = 2 };
+
 /// Runs the sequences of action prompts.
 class hvzActionSequence {
 public:
@@ -11,6 +13,12 @@ public:
     /// Answers 0 when it is refused.
     int32_t start(int32_t sequence);
     void exec();
+
+    /// No sequence is running.
+    bool isFinished() const;
+    /// The running prompt is in the phase in which the players answer it.
+    bool isAwaitingAnswer() const;
+    PromptKind getPromptKind() const;
 
     bool instructionShown = false; ///< A panel that explains a prompt is on the screen.
 };

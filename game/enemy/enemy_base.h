@@ -78,6 +78,10 @@ public:
     virtual void beginAttackFunc() {}
     virtual void hitAttackFunc() {}
     virtual void endAttackFunc() {}
+    /// For the automatic player: writes the place of a marker that is on, other than a boss's own.
+    /// The plant's parts answer with theirs, the frog with its gas cylinder's and the plant with
+    /// its drum's.
+    virtual bool debug_get_sight_pos(_sVector3d& /*position*/) { return false; }
     virtual CueId getSoundCodeFunc(HVZEnemySoundModule::ITEM_SE) { return kNoCue; }
     /// Before every change of sequence; it may choose another.
     virtual void ebSetSequenceFunc(int32_t& /*sequence*/, int32_t& /*step*/) {}

@@ -2,15 +2,31 @@
 
 #include "engine/math/vector.h"
 #include "game/core/side.h"
+#include "game/player/auto_player.h"
+#include "game/player/gun_input.h"
 #include "game/player/player_types.h"
+
+#include <memory>
+#include <optional>
 
 class HVZCollisionGridModule;
 class HVZEnemyBase;
+class OwnedEffect;
+class PlayerArms;
+class PlayerHud;
+class acpPlayer;
+struct acpCollisionData;
+
+/// Null outside the game's lifetime.
+inline acpPlayer* g_pPlayer1 = nullptr;
+inline acpPlayer* g_pPlayer2 = nullptr;
+inline constexpr acpPlayer** PlayerAddr[kSideCount] = {&g_pPlayer1, &g_pPlayer2};
 
 /// One of the two players. The current loop calls `exec` on both, side 0 first, once per frame.
 class acpPlayer {
 public:
     static constexpr float kFullLife = 100;
+    static constexpr float kNoBulletDistance = 1000000;
 
     explicit acpPlayer(int32_t side);
     ~acpPlayer();
@@ -31,7 +47,7 @@ public:
     /// A game or a demonstration begins.
     void init();
     /// Starts or continues, as soon as the player is idle or on offer to continue.
-    void setStartReq();
+    void setStartReq() { isStartRequested_ = true; }
     /// A stage begins: loads the arms.
     void initStage();
     void initScore();
@@ -50,25 +66,36 @@ public:
     /// From -1 to 1 across the screen, y upwards.
     const _sVector2d& getGunPos() const { return gunPoint_; }
     /// 0 to 65535.
-    int32_t plgetStickX() const;
-    int32_t plgetStickY() const;
+    int32_t plgetStickX() const { return input_.stickX(); }
+    int32_t plgetStickY() const { return input_.stickY(); }
     bool plcheckStsOnShotB(bool always) const;
     bool plcheckTrgOnShotB(bool always) const;
     bool plcheckStsOnStartB(bool always) const;
     bool plcheckTrgOnStartB(bool always) const;
-    void plsetInputBuffer(bool on);
+    /// While on, the three values below stand in for the gun.
+    void plsetInputBuffer(bool on) { input_.isBuffered = on; }
+    void plsetStickX(int16_t value) { input_.recorded.x = value; }
+    void plsetStickY(int16_t value) { input_.recorded.y = value; }
+    void plsetShotB(bool held) { input_.recorded.trigger = held; }
+    void GunMotorOnReq() const;
+    void GunMotorOffReq() const;
+
+    /// The gun is read even outside a coin game, where the automatic player would play.
+    bool isManualInput = false;
 
     // The weapon and the arms
 
-    GunMode getGunMode() const { return gunMode_; }
+    GunMode getGunMode() const;
     /// Changes the held item in the next frame; without `force`, only of a player in play.
     void changeGmodeReq(int32_t mode, bool force);
+    /// The same at once.
+    void changeGmode(int32_t mode, bool force);
     /// The sight is shown.
     bool isSightOn() const;
     /// The weapon may fire.
     bool canShoot() const;
     /// The weapon and the arms were drawn in this frame.
-    bool getGunPut() const;
+    bool getGunPut() const { return isGunPut_; }
     /// Asks for an `ArmMode` with these motions. False when the player is not in play or the
     /// running mode does not give way to it.
     bool setUdeModeReq(int32_t mode, int32_t left, int32_t right, int32_t item);
@@ -86,9 +113,13 @@ public:
     bool startKidnap();
     /// The weapon comes back so many frames later.
     void endKidnap(int32_t frames);
-    bool isKidnap() const;
+    bool isKidnap() const { return isKidnapped_; }
     void setStartLastShoot();
     void setShootLastShoot();
+    void setEndLastShoot();
+    /// The cues of the player's voice. The first also cuts off the player's spoken lines.
+    uint32_t getDamageSE() const;
+    uint32_t getDeathSE() const;
 
     // Points; the screen shows them times 100.
 
@@ -105,7 +136,9 @@ public:
     void setEnemyTechScoreAdd(int32_t value);
     /// Counts the hit that the enemy's collision module has recorded.
     void hitCombo(HVZEnemyBase* enemy);
-    int32_t getComboCount() const;
+    /// Counts a hit on anything else.
+    void countHit();
+    int32_t getComboCount() const { return combo_.count; }
 
     // The head-up display
 
@@ -113,26 +146,130 @@ public:
     void setHpGaugeBack(bool back);
     /// Completes the gauge's growth at once.
     void setLifeUpEnd();
+    /// The gauge is still growing.
+    bool isLifeUpPending() const;
     /// Shows a `CrossShot` notice, in place of either player's.
     void initXShot2D(int32_t type);
 
-    /// The distance to the nearest shot in flight, or 1000000. `away` gets the offset from
-    /// `point` to that shot's line, and is left alone when there is none.
+    /// The distance to the nearest shot in flight, or `kNoBulletDistance`. `away` gets the offset
+    /// from `point` to that shot's line, and is left alone when there is none.
     static float getDistToNearestBullet(const _sVector3d& point, _sVector3d& away);
 
+    // Shots list their flight while they live.
+    static void addList(const acpCollisionData* shot);
+    static void delList(const acpCollisionData* shot);
+
+    /// From the camera to the surface of the nearest enemy in front of it; -1 when there is none.
+    static float getDistMostNearEnemy();
+
+    PlayerArms& arms() const { return *arms_; }
+
 private:
-    int32_t side_;
+    /// Of invulnerability, after a start or a real blow.
+    static constexpr int32_t kGraceFrames = 60;
+
+    enum class LastShot { Off, Start, Aim, Release, Shot, FollowThrough, Done };
+
+    struct GunModeRequest {
+        int32_t mode;
+        bool force;
+    };
+
+    struct Combo {
+        int32_t count = 0;
+        int32_t shotsSinceHit = 0;
+        int32_t framesSinceHit = 0;
+        int32_t lastSerial = -1; ///< Of the last shot that was counted.
+    };
+
+    acpPlayer& partner() const { return **PlayerAddr[otherSide(side_)]; }
+    bool isPlayingOn() const { return status_ == kPlayerEntering || isInPlay(); }
+    int32_t totalPoints() const { return stagePoints + actionPoints + carriedPoints; }
+
+    // player.cpp
+    void calc();
+    void draw();
+    void put_sight();
+    void updateAimVector();
+    void StatusManage();
+    bool mayEnter() const;
+    void enter();
+    void resume();
+    void runStatus(bool aimed);
+    void updateDisplays();
+    void delXShot2D();
+
+    // player_input.cpp
+    void input();
+    void autoPlayer();
+
+    // player_weapon.cpp
+    void handleWeapon();
+    void pullTrigger();
+    void fireGun();
+    bool hasJustShot() const;
+    void useTool(ArmMode action, void (*launch)(int32_t side));
+    void dropCasings();
+
+    // player_score.cpp
+    void initCombo() { combo_.count = combo_.shotsSinceHit = 0; }
+    void ageCombo();
+    void resetCombo();
+
+    // player_life.cpp
+    void flinch(float damage);
+    void awaitKidnapReturn();
+    void LastShootExec();
+    void finishLastShot();
+
+    // player_continue.cpp
+    void setStart();
+    void die();
+    void initContinue();
+    void runContinue();
+    void skipCount();
+    void giveUp();
+    void runGameOver();
+
+    // player_flow.cpp
+    void hideStanding();
+    void deleteNotices();
+    void deleteDisplays();
+
+    const int32_t side_;
     PlayerStatus status_ = kPlayerIdle;
-    GunMode gunMode_ = kGunModeNone;
+    bool isStartRequested_ = false;
+    int32_t continueLeft_ = 0; ///< Units of two frames.
+    int32_t gameOverLeft_ = 0;
+    float continuePenalty_ = 0; ///< The share of each kill that is lost.
+
+    GunInput input_;
+    AutoPlayer autoPlayer_;
+    bool isAutomatic_ = false; ///< The automatic player has run in this frame.
     _sVector2d sightPoint_;
     _sVector2d gunPoint_;
-    float life_ = kFullLife;
-};
+    bool isTriggerHeld_ = false;
 
-/// Null outside the game's lifetime.
-inline acpPlayer* g_pPlayer1 = nullptr;
-inline acpPlayer* g_pPlayer2 = nullptr;
-inline constexpr acpPlayer** PlayerAddr[kSideCount] = {&g_pPlayer1, &g_pPlayer2};
+    std::unique_ptr<PlayerArms> arms_;
+    std::optional<GunModeRequest> gunModeRequest_;
+    bool isGunPut_ = false;
+    bool hasFired_ = false; ///< The weapon is at work in this frame.
+    int32_t casingFrames_ = 0;
+    bool areCasingsDue_ = false;
+    Combo combo_;
+
+    float life_ = kFullLife;
+    int32_t invulnerableFrames_ = 0;
+    int32_t voiceFrames_ = 0; ///< Until the player cries out again.
+    bool isKidnapped_ = false;
+    int32_t kidnapReturn_ = 0; ///< Frames until the weapon comes back.
+
+    std::unique_ptr<PlayerHud> hud_;
+
+    LastShot lastShot_ = LastShot::Off;
+    int32_t lastShotFrames_ = 0;
+    std::unique_ptr<OwnedEffect> finalShot_;
+};
 
 inline acpPlayer* playerOf(int32_t side) {
     return *PlayerAddr[side & 1];
