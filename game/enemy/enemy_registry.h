@@ -14,7 +14,8 @@ struct EnemySpawn {
 
     EnemyKind kind = kEnemySample;
     int32_t count = 1; ///< Up to 255.
-    /// x to the right, y up, -z ahead of the ride; or in the axes of the arrangement point.
+    /// x to the right, y up (0 is on the ground), -z ahead of the ride; or in the axes of the
+    /// arrangement point.
     _sVector3d offset = {};
     int32_t point = kAtRide; ///< Else the data id, from 1, in the kind's row of arrangement keys.
     int32_t group = 0;       ///< Up to 255.
