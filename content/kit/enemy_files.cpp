@@ -1,7 +1,6 @@
 #include "content/kit/enemy_files.h"
 
 #include "content/kit/collision_builder.h"
-#include "content/kit/model/rig.h"
 #include "content/kit/require.h"
 
 #include <algorithm>
@@ -34,14 +33,14 @@ void EnemyFiles::addModel(const std::string& file) {
 void EnemyFiles::addClips(std::span<const SAnimationTable> table, const std::vector<Clip>& clips) {
     for (const SAnimationTable& entry : table) {
         const std::string file = entry.file;
-        require(!entry.turned || rig_.has("sideways"),
-                (file + " is mirrored, so its rig needs Mirroring::LeftRight").c_str());
+        require(!entry.turned || rig_.has("sideways"), file,
+                "is mirrored, so its rig needs Mirroring::LeftRight");
         if (has(file))
             continue;
         const auto clip = std::find_if(clips.begin(), clips.end(), [&](const Clip& candidate) {
             return file.find(candidate.pattern) != std::string::npos;
         });
-        require(clip != clips.end(), ("no clip for " + file).c_str());
+        require(clip != clips.end(), file, "matches no clip");
         const auto make = clip->kind == ClipKind::Cycle ? cycle : action;
         const std::string name = file.substr(file.rfind('/') + 1);
         out_.add(bank_, pathOf(file), make(rig_, name, clip->frames, clip->motion).bytes());
@@ -50,7 +49,7 @@ void EnemyFiles::addClips(std::span<const SAnimationTable> table, const std::vec
 
 void EnemyFiles::addHitShapes(std::span<const HVZEnemyCollisionModelModule::SDataTable> table) {
     for (const auto& entry : table) {
-        require(rig_.has(entry.bone), (rig_.name() + " has no bone " + entry.bone).c_str());
+        require(rig_.has(entry.bone), entry.bone, "is no bone of the enemy's rig");
         if (!has(entry.file))
             addShape(entry.file, rig_.hitShape(entry.bone, hitMargin));
     }

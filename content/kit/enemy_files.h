@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/generator/recipe.h"
+#include "content/kit/model/rig.h"
 #include "content/kit/motion/clips.h"
 #include "game/enemy/enemy_data.h"
 

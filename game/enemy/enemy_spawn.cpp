@@ -92,7 +92,8 @@ std::optional<_sMatrix34> placementOf(const EnemySpawn& spawn, int32_t index) {
 
     const char* key = keyOf(spawn).text;
     _sMatrix34 point;
-    if (!key || !HVZEnemyArrange_getMatrix(&point, key, std::clamp(spawn.count, 1, kMostCandidates)))
+    if (!key ||
+        !HVZEnemyArrange_getMatrix(&point, key, std::clamp(spawn.count, 1, kMostCandidates)))
         return std::nullopt;
     return point * _sMatrix34::fromTranslation(offset);
 }

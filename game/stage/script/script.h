@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/math/vector.h"
+#include "game/enemy/attack_points.h"
+#include "game/enemy/enemy_registry.h"
 #include "game/player/ride/ride_kind.h"
 #include "game/stage/event.h"
 
@@ -16,6 +18,15 @@ struct EventValue {
     constexpr EventValue(float value) : bits(std::bit_cast<int32_t>(value)) {}
 
     int32_t bits;
+};
+
+/// Which enemies a script waits for.
+struct EnemyWait {
+    int32_t mayRemain = 0;
+    EnemyKind kind = kAnyEnemyKind;
+    int32_t group = kAnyEnemyGroup;
+    float atMostSeconds = 0; ///< 0 waits for ever.
+    bool countsDying = false;
 };
 
 /// Writes an area's event table as a list of steps.
@@ -77,6 +88,43 @@ public:
     Script& glance(float pitch, float yaw);
     Script& jolt(int32_t frames, const _sVector3d& amplitude);
     Script& sway(int32_t frames, const _sVector3d& amplitude, float frequency);
+
+    // Enemies.
+
+    /// At an offset from the ride.
+    Script& spawn(const EnemySpawn& order);
+    /// At the nearest points of the arrangement whose names contain `key`.
+    Script& spawn(EnemySpawn order, const std::string& key);
+    /// Waits.
+    Script& waitUntilCleared(const EnemyWait& wait = {});
+    /// Waits.
+    Script& waitFrames(int32_t frames);
+    /// One of the kind's own commands.
+    Script& enemyCommand(EnemyKind kind, int32_t command, int32_t first = 0, int32_t second = 0,
+                         const _sVector3d& values = {});
+    /// How many may attack, and approach, at once; 2 of each when the stage begins.
+    Script& attackLimit(int32_t attackers, int32_t approachers);
+    Script& attackInterval(int32_t frames);
+    /// Where walking enemies wait for their turn.
+    Script& formation(AttackFormation side, int32_t distance = AttackPoints::kDefaultDistance);
+    /// Gives the enemies that exist a priority, up to 5, with the automatic camera.
+    Script& lookAtEnemies(int32_t priority, int32_t group = kAnyEnemyGroup);
+    /// For those that are made from now on.
+    Script& enemyScale(float scale);
+    Script& killEnemies(EnemyKind kind = kAnyEnemyKind, int32_t group = kAnyEnemyGroup);
+    /// They vanish without dying.
+    Script& removeEnemies(EnemyKind kind = kAnyEnemyKind, int32_t group = kAnyEnemyGroup);
+
+    // Sound. The numbers are those of "game/sound/sound_files.h".
+
+    Script& cue(uint32_t id);
+    Script& say(int32_t line);
+    /// In place of the one before; -1 is none.
+    Script& ambience(int32_t file);
+    /// Each fades out the music that plays.
+    Script& stageMusic(int32_t fadeFrames = 30);
+    Script& bossMusic(int32_t fadeFrames = 30);
+    Script& musicOff(int32_t fadeFrames = 30);
 
     // Direction.
 

@@ -1,0 +1,32 @@
+#include "content/kit/enemy_files.h"
+#include "content/kit/figure/creature.h"
+#include "content/kit/modelling.h"
+#include "game/enemy/sample_enemy.h"
+
+using namespace kit;
+
+HVZ_RECIPE(commonSpider) {
+    Anatomy anatomy = Anatomy::spider();
+    anatomy.mirroring = Mirroring::LeftRight;
+    const Creature spider("tt_spider_a", anatomy);
+
+    EnemyFiles files(out, content::Bank::Common, "enemy/tt_spider_a", spider.rig);
+    // One shape stands for the whole body, and the inner half of the legs.
+    const auto& chest = EnemySampleData.collisions.front();
+    files.addHitShape(chest.file, chest.bone,
+                      ellipsoid({8, 5, 10}, kInk, 8).moved(spider.rig.position("j_pelvis")));
+
+    constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
+    files.add(EnemySampleData, {{"wait", 60, spider.idle(), kCycle},
+                                {"walk01", 22, spider.walk(8), kCycle},
+                                {"walk02", 22, spider.walk({5, 0, 6}), kCycle},
+                                {"run", 12, spider.walk(8), kCycle},
+                                {"damage_ms", 24, spider.flinch(1)},
+                                {"damage_ss", 18, spider.flinch(1)},
+                                {"damage", 20, spider.flinch()},
+                                {"dead", 50, spider.die()},
+                                {"a.oxa", 30, spider.pounce()},
+                                {"b.oxa", 45, spider.cling()},
+                                {"c.oxa", 30, spider.strike()},
+                                {"attack", 24, spider.land()}});
+}
