@@ -5,6 +5,7 @@
 #include "engine/font/variant.h"
 
 #include <deque>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,7 +81,7 @@ struct EffectModule : _fddMomData {
 struct EffectModuleList : _fddMomlist {
     EffectModule& addModule(uint32_t typeId, Params params = {});
 
-    std::deque<EffectModule> entries;
+    std::list<EffectModule> entries;
 };
 
 /// At first it emits one endless leaf, once.

@@ -94,7 +94,7 @@ private:
         const uint32_t array = grow(items.size() * kWord);
         link(list + kWord, array);
         for (size_t i = 0; i < items.size(); ++i) {
-            link(array + i * kWord, write(items[i]));
+            link(array + i * kWord, write(*std::next(items.begin(), i)));
         }
     }
 

@@ -32,24 +32,29 @@ bool _fdkMomBase::_isInCallingTime() {
 }
 
 inline void _fdkMomBase::runPass(const Pass& pass, WdMatrix* matrix, float step) {
+    const auto call = [&](Pass::Slot slot) {
+        if (!unusable_) {
+            (this->*slot)(matrix, step);
+        }
+    };
     const auto callOnce = [&](Calling done, Pass::Slot slot) {
         if (!(calling_ & done)) {
-            (this->*slot)(matrix, step);
+            call(slot);
             calling_ |= done;
         }
     };
     const bool callAfter = record_->flags & _fddMomData::kCallAfter;
     if (calling_ & kInWindow) {
         callOnce(pass.started, pass.first);
-        (this->*pass.now)(matrix, step);
+        call(pass.now);
     } else if (calling_ & pass.started) {
         callOnce(pass.finished, pass.last);
         if (callAfter) {
-            (this->*pass.after)(matrix, step);
+            call(pass.after);
         }
     }
     if ((calling_ & kInWindow) || callAfter) {
-        (this->*pass.always)(matrix, step);
+        call(pass.always);
     }
 }
 
@@ -77,7 +82,7 @@ void _fdkMomBase::_serverDraw(WdMatrix* matrix, float step) {
 }
 
 void _fdkMomBase::_setMomentumControlId(int32_t controlId, int32_t a, int32_t b) {
-    if (controlId == record_->controlId) {
+    if (controlId == record_->controlId && !unusable_) {
         ControlCallback(a, b);
     }
 }

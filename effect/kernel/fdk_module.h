@@ -9,6 +9,14 @@
 template <class Key>
 class FdkKeys {
 public:
+    struct Iterator {
+        _fddKeyList::Iterator entry;
+
+        const Key& operator*() const { return *static_cast<const Key*>((*entry).data.get()); }
+        void operator++() { ++entry; }
+        bool operator==(const Iterator&) const = default;
+    };
+
     FdkKeys() = default;
     explicit FdkKeys(const _fddKeyList* list) : list_(list) {}
 
@@ -18,6 +26,8 @@ public:
     const Key& operator[](uint32_t index) const {
         return *static_cast<const Key*>((*list_)[index].data.get());
     }
+    Iterator begin() const { return list_ ? Iterator{list_->begin()} : Iterator{}; }
+    Iterator end() const { return list_ ? Iterator{list_->end()} : Iterator{}; }
 
 private:
     const _fddKeyList* list_ = nullptr;
@@ -49,8 +59,7 @@ public:
     ~_fdkMomBase() override { setFlag(kEnded); }
 
     /// Back to before the window. This also forgets the request for draw calls, `SetSendParam`,
-    /// and the flags `kFailed` and `kRunning`: a module must remember by itself that its data is
-    /// unsafe to read.
+    /// and the flags `kFailed` and `kRunning`. An unusable module stays so.
     virtual void initializeState(float time);
 
     virtual void ExecCalling1st(WdMatrix* /*matrix*/, float /*step*/) {}
@@ -74,6 +83,10 @@ public:
     void _serverDraw(WdMatrix* matrix, float step);
     void _setMomentumControlId(int32_t controlId, int32_t a, int32_t b);
     bool wantsDrawCalls() const { return (calling_ & kDraws) != 0; }
+
+    /// For a module whose data cannot be used: none of its slots is called ever again.
+    void markUnusable() { unusable_ = true; }
+    bool isUnusable() const { return unusable_; }
 
     /// Evaluates the window at the local time, and remembers the answer for the draw.
     bool _isInCallingTime();
@@ -166,5 +179,6 @@ private:
 
     uint32_t calling_ = 0;
     float localTime_ = 0;
+    bool unusable_ = false;
     std::unique_ptr<_fdkMomBase> next_;
 };

@@ -74,8 +74,6 @@ KivFandrellSystem::~KivFandrellSystem() {
     peltrano::Serializer::unregisterHandler(&textTableHandler);
 }
 
-void KivFandrellSystem::initializeMomentums(FdkMomServer*) {}
-
 bool KivFandrellSystem::isDrawn(const View& view) const {
     return view.sceneManager && drawEnabled_[view.sceneManager->getSlot()];
 }

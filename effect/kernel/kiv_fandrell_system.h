@@ -82,7 +82,7 @@ public:
                                        _sSceneEnums::BLEND_FACTOR& source,
                                        _sSceneEnums::BLEND_FACTOR& destination);
 
-    /// Registers every module class.
+    /// Registers every module class. Defined with them, in "effect/modules/catalogue.cpp".
     static void initializeMomentums(FdkMomServer* server);
     void initializeMomentums() { initializeMomentums(&moduleServer_); }
     FdkMomServer& moduleServer() { return moduleServer_; }

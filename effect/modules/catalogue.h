@@ -1,0 +1,23 @@
+#pragma once
+
+class FdkMomServer;
+
+// Each family keeps its classes to itself and registers them through one of these.
+
+namespace fdm {
+
+void attachTranslateModules(FdkMomServer& server);
+void attachRotateModules(FdkMomServer& server);
+void attachScaleModules(FdkMomServer& server);
+void attachSendParamModules(FdkMomServer& server);
+void attachColorModules(FdkMomServer& server);
+void attachTextureAnimationModules(FdkMomServer& server);
+void attachUvScrollModules(FdkMomServer& server);
+void attachCameraModules(FdkMomServer& server);
+void attachMotionSetModules(FdkMomServer& server);
+void attachNoticeModules(FdkMomServer& server);
+void attachTextModules(FdkMomServer& server);
+void attachPooledParticleModules(FdkMomServer& server);
+void attachCalculatedParticleModules(FdkMomServer& server);
+
+} // namespace fdm

@@ -1,0 +1,222 @@
+#include "effect/modules/particles/particle_pool.h"
+
+#include "effect/kernel/tk_env.h"
+#include "effect/modules/geometry.h"
+#include "effect/modules/particles/birth.h"
+#include "engine/math/angle.h"
+
+#include <algorithm>
+
+namespace fdm {
+namespace {
+
+/// A straight line in place of the arc cosine, for cosines whose size is above `from`.
+struct AngleBand {
+    float from;
+    float rising, falling; ///< Slopes, by the direction of the path on the screen.
+};
+
+constexpr AngleBand kAngleBands[] = {{0.9f, -16384, -16384},
+                                     {0.8f, -15000, -21500},
+                                     {0.6f, -14200, -27000},
+                                     {0.4f, -15000, -23500},
+                                     {0.2f, -15600, -20000}};
+constexpr float kPlainSlope = -16384;
+
+int32_t roughAngle(float cosine, bool rising) {
+    for (const AngleBand& band : kAngleBands) {
+        if (std::fabs(cosine) > band.from) {
+            return _sMath::toInt((cosine - 1) * (rising ? band.rising : band.falling));
+        }
+    }
+    return _sMath::toInt((cosine - 1) * kPlainSlope);
+}
+
+void move(_stParticle& particle, float step) {
+    particle.velocity += particle.acceleration * step;
+    particle.position += particle.velocity * step;
+}
+
+} // namespace
+
+ParticlePool::ParticlePool(ModuleBase& module, const ParticleLook& look,
+                           const ParticleFlight& flight, const ParticlePaint& paint, Habits habits)
+    : module_(module), look_(look), flight_(flight), paint_(paint), habits_(habits),
+      scaleKeys_(module.requireKeys(look.scaleKeys, habits.scales ? 2 : 0)),
+      colors_(module.requireKeys(paint.colorKeys)), grid_(paint.cellsPerRow, 0) {}
+
+bool ParticlePool::start() {
+    texture_ = module_.leafStatus().GetTexturePtr();
+    if (!module_.require(texture_ && colors_.isSound() && (paint_.animated != 1 || startCells())) ||
+        !module_.requireCount(look_.poolSize)) {
+        return false;
+    }
+    capacity_ = static_cast<size_t>(look_.poolSize);
+    live_.clear();
+    live_.reserve(capacity_);
+    if (habits_.scales) {
+        scales_._CreateSplineObject(scaleKeys_);
+    }
+    return true;
+}
+
+bool ParticlePool::startCells() {
+    const uint32_t textures = module_.leafStatus().resourceLists[_fddLeafControl::kMainList].count;
+    if (static_cast<uint32_t>(paint_.texture) >= textures || !grid_.isValid() ||
+        !grid_.holds(paint_.startCell) || !grid_.holds(paint_.endCell)) {
+        return false;
+    }
+    cells_ = {grid_.count(), paint_.startCell, paint_.endCell, paint_.direction};
+    return true;
+}
+
+bool ParticlePool::hasReached(const EmissionLimit& limit, float time) const {
+    if (limit.kind == EmissionLimit::kCount) {
+        return int64_t{emitted_} >= _sMath::toInt(limit.value);
+    }
+    return limit.kind == EmissionLimit::kTime && time >= limit.value;
+}
+
+Vec3 ParticlePool::drawVelocity() const {
+    return flight_.velocityKind == kVelocityDirect ? drawVector(flight_.velocity, _getBetweenValue)
+                                                   : Vec3::zero;
+}
+
+_stParticle& ParticlePool::_CreateParticle(const Vec3& position, const Vec3& velocity) {
+    _stParticle& particle = live_.emplace_back(_stParticle{position, velocity});
+    particle.acceleration = drawVector(flight_.acceleration, _getBetweenValue);
+    particle.width = _getBetweenValue(look_.width);
+    if (!look_.keepAspect) {
+        particle.height = _getBetweenValue(look_.height);
+    } else {
+        const float growth = look_.width.min != 0 ? particle.width / look_.width.min : 1;
+        particle.height = growth * look_.height.min;
+    }
+    particle.angle = _sMath::degreesToAngle(_getBetweenValue(flight_.degrees));
+    particle.cell = paint_.randomStart ? cells_._getRandomPattern() : paint_.startCell;
+    particle.cellTime = paint_.randomStart ? drawBetween({0, paint_.cellTime}) : paint_.cellTime;
+    particle.endValue = flight_.endValue;
+    ++emitted_;
+    return particle;
+}
+
+void ParticlePool::_ParticlePreExec(float step) {
+    for (_stParticle& particle : live_) {
+        _CheckDelete(particle, step);
+        particle.colorTime += step;
+        particle.scaleTime += step;
+        if (particle.scaleTime >= scales_.length()) {
+            particle.scaleTime =
+                look_.scaleLoops == 1 ? particle.scaleTime - scales_.length() : scales_.length();
+        }
+        move(particle, step);
+    }
+    std::erase_if(live_, [](const _stParticle& particle) { return particle.dead; });
+}
+
+void ParticlePool::sweep() {
+    const TkCamera* camera = TkEnv::currentCamera();
+    if (camera && flight_.turning >= habits_.alongPath) {
+        const Vec3 forward = viewDirection(*camera);
+        cameraRight_ = cross(forward, Vec3::unitPY).normalized();
+        cameraUp_ = cross(cameraRight_, forward).normalized();
+    }
+    std::erase_if(live_, [](const _stParticle& particle) { return particle.dead; });
+}
+
+void ParticlePool::beginPrimitive(TkPrimitiveType type) const {
+    TkPrimitiveBegin();
+    TkPrimitiveSetType(type, true);
+    TkPrimitiveSetTexture(texture_, paint_.surface);
+    TkPrimitiveSetBlendMode(look_.blend);
+}
+
+void ParticlePool::drawBillboards() {
+    TkEnv& env = *g_pEnv;
+    beginPrimitive(kTkPrimitiveParticles);
+    TkPrimitiveBeginParticleVertex();
+    advance([&](const _stParticle&, const TkParticleVertex& vertex, const _sVector2d&) {
+        env.AddPrimitiveStoreVertex(&vertex);
+    });
+    TkPrimitiveEndParticleVertex();
+    TkPrimitiveEnd();
+}
+
+TkParticleVertex ParticlePool::_ParticleMainExec(_stParticle& particle, _sVector2d& scale) const {
+    TkUvRect uv;
+    if (paint_.animated == 1) {
+        _SetPatternAnimation(particle);
+        uv = grid_.rectangle(particle.cell);
+    }
+    if (habits_.scales) {
+        particle.scaleTime += step_;
+        if (particle.scaleTime > scales_.length()) {
+            particle.scaleTime = look_.scaleLoops == 1 ? 0 : scales_.length();
+        }
+        scale = scales_.at(particle.scaleTime);
+    }
+    move(particle, step_);
+    if (flight_.turning >= habits_.alongPath) {
+        particle.angle = _Vector2Angle(particle.velocity);
+    }
+    _CheckDelete(particle, step_);
+    return {.position = particle.position,
+            .color = particle.dead ? _sColor8::zero : _getParticleColor(particle),
+            .width = scale.x * particle.width,
+            .height = scale.y * particle.height,
+            .uv = uv,
+            .angle = particle.angle,
+            .surface = paint_.surface};
+}
+
+void ParticlePool::_SetPatternAnimation(_stParticle& particle) const {
+    if (step_ < particle.cellTime) {
+        particle.cellTime -= step_;
+        return;
+    }
+    particle.cellTime = paint_.cellTime;
+    particle.cell =
+        cells_.next(particle.cell).value_or(paint_.cellsLoop ? paint_.startCell : paint_.endCell);
+}
+
+void ParticlePool::_CheckDelete(_stParticle& particle, float step) const {
+    switch (flight_.end) {
+    case ParticleFlight::kByAge:
+        particle.endValue -= step;
+        particle.dead |= particle.endValue <= 0;
+        break;
+    case ParticleFlight::kWhenFast:
+        particle.dead |= particle.velocity.length() >= particle.endValue;
+        break;
+    case ParticleFlight::kWhenSlow:
+        particle.dead |= particle.velocity.length() <= particle.endValue;
+        break;
+    }
+}
+
+_sColor8 ParticlePool::_getParticleColor(_stParticle& particle) const {
+    if (look_.useLeafColor) {
+        return module_.leafStatus().color.toClampedBytes();
+    }
+    const float length = colors_.length();
+    particle.colorTime += step_;
+    if (particle.colorTime >= length) {
+        const bool loops = paint_.colorLoops && length > kInstant;
+        particle.colorTime = loops ? std::fmod(particle.colorTime, length) : length;
+    }
+    const TkColorReal color = length < kInstant ? colors_.first() : colors_.at(particle.colorTime);
+    return habits_.clampsColors ? color.toClampedBytes() : color.toWrappedBytes();
+}
+
+/// Only up to half a turn, which suits pictures that look the same upside down.
+int32_t ParticlePool::_Vector2Angle(const Vec3& velocity) const {
+    const _sVector2d onScreen =
+        _sVector2d(dot(velocity, cameraRight_), dot(velocity, cameraUp_)).normalized();
+    const float cosine = onScreen.x > 0 ? -onScreen.y : onScreen.y;
+    if (flight_.turning == habits_.alongPath) {
+        return _sMath::radiansToAngle(_sMath::acosClamped(cosine));
+    }
+    return roughAngle(cosine, onScreen.x * onScreen.y > 0);
+}
+
+} // namespace fdm

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "effect/kernel/tk_primitive.h"
+#include "effect/modules/module.h"
+#include "effect/modules/particles/ramps.h"
+#include "effect/modules/texture/cell_run.h"
+#include "engine/math/quaternion.h"
+
+namespace fdm {
+
+struct _stParticle {
+    Vec3 position, velocity, acceleration;
+    float scaleTime = 0, colorTime = 0;
+    float endValue = 0; ///< The life that is left, or the speed that ends it.
+    float cellTime = 0; ///< Left in the current cell.
+    float width = 0, height = 0;
+    int32_t cell = 0;
+    int32_t angle = 0; ///< 65536 per turn.
+    _sQuaternion orientation;
+    bool dead = false; ///< It is drawn once more, invisibly.
+};
+
+/// The particles of one module. They are born and swept in the exec pass, but move as they are
+/// drawn. Only `start` allocates.
+class ParticlePool {
+public:
+    /// What the modules that own a pool do differently.
+    struct Habits {
+        bool scales;
+        /// The first `ParticleFlight::turning` that follows the path; it is the exact one.
+        int32_t alongPath = ParticleFlight::kAlongPath;
+        bool clampsColors = false; ///< Instead of keeping each channel's low byte.
+    };
+
+    /// Leaves the module unusable when the records' lists are.
+    ParticlePool(ModuleBase& module, const ParticleLook& look, const ParticleFlight& flight,
+                 const ParticlePaint& paint, Habits habits);
+
+    /// Empties the pool. False when the module has turned out to be unusable.
+    bool start();
+
+    bool isFull() const { return live_.size() == capacity_; }
+    bool isEmpty() const { return live_.empty(); }
+    /// Whether the limit ends the emission at that time.
+    bool hasReached(const EmissionLimit& limit, float time) const;
+    uint32_t emitted() const { return emitted_; }
+
+    /// Draws the particle's other numbers. There must be room.
+    _stParticle& _CreateParticle(const Vec3& position, const Vec3& velocity);
+    /// A direct velocity, or else none.
+    Vec3 drawVelocity() const;
+    /// Moves all particles without drawing them.
+    void _ParticlePreExec(float step);
+    /// Ends the exec pass: notes the camera's axes and frees the dead.
+    void sweep();
+    /// The frames by which the next draw moves the particles.
+    void setStep(float step) { step_ = step; }
+
+    /// Chooses the texture and the blend mode of one submission.
+    void beginPrimitive(TkPrimitiveType type) const;
+    /// Moves each particle, the newest first, and calls `visit(particle, vertex, scale)`.
+    template <class Visit>
+    void advance(Visit visit) {
+        for (auto particle = live_.rbegin(); particle != live_.rend(); ++particle) {
+            _sVector2d scale = _sVector2d::one;
+            const TkParticleVertex vertex = _ParticleMainExec(*particle, scale);
+            visit(*particle, vertex, scale);
+        }
+        step_ = 0;
+    }
+    /// Advances the particles and submits them as billboards, under the current matrix.
+    void drawBillboards();
+
+private:
+    bool startCells();
+    TkParticleVertex _ParticleMainExec(_stParticle& particle, _sVector2d& scale) const;
+    void _SetPatternAnimation(_stParticle& particle) const;
+    void _CheckDelete(_stParticle& particle, float step) const;
+    _sColor8 _getParticleColor(_stParticle& particle) const;
+    int32_t _Vector2Angle(const Vec3& velocity) const;
+
+    ModuleBase& module_;
+    const ParticleLook& look_;
+    const ParticleFlight& flight_;
+    const ParticlePaint& paint_;
+    const Habits habits_;
+    const FdkKeys<ScaleKey> scaleKeys_;
+    const ColorRamp colors_;
+    const CellGrid grid_;
+    ScaleRamp scales_;
+    CellRun cells_;
+
+    const TkTexture* texture_ = nullptr;
+    std::vector<_stParticle> live_; ///< The oldest first.
+    size_t capacity_ = 0;
+    uint32_t emitted_ = 0;
+    float step_ = 0;
+    Vec3 cameraRight_, cameraUp_;
+};
+
+} // namespace fdm

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+
+namespace fdm {
+
+/// The `typeId` of a module record. The parameter record of id `kName` is `fdm::Name`.
+enum Id : uint32_t {
+    kTranslateNormal = 0,
+    kTranslateAdd,
+    kTranslateAccel,
+    kTranslateRandomNormal,
+    kTranslateRandomAdd,
+    kTranslateRandomAccel,
+    kTranslateSin,
+    kTranslateRandomSin,
+    kTranslateGoal,
+    kTranslateSpline,
+    kTranslateAddGoal,
+    kTranslateRandomGoal,
+
+    kRotateNormal = 20,
+    kRotateAdd,
+    kRotateAccel,
+    kRotateRandomNormal,
+    kRotateRandomAdd,
+    kRotateRandomAccel,
+    kRotateSin,
+    kRotateRandomSin,
+    kRotateGoal,
+    kRotateRandomGoal,
+    kRotateAddGoal,
+
+    kScaleNormal = 40,
+    kScaleAdd,
+    kScaleAccel,
+    kScaleRandomNormal,
+    kScaleRandomAdd,
+    kScaleRandomAccel,
+    kScaleSin,
+    kScaleRandomSin,
+    kScaleGoal,
+    kScaleRandomGoal,
+    kScaleAddGoal,
+
+    kPlaceFanShaped = 60,
+    kPlaceLineShaped,
+    kPlaceSelectLocation,
+    kPlacePolygonShaped,
+
+    kParticleBillboard = 100,
+    kParticleBillboardEx = 101,
+    kLineEx = 102,
+    kParticleBillboardPV = 103,
+    kSparklingTail = 105,
+    kBlurBelt = 120,
+    kNodeBelt = 121,
+    kBillboardTail = 122,
+    kTurnCamera = 150,
+
+    kMaterialColorNormal = 200,
+    kMaterialColorSin,
+    kMaterialColorRandomNormal,
+    kMaterialColorRandomSin,
+    kMaterialColorGoal,
+    kMaterialColorRandomGoal,
+    kMaterialColorSetByCamDist,
+
+    kTextureSurfaceAnimation = 250,
+    kTexturePatternAnimation = 251,
+    kTextureSurfaceAnimationEasy = 253,
+    kTexturePatternAnimationEasy = 254,
+    kTextureListAnimation = 255,
+
+    kUvScrollByCameraDirection = 300,
+    kUvScrollNormal,
+    kUvScrollSin,
+    kUvSet,
+
+    kCameraPosition = 450,
+    kCameraTarget = 451,
+    kCameraRoll = 452,
+    kMotionSet = 500,
+    kScreenPerspective = 550,
+    kThunder = 600,
+    kDetachCoordinate = 602,
+    kSimpleNoticeByMotion = 603,
+    kSimpleNoticeNMByMotion = 604,
+    kSimpleNoticeByFrame = 606,
+    kTexScreen = 611,
+
+    kSendParamNormal = 700,
+    kSendParamAdd,
+    kSendParamAccel,
+    kSendParamSin,
+    kSendParamRandomNormal,
+    kSendParamRandomAdd,
+    kSendParamRandomAccel,
+    kSendParamRandomSin,
+    kSendParamGoal,
+    kSendParamAddGoal,
+    kSendParamSpline,
+    kSendParamRandomGoal,
+    kSendParamEqualSpace,
+
+    kFontSet = 1000,
+    kTextBox = 1001,
+    kTextBoxEasy = 1002,
+};
+
+} // namespace fdm
