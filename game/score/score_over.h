@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-/// The compatibility and score boards at the end of a game.
+class CompatibilityBoard;
+class ScoreBoard;
+
+/// The boards at the end of a game: for a pair their compatibility, and then the scores.
 class ScoreOver {
 public:
     ScoreOver();
@@ -10,7 +14,23 @@ public:
 
     void init();
 
-    /// It does not end until `ready`. `rankIn` is the place in the ranking, or -1.
+    /// No board is left until `ready`. `rankIn` is the place in the ranking, or -1.
     void exec(bool ready, int32_t rankIn);
-    bool isEnd() const;
+    bool isEnd() const { return ended; }
+
+private:
+    enum class Phase {
+        BuildScores,
+        Scores,
+        RemoveScores,
+        BuildCompatibility,
+        Compatibility,
+        RemoveCompatibility,
+        Over,
+    };
+
+    Phase phase = Phase::BuildScores;
+    bool ended = false;
+    std::unique_ptr<ScoreBoard> scores_;
+    std::unique_ptr<CompatibilityBoard> compatibility_;
 };
