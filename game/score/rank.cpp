@@ -71,8 +71,12 @@ void acpRank::exec() {
             phase = Phase::CloseBoard;
         }
         break;
-    case Phase::CloseBoard: finish(); break;
-    case Phase::Over: ended = true; break;
+    case Phase::CloseBoard:
+        finish();
+        break;
+    case Phase::Over:
+        ended = true;
+        break;
     }
 }
 

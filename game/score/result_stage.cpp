@@ -26,7 +26,7 @@ int32_t restingLevel(int32_t rating) {
     return rating / 10 * 10;
 }
 
-int32_t valueOf(Side side, Value value) {
+int32_t valueOf(int32_t side, Value value) {
     return side * kValuesPerSide + value;
 }
 
@@ -87,7 +87,8 @@ void ResultStage::init() {
     ended = lifeUpDone_ = false;
     swingFrames_ = swingLevel_ = 0;
     nowStage = currentStage();
-    before_ = nowStage > kStage1 ? standingAfter(g_pScoreManager->getPlayBeforeStage()) : Standing{};
+    before_ =
+        nowStage > kStage1 ? standingAfter(g_pScoreManager->getPlayBeforeStage()) : Standing{};
     now_ = standingAfter(nowStage);
     twoPlayers_ = g_Progress.twoPlayerGame;
     for (const Side side : kSides) {
@@ -143,17 +144,31 @@ void ResultStage::exec() {
         init2d();
         enter(Phase::Opening);
         break;
-    case Phase::Opening: runOpening(); break;
-    case Phase::Scores: runScores(); break;
-    case Phase::Ranks: runRanks(); break;
-    case Phase::LifeUp: runLifeUp(); break;
-    case Phase::Gauge: runGauge(); break;
-    case Phase::Final: runFinal(); break;
+    case Phase::Opening:
+        runOpening();
+        break;
+    case Phase::Scores:
+        runScores();
+        break;
+    case Phase::Ranks:
+        runRanks();
+        break;
+    case Phase::LifeUp:
+        runLifeUp();
+        break;
+    case Phase::Gauge:
+        runGauge();
+        break;
+    case Phase::Final:
+        runFinal();
+        break;
     case Phase::Closing:
         board_.reset();
         enter(Phase::Over);
         break;
-    case Phase::Over: ended = true; break;
+    case Phase::Over:
+        ended = true;
+        break;
     }
 }
 
@@ -338,8 +353,8 @@ void ResultStage::startComment() {
         ratingClass += now_.compatibility >= threshold;
     }
     const int32_t column = columnOfStage(nowStage);
-    const int32_t trunk = commentTrunk(acpSystem::isHomeRegion(),
-                                       column >= 0 && column < kCommentStages ? column : 0,
-                                       ratingClass, variant);
+    const int32_t trunk =
+        commentTrunk(acpSystem::isHomeRegion(), column >= 0 && column < kCommentStages ? column : 0,
+                     ratingClass, variant);
     board_->comment = startBoardEffect(board_->comments.dataNo(), trunk);
 }

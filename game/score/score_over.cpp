@@ -44,6 +44,8 @@ void ScoreOver::exec(bool ready, int32_t rankIn) {
         scores_.reset();
         phase = Phase::Over;
         break;
-    case Phase::Over: ended = true; break;
+    case Phase::Over:
+        ended = true;
+        break;
     }
 }

@@ -124,9 +124,14 @@ void LetterGrid::animateKeys() {
             key.flyFrames = 1;
             key.state = Key::State::Flying;
             break;
-        case Key::State::Flying: fly(key); break;
-        case Key::State::Ready: wobble(key); break;
-        case Key::State::Gone: break;
+        case Key::State::Flying:
+            fly(key);
+            break;
+        case Key::State::Ready:
+            wobble(key);
+            break;
+        case Key::State::Gone:
+            break;
         }
     }
 }
@@ -144,12 +149,15 @@ void LetterGrid::fly(Key& key) {
 
 void LetterGrid::wobble(Key& key) {
     const auto time = static_cast<float>(++key.wobbleFrame);
-    const auto sway = [time](float period) { return kWobbleDegrees * sinDegrees(360 * time / period); };
+    const auto sway = [time](float period) {
+        return kWobbleDegrees * sinDegrees(360 * time / period);
+    };
     key.shake = std::max(key.shake - 1, 0);
     const float strength = static_cast<float>(key.shake) / 120;
     const float swing = key.shakeSign * strength * 100 * sinDegrees(strength * 1080);
-    key.rotation = _sVector3d(sway(wobblePeriod.x), sway(wobblePeriod.y) + swing, sway(wobblePeriod.z)) *
-                   _sMath::kRadiansPerDegree;
+    key.rotation =
+        _sVector3d(sway(wobblePeriod.x), sway(wobblePeriod.y) + swing, sway(wobblePeriod.z)) *
+        _sMath::kRadiansPerDegree;
 }
 
 _sMatrix34 LetterGrid::poseOf(const Key& key, int32_t cell) {

@@ -96,7 +96,9 @@ void NameEntry::step() {
         startCursors();
         entryState = State::Waiting;
         break;
-    case State::Waiting: entryState = State::Writing; break; // The camera has now run once.
+    case State::Waiting:
+        entryState = State::Writing;
+        break; // The camera has now run once.
     case State::Writing:
         aim(kSide1P);
         aim(kSide2P);
@@ -124,7 +126,8 @@ void NameEntry::step() {
             entryState = State::Over;
         }
         break;
-    case State::Over: break;
+    case State::Over:
+        break;
     }
 }
 
@@ -234,7 +237,8 @@ void NameEntry::putPreview(Side side) const {
     const Writer& writer = writers_[side];
     if (writer.hovering && writer.name.size() < kNameLength &&
         entryFrames % kBlinkPeriod < kBlinkOnFrames && keyCodeOf(writer.hoverCell) < kBackKey) {
-        putCharacter(side, entry_char_ascii[keyCodeOf(writer.hoverCell)], writer.name.size(), kFaint);
+        putCharacter(side, entry_char_ascii[keyCodeOf(writer.hoverCell)], writer.name.size(),
+                     kFaint);
     }
 }
 

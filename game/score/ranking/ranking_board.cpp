@@ -29,14 +29,16 @@ int32_t attractSpeed(int32_t scroll) {
     constexpr int32_t kReadingSpeed = 4;
     constexpr float kTopSpeed = 45;
     constexpr int32_t kSlowPart = 21 * kRowHeight;
-    const float progress = static_cast<float>(std::max(scroll - kSlowPart, 0)) / (kBottom - kSlowPart);
+    const float progress =
+        static_cast<float>(std::max(scroll - kSlowPart, 0)) / (kBottom - kSlowPart);
     return kReadingSpeed + std::max(_sMath::toInt(kTopSpeed * sinDegrees(progress * 180)), 0);
 }
 
 } // namespace
 
 RankingBoard::RankingBoard(bool twoPlayerTable, int32_t newRow)
-    : twoPlayer(twoPlayerTable), rankIn(newRow), boardSlot(startBoardEffect(files_.dataNo(), kBoard)),
+    : twoPlayer(twoPlayerTable), rankIn(newRow),
+      boardSlot(startBoardEffect(files_.dataNo(), kBoard)),
       rankHighlightSlot(
           startBoardEffect(files_.dataNo(), kHighlight, false, hvzFandrell::MOVE_POS_DIR)) {
     boardSlot.sleepBranch(twoPlayer ? kOnePlayerHeading : kTwoPlayerHeading);
@@ -61,13 +63,17 @@ void RankingBoard::move() {
         scroll = kBottom;
         enter(rankIn < 0 ? State::Rolling : State::AtBottom);
         break;
-    case State::Rolling: scrollBy(attractSpeed(scroll), State::AtTop); break;
+    case State::Rolling:
+        scrollBy(attractSpeed(scroll), State::AtTop);
+        break;
     case State::AtBottom:
         if (scrollFrames >= kRestFrames) {
             enter(rankIn < kLastTopRow ? State::Seeking : State::Found);
         }
         break;
-    case State::Seeking: seek(); break;
+    case State::Seeking:
+        seek();
+        break;
     case State::Found:
         scrollSound.stop();
         playOnScreen(kCueStamp);
@@ -79,13 +85,16 @@ void RankingBoard::move() {
             enter(rankIn <= kRowsAbove ? State::AtTop : State::Returning);
         }
         break;
-    case State::Returning: stepBack(); break;
+    case State::Returning:
+        stepBack();
+        break;
     case State::AtTop:
         if (scrollFrames >= kRestFrames) {
             enter(State::Over);
         }
         break;
-    case State::Over: break;
+    case State::Over:
+        break;
     }
 }
 
@@ -132,7 +141,8 @@ void RankingBoard::ranking_disp() const {
         entry->posX = 0;
         if (row == last) {
             entry->box.alignment = _sFontTextBox::kALIGN_BOTTOM;
-            entry->posY = y - topHeight + kRowHeight - static_cast<int32_t>(_sSystem::ulWindowSizeY);
+            entry->posY =
+                y - topHeight + kRowHeight - static_cast<int32_t>(_sSystem::ulWindowSizeY);
             entry->scaleY = 1 - topShare;
         } else {
             entry->box.alignment = _sFontTextBox::kALIGN_TOP;

@@ -67,7 +67,8 @@ std::string make_rank_string(int32_t position) {
 std::string make_score_string(int64_t points) {
     constexpr int32_t kDigits = 8;
     char padded[kNumberTextSize];
-    gSetStrComma(padded, static_cast<int32_t>(std::clamp<int64_t>(points, 0, kMaxShownPoints)), kDigits);
+    gSetStrComma(padded, static_cast<int32_t>(std::clamp<int64_t>(points, 0, kMaxShownPoints)),
+                 kDigits);
     std::string text = padded;
     for (size_t i = 0; i < text.size() && text[i] == ' '; ++i) {
         text[i] = (text.size() - i) % 4 == 0 ? kBlankSeparator : kBlankDigit;

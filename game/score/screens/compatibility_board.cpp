@@ -85,21 +85,28 @@ bool CompatibilityBoard::calcNum_aisho() {
         step = Step::Average;
     }
     switch (step) {
-    case Step::Columns: countColumn(*pace_.column()); break;
-    case Step::Average: countAverage(); break;
+    case Step::Columns:
+        countColumn(*pace_.column());
+        break;
+    case Step::Average:
+        countAverage();
+        break;
     case Step::Wait:
         if (pace_.isSkipping() || aishoFrames >= kFramesBeforeVerdict) {
             step = Step::Clear;
         }
         break;
-    case Step::Clear: clearForVerdict(); break;
+    case Step::Clear:
+        clearForVerdict();
+        break;
     case Step::Verdict:
         putVerdict();
         if (pace_.isDue(kVerdictFrames)) {
             step = Step::Done;
         }
         break;
-    case Step::Done: break;
+    case Step::Done:
+        break;
     }
     pace_.endFrame();
     setGauge(gauge_, shown_[kAverageValue]);
@@ -124,7 +131,8 @@ void CompatibilityBoard::countAverage() {
     if (pace_.isFirstFrame()) {
         averageSound_.start(kCueGaugeRising);
     }
-    const int32_t averageFrames = _sMath::toInt(static_cast<float>(average_) * kFullAverageFrames / 100);
+    const int32_t averageFrames =
+        _sMath::toInt(static_cast<float>(average_) * kFullAverageFrames / 100);
     pace_.count(shown_[kAverageValue], average_, averageFrames);
     if (pace_.isDue(averageFrames)) {
         judgeAverage();

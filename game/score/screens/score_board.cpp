@@ -56,8 +56,12 @@ void ScoreBoard::init_num() {
 bool ScoreBoard::calcNum(int32_t rankIn) {
     pace_.beginFrame();
     switch (step) {
-    case Step::Columns: countColumn(); break;
-    case Step::GrandTotal: countGrandTotal(); break;
+    case Step::Columns:
+        countColumn();
+        break;
+    case Step::GrandTotal:
+        countGrandTotal();
+        break;
     case Step::Banner:
         if (rankIn >= 0) {
             board_.startBranch(kRankInBranch);
@@ -71,7 +75,8 @@ bool ScoreBoard::calcNum(int32_t rankIn) {
             step = Step::Done;
         }
         break;
-    case Step::Done: break;
+    case Step::Done:
+        break;
     }
     pace_.endFrame();
     setStr2d();

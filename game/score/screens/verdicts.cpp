@@ -1,6 +1,7 @@
 #include "game/score/screens/verdicts.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
