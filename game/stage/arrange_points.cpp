@@ -29,7 +29,8 @@ const AreaSlot& areaSlotOf(int32_t area) {
     return *g_pStageManager->getStageAreaDataPtr(area - kAreaCurrent);
 }
 
-TEnemyArrange::TEnemyArrange() : _acpTask(kLINK_END) {
+// At the front, so that a new area's points are sorted before its first enemies look for them.
+TEnemyArrange::TEnemyArrange() : _acpTask(kLINK_FRONT) {
     g_pEnemyArrange = this;
     if (g_pBankManager) {
         g_pBankManager->loadFileXaf(kBankArrange);

@@ -11,7 +11,9 @@ namespace {
 constexpr const char* kObjectPoints = strArrangeElemTypes[kArrangeObject];
 }
 
-HVZArrangeObjectManager::HVZArrangeObjectManager() : _acpTask(kLINK_END) {
+// Ahead of the body collision manager: a plant is pushed only by bodies that were linked before it,
+// and the ride is linked before any task runs.
+HVZArrangeObjectManager::HVZArrangeObjectManager() : _acpTask(kLINK_FRONT) {
     HVZArrangeObjectBase::renewBudgets();
     if (std::exchange(s_bChangeInit, false)) {
         createArrangeObject(kArrangeBuild);

@@ -14,6 +14,8 @@ constexpr int32_t kEmptyEntry = 24;
 constexpr int32_t kReportsItsEnd = 1;
 /// An entry must last until it has started.
 constexpr float kShortestEntrySeconds = 0.2f;
+/// Without a turn the game camera looks back along the course.
+constexpr float kYawAhead = 180.0f;
 /// The ride never stands at 100 percent: it is in the next area by then.
 constexpr float kLastPercent = 99.9f;
 
@@ -110,15 +112,16 @@ Script& Script::rebase() {
 }
 
 Script& Script::lookHome(float pitch, float yaw) {
-    return send(kAutoCamera, {0, 0, 0, 0, pitch, yaw}, auto_camera_event::kKindHome);
+    return send(kAutoCamera, {0, 0, 0, 0, pitch, kYawAhead + yaw}, auto_camera_event::kKindHome);
 }
 
 Script& Script::look(float pitch, float yaw) {
-    return send(kAutoCamera, {0, 0, 0, 0, pitch, yaw}, auto_camera_event::kKindTurnAndHome);
+    return send(kAutoCamera, {0, 0, 0, 0, pitch, kYawAhead + yaw},
+                auto_camera_event::kKindTurnAndHome);
 }
 
 Script& Script::glance(float pitch, float yaw) {
-    return send(kAutoCamera, {0, 0, 0, 0, pitch, yaw}, auto_camera_event::kKindTurn);
+    return send(kAutoCamera, {0, 0, 0, 0, pitch, kYawAhead + yaw}, auto_camera_event::kKindTurn);
 }
 
 Script& Script::jolt(int32_t frames, const _sVector3d& amplitude) {

@@ -78,13 +78,13 @@ public:
     /// not come along before the next area, so do it where there are none.
     Script& rebase();
 
-    // The camera. Angles are degrees from straight ahead.
+    // The camera. Angles are degrees from straight ahead, and a positive yaw is to the left.
 
     /// Where the camera rests while nothing draws its attention.
     Script& lookHome(float pitch, float yaw);
-    /// Turns there, and makes it the home.
+    /// Cuts to that view, and makes it the home.
     Script& look(float pitch, float yaw);
-    /// Turns there, and drifts back.
+    /// Cuts to that view, and drifts back.
     Script& glance(float pitch, float yaw);
     Script& jolt(int32_t frames, const _sVector3d& amplitude);
     Script& sway(int32_t frames, const _sVector3d& amplitude, float frequency);
@@ -153,7 +153,8 @@ public:
     Script& water(int32_t preset);
     Script& spotLight(float reach, int32_t frames);
     Script& scattering(int32_t table, int32_t entry);
-    /// Starts a preload event. Leave four frames before the next.
+    /// Starts a preload event, which another within four frames replaces. `waitForCutScenes` waits
+    /// for it.
     Script& preload(int32_t event);
     /// Waits until nothing is being loaded.
     Script& waitUntilLoaded();

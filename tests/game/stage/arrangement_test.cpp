@@ -1,0 +1,266 @@
+#include "content/kit/noise.h"
+#include "engine/records/bone.h"
+#include "game/collision/check_module.h"
+#include "game/core/console.h"
+#include "game/enemy/enemy_view.h"
+#include "game/player/vehicle.h"
+#include "game/score/cut_scene_player.h"
+#include "game/stage/placed/area_objects.h"
+#include "game/stage/placed/arrange_code.h"
+#include "game/stage/placed/cut_scene_objects.h"
+#include "game/stage/placed/plant.h"
+#include "game/stage/placed/prop_table.h"
+#include "game/stage/placed_objects.h"
+#include "game/stage/stage_manager.h"
+#include "tests/support/near.h"
+#include "tests/support/small_stage.h"
+
+#include <set>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using test::SmallStage;
+
+/// Nearest first.
+std::vector<TaskHandle> objectsOf(ArrangeArea area) {
+    std::vector<TaskHandle> objects;
+    const auto collect = [](HVZArrangeArrayElem& element, int32_t, void* list) {
+        static_cast<std::vector<TaskHandle>*>(list)->push_back(element.object);
+    };
+    HVZEnemyArrange_processCallbackByParts(area, "__ssp__", collect, &objects);
+    return objects;
+}
+
+const PlantPose& nearestPlant() {
+    return _sIdManager::getAs<TAOGrass>(objectsOf(kAreaAny).front())->getPose();
+}
+
+TEST(ArrangeCode, DecodesGroupsAndRefusesTheRest) {
+    const std::pair<const char*, int32_t> cases[] = {
+        {"a__ssp__005", 5}, {"a__ssp__312x", 87}, {"a__ssp__445", 142}, {"a__ssp__506", 142},
+        {"a__ssp__512", 0}, {"a__ssp__699", 0},   {"a__ssp__00", 0},    {"a__nrm__005", 0},
+    };
+    for (const auto& [name, number] : cases) {
+        EXPECT_EQ(decodeArrangeNumber(name, kLastStageGroup), number) << name;
+    }
+    EXPECT_EQ(decodeArrangeNumber("a__ssp__506", kLastCutSceneGroup), kPlaceNothing);
+    for (int32_t number = 1; number <= kLastArrangeNumber; ++number) {
+        const std::string name = "a__ssp__" + arrangeCodeOf(number);
+        EXPECT_EQ(decodeArrangeNumber(name.c_str(), kLastCutSceneGroup), number);
+        const bool unused = std::set{10, 13, 14, 16, 75, 97, 136}.contains(number);
+        EXPECT_EQ(getOsoModelName(number) == nullptr, unused) << number;
+    }
+    EXPECT_EQ(propOfNumber(98).variant, 1);
+    EXPECT_EQ(propOfNumber(134).variant, 37);
+    EXPECT_EQ(propOfNumber(135).variant, 0);
+}
+
+TEST(Arrangement, FindsTheNearestPointsOfThreeAreas) {
+    SmallStage stage;
+    std::vector<_sVector3d> inReach;
+    _sMatrix34 areaToWorld;
+    for (const char* part : {"one", "two", "three", "four"}) {
+        kit::AreaSet& set =
+            stage.addArea(part, kit::Path({{0, 0, 0}, {0, 0, -150}, {90, 0, -300}})).set;
+        for (int i = 0; i < 12; ++i) {
+            const _sVector3d at = {float(i * 37 % 100 - 50), 0, float(i * -53 % 300)};
+            set.point("nrm__nest" + std::to_string(i), _sMatrix34::fromTranslation(at));
+            if (part != std::string("one")) {
+                inReach.push_back(areaToWorld.transformPoint(at));
+            }
+        }
+        areaToWorld *= set.joint();
+    }
+    stage.start();
+    g_pStageManager->nextArea();
+    g_pStageManager->nextArea();
+    _sVector3d found;
+    for (float frame = 0; frame < 300; frame += 40) {
+        g_pVehicle->setFrame(frame);
+        g_pVehicle->reset();
+        stage.runFrames(3);
+        const _sVector3d eye = gEnemyManager_getCamPos();
+        std::sort(inReach.begin(), inReach.end(), [&](const auto& a, const auto& b) {
+            return distance(a, eye) < distance(b, eye);
+        });
+        ASSERT_EQ(HVZEnemyArrange_getPosition(&found, "nest"), 1);
+        EXPECT_TRUE(test::near(found, inReach[0], 0.2f)) << frame;
+    }
+    std::set<float> picks;
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(HVZEnemyArrange_getPosition(&found, "nest11", 5), 3);
+        picks.insert(found.z);
+    }
+    EXPECT_EQ(picks.size(), 3u);
+    EXPECT_EQ(HVZEnemyArrange_getPosition(&found, "nest", 99), 32);
+    EXPECT_EQ(HVZEnemyArrange_getPosition(&found, "nest", 0), 0);
+    EXPECT_EQ(HVZEnemyArrange_getPosition(&found, "nest", 1, 0.5f), 0);
+    EXPECT_EQ(HVZEnemyArrange_getPosition(&found, "one__"), 0);
+}
+
+TEST(Arrangement, KeysCountFromOneAndWrap) {
+    SmallStage stage;
+    EXPECT_EQ(stage.plan().key(kEnemySpider, "web", 10), 1);
+    stage.plan().keyAt(kEnemySpider, 3, "tree");
+    EXPECT_EQ(stage.plan().key(kEnemySpider, "web", 10), 1);
+    EXPECT_EQ(stage.plan().key(kEnemySpider, "rock"), 4);
+    stage.start();
+    const std::tuple<int32_t, int32_t, std::string, int32_t> cases[] = {
+        {kEnemySpider, 1, "web", 10},  {kEnemySpider, 0, "web", 10},
+        {kEnemySpider, 7, "tree", -1}, {kEnemyFlea, 1, "none data", -1},
+        {31, 1, "none data", -1},
+    };
+    for (const auto& [kind, dataId, expectedKey, expectedValue] : cases) {
+        const char* key = nullptr;
+        int32_t value = 0;
+        HVZEnemyArrange_getStrKey(kind, dataId, &key, &value);
+        EXPECT_EQ(key, expectedKey);
+        EXPECT_EQ(value, expectedValue);
+    }
+    EXPECT_THAT(g_dbgConsole.getErrors(), testing::Contains("ERROR:modified to index:2"));
+}
+
+TEST(PlacedObjects, LiveForAsLongAsTheirAreaIsNextToTheRide) {
+    SmallStage stage;
+    for (const char* part : {"one", "two", "three", "four"}) {
+        stage.addArea(part)
+            .set.place(kPlaceStatue, {40, 0, -50})
+            .place(kPlacePowerboat, {-60, 0, -100})
+            .place(96, {0, 0, -200});
+    }
+    stage.start(0, 1);
+    EXPECT_EQ(g_pArrangeObjectManager->getObjectCount(), 6);
+    const auto behind = objectsOf(kAreaBehind);
+    const auto current = objectsOf(kAreaCurrent);
+    const auto next = objectsOf(kAreaNext);
+    const int32_t objectsBefore = _sIdManager::getCount();
+
+    g_pStageManager->nextArea();
+    EXPECT_EQ(objectsOf(kAreaBehind), current);
+    EXPECT_EQ(objectsOf(kAreaCurrent), next);
+    for (const TaskHandle handle : behind) {
+        EXPECT_EQ(_sIdManager::get(handle), nullptr);
+    }
+    EXPECT_TRUE(test::near(HVZArrangeObjectBase::get(objectsOf(kAreaNext)[0])->matrix.translation(),
+                           {40, 0, -850}, 0.1f));
+    stage.runFrames(2);
+    EXPECT_EQ(_sIdManager::getCount(), objectsBefore) << "the first area's boat must end too";
+}
+
+TEST(PlacedObjects, KeepToTheirBudgets) {
+    struct Counter : HVZArrangeObjectBase {
+        Counter(HVZArrangeArrayElem& element, std::array<int, 3>& counts)
+            : HVZArrangeObjectBase(element, 96, {}), calls(counts) {}
+        int32_t ctrlFunc() override { return ++calls[0]; }
+        bool calcFunc() override { return ++calls[1]; }
+        bool drawFunc() override { return ++calls[2]; }
+        std::array<int, 3>& calls;
+    };
+    SmallStage stage;
+    kit::AreaSet& set = stage.addArea("field").set;
+    for (int i = 0; i < 100; ++i) {
+        set.place(96, {0, 0, -float(i)});
+    }
+    stage.start();
+    std::array<int, 3> calls{};
+    const auto fill = [](HVZArrangeArrayElem& element, int32_t, void* counts) {
+        new Counter(element, *static_cast<std::array<int, 3>*>(counts));
+    };
+    HVZEnemyArrange_processCallback("__ssp__", fill, &calls);
+    stage.runFrames(2);
+    EXPECT_THAT(calls, testing::ElementsAre(2 * 100, 2 * 80, 2 * 48));
+}
+
+TEST(PlacedObjects, ACutScenesSetIsDrawnNearestFirstAndClearedOnRequest) {
+    SmallStage stage;
+    stage.start();
+    stage.runFrames(3);
+    const auto bone = peltrano::create<_sSerial::_sBone>();
+    bone->name = "set__ssp__012";
+    const auto build = [&](std::initializer_list<float> depths) {
+        for (const float depth : depths) {
+            bone->mtxLocal = _sMatrix34::fromTranslation({0, 0, depth});
+            gOrthaCreateArrangeObject(bone.get(), &gEnemyManager_getViewMatrixInv());
+        }
+        gOrthaCreateArrangeObjectDone();
+    };
+    const auto depthsShown = [] {
+        g_pFDScene->idle = false;
+        g_pArrangeObjectManagerOrtha->ctrl();
+        g_pArrangeObjectManagerOrtha->calc();
+        g_pFDScene->idle = true;
+        std::vector<float> depths;
+        for (const auto& sighting : g_pArrangeObjectManagerOrtha->getSightings()) {
+            depths.push_back(std::round(sighting.depth));
+        }
+        return depths;
+    };
+    build({-5, -50, 12, -20});
+    EXPECT_THAT(depthsShown(), testing::ElementsAre(-5, -20, -50));
+    gOrthaDeleteArrangeObject();
+    build({-7});
+    EXPECT_THAT(depthsShown(), testing::ElementsAre(-7));
+    gOrthaDeleteArrangeObject();
+    EXPECT_THAT(depthsShown(), testing::IsEmpty());
+}
+
+TEST(Plants, AllNineAreInTheDataAndFortyFiveDraw) {
+    SmallStage stage;
+    kit::AreaSet& set = stage.addArea("field").set;
+    for (int i = 0; i < 72; ++i) {
+        const int32_t number = kPlaceGrass + i % 9;
+        const bool hangs = number == kPlaceRope || number == kPlaceVine;
+        set.place(number,
+                  {float(i % 9 - 4) * 26, hangs ? 40.0f : 0.0f, -170.0f - 30 * float(i / 9)});
+    }
+    stage.start();
+    stage.runFrames(3);
+    EXPECT_EQ(g_pArrangeObjectManager->getObjectCount(), 72);
+    EXPECT_EQ(HVZArrangeObjectPlant::s_iCntCalc, 64);
+    EXPECT_EQ(HVZArrangeObjectPlant::s_iCntDraw, 45);
+    EXPECT_THAT(g_dbgConsole.getMissingFiles(),
+                testing::Each(testing::Not(testing::HasSubstr("yure"))));
+}
+
+TEST(Plants, FlinchWhenShotAndThenSwayAgain) {
+    SmallStage stage;
+    stage.addArea("field").set.place(kPlaceBanana, {0, 0, -90});
+    stage.start();
+    stage.runFrames(5);
+    const auto shoot = [&] {
+        HVZCollisionCheckModule shot;
+        shot.m_uReportFlag = HVZCollisionCheckModule::kRecordsHit;
+        shot.getCollisionL({1, 25, -120}, {1, 25, -60});
+        stage.runFrames(1);
+    };
+    shoot();
+    const PlantPose& pose = nearestPlant();
+    EXPECT_EQ(pose.getAnimID(), kPlantShot);
+    stage.runFrames(1);
+    EXPECT_TRUE(pose.isBlending());
+    EXPECT_EQ(pose.getFrame(), 0);
+    stage.runFrames(2);
+    EXPECT_FALSE(pose.isBlending());
+    EXPECT_LT(pose.palette[2].axisY().y, 0.995f);
+
+    stage.runFrames(10);
+    const float before = pose.getFrame();
+    shoot();
+    EXPECT_GT(std::abs(pose.getFrame() - before), 3.5f);
+    EXPECT_GT(pose.getFrame(), 2);
+    EXPECT_TRUE(stage.runUntil([&] { return pose.getAnimID() == kPlantLoop; }, 60));
+}
+
+TEST(Plants, BowUnderTheRideAndLeaveItOnItsCourse) {
+    SmallStage stage;
+    SmallStage::Area field = stage.addArea("field");
+    field.set.place(kPlaceGrass, {6, 0, -120});
+    field.plan.script().speed(216, 0);
+    stage.start();
+    EXPECT_TRUE(stage.runUntil([] { return nearestPlant().getAnimID() == kPlantCrush; }, 130));
+    EXPECT_NEAR(g_pVehicle->getPos().x, 0, 0.01f);
+}
+
+} // namespace
