@@ -25,16 +25,21 @@ kit::Shot shotOf(const Options& options) {
     return {target + back * (70 / options.zoom), target};
 }
 
-void serve(FdkTrunk& trunk, bool drawn) {
+void queue(FdkTrunk& trunk) {
     KivFandrellSystem& system = *KivFandrellSystem::_pInstance;
-    if (drawn) {
-        system.preTrunkDraw();
-    }
+    system.preTrunkDraw();
+    trunk.ServerDraw();
+    system.postTrunkDraw();
+    trunk.ServerPostExec();
+}
+
+/// Particles move as they are queued, so that is done for the frames between the cells too.
+void passUnseen(FdkTrunk& trunk) {
     trunk.ServerExec(1);
-    if (drawn) {
-        trunk.ServerDraw();
-        system.postTrunkDraw();
-    }
+    queue(trunk);
+    _sScene::setDrawEnabled(false);
+    _sScene::execute();
+    _sScene::setDrawEnabled(true);
 }
 
 /// Spreads the cells over the trunk's life, leaving out its very start and end, where little shows.
@@ -46,12 +51,11 @@ void photographTrunk(FdkTrunk& trunk, const std::string& name, const Options& op
         const float due = options.time > 0 ? options.time * kit::share(cell, options.frames)
                                            : life * kit::share(2 * cell - 1, 2 * options.frames);
         for (; frame < _sMath::toInt(due); ++frame) {
-            serve(trunk, false);
-            trunk.ServerPostExec();
+            passUnseen(trunk);
         }
-        cells.push_back(studio.photograph([&] { serve(trunk, true); }, shotOf(options), kGround,
-                                          name + " @" + std::to_string(frame++)));
-        trunk.ServerPostExec();
+        cells.push_back(studio.photograph([&] { queue(trunk); }, shotOf(options), kGround,
+                                          name + " @" + std::to_string(frame++),
+                                          [&] { trunk.ServerExec(1); }));
     }
 }
 

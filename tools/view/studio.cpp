@@ -92,8 +92,12 @@ void Studio::aim(const Shot& shot) {
 }
 
 Image Studio::photograph(const std::function<void()>& queue, const Shot& shot,
-                         std::optional<float> ground, const std::string& label) {
+                         std::optional<float> ground, const std::string& label,
+                         const std::function<void()>& direct) {
     aim(shot);
+    if (direct) {
+        direct();
+    }
     view_.beginPacketList();
     if (ground) {
         const auto snap = [](float x) { return std::round(x / (2 * kSquare)) * 2 * kSquare; };

@@ -22,8 +22,10 @@ public:
 
     /// What `queue` puts into the views, at half the window's size, under a label of up to two
     /// lines. The ground lies at the height `ground`, if that is given.
+    /// `direct` runs before the view takes its camera, and may still move that.
     kit::Image photograph(const std::function<void()>& queue, const kit::Shot& shot,
-                          std::optional<float> ground, const std::string& label);
+                          std::optional<float> ground, const std::string& label,
+                          const std::function<void()>& direct = {});
 
 private:
     void aim(const kit::Shot& shot);

@@ -13,7 +13,6 @@ enum class Font : int32_t {
     Small20 = 2,
     Text28 = 0, ///< With Japanese.
     Text32 = 5, ///< With Japanese.
-    Large40 = 6,
     Large44 = 3,
     Headline72 = 4,
 };
