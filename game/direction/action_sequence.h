@@ -1,27 +1,59 @@
 #pragma once
 
-#include <cstdint>
+#include "game/direction/prompt/caution_sign.h"
+#include "game/direction/prompt/prompt_types.h"
+#include "game/stage/event_module.h"
 
-enum PromptKind : int32_t { kPromptDirection = 0, kPromptRapid = 1, kPromptTiming = 2 };
+#include <optional>
 
-/// Runs the sequences of action prompts.
+/// Starts the sequences of action prompts, one at a time, and judges each as a whole.
 class hvzActionSequence {
 public:
+    /// Listens to the current stage, until `terminate`.
     hvzActionSequence();
-    ~hvzActionSequence();
 
-    /// Answers 0 when it is refused.
-    int32_t start(int32_t sequence);
+    void init();
+    void terminate() { eventModule.reset(); }
+
+    /// False when a sequence is running, and for a number that is no `ActionSequenceNo`.
+    bool start(int32_t sequence);
+    /// Once a frame.
     void exec();
+    /// The running sequence is over.
+    void setend(bool isReady);
 
-    /// No sequence is running.
-    bool isFinished() const;
-    /// The running prompt is in the phase in which the players answer it.
-    bool isAwaitingAnswer() const;
-    PromptKind getPromptKind() const;
+    void putCaution() { caution_.put(); }
+    void delCaution() { caution_.del(); }
 
-    bool instructionShown = false; ///< A panel that explains a prompt is on the screen.
+    void initResult();
+    /// Takes in the score manager's result of the check that has just been answered.
+    void setResult();
+    /// Of the sequence that was started last, also after its end.
+    ActionVerdict getResult() const;
+
+    /// Running percentages, in which each prompt weighs as much as all before it.
+    int32_t resultPercent = 0;
+    int32_t compatibilityPercent = 0;
+    int32_t resultCount = 0;
+
+    // The running check writes these.
+    CheckKind checkKind = kCheckDirection;
+    std::array<PromptDirection, kSideCount> checkDirection{};
+    CheckPhase checkState = kPhaseIdle;
+    bool instructionShown = false;
+    /// Which way one check pointed, so that the next can point the other way.
+    bool randomPick = false;
+
+    int32_t sequenceNo = 0;
+    bool ready = true; ///< No sequence is running.
+
+private:
+    std::optional<HVZEventModule> eventModule;
+    CautionSign caution_;
 };
 
 /// Set by the stage's loop; null outside a stage.
 inline hvzActionSequence* g_pActionSequence = nullptr;
+
+/// For a debugger: starts the sequence whose number `arg` points to.
+void new_Action(void* arg);

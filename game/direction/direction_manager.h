@@ -1,23 +1,43 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/runtime/id_manager.h"
+#include "game/stage/event_module.h"
 
-/// Takes the stage's direction events.
+#include <optional>
+
+/// Turns the stage's direction events into direction items. The items outlive it.
 class HvzDirectionManager {
 public:
-    HvzDirectionManager();
-    ~HvzDirectionManager();
+    /// As an event's kind, beside `kEventNormal`: the item first waits until no enemy is alive.
+    static constexpr int32_t kEventAfterEnemies = 0;
 
+    /// Listens to the current stage from `init` to `finish`.
     void init();
-    void calc();
     void finish();
+    /// Once a frame, after the stage manager.
+    void calc();
+    void draw() {}
 
-    /// Moves every live item on by so many seconds.
-    static void countupDirectionAll(float step);
+    /// Tells the stage that the entry which it waits for is over.
+    void completeStep();
+
+    /// Remembers an item by its work id; `getWorkDirection` answers whether that still lives.
+    void setWorkDirection(TaskHandle workId) { workDirection_ = workId; }
+    bool getWorkDirection() const;
+
+    /// Moves the clocks of all live items on, to keep up with a cut scene that has run ahead.
+    static void countupDirectionAll(float seconds);
+
+private:
+    void checkSound();
+    void checkFandrell();
+    void checkStage();
+
+    std::optional<HVZEventModule> stageEvents_;
+    std::optional<HVZEventModule> subtitleEvents_;
+    std::optional<HVZEventModule> soundEvents_;
+    TaskHandle workDirection_ = kNoTask;
 };
 
 /// Set by the stage's loop; null outside a stage.
 inline HvzDirectionManager* g_pDirectionManager = nullptr;
-
-/// Runs one entry of the direction script; -1 ends every live item.
-void new_DirectionStageEvent(int32_t event);

@@ -1,0 +1,128 @@
+#include "game/direction/items/timed_items.h"
+
+#include "game/core/arcade_system.h"
+#include "game/direction/action_sequence.h"
+#include "game/direction/direction_manager.h"
+#include "game/direction/entries.h"
+#include "game/object/sound_object.h"
+#include "game/player/player.h"
+#include "game/player/vehicle.h"
+#include "game/sound/voices.h"
+#include "game/stage/bank_manager.h"
+
+void TDirectionSound::initSubtitle(const char* name, float duration, float delay) {
+    schedule(duration, delay);
+    fileName_ = name ? name : "";
+    placement.reset();
+}
+
+void TDirectionSound::calc() {
+    if (!isDue() || fileName_.empty()) {
+        return;
+    }
+    if (placement) {
+        g_NewObjSound(workId, &*placement, fileName_.c_str(), lifeTime);
+    } else {
+        test_request_adx_check_voice(fileName_.c_str());
+    }
+}
+
+void TDirectionAudio::initSubtitle(CueId cue, float duration, float delay) {
+    schedule(duration, delay);
+    cue_ = cue;
+    placement.reset();
+}
+
+void TDirectionAudio::calc() {
+    if (!isDue()) {
+        return;
+    }
+    if (placement) {
+        g_NewObjSound(workId, &*placement, cue_, lifeTime);
+    } else {
+        hvzAudio_request_add_base(cue_);
+    }
+}
+
+void TDirectionStage::initSubtitle(int32_t entry, float duration, float delay) {
+    schedule(duration, delay);
+    entry_ = entry;
+}
+
+void TDirectionStage::calc() {
+    if (isDue()) {
+        new_DirectionStageEvent(entry_);
+    }
+}
+
+void TDirectionStage::finish() {
+    if (std::exchange(completesStep, false) && g_pDirectionManager) {
+        g_pDirectionManager->completeStep();
+    }
+}
+
+void TDirectionAction::initSubtitle(int32_t sequence, float duration, float delay) {
+    schedule(duration, delay);
+    sequence_ = sequence;
+}
+
+void TDirectionAction::calc() {
+    if (isDue() && g_pActionSequence) {
+        g_pActionSequence->start(sequence_);
+    }
+}
+
+void TDirectionUdeAnim::initSubtitle(int32_t who, int32_t mode, int32_t first, int32_t second,
+                                     int32_t third, float delay) {
+    const bool canAct = who == kRide ? g_pVehicle && g_pVehicle->getKind() == kRideElephant
+                                     : (who == kSide1P || who == kSide2P) && isPlayerInPlay(who);
+    if (!canAct) {
+        terminate();
+        return;
+    }
+    who_ = who;
+    mode_ = mode;
+    motions_ = {first, second, third};
+    schedule(kOnce, delay);
+}
+
+void TDirectionUdeAnim::calc() {
+    if (!alivetimer()) {
+        return;
+    }
+    if (who_ == kRide) {
+        if (g_pVehicle) {
+            g_pVehicle->setAnimModeReq(mode_, motions_[0]);
+        }
+    } else if (acpPlayer* player = playerOf(who_)) {
+        player->setUdeModeReq(mode_, motions_[0], motions_[1], motions_[2]);
+    }
+    terminate();
+}
+
+void TDirectionFandrell::initSubtitle(const char* name, float duration, float delay, int32_t line,
+                                      int32_t, int32_t) {
+    schedule(duration, delay);
+    effect_.reset();
+    dataName_ = name ? name : "";
+    line_ = line;
+}
+
+void TDirectionFandrell::calc() {
+    if (isReady() && !effect_ && !dataName_.empty()) {
+        const int32_t trunk = acpSystem::isHomeRegion() ? line_ : line_ + kSubtitleLineCount;
+        effect_ = OwnedEffect(bankEffect(dataName_.c_str()), trunk);
+    }
+}
+
+void TDirectionCall::initSubtitle(float delay, Function function) {
+    function_ = function;
+    schedule(kOnce, delay);
+}
+
+void TDirectionCall::calc() {
+    if (alivetimer()) {
+        function_();
+        terminate();
+    }
+}
