@@ -47,7 +47,7 @@ void TDirection::init() {
 void TDirection::AllClear() {
     for (TDirection* item = s_pLast; item;) {
         TDirection* const next = item->older_;
-        if (!item->isTerminated()) {
+        if (!item->isTaskDying()) {
             item->terminate();
         }
         item = next;

@@ -16,3 +16,8 @@ public:
 
 /// Set by the stage's loop; null outside a stage.
 inline HVZOsoManager* g_pOsoManager = nullptr;
+
+/// The group of signboards, a small stalactite and a large one.
+void new_OsoKanban();
+void new_OsoShounyuM(const _sMatrix34& place);
+void new_OsoDainyuM(const _sMatrix34& place);
