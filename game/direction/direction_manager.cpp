@@ -15,9 +15,12 @@ constexpr size_t kSoundKind = 7;
 /// Takes the module's event, and answers what its item has to wait for; nothing without one.
 std::optional<DirectionTimer::WaitMode> takeEvent(std::optional<HVZEventModule>& module) {
     switch (module ? module->take() : kEventIdle) {
-    case HvzDirectionManager::kEventAfterEnemies: return DirectionTimer::kWaitForEnemies;
-    case kEventNormal: return DirectionTimer::kWaitNone;
-    default: return std::nullopt;
+    case HvzDirectionManager::kEventAfterEnemies:
+        return DirectionTimer::kWaitForEnemies;
+    case kEventNormal:
+        return DirectionTimer::kWaitNone;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -104,7 +104,8 @@ void TDirectionSoundEnv::calc() {
 
 bool TDirectionSoundEnv::shape() {
     switch (type_) {
-    case kPlain: return fadeIn();
+    case kPlain:
+        return fadeIn();
     case kPairByHeading:
     case kQuietPair:
         if (!isPlaying() || voices_.size() != 2) {
@@ -119,8 +120,10 @@ bool TDirectionSoundEnv::shape() {
         test_set_volume_ch(voices_[0], volumeOf(speed / kSpeedOfFullVolume));
         return isPlaying();
     }
-    case kFadeOut: return fadeOut();
-    default: return false;
+    case kFadeOut:
+        return fadeOut();
+    default:
+        return false;
     }
 }
 

@@ -49,9 +49,12 @@ CompatibilityBranch compatibilityOf(const ScoreManager::PerSide& rank) {
 
 std::unique_ptr<hvzActionSqBase> hvzActionSqBase::create(int32_t set) {
     switch (checkKindOf(set)) {
-    case kCheckRapid: return std::make_unique<hvzActionSq_Ren>(set);
-    case kCheckTiming: return std::make_unique<hvzActionSq_Tim>(set);
-    default: return std::make_unique<hvzActionSq_Dir>(set);
+    case kCheckRapid:
+        return std::make_unique<hvzActionSq_Ren>(set);
+    case kCheckTiming:
+        return std::make_unique<hvzActionSq_Tim>(set);
+    default:
+        return std::make_unique<hvzActionSq_Dir>(set);
     }
 }
 
@@ -103,8 +106,10 @@ void hvzActionSqBase::action_calc() {
             phase = kPhaseFinished;
         }
         break;
-    case kPhaseFinished: break;
-    default: g_dbgConsole.printf("hvzActionSequence MODE_ERROR\n");
+    case kPhaseFinished:
+        break;
+    default:
+        g_dbgConsole.printf("hvzActionSequence MODE_ERROR\n");
     }
     if (timer > 0) {
         --timer;

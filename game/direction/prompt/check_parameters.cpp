@@ -123,18 +123,23 @@ CheckParameters checkParameters(int32_t set, int32_t timeRate, bool& randomPick)
         check.cautionStart += check.waitFrames;
         check.cautionEnd += check.waitFrames;
         break;
-    case kSwerve: swerve(check, randomBit()); break;
+    case kSwerve:
+        swerve(check, randomBit());
+        break;
     case kFirstSwerve:
         randomPick = randomBit();
         swerve(check, randomPick);
         break;
-    case kSwerveBack: swerve(check, !randomPick); break;
+    case kSwerveBack:
+        swerve(check, !randomPick);
+        break;
     case kSplitOrJump:
         if (!randomBit()) {
             check.requiredDirection = {kPromptButton, kPromptButton};
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return check;
 }

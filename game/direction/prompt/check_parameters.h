@@ -29,8 +29,8 @@ struct CheckParameters {
     std::array<PromptDirection, kSideCount> requiredDirection{};
 
     // For a timing check.
-    int32_t meterLead = 0;      ///< The meter appears so long before the answer phase.
-    bool gSpeedChange = false;  ///< Half-way to the mark, the markers' acceleration is multiplied
+    int32_t meterLead = 0;     ///< The meter appears so long before the answer phase.
+    bool gSpeedChange = false; ///< Half-way to the mark, the markers' acceleration is multiplied
     float gTimingMulSpeed = 1; ///< by this.
 };
 

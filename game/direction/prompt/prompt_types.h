@@ -13,7 +13,7 @@ enum ActionSequenceNo : int32_t {
     kSequence3_3,
     kSequence5_1,
     kSequence5_2,
-    kSequence6_1, ///< The last shot.
+    kSequence6_1,     ///< The last shot.
     kSequenceCaution, ///< No prompt: a warning sign that blinks until the first sequence starts.
 };
 

@@ -1,5 +1,6 @@
 #include "game/direction/prompt/timing_check.h"
 
+#include "engine/math/angle.h"
 #include "engine/math/matrix34.h"
 #include "game/core/console.h"
 #include "game/player/player.h"
@@ -169,7 +170,7 @@ void hvzActionSq_Tim::drawMeter() {
     meterSlot.exec();
     for (const Side side : kSides) {
         const float degrees = side == kSide1P ? -angle[side] : angle[side];
-        const _sMatrix34 turn = _sMatrix34::rotationZ(_sMath::toRadians(degrees));
+        const _sMatrix34 turn = _sMatrix34::rotationZ(_sMath::degreesToRadians(degrees));
         for (const OwnedEffect* display : {&markerSlot[side], &pressMarkSlot[side]}) {
             display->setMatrix(turn);
             play(*display);
