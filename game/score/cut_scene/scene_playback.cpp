@@ -6,6 +6,7 @@
 #include "game/core/debug_context.h"
 #include "game/core/game_state.h"
 #include "game/direction/direction_manager.h"
+#include "game/direction/entries.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/player.h"
 #include "game/render/light_params.h"
@@ -28,8 +29,6 @@ constexpr SceneRange kGameEndings[] = {110, 112};
 /// One scene changes its light on the way.
 constexpr int32_t kRelitScene = 97;
 constexpr int32_t kRelitFrame = 366;
-
-constexpr int32_t kEndAllDirections = -1;
 
 void selectCamera(CameraSlot slot) {
     cameraManager()->frameStartSlot = cameraManager()->currentSlot;
@@ -212,7 +211,7 @@ void hvzFDScene::checkSlot() {
 
 void hvzFDScene::del() {
     trace("DEL SCENE %d\n");
-    new_DirectionStageEvent(kEndAllDirections);
+    new_DirectionStageEvent(kEntryClear);
     delAddParts();
     frame_->delWaku();
     if (!kVerdictScenes.holds(currentScene())) {

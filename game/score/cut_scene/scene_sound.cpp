@@ -1,6 +1,7 @@
 // The direction, music and multi-track sound that go with a cut scene.
 
 #include "game/direction/direction_manager.h"
+#include "game/direction/entries.h"
 #include "game/score/bridge/trunk_control.h"
 #include "game/score/cut_scene/scene_table.h"
 #include "game/sound/sound.h"
