@@ -34,7 +34,7 @@ constexpr _sVector2d kSightSpeed{10, 7};
 constexpr float kAimMargin = 32;
 constexpr float kRoamMargin = 50;
 constexpr float kTremor = 30;
-constexpr _sVector2d kPromptDirections[] = {{0, 384}, {1360, 384}, {680, 0}};
+constexpr _sVector2d kCheckDirections[] = {{0, 384}, {1360, 384}, {680, 0}};
 
 /// Steps a counter that alternates between a phase and a pause; true during the phase.
 bool alternate(int32_t& counter, const Span& phase, const Span& pause) {
@@ -129,17 +129,17 @@ bool AutoPlayer::answerPrompt() {
         return true;
     }
     switch (g_pActionSequence->getPromptKind()) {
-    case kPromptDirection:
-        roamTarget_ = kPromptDirections[_sRandom::getRandMT_U32() % std::size(kPromptDirections)];
+    case kCheckDirection:
+        roamTarget_ = kCheckDirections[_sRandom::getRandMT_U32() % std::size(kPromptDirections)];
         timer_ = -kPointing.draw();
         break;
-    case kPromptRapid: {
+    case kCheckRapid: {
         const int32_t stretch = _sMath::toInt(g_GameParam.getActionTimeRate());
         timer_ = -Span{kRapidPresses.least, kRapidPresses.spread + stretch}.draw();
         controls_.start = true;
         break;
     }
-    case kPromptTiming:
+    case kCheckTiming:
         timer_ = -kTimedPresses.draw();
         controls_.start = true;
         break;
