@@ -34,7 +34,7 @@ constexpr _sVector2d kSightSpeed{10, 7};
 constexpr float kAimMargin = 32;
 constexpr float kRoamMargin = 50;
 constexpr float kTremor = 30;
-constexpr _sVector2d kCheckDirections[] = {{0, 384}, {1360, 384}, {680, 0}};
+constexpr _sVector2d kPromptDirections[] = {{0, 384}, {1360, 384}, {680, 0}};
 
 /// Steps a counter that alternates between a phase and a pause; true during the phase.
 bool alternate(int32_t& counter, const Span& phase, const Span& pause) {
@@ -51,7 +51,7 @@ bool alternate(int32_t& counter, const Span& phase, const Span& pause) {
 }
 
 bool isSequenceRunning() {
-    return g_pActionSequence && !g_pActionSequence->isFinished();
+    return g_pActionSequence && !g_pActionSequence->ready;
 }
 
 _sVector2d withinMargin(const _sVector2d& point) {
@@ -122,15 +122,15 @@ void AutoPlayer::stepBurst() {
 }
 
 bool AutoPlayer::answerPrompt() {
-    if (!isSequenceRunning() || !g_pActionSequence->isAwaitingAnswer()) {
+    if (!isSequenceRunning() || g_pActionSequence->checkState != kPhaseAnswer) {
         return false;
     }
     if (!tick()) {
         return true;
     }
-    switch (g_pActionSequence->getPromptKind()) {
+    switch (g_pActionSequence->checkKind) {
     case kCheckDirection:
-        roamTarget_ = kCheckDirections[_sRandom::getRandMT_U32() % std::size(kPromptDirections)];
+        roamTarget_ = kPromptDirections[_sRandom::getRandMT_U32() % std::size(kPromptDirections)];
         timer_ = -kPointing.draw();
         break;
     case kCheckRapid: {
