@@ -103,6 +103,14 @@ void HvzObjModuleSceneObject::processPost() {
         advanceFrame();
 }
 
+void HvzObjModuleSceneObject::freeze() {
+    if (!current_.animation)
+        return;
+    setFrameSpeed(0);
+    current_.animation->setCurrentFrame(current_.animation->getLastFrame());
+    current_.frame = current_.animation->_currentFrame;
+}
+
 void HvzObjModuleSceneObject::drawBody() {
     if (object_)
         object_->addScene();

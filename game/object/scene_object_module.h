@@ -33,6 +33,8 @@ public:
     bool isCurrentFrame(float frame) const {
         return getLastFrame() <= frame && frame <= getCurrentFrame();
     }
+    /// Stops the current animation on its last frame, which becomes the current frame.
+    void freeze();
     /// The inverse of this frame's movement of the node "offset"; unit on a change and on a wrap.
     const _sMatrix34& getRootMotion() const { return rootMotion_; }
 

@@ -1,0 +1,82 @@
+#include "game/object/anim_object.h"
+
+#include "game/object/decoration/strand_object.h"
+
+namespace {
+
+constexpr const char* kActionNames[] = {"NORMAL", "END"};
+constexpr const char* kSequenceNames[] = {"NORMAL", "END"};
+constexpr SSequence kSequences[] = {{0, 0, {playLoop(0)}}};
+
+constexpr int32_t kScreenMargin = 100; ///< Pixels, on every side.
+constexpr float kDeathTime = 3;        ///< Seconds of life left when `beginDeathFunc` is called.
+constexpr float kCameraWeight = 1;
+
+} // namespace
+
+TObjAnim::TObjAnim(const char* model, const char* animation) {
+    init(model, animation);
+}
+
+void TObjAnim::init(const char* model, const char* animation) {
+    endMode = kEndAtAnimationEnd;
+    body.init();
+    body.setCollisionMode(kCollideLand);
+    const SAnimationTable clips[] = {{animation, false}};
+    sequencer.initSceneObject(model, clips);
+    sequencer.initSequence(kSequences);
+    sequencer.setActNameTbl(kActionNames);
+    sequencer.setSeqNameTbl(kSequenceNames);
+    sequencer.requestSequence(0);
+    attachMode = ATTACHMODE_END;
+    attachMatrix = _sMatrix34::unit;
+    cameraMatrix = &body.mPosW;
+    taskId = getTaskId();
+    nameAfterTask();
+}
+
+TaskHandle TObjAnim::setAttach(const _sMatrix34* matrix, TaskHandle target) {
+    body.setAttach(matrix, target);
+    return taskId;
+}
+
+void TObjAnim::calc() {
+    if (!alivetimer())
+        return;
+    procAI();
+    procModule();
+    targetLost = body.bAttachEnd;
+    offerCameraTarget(kCameraWeight);
+}
+
+bool TObjAnim::hasPlayedThrough() const {
+    return sequencer.getAnimationEnds() > 0 || !sequencer.getCurrentAnimation();
+}
+
+void TObjAnim::procAI() {
+    if (endMode != kEndNever && hasPlayedThrough()) {
+        sequencer.freeze();
+        if (attachMode == ATTACHMODE_END ||
+            !isInScreen(body.position(), kScreenMargin, kScreenMargin))
+            setTerminate(true);
+    }
+    if (lifeTimer != kUnlimited && lifeTimer <= kDeathTime)
+        beginDeathFunc();
+}
+
+void TObjAnim::procModule() {
+    body.calc();
+    sequencer.setWorldMatrix(&body.mPosW);
+    sequencer.processAll();
+}
+
+void TObjAnim::draw() {
+    if (isDrawable())
+        sequencer.draw();
+}
+
+TObjAnim* new_ObjAnim(const char* model, const char* animation) {
+    auto* object = new TObjAnim(model, animation);
+    new_ObjTensionalMassSerch(object->sequencer.getTree(), object->taskId);
+    return object;
+}

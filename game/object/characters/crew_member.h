@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/object/characters/scripted_character.h"
+
+/// A crew member who rides the ally jeep or stands by the course: drops off, speaks, fires a
+/// machine gun and ends once off the screen.
+class TObjHumanType01 : public TObjScriptedCharacter {
+public:
+    explicit TObjHumanType01(eAiAMTYPE_SUB subtype);
+
+private:
+    void procAct(int32_t mode) override;
+    /// Speaks, drops from the jeep and fires.
+    void procAIModeAct03();
+    /// Waits on the jeep until the jeep writes phase 1, then is let go.
+    void procAIModeAct04();
+};
