@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 #include "game/core/console.h"
 #include "game/object/decoration/rope.h"
+#include "game/object/effect_object.h"
 #include "game/object/prop/coin.h"
 #include "game/object/prop/prop_registry.h"
 #include "game/object/prop/prop_rows.h"
@@ -205,10 +206,29 @@ Built buildHanging(int32_t subType, int32_t subTypeArgument, const _sMatrix34& p
     return {rope, &rope->firstMass()};
 }
 
+Built buildAmbient(int32_t subType, int32_t subTypeArgument, TaskHandle attachID) {
+    const bool known = subType >= 0 && subType < int32_t(std::size(kAmbient)) && kAmbient[subType];
+    if (!known)
+        reportMissing(OBJOSOTYPE_EFFECT, subTypeArgument);
+    auto* effect = new TObjEffect(known ? kAmbient[subType] : kAmbientFallback, 1);
+    effect->lifeTimer = TObjBase::kUnlimited;
+    setBouncing(effect->body);
+    effect->body.fCollisionStartLength = kStartHeight;
+    const float u1 = _sRandom::getRandMT_F32();
+    effect->setParamAll(1, 0.005f, 0.01f, u1 * 0.4f + 0.3f);
+    setFreeLife(*effect, attachID);
+    return {effect, &effect->body};
+}
+
+/// The container, and its fire riding where its model stands.
 Built buildFire(int32_t subType, TaskHandle attachID) {
     const FireRow& row = kFires[subType];
     TObjSphere* drum = buildSphere(row.row);
     drum->lifeTimer = attachID == kNoTask ? kFreeLife : TObjBase::kUnlimited;
+    auto* fire = new TObjEffect(row.fire, 1);
+    fire->body.setAttach(&drum->body.mPosW, drum->taskId);
+    fire->body.mAttachOffset = _sMatrix34::fromTranslation(drum->body.vModelOffset);
+    fire->stopMode = TObjBase::kStopAfterStepToo;
     return {drum, &drum->body};
 }
 
@@ -231,6 +251,8 @@ Built build(eOBJOSOTYPE type, int32_t subType, int32_t subTypeArgument, _sMatrix
         return finishSphere(buildSphere(pick(kDrums, subType, kDrumBeyond)), type, attachID);
     case OBJOSOTYPE_HANGING:
         return buildHanging(subType, subTypeArgument, placement, parent, attachID);
+    case OBJOSOTYPE_EFFECT:
+        return buildAmbient(subType, subTypeArgument, attachID);
     case OBJOSOTYPE_FIRE:
         if (subType < 0 || subType >= int32_t(std::size(kFires)))
             break;

@@ -2,9 +2,9 @@
 
 #include "engine/render/scene/tree.h"
 #include "game/collision/grid_module.h"
+#include "game/object/event_manager.h"
 #include "game/object/object_base.h"
 #include "game/object/physics/physics_core.h"
-#include "game/object/prop/sound_mode.h"
 #include "game/score/effect_bridge.h"
 #include "game/sound/cues.h"
 
