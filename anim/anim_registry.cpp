@@ -52,6 +52,7 @@ public:
         if (table_._initializeFlag)
             return;
         table_._initializeFlag = true;
+        table_._maxNum = capacity;
         table_._pAnimDatabaseArray.assign(capacity, nullptr);
         registerFileType();
     }
@@ -65,7 +66,9 @@ public:
         table_._pName2ObjMap.clear();
     }
 
-    bool isValid(uint32_t id) const { return id != 0 && id <= table_._pAnimDatabaseArray.size(); }
+    bool isValid(uint32_t id) const {
+        return table_._initializeFlag && id != 0 && id <= table_._maxNum;
+    }
     bool isFree(uint32_t id) const { return isValid(id) && !slot(id); }
 
     AnimDatabase* find(uint32_t id) const {
@@ -130,6 +133,7 @@ private:
     struct Table {
         std::mutex mutex;
         bool _initializeFlag = false;
+        uint32_t _maxNum = 0;                           ///< The number of slots.
         std::vector<AnimDatabase*> _pAnimDatabaseArray; ///< Entry i has the id i + 1.
         std::map<std::string, AnimDatabase*, std::less<>> _pName2ObjMap;
     };

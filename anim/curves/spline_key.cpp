@@ -5,7 +5,7 @@
 namespace oxa {
 namespace {
 
-constexpr peltrano::EnumTag kAttributeNames[] = {
+constexpr peltrano::EnumTag __enumAnimSplineKey__KEY_ATTRIBUTE[] = {
     {SplineKeyBase::kSPLINE, "kSPLINE"},
     {SplineKeyBase::kDEFAULT, "kDEFAULT"},
     {SplineKeyBase::kREVERSE_SLOPE, "kREVERSE_SLOPE"},
@@ -48,14 +48,14 @@ template class SplineKey<int16_t>;
 
 peltrano::PrimitiveOperator& operator<<(peltrano::PrimitiveOperator& out,
                                         SplineKeyBase::KEY_ATTRIBUTE attribute) {
-    out.writeEnum(kAttributeNames, attribute);
+    out.writeEnum(__enumAnimSplineKey__KEY_ATTRIBUTE, attribute);
     return out;
 }
 
 peltrano::PrimitiveOperator& operator>>(peltrano::PrimitiveOperator& in,
                                         SplineKeyBase::KEY_ATTRIBUTE& attribute) {
     int32_t value = 0;
-    in.readEnum(kAttributeNames, value);
+    in.readEnum(__enumAnimSplineKey__KEY_ATTRIBUTE, value);
     attribute = static_cast<SplineKeyBase::KEY_ATTRIBUTE>(value);
     return in;
 }

@@ -4,12 +4,20 @@
 
 namespace oxa {
 
+/// Four characters in one word, the first in the most significant byte.
+constexpr int32_t packCharacters(const char (&text)[5]) {
+    uint32_t word = 0;
+    for (int i = 0; i < 4; ++i)
+        word = word << 8 | static_cast<uint8_t>(text[i]);
+    return static_cast<int32_t>(word);
+}
+
 /// The header of an animation database. Only the frame count and the name have any effect.
 class SceneProperty : public peltrano::Object {
     PELTRANO_CLASS(SceneProperty, peltrano::Object);
 
 public:
-    static constexpr int32_t kMagicWord = 0x544D4130; ///< TMA0
+    static constexpr int32_t kMagicWord = packCharacters("TMA0");
 
     int32_t _magicWord = kMagicWord;
     int32_t _frameNumber = 0;

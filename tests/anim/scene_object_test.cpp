@@ -1,4 +1,5 @@
 #include "anim/background_clone.h"
+#include "anim/environment.h"
 #include "tests/anim/stage.h"
 
 namespace oxa {
@@ -34,6 +35,13 @@ TEST_F(Object, StepsItsAnimationsEvenWithoutTrees) {
     bare.update();
     bare.addScene();
     EXPECT_EQ(bare.getAnimation(1)->_currentFrame, 1);
+
+    // A copy for an object without trees drives no node.
+    Animation& animation = bind(slide(0));
+    ASSERT_EQ(animation._animatorNumber, 1u);
+    const auto copy = animation.clone(&bare);
+    EXPECT_EQ(copy->_animatorNumber, 0u);
+    EXPECT_TRUE(copy->getPrimitiveAnimators().empty());
 }
 
 TEST_F(Object, ADestroyedAnimationIsNeitherPlayedNorBlended) {
@@ -146,6 +154,25 @@ TEST_F(Blending, StagedAnimationsAdvanceOnceAFrameInBothOrders) {
         EXPECT_EQ(xs(object)[kRoot], 0);
         EXPECT_EQ(from._currentFrame, 3);
     }
+}
+
+TEST_F(Blending, WhenAskedTheArcNearerThePreviousPoseIsTaken) {
+    ClipBuilder base("base", 1), turned("turned", 1);
+    turned.bone("arm_L").rotation = _sQuaternion::fromAxisAngle(_sVector3d::unitPY, 3);
+    base.bone("arm_L");
+    Animation& from = bind(base);
+    Animation& to = bind(turned);
+    const auto halfway = [&](float epsilon) {
+        Environment::_invSlerpEpsilon = epsilon;
+        node(kArmL).mtxL = _sMatrix34::rotationY(-2);
+        object.addAnimBlend(&from, 0);
+        object.addAnimBlend(&to, 0.5f);
+        object.updateLocalMatrixOnly();
+        Environment::_invSlerpEpsilon = 0;
+        return node(kArmL).mtxL;
+    };
+    EXPECT_TRUE(test::near(halfway(0), _sMatrix34::rotationY(1.5f), 1e-3f));
+    EXPECT_TRUE(test::near(halfway(0.5f), _sMatrix34::rotationY(1.5f - _sMath::PI), 1e-3f));
 }
 
 TEST_F(Blending, CallsBeyondTheTableAreIgnored) {
