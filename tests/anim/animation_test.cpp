@@ -157,6 +157,12 @@ TEST_F(Playback, DefaultPoseResetsRootsAndHeedsTheFilter) {
     EXPECT_EQ(node(kRoot).mtxL, _sMatrix34::zero);
     animation.setDefaultData(kRoot, 0);
     EXPECT_TRUE(test::near(node(kRoot).mtxL, {{-1, 0, 0, 0}, {0, 1, 0, 1}, {0, 0, -1, 0}}));
+
+    // A node beyond the table has no offset.
+    const SkeletonFilter shortFilter{std::vector<_sVector3d>(kArmR, {1, 2, 3})};
+    object.setSkeletonFilter(&shortFilter);
+    animation.setDefaultData("arm_R", 0);
+    EXPECT_EQ(node(kArmR).mtxL.translation(), _sVector3d(5, 0, 0));
 }
 
 TEST_F(Playback, DrivesMaterialsTexturesAndParameters) {

@@ -123,6 +123,16 @@ TEST(Curve, KeysWrapInOneFrameAndHoldTheFirstValueWhereThereIsNoSegment) {
     }
     EXPECT_EQ(valueOf({keys[1]}, 20), 3);
     EXPECT_EQ(valueOf({{5, 1, 1, kSpline}, {5, 3, 1, kSpline}}, 6), 3);
+
+    // x has no key, y one and z none.
+    AnimCurveVec3Primitive sparse;
+    sparse.keys = {keys[1]};
+    sparse.yEnd = 1;
+    for (const float frame : {-1.0f, kNaN, 20.0f}) {
+        float v[3];
+        sparse.calcValue(frame, v);
+        EXPECT_EQ((std::vector(v, v + 3)), (std::vector<float>{0, 3, 0})) << frame;
+    }
 }
 
 TEST(Curve, PlotsAreLinearAndCyclic) {

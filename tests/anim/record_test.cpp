@@ -28,7 +28,47 @@ const Bytes kNodeRecord = {
     0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0,  0x3F, 0x80, 0, 0,        // rotation
     0x40, 0x80, 0, 0,  0x3F, 0x80, 0, 0,  0x3F, 0x80, 0, 0,         // scale
 };
+
+const Bytes kMaterialRecord = {
+    0, 2, 'm', 0,           // name
+    0, 0x14, 7,             // ambient and constant colour move; a byte kept as it is
+    0, 0, 0, 2,             // tracks
+    6,  2, 0, 1, 0x3F, 0, 0, 0,  2, 0, 1, 0x3F, 0, 0, 0,  2, 0, 1, 0x3F, 0, 0, 0,  // ambient
+    5, 0, 1, 0, 2, 0, 3,                                                          // constant:
+    0, 0, 0x3E, 0x80, 0, 0, 0, 0, 8,                                              // a key each
+    0, 0, 0x3F, 0, 0, 0, 0, 0, 8,
+    0, 0, 0x3F, 0x40, 0, 0, 0, 0, 8,
+    0x3F, 0x80, 0, 0,                                   // alpha
+    0x3F, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0,            // diffuse
+    0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0,               // ambient
+    0x3F, 0x80, 0, 0,  0x3F, 0x80, 0, 0,  0x3F, 0x80, 0, 0,  // specular
+    0x40, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0,            // constant
+};
+
+const Bytes kTextureRecord = {
+    0, 2, 't', 0,           // name
+    0, 2, 0,                // only V moves
+    0, 0, 0, 1,             // tracks
+    3, 0, 1, 0, 0, 0x40, 0, 0, 0, 2,    // V: one short key: frame 0, 16384, no slope
+    0x3F, 0, 0, 0,          // U
+    0x40, 0x40, 0, 0,       // V
+};
 // clang-format on
+
+struct Colors {
+    float alpha = 0;
+    _sVector3d diffuse, ambient, specular, constant;
+};
+
+Colors colorsAt(const MaterialColorPropertyPrimitive& record, float frame) {
+    Colors colors;
+    record.calcAlpha(colors.alpha, frame);
+    record.calcDiffuseColor(colors.diffuse, frame);
+    record.calcAmbientColor(colors.ambient, frame);
+    record.calcSpecularColor(colors.specular, frame);
+    record.calcConstantColor(colors.constant, frame);
+    return colors;
+}
 
 template <class Value>
 bool read(std::span<const uint8_t> bytes, Value& value) {
@@ -60,10 +100,40 @@ TEST(CompactTrack, StreamOrder) {
     EXPECT_EQ((out << copy).written(), kNodeRecord);
 }
 
+TEST(CompactTrack, MaterialAndTextureStreamOrder) {
+    MaterialColorPropertyPrimitive material;
+    ASSERT_TRUE(read(kMaterialRecord, material));
+    EXPECT_EQ(material.sameNameIndex, 7);
+    EXPECT_EQ(material.constant, _sVector3d(2, 0, 0));
+    const auto [alpha, diffuse, ambient, specular, constant] = colorsAt(material, 3);
+    EXPECT_EQ((std::vector{alpha, diffuse.x, ambient.y, specular.z}),
+              (std::vector<float>{1, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(constant, _sVector3d(0.25f, 0.5f, 0.75f));
+
+    TexturePropertyPrimitive texture;
+    ASSERT_TRUE(read(kTextureRecord, texture));
+    _sVector2d offset;
+    texture.calcUVOffset(offset, 3);
+    EXPECT_EQ(offset, _sVector2d(0.5f, 16384 / 32767.0f));
+    EXPECT_EQ(texture.offsetV, 3);
+
+    PrimitiveOperator out(ByteOrder::Big);
+    out << material << texture;
+    Bytes both = kMaterialRecord;
+    both.insert(both.end(), kTextureRecord.begin(), kTextureRecord.end());
+    EXPECT_EQ(out.written(), both);
+}
+
 TEST(CompactTrack, BrokenStreamsFail) {
     SceneNodePropertyPrimitive record;
     for (size_t size = 0; size < kNodeRecord.size(); ++size)
         EXPECT_FALSE(read(std::span(kNodeRecord).first(size), record)) << size;
+    MaterialColorPropertyPrimitive material;
+    for (size_t size = 0; size < kMaterialRecord.size(); ++size)
+        EXPECT_FALSE(read(std::span(kMaterialRecord).first(size), material)) << size;
+    TexturePropertyPrimitive texture;
+    for (size_t size = 0; size < kTextureRecord.size(); ++size)
+        EXPECT_FALSE(read(std::span(kTextureRecord).first(size), texture)) << size;
     Bytes manyTracks = kNodeRecord;
     manyTracks[7] = 0x7F;
     EXPECT_FALSE(read(manyTracks, record));
@@ -92,13 +162,7 @@ TEST(CompactTrack, AChannelWithoutAFittingCurveTakesItsConstant) {
     record.alpha = 1;
     record.diffuse = record.ambient = record.specular = record.constant = _sVector3d::one;
 
-    float alpha = 0;
-    _sVector3d diffuse, ambient, specular, constant;
-    record.calcAlpha(alpha, 0);
-    record.calcDiffuseColor(diffuse, 0);
-    record.calcAmbientColor(ambient, 0);
-    record.calcSpecularColor(specular, 0);
-    record.calcConstantColor(constant, 0);
+    const auto [alpha, diffuse, ambient, specular, constant] = colorsAt(record, 0);
     EXPECT_EQ(alpha, 1);                  // of the wrong shape
     EXPECT_EQ(diffuse, _sVector3d::one);  // not animated
     EXPECT_EQ(ambient, _sVector3d::half); // the second track
@@ -129,6 +193,15 @@ TEST(NodeRecord, MissingCurvesAreConstants) {
     EXPECT_EQ(color, _sVector4d(7, 7, 1, 1));
     record.calcDiffuseColor(color, 0, 1);
     EXPECT_EQ(color, _sVector4d::zero);
+
+    CameraProperty camera;
+    camera._bHasAnim = true;
+    camera._position = camera._target = {1, 2, 3};
+    camera._curveVector = {curve};
+    EXPECT_EQ(camera.calcPosition(0), _sVector3d(7, 2, 3));
+    EXPECT_EQ(camera.calcTarget(0), _sVector3d(1, 2, 3));
+    EXPECT_EQ(camera.calcFovY(0), 0);
+    EXPECT_EQ(SceneProperty()._magicWord, 0x544D4130);
 }
 
 TEST(NodeRecord, SlerpFollowsTheReferenceOnlyWhenAsked) {
