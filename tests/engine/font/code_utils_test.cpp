@@ -86,8 +86,9 @@ TEST(CodeUtils, ConvertsHalfWidthKanaAndExtensions) {
     EXPECT_EQ(cp932("\xB1\xB6\xDE\xCA\xDF"), "\x83\x41\x83\x4B\x83\x70");
     EXPECT_EQ(cp932("a\xB1\xDEz"), "a") << "a pair without an entry ends the text";
     EXPECT_EQ(cp932("\x87\x90\xFA\x4A\xED\x7F"), "\x81\xE0\x87\x54\xED\x7F");
-    EXPECT_EQ(viaIconv("SHIFT_JISX0213", cp932("\xFA\x5C\xED\x41")),
-              viaIconv("CP932", "\xFA\x5C\xED\x41"));
+    for (const char* extension : {"\xFA\x5C\xED\x41", "\xFB\x9F\xFC\x4B"}) {
+        EXPECT_EQ(viaIconv("SHIFT_JISX0213", cp932(extension)), viaIconv("CP932", extension));
+    }
     const std::string x0212 = "\x8F\xB0\xA1\x8F\xC4\xFD";
     EXPECT_EQ(viaIconv("SHIFT_JISX0213", euc(x0212)), viaIconv("EUC-JP", x0212));
     EXPECT_EQ(CodeUtils::convertCharSJIStoUCS2(0xB1), 0xFF71);
@@ -102,10 +103,15 @@ TEST(CodeUtils, CutsAtWholeCharactersAndTerminates) {
     EXPECT_EQ(CodeUtils::convertStrSJIStoUCS2(units, "abc", 3), -1);
     EXPECT_EQ(CodeUtils::wstrlen(units), 2);
     EXPECT_EQ(CodeUtils::convertStrSJIStoUCS2(units, "a\x82", 4), 1);
+    for (const char* shifted : {"a\x8E", "a\x8F", "a\x8F\xB0", "a\xA4"}) {
+        EXPECT_EQ(CodeUtils::convertStrEUCtoUCS2(units, shifted, 4), 1) << "stops at the end";
+    }
     EXPECT_EQ(CodeUtils::convertStrSJIStoUCS2(nullptr, "a", 4), -1);
     char bytes[] = "xxxx";
     EXPECT_EQ(CodeUtils::convertStrEUCtoSJIS(bytes, "a\xA4\xA2", 2), -1);
     EXPECT_STREQ(bytes, "a");
+    EXPECT_EQ(CodeUtils::setMultiByte(nullptr, 0x82A0), -1);
+    EXPECT_EQ(CodeUtils::setMultiByte(bytes, 0x82A0), 2);
 }
 
 TEST(CodeUtils, Utf8AgreesWithIconvAndStopsAtFaults) {
@@ -143,6 +149,20 @@ TEST(CodeUtils, RandomBytesEndWithinEveryLimit) {
             ASSERT_LT(out.find('\0'), size_t(limit));
             ASSERT_EQ(out.back(), '#');
         }
+        for (const auto convert :
+             {CodeUtils::convertStrSJIStoUCS2, CodeUtils::convertStrEUCtoUCS2}) {
+            std::u16string out(limit + 1, u'#');
+            const auto units = reinterpret_cast<uint16_t*>(out.data());
+            ASSERT_LT(convert(units, text.data(), limit), limit);
+            ASSERT_LT(out.find(u'\0'), size_t(limit));
+            ASSERT_EQ(out.back(), u'#');
+        }
+        std::u16string out(limit + 1, u'#');
+        const int32_t bytes =
+            CodeUtils::decodeStrUTF8toUCS2(reinterpret_cast<uint16_t*>(out.data()), text.data(),
+                                           int32_t(text.size()), limit * 2 + 1);
+        ASSERT_LE(bytes, limit * 2);
+        ASSERT_EQ(out.back(), u'#');
     }
 }
 

@@ -137,6 +137,13 @@ TEST_F(Font, WhatExceedsAFrameIsDroppedAndTheNextFrameIsWhole) {
     manager.draw();
     pen.putFormat("ab\xFFz");
     EXPECT_EQ(items().size(), 4u) << "the earlier frame's text must not show behind a fault";
+    for (const int32_t encoding : {_sFont::kENCODING_SJIS, _sFont::kENCODING_EUC}) {
+        nextFrame();
+        _sFont::_idEncoding = encoding;
+        pen.putFormat("%s", "");
+        box.putText("\x80");
+        EXPECT_EQ(items().size(), 0u) << encoding;
+    }
 }
 
 TEST_F(Font, WithoutAFontOrAViewNothingIsQueued) {

@@ -43,6 +43,8 @@ TEST(Markup, SubstitutesValues) {
     const TextValue values[] = {1234, -1234567, 4000000000u,   2.5f,
                                 "aB", " -1234", "x$n$Ny\1$c1", static_cast<const char*>(nullptr),
                                 12};
+    TextValue unknown = 5;
+    unknown.type = _sFontDef::kTYPE_MAX;
     const Case cases[] = {
         {u"$[0] $[0:05] $[0:05:C] $[0:6:c]", u"1234 01234 01,234   1,234|"},
         {u"$[1::C] $[2::C] $[5::C]", u"-1,234,567 4,000,000,000  -1234|"},
@@ -56,6 +58,7 @@ TEST(Markup, SubstitutesValues) {
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(resolved(text, values), expected);
     }
+    EXPECT_EQ(resolved(u"a$[0]b", {&unknown, 1}), u"ab|") << "a type without a text";
     EXPECT_EQ(resolved(u"$[0:99999999999]", values).size(), 511u + 1);
     EXPECT_EQ(resolved(u"$[0:0100:C]", values).size(), 32u + 1);
 }
