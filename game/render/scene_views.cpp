@@ -104,12 +104,12 @@ void HVZSceneManager::end() {
 
 void HVZSceneManager::examineShapes(scenePacket& packet) {
     _sModel* const model = packet.shapes.model;
+    bool queued = queueIfCaster(model, model->pUserData);
     if (!model->getShapeHeader()) {
         return;
     }
     const auto& shapes = model->getShapeHeader()->shape;
     const size_t end = std::min<size_t>(packet.shapes.first + packet.shapes.count, shapes.size());
-    bool queued = queueIfCaster(model, model->pUserData);
     for (size_t i = packet.shapes.first; i < end; ++i) {
         if (const _sSerial::_sState* state = shapes[i] ? shapes[i]->state : nullptr) {
             queued = queued || queueIfCaster(model, state->pUserData);

@@ -5,6 +5,7 @@
 #include "game/core/console.h"
 #include "game/render/extra_shader.h"
 
+#include <cinttypes>
 #include <span>
 
 namespace {
@@ -43,8 +44,8 @@ void replaceAll(std::span<const Replacement> replacements) {
     }
 }
 
-uint32_t lowBitsOf(const void* pointer) {
-    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pointer));
+uintptr_t addressOf(const void* pointer) {
+    return reinterpret_cast<uintptr_t>(pointer);
 }
 
 } // namespace
@@ -76,8 +77,8 @@ void replaceShader(const char* name, const char* source) {
     _sShader* const target = _sScene::pShaderManager->getShaderByName(name);
     const _sShader* const donor = _sScene::pShaderManager->getShaderByName(source);
     if (!target || !donor) {
-        g_dbgConsole.printf("replaceShader: %s(%x) %s(%x)\n", name, lowBitsOf(target), source,
-                            lowBitsOf(donor));
+        g_dbgConsole.printf("replaceShader: %s(%" PRIxPTR ") %s(%" PRIxPTR ")\n", name,
+                            addressOf(target), source, addressOf(donor));
         return;
     }
     target->setVertexShader(donor->getVertexShader());

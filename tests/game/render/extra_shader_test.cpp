@@ -7,6 +7,7 @@
 #include "tests/support/temporary_directory.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -42,6 +43,10 @@ TEST_F(ExtraShaders, RegistersExactlyTheGoodPairs) {
 
     replaceShader("one", "missing");
     EXPECT_STREQ(pair("one")->getPixelShader()->getName(), "p");
+    std::ostringstream report;
+    report << "replaceShader: one(" << std::hex << reinterpret_cast<uintptr_t>(pair("one"))
+           << ") missing(0)";
+    EXPECT_EQ(g_dbgConsole.getLines().back(), report.str());
     replaceShader("one", "two");
     EXPECT_STREQ(pair("one")->getPixelShader()->getName(), "ps_C");
     test::enterRunDirectory();

@@ -1,6 +1,9 @@
 #include "engine/render/scene/camera.h"
+#include "game/core/console.h"
 #include "game/render/shadow_projection.h"
 #include "tests/support/near.h"
+
+#include <random>
 
 namespace {
 
@@ -27,6 +30,36 @@ TEST(Frustum, CornersAreThoseOfClipSpace) {
     for (int i = 0; i < 8; ++i) {
         const _sVector3d clip{i & 4 ? 1.f : -1.f, i & 2 ? -1.f : 1.f, i & 1 ? 1.f : -1.f};
         EXPECT_TRUE(test::near(perspective().project(frustum.corners[i]), clip)) << i;
+    }
+}
+
+TEST(Frustum, CornersOfPlanesThatDoNotMeetStayAtTheOrigin) {
+    hvzFrustum frustum;
+    frustum.set(_sMatrix44{{1, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}});
+    for (const _sVector3d& corner : frustum.corners) {
+        EXPECT_EQ(corner, _sVector3d::zero);
+    }
+    g_dbgConsole.clear();
+}
+
+TEST(BoundingBox, ARayFromInsideLeavesWhereTheSlabsSay) {
+    const hvzBoundingBox box{{-1, -2, -3}, {4, 2, 3}};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    for (int ray = 0; ray < 200; ++ray) {
+        const _sVector3d origin{1.5f + 2.4f * unit(random), 1.9f * unit(random),
+                                2.9f * unit(random)};
+        const _sVector3d direction{unit(random), unit(random), unit(random)};
+        float exit = 1e30f;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float bound = direction[axis] > 0 ? box.max[axis] : box.min[axis];
+            if (direction[axis] != 0) {
+                exit = std::min(exit, (bound - origin[axis]) / direction[axis]);
+            }
+        }
+        float t = -1;
+        ASSERT_TRUE(box.Intersect(&t, &origin, &direction)) << ray;
+        EXPECT_NEAR(t, exit, 1e-3f * (1 + exit)) << ray;
     }
 }
 
@@ -67,6 +100,23 @@ TEST(ShadowProjection, TheParallelOneHoldsTheCastersInTheLightsOrder) {
     const _sVector3d shift = m.project(light * 50) - m.project({});
     EXPECT_NEAR(std::hypot(shift.x, shift.y), 0, 1e-5);
     EXPECT_GT(shift.z, 0);
+}
+
+TEST(ShadowProjection, BoxesBeyondTheThousandAndTwentyFourthAreLeftOut) {
+    const hvzBoxList one = listOf(kCasters);
+    hvzBoxList many(1025);
+    const hvzBox box = kCasters.toBox();
+    for (int i = 0; i < 1024; ++i) {
+        many.set(&box);
+    }
+    const hvzBox far = hvzBoundingBox{{-9000, -9000, -9000}, {9000, 9000, 100}}.toBox();
+    many.set(&far);
+    ASSERT_EQ(many.boxes().size(), 1025u);
+    const _sVector3d light = _sVector3d(0.1f, -0.2f, -1).normalized();
+    EXPECT_EQ(BuildOrthoShadowProjectionMatrix({}, light, &many, 1.77f, 0.8f),
+              BuildOrthoShadowProjectionMatrix({}, light, &one, 1.77f, 0.8f));
+    EXPECT_EQ(calcTSMProjectionMatrix(perspective(), {}, _sVector3d::unitNY, &many),
+              calcTSMProjectionMatrix(perspective(), {}, _sVector3d::unitNY, &one));
 }
 
 TEST(ShadowProjection, WhatEnclosesNothingGivesTheUnitMatrix) {
