@@ -100,6 +100,28 @@ TEST_F(Frame, GlareBuildsUpFadesSlowlyAndCanBeForgotten) {
     EXPECT_FALSE(viewOfSlot(kViewPrePass)->isEnableClearColor());
 }
 
+TEST_F(Frame, ABrightSpotGlowsBeyondItsEdge) {
+    for (int i = 0; i < 3; ++i) {
+        show(scene, Mesh::quad(2, 2, Color::white), {.lit = false, .additive = true});
+    }
+    scene.drawFrames(60);
+    const Screenshot glowing = Screenshot::ofWindow();
+    g_ctxDebug.glare = false;
+    scene.drawFrames();
+    const Screenshot plain = Screenshot::ofWindow();
+    g_ctxDebug.glare = true;
+
+    constexpr int kRow = kHeight / 2;
+    int edge = kWidth / 2;
+    while (edge < kWidth - 1 && plain.at(edge + 1, kRow).r > 128) {
+        ++edge;
+    }
+    ASSERT_LT(edge, kWidth - 20);
+    EXPECT_EQ(plain.at(edge + 6, kRow).r, 0);
+    EXPECT_GT(glowing.at(edge + 6, kRow).r, 15);
+    EXPECT_EQ(glowing.at(edge + 60, kRow).r, 0);
+}
+
 TEST_F(Frame, CastersAreQueuedOnceAndWaterComesFirstAmongTheTranslucent) {
     const Mesh solidAndGlass = box(Vec3::one) + box(Vec3::one, rgb(0, 100));
     setStateShadowCasterReceiver(&show(scene, solidAndGlass, {}), false);
