@@ -84,10 +84,10 @@ float _sLUDecomp(_sMatrix44& a, signed char* index) {
             determinant = -determinant;
         }
         const float pivot = a(index[column], column);
-        if (pivot == 0) {
-            return 0;
-        }
         determinant *= pivot;
+        if (pivot == 0) {
+            return determinant;
+        }
         eliminateBelow(a, index, column);
     }
     return determinant;

@@ -52,9 +52,20 @@ TEST(Matrix, ProductsApplyTheRightOperandFirstAndMayOverwriteEither) {
     EXPECT_EQ(_sMatrix44().setMul(a, b.affine()), a * _sMatrix44(b.affine()));
     EXPECT_EQ(_sMatrix44().setMul(a.affine(), b.affine()), _sMatrix44(a.affine()) * b.affine());
 
+    // The destination as the left operand, as the right one, and as both.
     _sMatrix44 full = a;
+    EXPECT_EQ(full.setMul(full, b), a * b);
+    full = b;
+    EXPECT_EQ(full.setMul(a, full), a * b);
+    full = a;
     EXPECT_EQ(full.setMul(full, full), a * a);
+    full = a;
+    EXPECT_EQ(full.setMul(full, b.affine()), a * b.affine());
     _sMatrix34 affine = a.affine();
+    EXPECT_EQ(affine.setMul(affine, b.affine()), a.affine() * b.affine());
+    affine = b.affine();
+    EXPECT_EQ(affine.setMul(a.affine(), affine), a.affine() * b.affine());
+    affine = a.affine();
     EXPECT_EQ(affine.setMul(affine, affine), a.affine() * a.affine());
 }
 
@@ -88,11 +99,21 @@ TEST(Matrix, WhatCannotBeInvertedGivesTheIdentity) {
     for (const _sMatrix44& matrix :
          {_sMatrix44(row, {}, {0, 1, 0, 0}, {0, 0, 1, 0}),
           _sMatrix44(row, row * 2, {0, 1, 0, 0}, {0, 0, 1, 0}), _sMatrix44(nan, nan, nan, nan)}) {
+        _sMatrix44 work = matrix;
+        signed char index[4];
+        EXPECT_EQ(_sLUDecomp(work, index), 0);
         _sMatrix44 out = _sMatrix44::zero;
         EXPECT_FALSE(matrix.getInverse44(out));
         EXPECT_EQ(out, _sMatrix44::unit);
         EXPECT_EQ(matrix.getInverse44(), _sMatrix44::unit);
     }
+
+    _sMatrix44 zeroRow = _sMatrix44::unit;
+    zeroRow.m[2][2] = 0;
+    const _sMatrix44 before = zeroRow;
+    signed char index[4];
+    EXPECT_EQ(_sLUDecomp(zeroRow, index), 0);
+    EXPECT_EQ(zeroRow, before) << "a matrix with a zero row is left as it is";
 
     const _sMatrix44 tiny(_sMatrix34::fromScale(0.001f));
     EXPECT_FLOAT_EQ(tiny.getInverse44()(0, 0), 1000);

@@ -14,26 +14,40 @@ struct Segment {
     _sVector3d end() const { return start + dir; }
 };
 
-float distanceTo(const Segment& segment, const _sVector3d& point) {
-    const float squared = segment.dir.lengthSquared();
-    const float t = squared > 0 ? dot(point - segment.start, segment.dir) / squared : 0;
-    return distance(point, segment.start + segment.dir * std::clamp(t, 0.0f, 1.0f));
+/// The distance of a point at `start + along * dir` from a segment, in double precision.
+double distanceTo(const Segment& segment, const _sVector3d& start, const _sVector3d& dir,
+                  double along) {
+    double offset[3], squared = 0, projected = 0;
+    for (int i = 0; i < 3; ++i) {
+        offset[i] = start[i] + along * dir[i] - segment.start[i];
+        squared += double{segment.dir[i]} * segment.dir[i];
+        projected += offset[i] * segment.dir[i];
+    }
+    const double t = squared > 0 ? std::clamp(projected / squared, 0.0, 1.0) : 0;
+    double gap = 0;
+    for (int i = 0; i < 3; ++i) {
+        gap += (offset[i] - t * segment.dir[i]) * (offset[i] - t * segment.dir[i]);
+    }
+    return std::sqrt(gap);
 }
 
-float searchedDistance(const Segment& a, const Segment& b) {
+double distanceTo(const Segment& segment, const _sVector3d& point) {
+    return distanceTo(segment, point, {}, 0);
+}
+
+double searchedDistance(const Segment& a, const Segment& b) {
     constexpr int kSteps = 2000;
-    float least = INFINITY;
+    double least = INFINITY;
     for (int step = 0; step <= kSteps; ++step) {
-        least =
-            std::min(least, distanceTo(b, a.start + a.dir * (static_cast<float>(step) / kSteps)));
+        least = std::min(least, distanceTo(b, a.start, a.dir, static_cast<double>(step) / kSteps));
     }
     return least;
 }
 
 void expectNearest(const Segment& a, const Segment& b, const NearestPoints& found) {
-    EXPECT_LT(distanceTo(a, found.onA), 1e-4f);
-    EXPECT_LT(distanceTo(b, found.onB), 1e-4f);
-    EXPECT_LT(distance(found.onA, found.onB), searchedDistance(a, b) + 1e-3f);
+    EXPECT_LT(distanceTo(a, found.onA), 1e-4);
+    EXPECT_LT(distanceTo(b, found.onB), 1e-4);
+    EXPECT_LT(distance(found.onA, found.onB), searchedDistance(a, b) + 1e-3);
 }
 
 struct Intersection {
@@ -129,6 +143,14 @@ TEST(NearestPoints, LinesCrossThoughTheirFirstProjectionsAreParallel) {
     ASSERT_TRUE(_sMath2::getCrossLine(&p0, &d0, &p1, &d1, &a, &b));
     EXPECT_TRUE(near(a, {-3, -0.9f, 0}));
     EXPECT_TRUE(near(b, a));
+
+    // The projections on (x, y) are parallel but for rounding, and the lines are far from it.
+    const _sVector3d e0(0.750559568f, -1.54972076e-06f, 0.000854389393f);
+    const _sVector3d q1(-0.0780184865f, 0.72127676f, -0.110209942f);
+    const _sVector3d e1(0.424280226f, -8.76034221e-07f, 0.656512558f);
+    ASSERT_TRUE(_sMath2::getCrossLine(&p0, &e0, &q1, &e1, &a, &b));
+    EXPECT_LT(cross(a - p0, e0).length() / e0.length(), 1e-4f);
+    EXPECT_LT(cross(b - q1, e1).length() / e1.length(), 1e-4f);
 }
 
 TEST(NearestPoints, FlatLinesAndSegmentsCross) {
@@ -146,4 +168,43 @@ TEST(NearestPoints, FlatLinesAndSegmentsCross) {
         EXPECT_EQ(_sMath2::getCrossSegment(&c.p0, &c.d0, &c.p1, &c.d1, &out), c.segments);
         EXPECT_EQ(out, c.crossing);
     }
+}
+
+TEST(NearestPoints, ParallelSegmentsWithAPointForAFindTheNearestPointOfB) {
+    const _sVector3d a(3, 0, 0);
+    const struct {
+        _sVector3d b1, b2, expected;
+    } cases[] = {{{0, 1, 0}, {8, 1, 0}, {3, 1, 0}}, {{5, 1, 0}, {8, 1, 0}, {5, 1, 0}}};
+    for (const auto& [b1, b2, expected] : cases) {
+        const _sVector3d lb = b2 - b1;
+        NearestPoints found, foundSV;
+        FindNearestPointOfParallelLineSegments(a.x, a.y, a.z, a.x, a.y, a.z, 0, 0, 0, b1.x, b1.y,
+                                               b1.z, b2.x, b2.y, b2.z, lb.x, lb.y, lb.z, false,
+                                               1e-3f, found.onA.x, found.onA.y, found.onA.z,
+                                               found.onB.x, found.onB.y, found.onB.z);
+        FindNearestPointOfParallelLineSegments_SV(a.x, a.y, a.z, a.x, a.y, a.z, 0, 0, 0, b1.x, b1.y,
+                                                  b1.z, b2.x, b2.y, b2.z, lb.x, lb.y, lb.z,
+                                                  foundSV.onA.x, foundSV.onA.y, foundSV.onA.z,
+                                                  foundSV.onB.x, foundSV.onB.y, foundSV.onB.z);
+        for (const NearestPoints& points : {found, foundSV}) {
+            EXPECT_EQ(points.onA, a);
+            EXPECT_EQ(points.onB, expected);
+        }
+    }
+}
+
+TEST(NearestPoints, AdjustingMovesAnOutlyingPointToItsEndAndProjectsTheOtherWithClamping) {
+    // The line solution lies before the start of a; from there the nearest point of b is its start.
+    const _sVector3d a1(0, 0, 0), la(1, 0, 0), b1(0.5f, 1, 1), lb(0, 0, 2);
+    NearestPoints found{{9, 9, 9}, {9, 9, 9}};
+    AdjustNearestPoints(a1.x, a1.y, a1.z, la.x, la.y, la.z, b1.x, b1.y, b1.z, lb.x, lb.y, lb.z,
+                        _sMath::EPSILON, -0.5f, 0.5f, found.onA.x, found.onA.y, found.onA.z,
+                        found.onB.x, found.onB.y, found.onB.z);
+    EXPECT_EQ(found.onA, a1);
+    EXPECT_EQ(found.onB, b1);
+
+    AdjustNearestPoints(a1.x, a1.y, a1.z, la.x, la.y, la.z, b1.x, b1.y, b1.z, lb.x, lb.y, lb.z,
+                        _sMath::EPSILON, 0.5f, 0.5f, found.onA.x, found.onA.y, found.onA.z,
+                        found.onB.x, found.onB.y, found.onB.z);
+    EXPECT_EQ(found.onA, a1) << "points within both segments stay";
 }

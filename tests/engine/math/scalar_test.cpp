@@ -49,13 +49,25 @@ TEST(Random, FloatAndIntegerDrawsShareTheStandardSequence) {
             _sRandom::initRandMT(seed);
         }
         std::mt19937 reference(seed);
+        uint32_t last = 0;
         for (int draw = 0; draw < 10000; ++draw) {
             if (draw % 3 == 1) {
                 ASSERT_EQ(_sRandom::getRandMT_F32(),
                           static_cast<float>(reference() / 4294967295.0));
             } else {
-                ASSERT_EQ(_sRandom::getRandMT_U32(), reference());
+                last = reference();
+                ASSERT_EQ(_sRandom::getRandMT_U32(), last);
             }
         }
+        if (seed == _sRandom::kDefaultSeed) {
+            EXPECT_EQ(last, 4123659995u); // The published 10,000th value.
+        }
     }
+}
+
+TEST(Random, StartsWithThePublishedValues) {
+    _sRandom::initRandMT(_sRandom::kDefaultSeed);
+    EXPECT_EQ(_sRandom::getRandMT_F32(), 0.81472367f); // 3499211612 / (2^32 - 1)
+    EXPECT_EQ(_sRandom::getRandMT_U32(), 581869302u);
+    EXPECT_EQ(_sRandom::getRandMT_U32(), 3890346734u);
 }

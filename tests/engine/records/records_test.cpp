@@ -118,6 +118,7 @@ TEST(Records, ANewStateHasTheseBytes) {
 TEST_P(RecordFiles, KeepASkeleton) {
     const Ref<_sSkeleton> written = makeArm();
     written->bone.insert(written->bone.begin() + 1, nullptr);
+    written->bone[3]->userParameter[0].setUserID(9);
     const Ref<_sSkeleton> read = throughFile(written);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->bone.size(), 4u);
@@ -126,6 +127,7 @@ TEST_P(RecordFiles, KeepASkeleton) {
     _sBone* finger = read->getBoneByFullName("palm|digit");
     ASSERT_EQ(read->bone[3], finger);
     EXPECT_EQ(ownValues(*finger), ownValues(*written->bone[3]));
+    EXPECT_EQ(finger->userParameter.at(0).getUserID(), 0u) << "user ids are not stored";
     EXPECT_EQ(read->getBoneByName("digit"), finger->parent->child);
     EXPECT_EQ(read->getBoneByName("digit")->sibling, finger);
     EXPECT_EQ(read->getBoneByName("Digit"), nullptr);
