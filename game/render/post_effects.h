@@ -48,7 +48,7 @@ public:
     float shadowDepthBias = -7;
     float shadowSlopeBias = -6;
 
-    _sVector4d wavePhase;      ///< Each in 0 .. 1; stands still in a pause.
+    _sVector4d wavePhase;      ///< Each between -1 and 1; stands still in a pause.
     _sVector4d wavePhaseAccum; ///< Grows without limit, also in a pause.
     _sVector4d waveSpeed{0.001f, 0.0004f, 0.002f, 0.0008f}; ///< Per frame.
     /// What each means is up to the water shaders: see docs/shaders.md.
