@@ -1,0 +1,89 @@
+#include "content/kit/motion/clips.h"
+#include "game/collision/check_module.h"
+#include "game/enemy/enemy_view.h"
+#include "game/object/ally/vehicle_ally.h"
+#include "game/object/character.h"
+#include "game/object/prop/coin.h"
+#include "game/object/prop/prop_factory.h"
+#include "game/player/camera/camera_manager.h"
+#include "game/player/player.h"
+#include "game/player/vehicle.h"
+#include "tests/game/object/prop/fixtures.h"
+#include "tests/support/small_stage.h"
+
+namespace {
+
+using test::shoot;
+using test::SmallStage;
+
+class PropsInPlay : public testing::Test, public SmallStage {
+protected:
+    /// In front of the game camera, some way off.
+    _sMatrix34 before(float distance) const {
+        const _sMatrix34& eye = gameCamera()->getWorldMatrix();
+        return _sMatrix34::fromTranslation(eye.transformPoint({0, -5, -distance}));
+    }
+
+    /// The coin's place on the screen.
+    static _sVector3d seen(const TObjOsoCoin& coin) {
+        return EnemyView::project(coin.body.position(), kCameraGame);
+    }
+};
+
+TEST_F(PropsInPlay, AShotBronzeCoinFliesToItsShootersCornerAndPaysOnce) {
+    start(2);
+    auto* coin =
+        dynamic_cast<TObjOsoCoin*>(newObjOso(OBJOSOTYPE_COIN, 2, before(60), nullptr, kNoTask));
+    ASSERT_NE(coin, nullptr);
+    const TaskHandle id = coin->taskId;
+    runFrames(13);
+    const int32_t before = g_pPlayer1->stagePoints;
+    shoot(coin->collision, coin->body.position(), 10, 0);
+    ASSERT_TRUE(runUntil([&] { return coin->iAIMode == TObjOsoCoin::kStop; }, 60));
+    runFrames(1);
+    EXPECT_NEAR(seen(*coin).x, 375, 2);
+    EXPECT_NEAR(seen(*coin).y, 25, 2);
+    ASSERT_TRUE(runUntil([&] { return coin->iAIMode == TObjOsoCoin::kIn; }, 60));
+    EXPECT_NEAR(seen(*coin).x, 325, 2);
+    ASSERT_TRUE(runUntil([&] { return !_sIdManager::get(id); }, 60));
+    EXPECT_EQ(g_pPlayer1->stagePoints - before, 5);
+}
+
+TEST_F(PropsInPlay, TheOtherPlayersShotDuringThePauseSendsTheCoinToHim) {
+    start(2);
+    auto* coin =
+        dynamic_cast<TObjOsoCoin*>(newObjOso(OBJOSOTYPE_COIN, 1, before(60), nullptr, kNoTask));
+    ASSERT_NE(coin, nullptr);
+    const TaskHandle id = coin->taskId;
+    runFrames(13);
+    const int32_t first = g_pPlayer1->stagePoints;
+    const int32_t second = g_pPlayer2->stagePoints;
+    shoot(coin->collision, coin->body.position(), 10, 0);
+    ASSERT_TRUE(runUntil([&] { return coin->iAIMode == TObjOsoCoin::kStop; }, 60));
+    runFrames(5);
+    shoot(coin->collision, coin->body.position(), 10, 1);
+    runFrames(2);
+    EXPECT_EQ(coin->iAIMode, TObjOsoCoin::kGet);
+    EXPECT_FALSE(coin->bToPlayer1);
+    ASSERT_TRUE(runUntil([&] { return !_sIdManager::get(id); }, 200));
+    EXPECT_EQ(g_pPlayer1->stagePoints, first);
+    EXPECT_EQ(g_pPlayer2->stagePoints - second, 50);
+}
+
+TEST_F(PropsInPlay, TheJeepSettlesLevelOnItsSprungWheels) {
+    start();
+    auto* jeep = new TVehicleAlly;
+    jeep->iAIMode = TVehicleAlly::kModeStand;
+    jeep->mPosW = _sMatrix34::fromTranslation({40, 6, -120});
+    jeep->mPosWOld = jeep->mPosW;
+    runFrames(600);
+    const _sVector3d at = jeep->mPosW.translation();
+    ASSERT_NE(hvzGetCollisionV(at + _sVector3d(0, 10, 0), colli::kLand), 0);
+    // Gravity against four springs: 98 / 60 = 4 * 2 * g * g.
+    EXPECT_NEAR(at.y - nlGetColliPos().y, -std::sqrt(98.0f / 480), 1e-4f);
+    EXPECT_EQ(jeep->mPosW.axisY(), _sVector3d::unitPY);
+    EXPECT_TRUE(jeep->bOnGround);
+    jeep->terminate();
+}
+
+} // namespace
