@@ -63,7 +63,7 @@ void _sSceneDatabase::destroy() {
     if (_fpPreDestroy) {
         _fpPreDestroy(this);
     }
-    if (!std::exchange(death_, true) && destroyCount_ == 0) {
+    if (!std::exchange(death, true) && destroyCount == 0) {
         kill();
     }
 }
@@ -73,15 +73,15 @@ void _sSceneDatabase::kill() {
     forEachRecord(geometry, [](_sGeometry& record) { record.terminate(); });
     forEachRecord(displayList, [](_sDisplayList& record) { record.terminate(); });
     forEachRecord(texture, [](_sTexture& record) { record.terminate(); });
-    if (!userSerializer_) {
-        delete std::exchange(serializer_, nullptr);
+    if (!userSerializer) {
+        delete std::exchange(serializer, nullptr);
     }
-    if (get(entryId_) == this) {
-        eraseSceneDatabase(entryId_);
+    if (get(entryId) == this) {
+        eraseSceneDatabase(entryId);
     }
     // Without a `destroy`, or after a change of name, an entry would be left dangling.
     std::erase_if(DatabaseTable::names, [this](const auto& entry) { return entry.second == this; });
-    if (!placeholder_) { // a placeholder belongs to its load request
+    if (!placeholder) { // a placeholder belongs to its load request
         unlink();
     }
 }

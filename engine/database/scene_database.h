@@ -185,11 +185,11 @@ public:
     void searchSharedTexture();
     bool isDependencyComplete() const;
     bool isUpdated() const {
-        return updated_;
+        return updated;
     }
     /// Whether this is the empty record that holds a slot during a background load.
     bool isPlaceholder() const {
-        return placeholder_;
+        return placeholder;
     }
     /// Makes `reader` the database's serializer, but leaves deleting it to the caller.
     void setUserSerializer(peltrano::Serializer* reader);
@@ -210,17 +210,17 @@ public:
     }
 
     uint32_t getID() const {
-        return entryId_;
+        return entryId;
     }
     void setID(uint32_t slot) {
-        entryId_ = slot;
+        entryId = slot;
     }
     /// References are resolved, and images shared, only within a bank.
     uint32_t getBankNumber() const {
-        return bankNumber_;
+        return bankNumber;
     }
     void setBankNumber(uint32_t bank) {
-        bankNumber_ = bank;
+        bankNumber = bank;
     }
 
     // Release.
@@ -235,16 +235,16 @@ public:
     /// Kills every destroyed database, whatever its countdown.
     static void killAll();
     bool isDeath() const {
-        return death_;
+        return death;
     }
     void setDestroyCount(uint8_t frames) {
-        destroyCount_ = frames;
+        destroyCount = frames;
     }
     uint16_t getDestroyCount() const {
-        return destroyCount_;
+        return destroyCount;
     }
     void decDestroyCount() {
-        --destroyCount_;
+        --destroyCount;
     }
 
     // Separate images, whose bytes follow the object data as a second stream.
@@ -278,15 +278,15 @@ private:
     bool uploadRecords();
     void finishRestartConversion();
 
-    uint32_t entryId_ = 0;
-    uint32_t bankNumber_ = 0;
-    bool updated_ = false;
-    bool death_ = false;
-    bool placeholder_ = false;
-    bool userSerializer_ = false;
-    uint16_t destroyCount_ = 0;
+    uint32_t entryId = 0;
+    uint32_t bankNumber = 0;
+    bool updated = false;
+    bool death = false;
+    bool placeholder = false;
+    bool userSerializer = false;
+    uint16_t destroyCount = 0;
     /// It holds a reference on this database, so only `kill` can delete it.
-    peltrano::Serializer* serializer_ = nullptr;
+    peltrano::Serializer* serializer = nullptr;
 };
 
 } // namespace _sSerial

@@ -9,13 +9,12 @@
 
 namespace _sSerial {
 
-void _sSceneDatabase::LoadObj::set(const void* buffer, uint32_t size, uint32_t bank,
-                                   uint32_t slot) {
-    job_.wait();
-    buffer_ = buffer;
-    bufferSize_ = size;
-    bankNumber_ = bank;
-    entryId_ = slot;
+void _sSceneDatabase::LoadObj::set(const void* bytes, uint32_t size, uint32_t bank, uint32_t slot) {
+    job.wait();
+    buffer = bytes;
+    bufferSize = size;
+    bankNumber = bank;
+    entryId = slot;
 }
 
 bool _sSceneDatabase::LoadObj::create() {
@@ -23,56 +22,56 @@ bool _sSceneDatabase::LoadObj::create() {
         return false;
     }
     discard();
-    if (entryId_ == kAnySlot) {
-        entryId_ = getEntryID();
+    if (entryId == kAnySlot) {
+        entryId = getEntryID();
     }
-    if (entryId_ == 0 || entryId_ >= DatabaseTable::kSlotCount) {
+    if (entryId == 0 || entryId >= DatabaseTable::kSlotCount) {
         return false;
     }
-    placeholder_ = peltrano::create<_sSceneDatabase>();
-    placeholder_->name = placeholder_->fullName = "dummySDB";
-    placeholder_->placeholder_ = true;
-    placeholder_->setID(entryId_);
-    entrySceneDatabase(entryId_, placeholder_.get());
+    placeholder = peltrano::create<_sSceneDatabase>();
+    placeholder->name = placeholder->fullName = "dummySDB";
+    placeholder->placeholder = true;
+    placeholder->setID(entryId);
+    entrySceneDatabase(entryId, placeholder.get());
 
-    job_.set(procDeserialize, this);
-    return _sSystem::pThreadPool->addJob(job_);
+    job.set(procDeserialize, this);
+    return _sSystem::pThreadPool->addJob(job);
 }
 
 void _sSceneDatabase::LoadObj::procDeserialize(void* request, tovel::WorkerThread* /*worker*/) {
     LoadObj& self = *static_cast<LoadObj*>(request);
     auto reader = std::make_unique<peltrano::Serializer>();
-    self.result_ = deserializeFromMemory(&self.database_, reader.get(), self.buffer_,
-                                         self.bufferSize_, self.bankNumber_, self.entryId_);
-    if (self.database_) {
+    self.result = deserializeFromMemory(&self.database, reader.get(), self.buffer, self.bufferSize,
+                                        self.bankNumber, self.entryId);
+    if (self.database) {
         (void)reader.release(); // the database's by now
     }
 }
 
 _sSceneDatabase* _sSceneDatabase::LoadObj::initialize(bool skipInitialize) {
-    job_.wait();
-    _sSceneDatabase* database = std::exchange(database_, nullptr);
-    if (database) {
+    job.wait();
+    _sSceneDatabase* claimed = std::exchange(database, nullptr);
+    if (claimed) {
         if (!skipInitialize) {
-            database->initialize();
+            claimed->initialize();
         }
         releasePlaceholder();
-        entrySceneDatabase(database->getID(), database);
+        entrySceneDatabase(claimed->getID(), claimed);
     }
-    return database;
+    return claimed;
 }
 
 void _sSceneDatabase::LoadObj::releasePlaceholder() {
-    if (placeholder_ && placeholder_ == get(placeholder_->getID())) {
-        eraseSceneDatabase(placeholder_->getID());
+    if (placeholder && placeholder == get(placeholder->getID())) {
+        eraseSceneDatabase(placeholder->getID());
     }
-    placeholder_.reset();
+    placeholder.reset();
 }
 
 void _sSceneDatabase::LoadObj::discard() {
-    job_.wait();
+    job.wait();
     releasePlaceholder();
-    if (_sSceneDatabase* unclaimed = std::exchange(database_, nullptr)) {
+    if (_sSceneDatabase* unclaimed = std::exchange(database, nullptr)) {
         if (!get(unclaimed->getID())) {
             entrySceneDatabase(unclaimed->getID(), unclaimed);
         }

@@ -17,20 +17,20 @@ namespace _sSerial {
 class _sSceneDatabase::LoadObj {
 public:
     LoadObj() = default;
-    LoadObj(const void* buffer, uint32_t size, uint32_t bank, uint32_t slot)
-        : buffer_(buffer), bufferSize_(size), bankNumber_(bank), entryId_(slot) {}
+    LoadObj(const void* bytes, uint32_t size, uint32_t bank, uint32_t slot)
+        : buffer(bytes), bufferSize(size), bankNumber(bank), entryId(slot) {}
     /// Waits for a read under way, and releases a database that was not claimed and its slot.
     virtual ~LoadObj() { discard(); }
 
-    void set(const void* buffer, uint32_t size, uint32_t bank, uint32_t slot);
+    void set(const void* bytes, uint32_t size, uint32_t bank, uint32_t slot);
     /// Reserves the slot, also one that is taken, and queues the read. False when there is no
     /// thread pool or no such slot.
     bool create();
-    bool isFinished() const { return job_.isFinished(); }
+    bool isFinished() const { return job.isFinished(); }
     /// `kResultIdle`, then `kResultRunning`, then the result of the read.
-    Result getResult() const { return job_.isPending() ? kResultRunning : result_; }
+    Result getResult() const { return job.isPending() ? kResultRunning : result; }
     /// After `create`, the slot that was chosen.
-    uint32_t getEntryId() const { return entryId_; }
+    uint32_t getEntryId() const { return entryId; }
 
     /// Puts the database in its slot and hands it to the caller, who is then its creator. With
     /// `skipInitialize` the caller brings it up. Null after a failed read, whose placeholder keeps
@@ -42,17 +42,17 @@ private:
     void releasePlaceholder();
     void discard();
 
-    const void* buffer_ = nullptr;
-    uint32_t bufferSize_ = 0;
-    uint32_t bankNumber_ = 0;
-    uint32_t entryId_ = kAnySlot;
-    peltrano::Ref<_sSceneDatabase> placeholder_;
+    const void* buffer = nullptr;
+    uint32_t bufferSize = 0;
+    uint32_t bankNumber = 0;
+    uint32_t entryId = kAnySlot;
+    peltrano::Ref<_sSceneDatabase> placeholder;
 
     // The worker's, until the job has finished.
-    _sSceneDatabase* database_ = nullptr;
-    Result result_ = kResultIdle;
+    _sSceneDatabase* database = nullptr;
+    Result result = kResultIdle;
 
-    tovel::Job job_;
+    tovel::Job job;
 };
 
 } // namespace _sSerial

@@ -91,9 +91,9 @@ _sSceneDatabase::Result _sSceneDatabase::takeRoot(_sSceneDatabase** out, Seriali
         return kResultNotAScene;
     }
     database->link();
-    database->serializer_ = reader;
-    database->entryId_ = slot;
-    database->bankNumber_ = bank;
+    database->serializer = reader;
+    database->entryId = slot;
+    database->bankNumber = bank;
     *out = database;
     return contents->isResolved() ? kResultOk : kResultUnresolved;
 }
@@ -110,8 +110,8 @@ peltrano::Ref<_sSceneDatabase> _sSceneDatabase::searchDependencyTexture(Serializ
                                                                         uint32_t bank) {
     reader->clearReferenceDatabases();
     for (const _sSceneDatabase* other : DatabaseTable::slots) {
-        if (other && other->bankNumber_ == bank && !other->placeholder_ && other->serializer_) {
-            reader->appendReferenceDatabase(other->serializer_->getObjectDatabase());
+        if (other && other->bankNumber == bank && !other->placeholder && other->serializer) {
+            reader->appendReferenceDatabase(other->serializer->getObjectDatabase());
         }
     }
     return peltrano::dynamicCast<_sSceneDatabase>(reader->resolve());
@@ -120,17 +120,17 @@ peltrano::Ref<_sSceneDatabase> _sSceneDatabase::searchDependencyTexture(Serializ
 _sSceneDatabase::Result _sSceneDatabase::resolveReference(_sSceneDatabase* database,
                                                           uint32_t bank) {
     const bool resolved =
-        database->isDependencyComplete() || searchDependencyTexture(database->serializer_, bank);
+        database->isDependencyComplete() || searchDependencyTexture(database->serializer, bank);
     return resolved ? kResultOk : kResultMissingReference;
 }
 
 bool _sSceneDatabase::isDependencyComplete() const {
-    return !serializer_ || serializer_->getObjectDatabase()->isResolved();
+    return !serializer || serializer->getObjectDatabase()->isResolved();
 }
 
 void _sSceneDatabase::setUserSerializer(Serializer* reader) {
-    serializer_ = reader;
-    userSerializer_ = true;
+    serializer = reader;
+    userSerializer = true;
 }
 
 } // namespace _sSerial

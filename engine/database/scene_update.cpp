@@ -91,20 +91,20 @@ bool initializeAll(const std::vector<peltrano::Ref<Record>>& records) {
 } // namespace
 
 _sSceneDatabase::Result _sSceneDatabase::initialize() {
-    if (updated_) {
+    if (updated) {
         return kResultOk;
     }
-    if (!get(entryId_)) {
-        entrySceneDatabase(entryId_, this);
+    if (!get(entryId)) {
+        entrySceneDatabase(entryId, this);
     }
-    if (resolveReference(this, bankNumber_) != kResultOk) {
+    if (resolveReference(this, bankNumber) != kResultOk) {
         return kResultMissingReference;
     }
     DatabaseTable::names[name.str()] = this;
     if (_sSystem::hasFlag(_sSystem::kFlagShareTextures)) {
         searchSharedTexture();
     }
-    return updateDatabase(bankNumber_, entryId_) ? kResultOk : kResultUpdateFailed;
+    return updateDatabase(bankNumber, entryId) ? kResultOk : kResultUpdateFailed;
 }
 
 void _sSceneDatabase::searchSharedTexture() {
@@ -145,7 +145,7 @@ bool _sSceneDatabase::updateDatabase(uint32_t /*bank*/, uint32_t /*slot*/) {
     if (_fpPostCreate) {
         _fpPostCreate(this);
     }
-    updated_ = true;
+    updated = true;
     return true;
 }
 

@@ -16,7 +16,7 @@ PELTRANO_DEFINE_CLASS(_sSerial::_sTextureImage, Lib_sSerial) {
 }
 
 bool _sTextureImage::initialize() {
-    if (initialized_) {
+    if (initialized) {
         return true;
     }
     if (file.bytes().empty()) {
@@ -27,7 +27,7 @@ bool _sTextureImage::initialize() {
         _sDebug::putConsole("[_sTextureImage] can not create texture from memory.");
         return false;
     }
-    initialized_ = true;
+    initialized = true;
     return true;
 }
 
@@ -36,22 +36,22 @@ void _sTextureImage::terminate(bool freeFile) {
     if (freeFile) {
         deleteTextureFile();
     }
-    initialized_ = false;
+    initialized = false;
 }
 
 bool _sTextureImage::createFromMemory(const void* data, uint32_t size) {
     deleteTexture();
     const dds::Bytes bytes(static_cast<const uint8_t*>(data), size);
     const bool created = dds::createTextureFromMem(bytes, 0, 0, textureTarget, textureId);
-    cubemap_ = textureTarget == GL_TEXTURE_CUBE_MAP;
+    cubemap = textureTarget == GL_TEXTURE_CUBE_MAP;
     return created;
 }
 
 bool _sTextureImage::createEmptyImage(const void* header) {
     deleteTexture();
     const dds::Bytes bytes(static_cast<const uint8_t*>(header), dds::kHeaderSize);
-    const bool created = dds::createEmptyTextureFromMem(bytes, textureTarget, textureId, layout_);
-    cubemap_ = textureTarget == GL_TEXTURE_CUBE_MAP;
+    const bool created = dds::createEmptyTextureFromMem(bytes, textureTarget, textureId, layout);
+    cubemap = textureTarget == GL_TEXTURE_CUBE_MAP;
     return created;
 }
 
@@ -59,7 +59,7 @@ void _sTextureImage::deleteTexture() {
     if (textureId != 0) {
         glDeleteTextures(1, &textureId);
         textureId = 0;
-        applied_ = {}; // the next texture has none of these settings
+        applied = {}; // the next texture has none of these settings
     }
 }
 

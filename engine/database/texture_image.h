@@ -43,7 +43,7 @@ public:
     bool createFromMemory(const void* data, uint32_t size);
     /// Replaces the texture by an empty one for the 128-byte header of a separate image.
     bool createEmptyImage(const void* header);
-    bool isCubemap() const { return cubemap_; }
+    bool isCubemap() const { return cubemap; }
 
     void setFileName(const char* text) { fileName.set(text); }
     /// Null when the name is empty.
@@ -66,7 +66,7 @@ public:
     void setSeparateImageOffset(uint32_t offset) { separateImageOffset = offset; }
     uint32_t getSeparateImageOffset() const { return separateImageOffset; }
     /// The bytes of this image's range of the stream that are not consumed yet.
-    uint32_t getSeprateImageNextOffset() const { return separateImageSize - streamedSize_; }
+    uint32_t getSeprateImageNextOffset() const { return separateImageSize - streamedSize; }
     bool isSeparateImageLoadFinish() const;
 
     /// Consumes the next piece of the stream and answers the bytes taken, or `kReadError`. Only a
@@ -81,27 +81,27 @@ public:
 
     // The renderer sends a sampler value only when it changes. Each of these records the value as
     // the one on the OpenGL texture and answers whether it differs from the one before.
-    bool isResetMagFilter(uint32_t filter) { return record(applied_.magFilter, filter); }
+    bool isResetMagFilter(uint32_t filter) { return record(applied.lastMagFilter, filter); }
     bool isResetMinMipFilter(uint32_t min, uint32_t mip) {
-        const bool minChanged = record(applied_.minFilter, min);
-        return record(applied_.mipFilter, mip) || minChanged;
+        const bool minChanged = record(applied.lastMinFilter, min);
+        return record(applied.lastMipFilter, mip) || minChanged;
     }
-    bool isResetWrapU(uint32_t wrap) { return record(applied_.wrapU, wrap); }
-    bool isResetWrapV(uint32_t wrap) { return record(applied_.wrapV, wrap); }
-    bool isResetAnisoNumber(uint32_t number) { return record(applied_.anisoNumber, number); }
-    bool isResetLODBias(float bias) { return record(applied_.lodBias, bias); }
+    bool isResetWrapU(uint32_t wrap) { return record(applied.lastWrapU, wrap); }
+    bool isResetWrapV(uint32_t wrap) { return record(applied.lastWrapV, wrap); }
+    bool isResetAnisoNumber(uint32_t number) { return record(applied.lastAnisoNumber, number); }
+    bool isResetLODBias(float bias) { return record(applied.lastLODBias, bias); }
 
 private:
     struct AppliedSampler {
         static constexpr uint32_t kNone = UINT32_MAX;
 
-        uint32_t magFilter = kNone;
-        uint32_t minFilter = kNone;
-        uint32_t mipFilter = kNone;
-        uint32_t wrapU = kNone;
-        uint32_t wrapV = kNone;
-        uint32_t anisoNumber = kNone;
-        float lodBias = -1.0f;
+        uint32_t lastMagFilter = kNone;
+        uint32_t lastMinFilter = kNone;
+        uint32_t lastMipFilter = kNone;
+        uint32_t lastWrapU = kNone;
+        uint32_t lastWrapV = kNone;
+        uint32_t lastAnisoNumber = kNone;
+        float lastLODBias = -1.0f;
     };
 
     template <class T>
@@ -115,15 +115,15 @@ private:
     uint32_t cellSize() const;
     void advanceStream(uint32_t count, uint32_t levelSize);
 
-    bool initialized_ = false;
-    bool cubemap_ = false;
-    AppliedSampler applied_;
+    bool initialized = false;
+    bool cubemap = false;
+    AppliedSampler applied;
 
-    dds::StreamLayout layout_;
-    uint32_t streamedSize_ = 0; ///< The header included.
-    uint32_t levelOffset_ = 0;
-    uint32_t streamLevel_ = 0;
-    uint32_t streamFace_ = 0;
+    dds::StreamLayout layout;
+    uint32_t streamedSize = 0; ///< The header included.
+    uint32_t levelOffset = 0;
+    uint32_t streamLevel = 0;
+    uint32_t streamFace = 0;
 };
 
 } // namespace _sSerial

@@ -73,14 +73,14 @@ void uploadPatch(GLenum target, uint32_t level, dds::Extent extent, const dds::S
 } // namespace
 
 bool _sTextureImage::isSeparateImageLoadFinish() const {
-    return streamedSize_ == separateImageSize || streamFace_ >= dds::kCubeFaceCount ||
-           streamLevel_ >= layout_.levelCount;
+    return streamedSize == separateImageSize || streamFace >= dds::kCubeFaceCount ||
+           streamLevel >= layout.levelCount;
 }
 
 int32_t _sTextureImage::readSeparateImage(const void* data, uint32_t length) {
     length = std::min<uint32_t>(length, INT32_MAX);
     uint32_t consumed = 0;
-    if (streamedSize_ == 0) {
+    if (streamedSize == 0) {
         if (length < dds::kHeaderSize) {
             return 0;
         }
@@ -89,7 +89,7 @@ int32_t _sTextureImage::readSeparateImage(const void* data, uint32_t length) {
                 "_sTextureImage::readSeparateImage() can not create empty texture.");
             return kReadError;
         }
-        streamedSize_ = consumed = dds::kHeaderSize;
+        streamedSize = consumed = dds::kHeaderSize;
     }
     while (const int32_t count = readSeparateSubImage(static_cast<const uint8_t*>(data) + consumed,
                                                       int32_t(length - consumed))) {
@@ -107,7 +107,7 @@ int32_t _sTextureImage::readSeparateSubImage(const void* data, int32_t length) {
     uint32_t levelSize = 0;
     const bool uploaded = calcSeparateImageLODSize(&width, &height, &levelSize);
     const uint32_t rangeLeft = getSeprateImageNextOffset();
-    uint32_t count = std::min({levelSize - levelOffset_, uint32_t(length), rangeLeft});
+    uint32_t count = std::min({levelSize - levelOffset, uint32_t(length), rangeLeft});
     // A range that ends inside a cell is used up without a copy, or it would never finish.
     if (uploaded && rangeLeft >= cellSize()) {
         count = copySeparateSubImage(data, count);
@@ -121,8 +121,8 @@ bool _sTextureImage::calcSeparateImageLODSize(uint32_t* width, uint32_t* height,
     const dds::Extent level = currentLevel();
     *width = level.width;
     *height = level.height;
-    *size = uint32_t(level.byteSize(layout_.blockSize, layout_.compressed));
-    return !layout_.compressed || level.holdsWholeBlock();
+    *size = uint32_t(level.byteSize(layout.blockSize, layout.compressed));
+    return !layout.compressed || level.holdsWholeBlock();
 }
 
 uint32_t _sTextureImage::copySeparateSubImage(const void* data, uint32_t length) {
@@ -133,16 +133,16 @@ uint32_t _sTextureImage::copySeparateSubImage(const void* data, uint32_t length)
         return 0;
     }
     const uint32_t cellsPerRow =
-        uint32_t(dds::Extent{level.width, 1}.byteSize(layout_.blockSize, layout_.compressed)) /
+        uint32_t(dds::Extent{level.width, 1}.byteSize(layout.blockSize, layout.compressed)) /
         cellSize();
-    const uint32_t firstCell = levelOffset_ / cellSize();
-    const uint32_t cellCount = std::min(length, levelSize - levelOffset_) / cellSize();
+    const uint32_t firstCell = levelOffset / cellSize();
+    const uint32_t cellCount = std::min(length, levelSize - levelOffset) / cellSize();
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (uint32_t done = 0; done < cellCount;) {
         const Patch patch = nextPatch(firstCell + done, cellCount - done, cellsPerRow);
-        uploadPatch(dds::faceTarget(textureTarget, streamFace_), streamLevel_, level, layout_,
-                    patch, static_cast<const uint8_t*>(data) + done * cellSize());
+        uploadPatch(dds::faceTarget(textureTarget, streamFace), streamLevel, level, layout, patch,
+                    static_cast<const uint8_t*>(data) + done * cellSize());
         done += patch.columns * patch.rows;
     }
     const uint32_t copied = cellCount * cellSize();
@@ -153,23 +153,23 @@ uint32_t _sTextureImage::copySeparateSubImage(const void* data, uint32_t length)
 }
 
 dds::Extent _sTextureImage::currentLevel() const {
-    return dds::Extent{layout_.width, layout_.height}.atLevel(streamLevel_);
+    return dds::Extent{layout.width, layout.height}.atLevel(streamLevel);
 }
 
 uint32_t _sTextureImage::cellSize() const {
-    return layout_.compressed ? layout_.blockSize : layout_.blockSize / dds::kBlockPixels;
+    return layout.compressed ? layout.blockSize : layout.blockSize / dds::kBlockPixels;
 }
 
 void _sTextureImage::advanceStream(uint32_t count, uint32_t levelSize) {
-    streamedSize_ += count;
-    levelOffset_ += count;
-    if (count == 0 || levelOffset_ < levelSize) {
+    streamedSize += count;
+    levelOffset += count;
+    if (count == 0 || levelOffset < levelSize) {
         return;
     }
-    levelOffset_ = 0;
-    if (++streamLevel_ == layout_.levelCount && cubemap_) {
-        streamLevel_ = 0;
-        ++streamFace_;
+    levelOffset = 0;
+    if (++streamLevel == layout.levelCount && cubemap) {
+        streamLevel = 0;
+        ++streamFace;
     }
 }
 
