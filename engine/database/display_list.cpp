@@ -43,6 +43,28 @@ std::optional<uint16_t> highestVertex(std::span<const uint16_t> indices) {
     return highestPlusOne != 0 ? std::optional<uint16_t>(highestPlusOne - 1) : std::nullopt;
 }
 
+/// The part of a primitive list's range that lies within `size` indices, as a start and a count.
+std::pair<size_t, size_t> clippedRange(const _sPrimitiveList& primitives, size_t size) {
+    const size_t start = std::min<size_t>(primitives.indexStart, size);
+    return {start, std::min<size_t>(primitives.indexNumber, size - start)};
+}
+
+/// Appends the strip of `primitives`, read from the index buffer, with restarts; false when the
+/// buffer cannot be read.
+bool appendFromBuffer(uint32_t buffer, uint32_t bufferedCount, const _sPrimitiveList& primitives,
+                      std::vector<uint16_t>& output) {
+    glBindBufferARB(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    const auto* indices =
+        static_cast<const uint16_t*>(glMapBufferARB(GL_ELEMENT_ARRAY_BUFFER, GL_READ_ONLY));
+    if (indices) {
+        const auto [start, count] = clippedRange(primitives, bufferedCount);
+        appendWithRestarts({indices + start, count}, output);
+        glUnmapBufferARB(GL_ELEMENT_ARRAY_BUFFER);
+    }
+    glBindBufferARB(GL_ELEMENT_ARRAY_BUFFER, 0);
+    return indices != nullptr;
+}
+
 } // namespace
 
 PELTRANO_DEFINE_CLASS(_sSerial::_sDisplayList, Lib_sSerial) {
@@ -128,8 +150,8 @@ uint32_t _sDisplayList::insertRestartIndex() {
     }
     std::vector<uint16_t>& work = *holder->restartWork_;
     const uint32_t start = uint32_t(work.size());
-    appendWithRestarts(indicesOf(*strip), work);
-    if (work.size() > holder->bufferedIndexCount_) {
+    if (!appendFromBuffer(holder->glBufferId_, holder->bufferedIndexCount_, *strip, work) ||
+        work.size() > holder->bufferedIndexCount_) {
         holder->rollback_ = true;
         return 0;
     }
@@ -183,8 +205,8 @@ std::span<const uint16_t> _sDisplayList::indicesOf(const _sPrimitiveList& primit
     }
     // An owner that comes later in the database has no buffer yet; it will hold all its indices.
     const size_t size = holder->glBufferId_ ? holder->bufferedIndexCount_ : holder->index.size();
-    const size_t start = std::min<size_t>(primitives.indexStart, size);
-    return {holder->index.data() + start, std::min<size_t>(primitives.indexNumber, size - start)};
+    const auto [start, count] = clippedRange(primitives, size);
+    return {holder->index.data() + start, count};
 }
 
 bool _sDisplayList::staysWithinBuffers(const _sPrimitiveList& primitives) const {
