@@ -80,24 +80,45 @@ bool VertexArrayField::restore(Object* record, PrimitiveOperator& in) const {
     return in.ok();
 }
 
+int32_t VertexArrayField::getArraySize(const Object* record) const {
+    return asArray(record).getVertexNumber();
+}
+
+bool VertexArrayField::setArraySize(Object* record, int32_t count) const {
+    return asArray(record).setVertexNumber(static_cast<uint32_t>(count));
+}
+
+const void* VertexArrayField::getByIndex(const Object* record, int32_t index) const {
+    const _sVertexArray& array = asArray(record);
+    return holds(array, index)
+               ? static_cast<const uint8_t*>(array.getBuffer()) + offsetOf(array, index)
+               : nullptr;
+}
+
+void* VertexArrayField::getByIndex(Object* record, int32_t index) const {
+    return const_cast<void*>(getByIndex(static_cast<const Object*>(record), index));
+}
+
+bool VertexArrayField::isOfLayout(const Object* record, uint32_t layout) {
+    return asArray(record).getLayout() == layout;
+}
+
 bool VertexArrayField::dumpByIndex(const Object* record, int32_t index,
                                    PrimitiveOperator& out) const {
-    const _sVertexArray& array = asArray(record);
-    if (!holds(array, index)) {
+    const void* vertex = getByIndex(record, index);
+    if (!vertex) {
         return false;
     }
-    writeVertex(out, array.getLayout(),
-                static_cast<const uint8_t*>(array.getBuffer()) + offsetOf(array, index));
+    writeVertex(out, asArray(record).getLayout(), vertex);
     return out.ok();
 }
 
 bool VertexArrayField::restoreByIndex(Object* record, int32_t index, PrimitiveOperator& in) const {
-    _sVertexArray& array = asArray(record);
-    if (!holds(array, index)) {
+    void* vertex = getByIndex(record, index);
+    if (!vertex) {
         return false;
     }
-    readVertex(in, array.getLayout(),
-               static_cast<uint8_t*>(array.getBuffer()) + offsetOf(array, index));
+    readVertex(in, asArray(record).getLayout(), vertex);
     return in.ok();
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/object/reflect.h"
 
 #include <cstddef>
+#include <iterator>
 
 namespace _sSerial {
 namespace {
@@ -50,9 +51,11 @@ void addArrayField(peltrano::ClassObject& fields, const peltrano::ClassObject* f
     fields.registerField(std::make_unique<VertexArrayField>(fieldType, vertexType));
 }
 
+/// Last format first. The field classes all have one name, and the registry keeps the first: the
+/// last format's.
 void registerFormats() {
-    for (const Format& format : kFormats) {
-        peltrano::registerClass(format.getClassObject());
+    for (auto format = std::rbegin(kFormats); format != std::rend(kFormats); ++format) {
+        peltrano::registerClass(format->getClassObject());
     }
 }
 

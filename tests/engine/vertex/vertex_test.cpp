@@ -1,12 +1,13 @@
 #include "engine/vertex/vertex_array_field.h"
 #include "engine/vertex/vertex_formats.h"
 #include "engine/vertex/vertex_stream.h"
+#include "foundation/object/fields.h"
 #include "foundation/object/object_system.h"
 #include "foundation/serial/serializer.h"
 #include "foundation/stream/primitive_operator.h"
+#include "tests/engine/vertex/format_names.h"
 
 #include <algorithm>
-#include <map>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -20,35 +21,48 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-/// All formats, spelt from the rules and not from the engine's list.
-std::vector<std::string> allFormats() {
-    std::vector<std::string> formats;
-    for (const std::string normal : {"", "N", "n", "B", "b"}) {
-        for (const std::string color : {"", "C"}) {
-            for (const std::string texture : {"", "T", "T2"}) {
-                for (const std::string skin : {"", "W2", "W4"}) {
-                    if (!texture.empty() || (normal != "B" && normal != "b")) {
-                        formats.push_back("P" + normal + color + texture + skin);
-                    }
-                }
-            }
+/// An element of a vertex, and the width in bytes of each of its numbers, as digits.
+struct Element {
+    uint32_t bits;
+    std::string widths;
+};
+
+/// What each letter of a format's name adds to a vertex. Longer names come first where one
+/// begins with another.
+const std::pair<std::string_view, std::vector<Element>> kLetters[] = {
+    {"P", {{VertexLayout::kPosition, "444"}}},
+    {"N", {{VertexLayout::kNormal, "444"}}},
+    {"n", {{VertexLayout::kShortNormal, "2222"}}},
+    {"B", {{VertexLayout::kNormal, "444"}, {VertexLayout::kTangent, "4444"}}},
+    {"b", {{VertexLayout::kShortNormal, "2222"}, {VertexLayout::kShortTangent, "2222"}}},
+    {"C", {{VertexLayout::kColor, "4"}}},
+    {"T2", {{VertexLayout::kTexCoord0, "44"}, {VertexLayout::kTexCoord1, "44"}}},
+    {"T", {{VertexLayout::kTexCoord0, "44"}}},
+    {"W2", {{VertexLayout::kWeight0, "4"}}},
+    {"W4", {{VertexLayout::kWeight0, "4"}, {VertexLayout::kWeight1, "4"}}},
+};
+
+/// The elements of a format, in the order of its letters.
+std::vector<Element> elementsOf(std::string_view format) {
+    std::vector<Element> elements;
+    while (!format.empty()) {
+        const auto* letter =
+            std::find_if(std::begin(kLetters), std::end(kLetters),
+                         [&](const auto& l) { return format.starts_with(l.first); });
+        if (letter == std::end(kLetters)) {
+            ADD_FAILURE() << "no such letter: " << format;
+            break;
         }
+        elements.insert(elements.end(), letter->second.begin(), letter->second.end());
+        format.remove_prefix(letter->first.size());
     }
-    return formats;
+    return elements;
 }
 
-/// The width in bytes of each number of a vertex, as a digit.
 std::string numberWidths(const std::string& format) {
-    static const std::map<std::string, std::string> kWidths = {
-        {"P", "444"}, {"N", "444"}, {"n", "2222"}, {"B", "4444444"}, {"b", "22222222"},
-        {"C", "4"},   {"T", "44"},  {"T2", "44"},  {"W2", "4"},      {"W4", "44"}};
     std::string widths;
-    for (size_t i = 0; i < format.size(); ++i) {
-        for (const auto& [letter, its] : kWidths) {
-            if (format.compare(i, letter.size(), letter) == 0) {
-                widths += its;
-            }
-        }
+    for (const Element& element : elementsOf(format)) {
+        widths += element.widths;
     }
     return widths;
 }
@@ -85,36 +99,65 @@ Ref<_sVertexArray> readFile(const Bytes& file) {
 
 } // namespace
 
-TEST(VertexFormats, AllAreKnownByName) {
+TEST(VertexFormats, EachHasTheLayoutOfItsLetters) {
     const peltrano::System system;
-    const peltrano::ObjectSystem& classes = *peltrano::Object::getObjectSystem();
-    EXPECT_FALSE(classes.getClassByName("_sSerial::_sVertexArray")->isConcrete());
-
     uint32_t strides = 0;
-    for (const std::string& format : allFormats()) {
+    for (const std::string& format : test::allVertexFormats()) {
         SCOPED_TRACE(format);
-        const peltrano::ClassObject* type =
-            classes.getClassByName("_sSerial::_sVertexArray" + format);
-        ASSERT_NE(type, nullptr);
-        ASSERT_EQ(type->getFields().size(), 1u);
-        const Ref<_sVertexArray> array = peltrano::dynamicCast<_sVertexArray>(type->_create());
+        uint32_t layout = 0;
+        std::vector<std::pair<uint32_t, uint32_t>> offsets;
+        uint32_t stride = 0;
+        for (const Element& element : elementsOf(format)) {
+            layout |= element.bits;
+            offsets.emplace_back(element.bits, stride);
+            for (const char width : element.widths) {
+                stride += uint32_t(width - '0');
+            }
+        }
+        const Ref<_sVertexArray> array = _sVertexArray::create(layout);
         ASSERT_TRUE(array);
-        const VertexArrayField& field = fieldOf(*array);
-        EXPECT_EQ(field.getArgTypeName(), "_sVertex" + format);
-        EXPECT_EQ(field.getPrimitiveSize(), array->getStride());
-        EXPECT_STREQ(field.getClass()->getClassName(), "_sSerial::arrayField");
-        EXPECT_TRUE(field.isKindOf(
-            classes.getClassByName("peltrano::ArrayField<_sSerial::_sVertex" + format + ">")));
-        strides += array->getStride();
+        EXPECT_EQ(array->getClass()->getClassName(), "_sSerial::_sVertexArray" + format);
+        EXPECT_EQ(VertexLayout::fromLetters(format), layout);
+        EXPECT_EQ(array->getStride(), stride);
+        EXPECT_EQ(VertexLayout::strideOf(layout), stride);
+        EXPECT_EQ(fieldOf(*array).getPrimitiveSize(), stride);
+        for (const auto& [element, offset] : offsets) {
+            EXPECT_EQ(VertexLayout::offsetOf(layout, element), offset) << std::hex << element;
+        }
+        strides += stride;
     }
     EXPECT_EQ(strides, 3012u);
     EXPECT_EQ(_sVertexPnCTW4::kLayout, 0x3E29u);
     EXPECT_FALSE(_sVertexArray::create(VertexLayout::kPosition | VertexLayout::kTangent));
 }
 
+TEST(VertexFormats, FieldTypesAreAbstractAndOnlyArraysAreRegistered) {
+    const peltrano::System system;
+    const peltrano::ObjectSystem& classes = *peltrano::Object::getObjectSystem();
+    const auto expectAbstract = [](const peltrano::ClassObject* type) {
+        EXPECT_FALSE(type->isConcrete()) << type->getClassName();
+        EXPECT_FALSE(type->_create()) << type->getClassName();
+    };
+#define EXPECT_ABSTRACT_FIELD_TYPES(F)                                                             \
+    expectAbstract(peltrano::ArrayField<_sVertex##F>::getClassObject());                           \
+    expectAbstract(peltrano::PrimitiveField<_sVertex##F>::getClassObject());                       \
+    EXPECT_EQ(classes.getClassByName("peltrano::PrimitiveField<_sSerial::_sVertex" #F ">"),        \
+              nullptr);                                                                            \
+    EXPECT_EQ(classes.getClassByName("peltrano::ArrayField<_sSerial::_sVertex" #F ">"),            \
+              peltrano::ArrayField<_sVertex##F>::getClassObject());
+    HVZ_VERTEX_FORMATS(EXPECT_ABSTRACT_FIELD_TYPES)
+#undef EXPECT_ABSTRACT_FIELD_TYPES
+
+    _sVertexArrayPbCT2W4 array;
+    EXPECT_TRUE(fieldOf(array).isKindOf(peltrano::ArrayField<_sVertexPbCT2W4>::getClassObject()));
+    EXPECT_FALSE(fieldOf(array).isKindOf(peltrano::ArrayField<_sVertexPBCT2W4>::getClassObject()));
+    EXPECT_EQ(classes.getClassByName("_sSerial::arrayField"), fieldOf(array).getClass())
+        << "of the field classes, which share a name, the last format's keeps it";
+}
+
 TEST(VertexFormats, AllSurviveFilesOfBothByteOrders) {
     const peltrano::System system;
-    for (const std::string& format : allFormats()) {
+    for (const std::string& format : test::allVertexFormats()) {
         SCOPED_TRACE(format);
         const Ref<_sVertexArray> array = _sVertexArray::create(VertexLayout::fromLetters(format));
         fillAtRandom(*array, 5);
@@ -162,9 +205,16 @@ TEST(VertexArray, AFileWithAnImpossibleCountIsRefused) {
 TEST(VertexArray, NeverReportsMoreVerticesThanItsBufferHolds) {
     _sVertexArrayPNCT2W4 array;
     fillAtRandom(array, 3);
+    const VertexArrayField& field = fieldOf(array);
+    EXPECT_EQ(field.getArraySize(&array), 3);
+    EXPECT_EQ(field.getByIndex(&array, 2), static_cast<uint8_t*>(array.getBuffer()) + 2 * 52);
+    EXPECT_EQ(field.getByIndex(&array, 3), nullptr);
+    EXPECT_TRUE(field.setByIndex(&array, 1, _sVertexPNCT2W4{.weight1 = 9}));
+    EXPECT_EQ(array.vertices()[1].weight1, 9u);
+    EXPECT_FALSE(field.setByIndex(&array, 1, _sVertexPT{}));
     PrimitiveOperator stream;
-    EXPECT_FALSE(fieldOf(array).dumpByIndex(&array, 3, stream));
-    EXPECT_FALSE(fieldOf(array).restoreByIndex(&array, -1, stream));
+    EXPECT_FALSE(field.dumpByIndex(&array, 3, stream));
+    EXPECT_FALSE(field.restoreByIndex(&array, -1, stream));
 
     // This many vertices of 52 bytes are 4 bytes in 32-bit arithmetic.
     EXPECT_FALSE(array.setVertexNumber(82595525));
