@@ -2,6 +2,7 @@
 
 #include "content/kit/dds.h"
 #include "engine/database/texture_image.h"
+#include "fuzz/engine/database/gl_objects.h"
 #include "tests/support/gl_context.h"
 
 #include <cstdlib>
@@ -25,14 +26,20 @@ void stream(dds::Bytes data) {
     }
 }
 
-void load(dds::Bytes data) {
-    const auto image = peltrano::create<_sSerial::_sTextureImage>();
-    if (image->createFromMemory(data.data(), uint32_t(data.size())) != (image->textureId != 0)) {
-        std::abort();
+void load(dds::Bytes data, fuzz::GlObjectWatch& watch) {
+    {
+        const auto image = peltrano::create<_sSerial::_sTextureImage>();
+        if (image->createFromMemory(data.data(), uint32_t(data.size())) !=
+            (image->textureId != 0)) {
+            std::abort();
+        }
+        const dds::Extent extent = dds::Header::read(data).value_or(dds::Header{}).extent();
+        if (std::max(extent.width, extent.height) <= kLargestStreamedSide) {
+            stream(data);
+        }
     }
-    const dds::Extent extent = dds::Header::read(data).value_or(dds::Header{}).extent();
-    if (std::max(extent.width, extent.height) <= kLargestStreamedSide) {
-        stream(data);
+    if (watch.lookAgain()) {
+        std::abort();
     }
 }
 
@@ -43,13 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!context.isReady()) {
         std::abort();
     }
-    load({data, size});
+    static fuzz::GlObjectWatch watch;
+    load({data, size}, watch);
 
     // The input again, laid over a sound image, so that an empty corpus gets past the header.
     std::vector<uint8_t> image = kit::encodeDds({8, 8});
     for (size_t i = 0; i < std::min(size, image.size()); ++i) {
         image[i] ^= data[i];
     }
-    load(image);
+    load(image, watch);
     return 0;
 }

@@ -1,10 +1,12 @@
-// Damaged scene files are refused, or load and leave nothing behind. Needs an X display.
+// Damaged scene files are refused, or load; either way they leave no slot, name or OpenGL object
+// behind. Needs an X display.
 
 #include "content/kit/scene_builder.h"
 #include "engine/database/database_table.h"
 #include "engine/runtime/system.h"
 #include "foundation/object/system.h"
 #include "foundation/platform.h"
+#include "fuzz/engine/database/gl_objects.h"
 #include "tests/support/gl_context.h"
 
 #include <cstdlib>
@@ -29,7 +31,7 @@ std::vector<uint8_t> soundScene() {
     return scene.bytes();
 }
 
-void loadTwice(std::span<const uint8_t> bytes) {
+void loadTwice(std::span<const uint8_t> bytes, fuzz::GlObjectWatch& watch) {
     const auto load = [&] {
         return _sSceneDatabase::createFromMemory(bytes.data(), uint32_t(bytes.size()), 0, 0);
     };
@@ -40,7 +42,8 @@ void loadTwice(std::span<const uint8_t> bytes) {
             scene->destroy();
         }
     }
-    if (DatabaseTable::slots != DatabaseTable::SlotList{} || !DatabaseTable::names.empty()) {
+    if (DatabaseTable::slots != DatabaseTable::SlotList{} || !DatabaseTable::names.empty() ||
+        watch.lookAgain()) {
         std::abort();
     }
 }
@@ -56,13 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     kiv::Platform::setDiagnosisHandler([](kiv::Platform::Severity, const char*) {});
     _sSystem::ulFlags = _sSystem::kFlagShareTextures | _sSystem::kFlagIndexRestart;
-    loadTwice({data, size});
+    static fuzz::GlObjectWatch watch;
+    loadTwice({data, size}, watch);
 
     // The input again, as patches to a sound scene: two bytes of offset and one of value each.
     std::vector<uint8_t> damaged = sound;
     for (size_t i = 0; i + 3 <= size; i += 3) {
         damaged[size_t(data[i] | data[i + 1] << 8) % damaged.size()] = data[i + 2];
     }
-    loadTwice(damaged);
+    loadTwice(damaged, watch);
     return 0;
 }

@@ -23,6 +23,7 @@ TEST(FileBlob, CopiesOwnTheirBytes) {
     ASSERT_TRUE(original.readFileFromMemory("old", 3) && original.readFileFromMemory("abcd", 4));
     EXPECT_FALSE(original.readFileFromMemory(nullptr, 4));
     _sFile copy = original;
+    copy.copy(original);
     original.destroy();
     copy = *&copy;
     copy.copy(original);

@@ -85,6 +85,11 @@ TEST_F(SceneLoad, WhatIsNoSceneRegistersNothing) {
                                               uint32_t(foreign.size()), 0, 1),
               Database::kResultNotAScene);
     EXPECT_EQ(out, nullptr);
+    out = &crate.database();
+    peltrano::Serializer another;
+    EXPECT_EQ(Database::deserializeFromFile(&out, &another, "missing.zfo", 0, 1),
+              Database::kResultNothingRead);
+    EXPECT_EQ(out, nullptr);
 }
 
 TEST_F(SceneLoad, FailedUpdateIsHandedOutAndReleasedWhole) {
@@ -226,9 +231,11 @@ TEST_F(SceneLoad, ImportWaitsForItsExporter) {
     Database* waiting = loadScene(importer.serializeToMemory(&user.database(), "user.zfo"));
     ASSERT_EQ(Database::get(1), waiting);
     loadScene(exported, 1);
+    Database* bystander = loadScene(kit::SceneBuilder("bystander").bytes());
     EXPECT_EQ(waiting->initialize(), Database::kResultMissingReference);
     EXPECT_FALSE(waiting->isDependencyComplete());
     EXPECT_EQ(Database::getByName("user"), nullptr);
+    bystander->destroy(); // a later try must not look at it
 
     Database* provider = loadScene(exported, 0);
     EXPECT_EQ(waiting->initialize(), Database::kResultOk);
