@@ -4,7 +4,6 @@
 #include "engine/render/scene/scene_node.h"
 #include "game/object/physics/body_registry.h"
 #include "game/render/shadow_flags.h"
-#include "game/sound/cues.h"
 #include "game/stage/bank_manager.h"
 
 #include <cmath>
@@ -21,7 +20,6 @@ constexpr CueId kCueCluck = 0xFF200A;
 constexpr float kCluckSeconds = 2;
 constexpr float kWaterProbeStart = 50;
 constexpr _sVector3d kModelOffset{0, -3, 0}; ///< The model stands below the body's centre.
-constexpr float kKnockBack = 10;
 
 constexpr float kLifeLeastSeconds = 30;
 constexpr float kLifeRandomSeconds = 30;
@@ -87,20 +85,12 @@ TObjAnimalChicken::TObjAnimalChicken() {
 }
 
 void TObjAnimalChicken::init() {
-    body.init();
-    body.collisionCheck.m_pOwnModule = &sphere;
-    life.init();
-    life.set(&sphere, kHitPoints, "", int32_t(kCueDeath), &body.mPosW);
+    initBody(kHitPoints, kCueDeath);
     setStateShadowCaster(kModel, false);
     if (_sSerial::_sSceneDatabase* database = bankScene(kModel))
         tree.initialize(getSceneManager(), database);
-    body.fCollisionR = kRadius;
-    body.setCollisionType(kProbeType);
-    body.collisionCheck.m_bCheckObject = true;
-    body.setCollisionMode(kCollideWaterAndSphere);
+    initCollision(kRadius, kCollideWaterAndSphere);
     body.fCollisionStartLength = kWaterProbeStart;
-    sphere.init({kRadius, kSphereType});
-    sphere.setMatrixPtr(&sphereMatrix, 0);
     mode = kModeNormal;
     previousMode = modeBefore = 0;
     body.fCollisionSqueezeR = kRadius;
@@ -115,45 +105,21 @@ void TObjAnimalChicken::init() {
     nameAfterTask();
 }
 
-TObjAnimalChicken::~TObjAnimalChicken() {
-    sphere.unlink();
-}
-
 void TObjAnimalChicken::calc() {
     if (!alivetimer())
         return;
     targetLost = body.bAttachEnd;
-    if (mode == previousMode) {
-        modeChanged = false;
-        modeTime += kFrameSeconds;
-    } else {
-        modeBefore = std::exchange(previousMode, mode);
-        modeTime = 0;
-        modeChanged = true;
-    }
+    stepMode();
     if (mode == kModeNormal)
         procAiModeNormal();
     else if (mode == kModeDeath)
         procAiModeDeath();
-    takeHits();
+    if (takeHits() && life.isDeath())
+        mode = kModeDeath;
     if (mode != kModeDeath && lifeTimer < kFleeAt)
         mode = kModeDeath;
-    sphereMatrix = body.mPosW;
-    sphere.setRadius(body.fCollisionR);
-    sphere.calc();
+    linkSphere(body.fCollisionR);
     cluckTimer -= kFrameSeconds;
-}
-
-void TObjAnimalChicken::takeHits() {
-    life.calc();
-    if (!life.isDamage())
-        return;
-    if (life.isDeath()) {
-        mode = kModeDeath;
-        return;
-    }
-    body.vA = {};
-    body.vV += (sphere.m_HitResult.pos - sphereMatrix.translation()).normalized() * -kKnockBack;
 }
 
 void TObjAnimalChicken::cluck(CueId cue) {
@@ -239,9 +205,7 @@ void TObjAnimalChicken::poseFlying() {
 }
 
 void TObjAnimalChicken::syncModel() {
-    modelMatrix = body.mPosW;
-    modelMatrix.setTranslation(modelMatrix.translation() +
-                               modelMatrix.transformDirection(body.vModelOffset));
+    modelMatrix = bodyModelMatrix();
     tree.mtxRoot = modelMatrix;
     tree.update();
 }

@@ -18,10 +18,7 @@ constexpr _sVector3d kGravity{0, -24.5f, 0};
 constexpr float kDamping = 0.1f;
 constexpr float kRebound = 0.1f;
 constexpr float kRadius = 5;
-constexpr int32_t kProbeType = 0x500;    // land and enemies
-constexpr int32_t kSphereType = 0x10800; // an item that shots pass through
-constexpr CueId kCueDeath = 0xFF4802;    // never heard: a spore does not die
-constexpr float kKnockBack = 10;
+constexpr CueId kCueDeath = 0xFF4802; // never heard: a spore does not die
 
 constexpr std::array<_sSerial::_sColor8, 4> kTints = {{
     {255, 255, 255, 255},
@@ -55,20 +52,12 @@ TObjSpore::TObjSpore(const char* modelName) {
 }
 
 void TObjSpore::init(const char* modelName) {
-    body.init();
-    body.collisionCheck.m_pOwnModule = &sphere;
+    initBody(-1, kCueDeath);
     body.vGravity = kGravity;
     body.fDampV = kDamping;
     body.fRebound = kRebound;
-    life.init();
-    life.set(&sphere, -1, "", int32_t(kCueDeath), &body.mPosW);
     bankModel(model, modelName, 0);
-    body.fCollisionR = kRadius;
-    body.setCollisionType(kProbeType);
-    body.collisionCheck.m_bCheckObject = true;
-    body.setCollisionMode(kCollideSphere);
-    sphere.init({kRadius, kSphereType});
-    sphere.setMatrixPtr(&sphereMatrix, 0);
+    initCollision(kRadius, kCollideSphere);
     mode = kModeNormal;
     previousMode = modeBefore = 0;
     modeChanged = false;
@@ -85,7 +74,6 @@ void TObjSpore::init(const char* modelName) {
 }
 
 TObjSpore::~TObjSpore() {
-    sphere.unlink();
     if (s_iCount == 1)
         s_bAllDeath = false; // this is the last one
 }
@@ -98,23 +86,14 @@ void TObjSpore::calc() {
         return;
     }
     targetLost = body.bAttachEnd;
-    if (mode == previousMode) {
-        modeChanged = false;
-        modeTime += kFrameSeconds;
-    } else {
-        modeBefore = std::exchange(previousMode, mode);
-        modeTime = 0;
-        modeChanged = true;
-    }
+    stepMode();
     if (mode == kModeRest)
         procAiModeRest();
     else if (mode == kModeNormal)
         procAiModeNormal();
     takeHits();
     body.setLookAtCamera(0.9f, 0.1f);
-    sphereMatrix = body.mPosW;
-    sphere.setRadius(size * body.fCollisionR);
-    sphere.calc();
+    linkSphere(size * body.fCollisionR);
     keepOffCamera();
     showModel();
     if (!isInScreen(body.position(), 0, 0))
@@ -158,18 +137,7 @@ void TObjSpore::procAiModeRest() {
 }
 
 void TObjSpore::placeModel(float scale) {
-    modelMatrix = body.mPosW;
-    modelMatrix.setTranslation(modelMatrix.translation() +
-                               modelMatrix.transformDirection(body.vModelOffset));
-    modelMatrix = modelMatrix.scaled({scale, scale, scale});
-}
-
-void TObjSpore::takeHits() {
-    life.calc();
-    if (!life.isDamage())
-        return;
-    body.vA = {};
-    body.vV += (sphere.m_HitResult.pos - sphereMatrix.translation()).normalized() * -kKnockBack;
+    modelMatrix = bodyModelMatrix().scaled({scale, scale, scale});
 }
 
 void TObjSpore::keepOffCamera() {

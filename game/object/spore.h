@@ -1,17 +1,14 @@
 #pragma once
 
 #include "engine/render/scene/standard_model.h"
-#include "game/collision/no_model_module.h"
 #include "game/object/counted.h"
-#include "game/object/object_base.h"
-#include "game/object/physics/life.h"
-#include "game/object/physics/physics_core.h"
+#include "game/object/creature.h"
 
 /// A spore that floats around the game camera, turned towards it and pulsing, for 1 to 5 seconds.
 /// It drifts and rests by turns, is pulled towards a point ahead of the camera and pushed off when
 /// too close, and shots knock it away. One that ends, or leaves the screen, is reborn at another
 /// place around the camera, so a cloud keeps its size until `s_bAllDeath`.
-class TObjSpore : public TObjBase, public Counted<TObjSpore> {
+class TObjSpore : public TObjCreature, public Counted<TObjSpore> {
 public:
     enum Mode : int32_t { kModeNormal = 1, kModeRest = 2 };
 
@@ -27,16 +24,6 @@ public:
     void draw() override;
 
     _sStandardModel model;
-    HvzObjModulePhysicsCore body;
-    HvzObjModuleLife life;
-    HVZCollisionNoModelModule sphere; ///< What shots hit.
-    int32_t mode = kModeNormal;
-    int32_t previousMode = 0;
-    int32_t modeBefore = 0;
-    bool modeChanged = false;
-    float modeTime = 0; ///< Seconds.
-    _sMatrix34 modelMatrix;
-    _sMatrix34 sphereMatrix;
     int32_t rebornByFactory = 0;
     float grow = 0;        ///< Of the model's scale, while it fades in.
     float driftLength = 0; ///< In periods.
@@ -51,7 +38,6 @@ private:
     void procAiModeNormal();
     void procAiModeRest();
     void startDrift();
-    void takeHits();
     void keepOffCamera();
     void showModel();
     void placeModel(float scale);

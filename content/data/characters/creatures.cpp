@@ -1,0 +1,86 @@
+// The ambient creatures: the chicken, whose legs and wings the game poses itself, the butterfly
+// with its flight, the spore, and the stage-1 spider's walk off the jeep.
+
+#include "content/generator/recipe.h"
+#include "content/kit/figure/creature.h"
+#include "content/kit/modelling.h"
+
+#include <cmath>
+
+using namespace kit;
+using content::Bank;
+
+namespace {
+
+/// The body's centre is 3 above the ground, where the game puts its point body.
+Rig chickenRig() {
+    Rig rig("su_chicken");
+    rig.bone("j_body", "", {0, 3.2f, 0})
+        .bone("j_neck", "j_body", {0, 4.2f, 1.4f})
+        .bonePair("j_cleg_2", "j_body", {0.7f, 2.6f, 0})
+        .bonePair("j_cleg_3", "j_cleg_2", {0.7f, 1.4f, 0.2f})
+        .bonePair("j_chane", "j_body", {1.3f, 3.6f, 0.2f});
+    rig.attach("j_body",
+               ellipsoid({1.6f, 1.5f, 2.1f}, kSnow, 10).moved({0, 3.3f, 0}).shaded() +
+                   block({1.6f, 1.4f, 1}, kSnow, 0.3f).turned({-40, 0, 0}).moved({0, 4, -2}))
+        .attach("j_neck",
+                ellipsoid({0.8f, 1, 0.9f}, kSnow, 8).moved({0, 5.3f, 1.7f}) +
+                    cone(0.3f, 0.7f, kOrange, 6).turned({90, 0, 0}).moved({0, 5.3f, 2.5f}) +
+                    ellipsoid({0.15f, 0.45f, 0.5f}, kScarlet, 6).moved({0, 6.3f, 1.7f}) +
+                    sphere(0.16f, kInk, 5).moved({0.55f, 5.5f, 2.1f}).paired())
+        .attachPair("j_cleg_2", limb({0.7f, 2.6f, 0}, {0.7f, 1.4f, 0.2f}, 0.35f, 0.2f, kSnow, 6))
+        .attachPair("j_cleg_3", limb({0.7f, 1.4f, 0.2f}, {0.7f, 0, 0}, 0.14f, 0.12f, kOrange, 5) +
+                                    box({0.6f, 0.1f, 0.9f}, kOrange).moved({0.7f, 0.05f, 0.4f}))
+        .attachPair("j_chane",
+                    ellipsoid({0.3f, 1, 1.6f}, kIvory, 8).moved({1.5f, 3.3f, -0.2f}).shaded());
+    return rig;
+}
+
+Rig butterflyRig() {
+    Rig rig("ny_butterfly");
+    rig.bone("j_body", "", {0, 0, 0}).bonePair("j_wing", "j_body", {0.2f, 0, 0});
+    rig.attach("j_body", ellipsoid({0.25f, 0.25f, 1.4f}, kInk, 6) +
+                             horn({{0, 0.1f, 1.2f}, {0.4f, 0.5f, 2}}, 0.04f, 0.02f, kInk).paired())
+        .attachPair("j_wing",
+                    wing(2.6f, 2.2f, kOrange, kLemon, kInk).turned({0, 0, 0}).moved({0.2f, 0, 0}),
+                    {.twoSided = true});
+    return rig;
+}
+
+/// A loop round a flower bed, rising and dipping, with the wings beating all the while.
+constexpr int kFlightFrames = 360;
+constexpr int kWingBeats = 60;
+constexpr float kLoopRadius = 25;
+
+Pose flightAt(float t) {
+    const float angle = _sMath::PI2 * t;
+    const float beat = flap(float(kWingBeats) * t - std::floor(float(kWingBeats) * t), -50, 60);
+    const Vec3 from{kLoopRadius, 0, 0};
+    const Vec3 at{kLoopRadius * std::cos(angle), 6 * std::sin(3 * angle),
+                  kLoopRadius * std::sin(angle)};
+    const float heading = -360 * t;
+    return Pose().turnPair("j_wing", {0, 0, beat}).travel(at - from, heading);
+}
+
+} // namespace
+
+HVZ_RECIPE(ambientCreatures) {
+    out.add(Bank::Common, "object/su_chicken.zfo", chickenRig().bytes());
+
+    const Rig butterfly = butterflyRig();
+    out.add(Bank::Common, "object/ny_butterfly.zfo", butterfly.bytes());
+    out.add(Bank::Common, "butterfly/butterfly.oxa",
+            cycle(butterfly, "butterfly", kFlightFrames, flightAt).bytes());
+
+    const Mesh spore = sphere(1, kSnow, 8).shaded(0.25f) +
+                       sphere(0.2f, kLemon, 5).moved({0.6f, 0.3f, 0.6f}).ring(5);
+    out.add(Bank::Stage5, "object/mn_houshi_model.zfo",
+            modelFile("mn_houshi_model", spore, {.lit = false, .translucent = true}));
+
+    // The same spider as the enemy, for its one clip.
+    Anatomy anatomy = Anatomy::spider();
+    anatomy.mirroring = Mirroring::LeftRight;
+    const Creature spider("tt_spider_a", anatomy);
+    out.add(Bank::Stage1, "char/stage_01/kw_spi_mister00.oxa",
+            cycle(spider.rig, "kw_spi_mister00", 40, spider.walk(10)).bytes());
+}

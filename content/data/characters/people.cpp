@@ -1,0 +1,236 @@
+// The people of the scripted scenes: the crew and the story characters by the course, and those
+// who ride the elephant and the helicopter. They share one height, so every clip fits every one,
+// and each can play its clips turned round.
+
+#include "content/generator/recipe.h"
+#include "content/kit/figure/human.h"
+#include "content/kit/modelling.h"
+
+using namespace kit;
+using content::Bank;
+
+namespace {
+
+constexpr Mirroring kTurnable = Mirroring::LeftRight;
+
+struct Person {
+    const char* file;
+    Bank bank;
+    Outfit outfit;
+};
+
+Outfit crewOutfit(Color shirt, Hat hat, bool beard) {
+    return {.hat = hat,
+            .hatColor = kOlive,
+            .shirt = shirt,
+            .trousers = kKhaki,
+            .boots = kBark,
+            .vest = kOlive,
+            .beard = beard,
+            .mirroring = kTurnable};
+}
+
+const Person kPeople[] = {
+    {"char/si_crew_01_easy.zfo", Bank::Stage1, crewOutfit(kSand, Hat::Cap, false)},
+    {"char/si_crew_01.zfo", Bank::Stage1, crewOutfit(kSand, Hat::Helmet, true)},
+    {"char/si_crew_02.zfo", Bank::Stage1, crewOutfit(kMoss, Hat::Bandana, false)},
+    {"char/si_fesk_easy.zfo",
+     Bank::Stage1,
+     {.hair = Hair::Ponytail,
+      .hairColor = kGold,
+      .shirt = kScarlet,
+      .trousers = kNavy,
+      .scarf = kLemon,
+      .woman = true,
+      .mirroring = kTurnable}},
+    {"char/si_lum_easy.zfo",
+     Bank::Stage1,
+     {.hair = Hair::Short,
+      .hairColor = kCharcoal,
+      .hat = Hat::Brimmed,
+      .hatColor = kStraw,
+      .shirt = kCobalt,
+      .trousers = kKhaki,
+      .backpack = kRust,
+      .mirroring = kTurnable}},
+    {"char/si_dorn_easy.zfo",
+     Bank::Stage1,
+     {.skin = kTan,
+      .hair = Hair::Bald,
+      .shirt = kOrange,
+      .trousers = kOlive,
+      .vest = kBark,
+      .beard = true,
+      .girth = 1.15f,
+      .mirroring = kTurnable}},
+    {"char/si_grem.zfo",
+     Bank::Stage1,
+     {.hair = Hair::Long,
+      .hairColor = kBark,
+      .shirt = kTeal,
+      .trousers = kSlate,
+      .mirroring = kTurnable}},
+    {"char/si_brel.zfo",
+     Bank::Stage1,
+     {.hair = Hair::Short,
+      .hairColor = kStraw,
+      .hat = Hat::Cap,
+      .hatColor = kCrimson,
+      .shirt = kSnow,
+      .trousers = kNavy,
+      .mirroring = kTurnable}},
+    {"char/si_fesk.zfo",
+     Bank::Stage3,
+     {.hair = Hair::Ponytail,
+      .hairColor = kGold,
+      .shirt = kScarlet,
+      .trousers = kNavy,
+      .scarf = kLemon,
+      .woman = true,
+      .mirroring = kTurnable}},
+    {"char/si_lum.zfo",
+     Bank::Stage3,
+     {.hair = Hair::Short,
+      .hairColor = kCharcoal,
+      .hat = Hat::Brimmed,
+      .hatColor = kStraw,
+      .shirt = kCobalt,
+      .trousers = kKhaki,
+      .backpack = kRust,
+      .mirroring = kTurnable}},
+    {"char/si_dorn.zfo",
+     Bank::Stage3,
+     {.skin = kTan,
+      .hair = Hair::Bald,
+      .shirt = kOrange,
+      .trousers = kOlive,
+      .vest = kBark,
+      .beard = true,
+      .girth = 1.15f,
+      .mirroring = kTurnable}},
+    {"char/si_tarsel.zfo",
+     Bank::Stage5,
+     {.skin = kTan,
+      .hair = Hair::Long,
+      .hairColor = kInk,
+      .shirt = kViolet,
+      .trousers = kPlum,
+      .scarf = kGold,
+      .longSleeves = true,
+      .mirroring = kTurnable}},
+    {"char/si_pilot.zfo",
+     Bank::Stage6,
+     {.hat = Hat::Helmet,
+      .hatColor = kSnow,
+      .shirt = kOlive,
+      .trousers = kOlive,
+      .vest = kIron,
+      .longSleeves = true,
+      .mirroring = kTurnable}},
+};
+
+/// A clip by the motions of a person, in the bank of the scene that plays it.
+struct Act {
+    std::string file;
+    Bank bank;
+    int frames;
+    Motion motion;
+    bool once = false; ///< Else it repeats.
+};
+
+void addActs(content::Output& out, const Rig& rig, const std::vector<Act>& acts) {
+    for (const Act& act : acts) {
+        const std::string name = act.file.substr(act.file.rfind('/') + 1);
+        const ClipBuilder clip = act.once ? action(rig, name, act.frames, act.motion)
+                                          : cycle(rig, name, act.frames, act.motion);
+        out.add(act.bank, act.file, clip.bytes());
+    }
+}
+
+/// Walks on for so many cycles of two steps each.
+Motion walkingOn(const Human& who, int cycles, float stride = 12) {
+    return [walk = who.walk(stride), cycles, stride](float t) {
+        const float steps = t * float(cycles);
+        const float phase = steps - std::floor(steps);
+        return walk(phase).travel({0, 0, stride * (steps - phase)});
+    };
+}
+
+/// Looks round, talks and points, standing.
+Motion tellAndPoint(const Human& who) {
+    return [talking = who.talk(), pointing = who.pointing()](float t) {
+        return mix(talking(t), pointing, std::clamp(2 * t - 0.6f, 0.0f, 1.0f));
+    };
+}
+
+} // namespace
+
+HVZ_RECIPE(scenePeople) {
+    for (const Person& person : kPeople) {
+        const std::string file = person.file;
+        const std::string name =
+            file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 5);
+        out.add(person.bank, file, Human(name, person.outfit).rig.bytes());
+    }
+
+    const Human who("reference", {.mirroring = kTurnable});
+    const Rig& rig = who.rig;
+    const Pose seated = who.seated();
+    constexpr Bank kStage1 = Bank::Stage1;
+    addActs(out, rig,
+            {
+                {"char/stage_01/si_crew_drive01.oxa", kStage1, 90, who.idle(seated)},
+                {"char/stage_01/si_crew_bug.oxa", kStage1, 40, who.wave(true, seated)},
+                {"char/stage_01/si_crew_front.oxa", kStage1, 80, who.idle(who.pointing())},
+                {"char/stage_01/si_crew_yokoyoko.oxa", kStage1, 60, who.wave(false)},
+                {"char/stage_01/si_crew_mister.oxa", kStage1, 120, who.shoot(who.crouched(0.3f))},
+                {"char/stage_01/si_crew_mikata00.oxa", kStage1, 90, who.talk(seated)},
+                {"char/stage_01/si_crew_mikata01.oxa", kStage1, 50, who.fall()},
+            });
+    for (const std::string stem : {"fes", "lum", "dor"}) {
+        const std::string folder = "char/stage_01/si_" + stem + "_jeep_";
+        addActs(out, rig,
+                {
+                    {folder + "front.oxa", kStage1, 90, who.idle(seated + who.pointing())},
+                    {folder + "help.oxa", kStage1, 60, who.wave(true, seated)},
+                    {folder + "hide.oxa", kStage1, 70, who.idle(who.cowering())},
+                    {folder + "talk.oxa", kStage1, 80, who.talk(seated)},
+                });
+    }
+
+    constexpr Bank kStage3 = Bank::Stage3;
+    addActs(out, rig,
+            {
+                {"char/stage_03/tt_fesk_st3_f.oxa", kStage3, 150, walkingOn(who, 5), true},
+                {"char/stage_03/tt_dorn_st3_a.oxa", kStage3, 180, tellAndPoint(who), true},
+                {"char/stage_03/tt_lum_st3_a.oxa", kStage3, 150, who.talk(), true},
+                {"char/stage_03/tt_fesk_st3_a.oxa", kStage3, 200, walkingOn(who, 6), true},
+                {"char/stage_03/tt_lum_st3_b.oxa", kStage3, 180, tellAndPoint(who), true},
+                {"char/stage_03/tt_dorn_st3_c.oxa", kStage3, 200, who.talk(), true},
+                {"char/stage_03/tt_lum_st3_c.oxa", kStage3, 150, who.wave(false), true},
+                {"char/stage_03/tt_dorn_st3_d.oxa", kStage3, 150, who.wave(true), true},
+                {"char/stage_03/tt_lum_st3_d.oxa", kStage3, 150, who.idle(who.pointing()), true},
+                {"char/stage_03/tt_fesk_st3_d.oxa", kStage3, 150, who.talk(), true},
+                {"char/stage_03/tt_dorn_st3_e.oxa", kStage3, 240, walkingOn(who, 8), true},
+                {"char/stage_03/tt_lum_st3_e.oxa", kStage3, 240, walkingOn(who, 8), true},
+                {"char/stage_03/tt_fesk_st3_e.oxa", kStage3, 240, walkingOn(who, 8), true},
+            });
+
+    constexpr Bank kStage5 = Bank::Stage5;
+    addActs(out, rig,
+            {
+                {"char/stage_05/si_tarsel_5_4_1.oxa", kStage5, 180, who.wave(false, seated), true},
+                {"char/stage_05/si_tarsel_5_5_1.oxa", kStage5, 180, who.talk(seated), true},
+                {"char/stage_05/si_tarsel_5_6_4.oxa", kStage5, 200,
+                 who.idle(seated + who.pointing()), true},
+                {"char/stage_05/si_tarsel_5_7_1.oxa", kStage5, 200, who.talk(seated), true},
+                {"char/stage_05/si_tarsel_5_7_2.oxa", kStage5, 200, who.wave(true, seated), true},
+            });
+
+    constexpr Bank kStage6 = Bank::Stage6;
+    addActs(out, rig,
+            {
+                {"char/stage_06/tt_pilot_st6_a.oxa", kStage6, 120, who.idle(seated)},
+                {"char/stage_06/tt_pilot_st6_b.oxa", kStage6, 90, who.wave(false, seated)},
+            });
+}

@@ -1,0 +1,236 @@
+// What the scripted scenes move besides people: the machine gun, the village door, the
+// helicopter, the elephant with its rider's pendant and goad, the tank, the plant's tentacles and
+// the rope ladder, each with the clips of its scenes.
+
+#include "content/generator/recipe.h"
+#include "content/kit/modelling.h"
+
+#include <cmath>
+
+using namespace kit;
+using content::Bank;
+
+namespace {
+
+void addClip(content::Output& out, Bank bank, const std::string& file, ClipBuilder clip) {
+    out.add(bank, file, clip.bytes());
+}
+
+// The machine gun: it lies along z, the muzzle ahead. "R" is as far below the barrel as the gun
+// rolls round when dropped.
+constexpr float kGunRoll = 1.2f;
+
+Mesh machineGun() {
+    return box({1.2f, 1.6f, 8}, kCharcoal).moved({0, 0, 1}) +
+           cylinder(0.35f, 8, kIron, 8).turned({90, 0, 0}).moved({0, 0.3f, 5}) +
+           box({0.9f, 3, 1.4f}, kCharcoal).turned({-20, 0, 0}).moved({0, -1.8f, 2.5f}) +
+           bevelledBox({1.1f, 2, 5}, 0.3f, kWood).moved({0, -0.4f, -4.5f}) +
+           box({0.8f, 0.8f, 2}, kIron).moved({0, 1.1f, 0});
+}
+
+Rig gunRig(const std::string& name) {
+    Rig rig(name);
+    rig.bone("Body", "", Vec3::zero).bone("R", "Body", {0, -kGunRoll, 0});
+    rig.attach("Body", machineGun(), {.gloss = 0.4f});
+    return rig;
+}
+
+/// Raised off the floor, turned over in the hands and held out.
+Motion gunTakenUp() {
+    return keyPoses({{0, Pose()},
+                     {0.3f, Pose().shift("Body", {0, 10, 0}).turn("Body", {0, 60, 0})},
+                     {0.7f, Pose().shift("Body", {3, 12, 4}).turn("Body", {-10, 160, 20})},
+                     {1, Pose().shift("Body", {4, 11, 8}).turn("Body", {0, 180, 0})}});
+}
+
+// The door of the village's hut, hinged at its left edge.
+Rig doorRig() {
+    Rig rig("parts01c_door");
+    rig.bone("j_hinge", "", {-6, 0, 0});
+    rig.attach("j_hinge", bevelledBox({12, 22, 1.2f}, 0.3f, kWood).mottled().moved({0, 11, 0}) +
+                              box({1, 1, 0.8f}, kGold).moved({4.5f, 10, 0.9f}));
+    return rig;
+}
+
+Rig helicopterRig() {
+    Rig rig("su_helicopter");
+    rig.bone("Body", "", {0, 10, 0})
+        .bone("Rotor", "Body", {0, 20, 0})
+        .bone("Tail", "Body", {0, 14, -34});
+    rig.attach("Body", ellipsoid({8, 8, 14}, kOlive, 12).moved({0, 12, 2}) +
+                           ellipsoid({6, 5, 6}, kSky, 10).moved({0, 13, 10}) +
+                           block({3, 3, 24}, kOlive, 0.5f).turned({90, 0, 0}).moved({0, 14, -20}) +
+                           box({1, 1, 18}, kIron).moved({5, 2, 0}).paired())
+        .attach("Rotor", (box({48, 0.4f, 2}, kCharcoal) + box({2, 0.4f, 48}, kCharcoal) +
+                          cylinder(1, 2, kIron).moved({0, -2, 0}))
+                             .moved({0, 21, 0}))
+        .attach("Tail", box({0.4f, 10, 2}, kCharcoal).moved({1.5f, 14, -34}));
+    return rig;
+}
+
+/// Its rotors speed up, it lifts off and flies away ahead.
+Motion helicopterLeaves() {
+    return [](float t) {
+        const float spin = 360 * 6 * t * t + 360 * 2 * t;
+        return Pose()
+            .turn("Rotor", {0, spin, 0})
+            .turn("Tail", {spin * 2, 0, 0})
+            .turn("Body", {-12 * ease(t, 0.3f, 0.6f), 0, 0})
+            .travel({0, 80 * ease(t, 0.2f, 0.7f), 300 * ease(t, 0.4f, 1) * t});
+    };
+}
+
+// The elephant, its rider's pendant and the goad.
+Rig elephantRig() {
+    Rig rig("su_elephant02");
+    rig.bone("j_pelvis", "", {0, 30, -10})
+        .bone("j_chest", "j_pelvis", {0, 32, 14})
+        .bone("j_head", "j_chest", {0, 36, 26})
+        .chain({"j_trunk1", "j_trunk2", "j_trunk3"}, "j_head", {0, 30, 34}, {0, -8, 2})
+        .bonePair("j_foreleg", "j_chest", {8, 24, 16})
+        .bonePair("j_hindleg", "j_pelvis", {8, 24, -16})
+        .bonePair("j_ear", "j_head", {9, 38, 24});
+    rig.attach("j_pelvis", ellipsoid({15, 16, 24}, kSlate, 14).moved({0, 34, 0}).shaded())
+        .attach("j_head",
+                ellipsoid({10, 11, 10}, kSlate, 12).moved({0, 36, 28}).shaded() +
+                    horn({{4, 30, 34}, {5, 26, 40}, {4, 27, 45}}, 1.3f, 0.3f, kIvory).paired())
+        .attachAlong({"j_trunk1", "j_trunk2", "j_trunk3"},
+                     limb({0, 32, 34}, {0, 8, 40}, 3.5f, 1.5f, kSlate, 8))
+        .attachPair("j_foreleg", limb({8, 24, 16}, {8, 0, 16}, 5, 4.5f, kSlate, 8))
+        .attachPair("j_hindleg", limb({8, 24, -16}, {8, 0, -16}, 5.5f, 4.5f, kSlate, 8))
+        .attachPair("j_ear",
+                    ellipsoid({7, 9, 1}, kStone, 10).turned({0, 30, 0}).moved({14, 37, 22}));
+    return rig;
+}
+
+/// Walks on, swinging its trunk and flapping its ears, `distance` over the clip.
+Motion elephantWalks(int steps, float distance) {
+    return [=](float t) {
+        const float phase = float(steps) * t;
+        return Pose()
+            .turn("j_foreleg_L", {25 * swing(phase), 0, 0})
+            .turn("j_hindleg_R", {25 * swing(phase), 0, 0})
+            .turn("j_foreleg_R", {-25 * swing(phase), 0, 0})
+            .turn("j_hindleg_L", {-25 * swing(phase), 0, 0})
+            .wave({"j_trunk1", "j_trunk2", "j_trunk3"}, {10, 6, 0}, phase)
+            .turnPair("j_ear", {0, 15 * swing(2 * phase), 0})
+            .travel({0, 0, distance * t});
+    };
+}
+
+Rig pendantRig() {
+    Rig rig("si_tarsel_pendant");
+    rig.chain({"j_cord", "j_bead1", "j_bead2"}, "", {0, 14, 1}, {0, -1.5f, 0.4f});
+    rig.attach("j_cord", torus(1.4f, 0.12f, kGold, 10).moved({0, 13.8f, 0.6f}))
+        .attach("j_bead2", sphere(0.6f, kCrimson, 8).moved({0, 11, 1.8f}));
+    return rig;
+}
+
+Rig stickRig() {
+    Rig rig("ny_stick");
+    rig.bone("j_stick", "", {3, 10, 3});
+    rig.attach("j_stick", limb({3, 10, 3}, {3, 10, 18}, 0.35f, 0.25f, kWood, 6) +
+                              horn({{3, 10, 18}, {3, 11, 19.5f}}, 0.35f, 0.05f, kIron));
+    return rig;
+}
+
+Rig tankRig() {
+    Rig rig("ny_bosstank");
+    rig.bone("j_hull", "", {0, 6, 0}).bone("j_turret", "j_hull", {0, 13, -2});
+    rig.attach("j_hull", bevelledBox({22, 8, 34}, 1.5f, kOlive).moved({0, 8, 0}) +
+                             box({5, 6, 36}, kCharcoal).moved({12, 4, 0}).paired())
+        .attach("j_turret", ellipsoid({9, 4, 11}, kOlive, 12).moved({0, 14, -2}) +
+                                cylinder(1, 22, kIron, 8).turned({90, 0, 0}).moved({0, 14, 14}));
+    return rig;
+}
+
+Rig tentacleRig() {
+    Rig rig("su_plant_syokusyu_b");
+    const std::vector<std::string> segments = {"j_ten1", "j_ten2", "j_ten3", "j_ten4"};
+    rig.chain(segments, "", {0, 0, 0}, {0, 25, 0});
+    rig.attachAlong(segments,
+                    limb({0, 0, 0}, {0, 100, 0}, 9, 2, kJungle, 8).gradient(kJungle, kLime) +
+                        horn({{0, 100, 0}, {4, 112, 6}, {10, 115, 14}}, 2.5f, 0.3f, kCrimson));
+    return rig;
+}
+
+/// Sways as if feeling for something, waiting to strike.
+Motion tentacleWaits() {
+    return [](float t) {
+        return Pose().wave({"j_ten1", "j_ten2", "j_ten3", "j_ten4"}, {9, 0, 7}, t, 0.18f);
+    };
+}
+
+Rig ratlineRig() {
+    Rig rig("tt_ratline");
+    const std::vector<std::string> rungs = {"j_rung1", "j_rung2", "j_rung3", "j_rung4", "j_rung5"};
+    rig.chain(rungs, "", {0, 0, 0}, {0, -8, 0});
+    Mesh ladder;
+    for (int i = 0; i < 5; ++i)
+        ladder += beam({-4, -8.0f * float(i) - 4, 0}, {4, -8.0f * float(i) - 4, 0}, 0.5f, kWood);
+    ladder +=
+        beam({-4, 0, 0}, {-4, -40, 0}, 0.3f, kStraw) + beam({4, 0, 0}, {4, -40, 0}, 0.3f, kStraw);
+    rig.attachAlong(rungs, ladder);
+    return rig;
+}
+
+} // namespace
+
+HVZ_RECIPE(sceneThings) {
+    out.add(Bank::Common, "object/ny_fal.zfo", gunRig("ny_fal").bytes());
+    const Rig handedGun = gunRig("ny_fal_auth");
+    out.add(Bank::Stage3, "object/ny_fal_auth.zfo", handedGun.bytes());
+    addClip(out, Bank::Stage3, "object/stage_03/tt_gun_st3_e.oxa",
+            action(handedGun, "tt_gun_st3_e", 240, gunTakenUp()));
+
+    const Rig door = doorRig();
+    out.add(Bank::Stage3, "object/parts01c_door.zfo", door.bytes());
+    addClip(out, Bank::Stage3, "object/stage_03/tt_door.oxa",
+            action(door, "tt_door", 90,
+                   keyPoses({{0, Pose()}, {1, Pose().turn("j_hinge", {0, -100, 0})}})));
+
+    const Rig helicopter = helicopterRig();
+    out.add(Bank::Stage3, "object/su_helicopter.zfo", helicopter.bytes());
+    addClip(out, Bank::Stage3, "object/stage_03/tt_heli_st3_e.oxa",
+            action(helicopter, "tt_heli_st3_e", 240, helicopterLeaves()));
+
+    const Rig elephant = elephantRig();
+    const Rig pendant = pendantRig();
+    const Rig stick = stickRig();
+    out.add(Bank::Stage5, "object/su_elephant02.zfo", elephant.bytes());
+    out.add(Bank::Stage5, "object/si_tarsel_pendant.zfo", pendant.bytes());
+    out.add(Bank::Stage5, "object/ny_stick.zfo", stick.bytes());
+    for (const std::string scene : {"5_4_1", "5_5_1", "5_6_4", "5_7_1", "5_7_2"}) {
+        const std::string folder = "object/stage_05/";
+        addClip(out, Bank::Stage5, folder + "si_pendant_" + scene + ".oxa",
+                cycle(pendant, "pendant", 60, [](float t) {
+                    return Pose().wave({"j_cord", "j_bead1", "j_bead2"}, {12, 0, 8}, t);
+                }));
+        addClip(out, Bank::Stage5, folder + "si_stick_" + scene + ".oxa",
+                cycle(stick, "stick", 90, [](float t) {
+                    return Pose().turn("j_stick", {-20 * swing(t), 10, 0});
+                }));
+    }
+    for (const std::string scene : {"5_6_4", "5_7_1", "5_7_2"}) {
+        addClip(out, Bank::Stage5, "object/stage_05/si_eleph_" + scene + ".oxa",
+                action(elephant, "eleph", 240, elephantWalks(4, 120)));
+    }
+    const Rig tank = tankRig();
+    out.add(Bank::Stage5, "object/ny_bosstank.zfo", tank.bytes());
+    addClip(out, Bank::Stage5, "object/stage_05/si_bosstank_5_7_2.oxa",
+            action(tank, "bosstank", 120, [](float t) {
+                return Pose().turn("j_turret", {0, 70 * ease(t), 0}).travel({0, 0, 60 * t});
+            }));
+    const Rig tentacle = tentacleRig();
+    out.add(Bank::Stage5, "object/su_plant_syokusyu_b.zfo", tentacle.bytes());
+    addClip(out, Bank::Stage5, "object/stage_05/si_plant_b_before.oxa",
+            cycle(tentacle, "before", 150, tentacleWaits()));
+
+    const Rig ratline = ratlineRig();
+    out.add(Bank::Stage6, "object/tt_ratline.zfo", ratline.bytes());
+    addClip(out, Bank::Stage6, "object/stage_06/tt_ratline_st6_b.oxa",
+            cycle(ratline, "ratline", 120, [](float t) {
+                return Pose().wave({"j_rung1", "j_rung2", "j_rung3", "j_rung4", "j_rung5"},
+                                   {6, 0, 10}, t);
+            }));
+}
