@@ -12,14 +12,41 @@ using content::Bank;
 
 namespace {
 
-/// The body's centre is 3 above the ground, where the game puts its point body.
+/// The body's centre is 3 above the ground, where the game puts its point body. The game poses the
+/// legs and wings about their joints' z axes, which run across the body here: a positive turn
+/// swings a leg back. At rest the shanks slant back, to stand upright in the middle of a stride.
+constexpr Vec3 kHip{0.7f, 2.7f, 0};
+constexpr Vec3 kKnee{0.7f, 1.6f, 0.1f};
+constexpr float kShank = 1.5f;
+
+Matrix acrossTheBody(const Vec3& at) {
+    return Matrix::fromAxes({0, 0, -1}, {0, 1, 0}, {1, 0, 0}, at);
+}
+
+Mesh shank(float side) {
+    const Vec3 knee{side * kKnee.x, kKnee.y, kKnee.z};
+    const Vec3 foot = knee + Vec3(0, -1, -1) * (kShank / std::sqrt(2.0f));
+    return limb(knee, foot, 0.14f, 0.12f, kOrange, 5) +
+           box({0.6f, 0.1f, 0.9f}, kOrange).moved(foot + Vec3(0, -0.05f, 0.3f));
+}
+
 Rig chickenRig() {
     Rig rig("su_chicken");
-    rig.bone("j_body", "", {0, 3.2f, 0})
-        .bone("j_neck", "j_body", {0, 4.2f, 1.4f})
-        .bonePair("j_cleg_2", "j_body", {0.7f, 2.6f, 0})
-        .bonePair("j_cleg_3", "j_cleg_2", {0.7f, 1.4f, 0.2f})
-        .bonePair("j_chane", "j_body", {1.3f, 3.6f, 0.2f});
+    rig.bone("j_body", "", {0, 3, 0}).bone("j_neck", "j_body", {0, 4.2f, 1.4f});
+    for (const float side : {1.0f, -1.0f}) {
+        const std::string suffix = side > 0 ? "_L" : "_R";
+        rig.bone("j_cleg_2" + suffix, "j_body", acrossTheBody({side * kHip.x, kHip.y, kHip.z}))
+            .bone("j_cleg_3" + suffix, "j_cleg_2" + suffix,
+                  acrossTheBody({side * kKnee.x, kKnee.y, kKnee.z}))
+            .bone("j_chane" + suffix, "j_body", {side * 1.3f, 3.6f, 0.2f});
+        rig.attach("j_cleg_2" + suffix,
+                   limb({side * kHip.x, kHip.y, kHip.z}, {side * kKnee.x, kKnee.y, kKnee.z}, 0.35f,
+                        0.2f, kSnow, 6))
+            .attach("j_cleg_3" + suffix, shank(side))
+            .attach(
+                "j_chane" + suffix,
+                ellipsoid({0.3f, 1, 1.6f}, kIvory, 8).moved({side * 1.5f, 3.3f, -0.2f}).shaded());
+    }
     rig.attach("j_body",
                ellipsoid({1.6f, 1.5f, 2.1f}, kSnow, 10).moved({0, 3.3f, 0}).shaded() +
                    block({1.6f, 1.4f, 1}, kSnow, 0.3f).turned({-40, 0, 0}).moved({0, 4, -2}))
@@ -27,12 +54,7 @@ Rig chickenRig() {
                 ellipsoid({0.8f, 1, 0.9f}, kSnow, 8).moved({0, 5.3f, 1.7f}) +
                     cone(0.3f, 0.7f, kOrange, 6).turned({90, 0, 0}).moved({0, 5.3f, 2.5f}) +
                     ellipsoid({0.15f, 0.45f, 0.5f}, kScarlet, 6).moved({0, 6.3f, 1.7f}) +
-                    sphere(0.16f, kInk, 5).moved({0.55f, 5.5f, 2.1f}).paired())
-        .attachPair("j_cleg_2", limb({0.7f, 2.6f, 0}, {0.7f, 1.4f, 0.2f}, 0.35f, 0.2f, kSnow, 6))
-        .attachPair("j_cleg_3", limb({0.7f, 1.4f, 0.2f}, {0.7f, 0, 0}, 0.14f, 0.12f, kOrange, 5) +
-                                    box({0.6f, 0.1f, 0.9f}, kOrange).moved({0.7f, 0.05f, 0.4f}))
-        .attachPair("j_chane",
-                    ellipsoid({0.3f, 1, 1.6f}, kIvory, 8).moved({1.5f, 3.3f, -0.2f}).shaded());
+                    sphere(0.16f, kInk, 5).moved({0.55f, 5.5f, 2.1f}).paired());
     return rig;
 }
 

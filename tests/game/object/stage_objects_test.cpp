@@ -1,0 +1,179 @@
+#include "game/direction/items/item.h"
+#include "game/object/anim_object.h"
+#include "game/object/character.h"
+#include "game/object/chicken.h"
+#include "game/object/sound_object.h"
+#include "game/object/spore.h"
+#include "game/object/weapon_object.h"
+#include "game/sound/sound.h"
+#include "tests/game/object/fixtures.h"
+#include "tests/game/object/stage_objects.h"
+#include "tests/support/near.h"
+
+namespace {
+
+using test::bits;
+using test::CountingObject;
+using StageObjects = test::ObjectStage;
+
+TEST_F(StageObjects, ADroppedGunRollsAndEndsASecondAfterItsHolder) {
+    const int32_t living = TObjBase::s_iCountAllObj;
+    const int32_t held = hvzSound_getHeldCount();
+    auto* holder = new CountingObject;
+    // Carried along above the course's soil, so that it flies on when dropped.
+    _sMatrix34 hand = _sMatrix34::fromTranslation({0, 30, -100});
+    auto* gun = new TObjArms("ny_fal.zfo", 5);
+    gun->setAttach(&hand, holder->taskId);
+    EXPECT_NEAR(gun->body.fCollisionR, 1.2f, 1e-5f); // from the model's node "R"
+    for (int frame = 0; frame < 30; ++frame) {
+        hand.setTranslation(hand.translation() + _sVector3d(1, 0, 0));
+        stage.runFrames(1);
+    }
+    EXPECT_TRUE(test::near(gun->body.position(), hand.translation()));
+    EXPECT_GT(TObjSound::s_iCount, 20); // a shot cue every frame, each for a second
+    EXPECT_GT(hvzSound_getHeldCount(), held);
+
+    holder->setTerminate(true);
+    ASSERT_TRUE(stage.runUntil([&] { return gun->targetLost; }, 5));
+    const float height = gun->body.position().y;
+    const TaskHandle id = gun->taskId;
+    int lifeSteps = 0;
+    bool rolled = false;
+    float lowest = height;
+    while (_sIdManager::get(id) && lifeSteps < 100) {
+        rolled = rolled || gun->body.mRotSpin != _sMatrix34::unit;
+        lowest = std::min(lowest, gun->body.position().y);
+        stage.runFrames(1);
+        ++lifeSteps;
+    }
+    EXPECT_EQ(lifeSteps, 61);
+    EXPECT_TRUE(rolled);
+    EXPECT_LT(lowest, height - 20);
+    stage.runFrames(62);
+    EXPECT_EQ(TObjSound::s_iCount, 0);
+    EXPECT_EQ(hvzSound_getHeldCount(), held);
+    EXPECT_EQ(TObjBase::s_iCountAllObj, living);
+}
+
+TEST_F(StageObjects, TheGunnerSpeaksDropsAndFiresAtOneAndAHalfSeconds) {
+    send({1, 1, 3, 0, bits(5)});
+    stage.runFrames(1);
+    auto* gunner = _sIdManager::getAs<TObjAiAM>(bridge->cellId());
+    ASSERT_NE(gunner, nullptr);
+    EXPECT_EQ(TObjAiAM::s_iCount, 2); // and the spider
+    ASSERT_EQ(TObjArms::s_iCount, 1);
+    auto* gun = _sIdManager::getAs<TObjArms>(gunner->weaponId);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->body.pAttachMatrix, gunner->sequencer.getNodeWorldMatrix("j_wrist_R"));
+    const _sMatrix34 inHand({0, 0, 1, 1.8f}, {1, 0, 0, 0.1f}, {0, 1, 0, 0.9f});
+    for (int i = 0; i < 12; ++i)
+        EXPECT_NEAR(gun->body.mAttachOffset.data()[i], inHand.data()[i], 1e-6f) << i;
+    EXPECT_FALSE(gun->firing);
+    EXPECT_EQ(gunner->phase, 0);
+
+    ASSERT_TRUE(stage.runUntil([&] { return gunner->modeTime + 1.0f / 60 >= 1.5f; }, 200));
+    const int32_t sounds = TObjSound::s_iCountTotal;
+    const int32_t items = TDirection::s_iCountTotal;
+    stage.runFrames(1);
+    // The drop, the gunfire, the cue and the second line fall in one frame.
+    EXPECT_EQ(gunner->phase, 2);
+    EXPECT_TRUE(gunner->body.bAttachEnd);
+    EXPECT_TRUE(gun->firing);
+    EXPECT_EQ(TObjSound::s_iCountTotal - sounds, 3); // the cue, the line and the gun's shot
+    EXPECT_EQ(TDirection::s_iCountTotal - items, 1);
+
+    ASSERT_TRUE(
+        stage.runUntil([] { return TObjAiAM::s_iCount == 0 && TObjArms::s_iCount == 0; }, 8 * 60));
+    EXPECT_FALSE(HvzObjEventManager::s_hasCell());
+    EXPECT_EQ(HvzObjEventManager::s_getCellPos(), _sVector3d::zero);
+}
+
+TEST_F(StageObjects, TheDoorEndsWithTheLastOfTheNextScene) {
+    send({1, 3, 5});
+    stage.runFrames(1);
+    auto* door = _sIdManager::getAs<TObjAnim>(bridge->cellId());
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->endMode, TObjAnim::kEndNever);
+    EXPECT_TRUE(HvzObjEventManager::s_hasCell());
+    send({1, 3, 10});
+    stage.runFrames(1);
+    const TaskHandle last = door->body.iAttachTargetID;
+    ASSERT_NE(_sIdManager::getAs<TObjAnim>(last), nullptr);
+    ASSERT_TRUE(stage.runUntil([&] { return _sIdManager::get(last) == nullptr; }, 20 * 60));
+    const TaskHandle doorId = door->taskId;
+    EXPECT_NE(_sIdManager::get(doorId), nullptr);
+    stage.runFrames(2);
+    EXPECT_EQ(_sIdManager::get(doorId), nullptr);
+    EXPECT_FALSE(HvzObjEventManager::s_hasCell());
+}
+
+TEST_F(StageObjects, ASporeCloudKeepsItsSizeUntilItIsToldToDie) {
+    send({1, 5, 90});
+    for (int frame = 0; frame < 1000; ++frame) {
+        stage.runFrames(1);
+        ASSERT_EQ(TObjSpore::s_iCount, 12) << frame;
+    }
+    send({1, 5, 91});
+    ASSERT_TRUE(stage.runUntil([] { return TObjSpore::s_iCount == 0; }, 5 * 60));
+    EXPECT_FALSE(TObjSpore::s_bAllDeath);
+}
+
+TEST_F(StageObjects, AChickenDiesOfExactlyItsHitPointsAndRunsOffTheScreen) {
+    auto* probe = new CountingObject;
+    const _sVector3d at = ahead(60);
+    send({2, 3, 38, -10, bits(at.x), bits(at.y + 5), bits(at.z), 0});
+    stage.runFrames(1);
+    auto* chicken = madeAfter<TObjAnimalChicken>(probe->taskId);
+    ASSERT_NE(chicken, nullptr);
+    probe->setTerminate(true);
+    EXPECT_EQ(chicken->lifeTimer, 3.8f - TObjBase::kFrameSeconds);
+
+    chicken->lifeTimer = 30;
+    stage.runFrames(20); // past the first moments, in which hits are not taken
+    const auto hit = [&](float power) {
+        chicken->sphere.m_bHit = true;
+        chicken->sphere.m_fHitPower = power;
+        chicken->sphere.m_HitResult.pos = chicken->sphereMatrix.translation() + _sVector3d(1, 0, 0);
+        stage.runFrames(1);
+    };
+    hit(60);
+    hit(59.5f);
+    EXPECT_EQ(chicken->mode, TObjAnimalChicken::kModeNormal);
+    EXPECT_LT(chicken->body.vV.x, 0); // knocked away from the hit
+    hit(0.5f);
+    EXPECT_EQ(chicken->mode, TObjAnimalChicken::kModeDeath);
+
+    const TaskHandle id = chicken->taskId;
+    _sVector3d last;
+    ASSERT_TRUE(stage.runUntil(
+        [&] {
+            auto* living = _sIdManager::getAs<TObjAnimalChicken>(id);
+            if (living)
+                last = living->body.position();
+            return living == nullptr;
+        },
+        30 * 60));
+    EXPECT_FALSE(TObjBase::isInScreen(last, 3, 0));
+}
+
+TEST_F(StageObjects, AChickenWithoutALifeFleesAtOnce) {
+    auto* chicken = new TObjAnimalChicken;
+    chicken->body.mPosW = _sMatrix34::fromTranslation(ahead(60));
+    chicken->lifeTimer = TObjBase::kUnlimited;
+    stage.runFrames(1);
+    EXPECT_EQ(chicken->mode, TObjAnimalChicken::kModeDeath);
+    stage.runFrames(2);
+    EXPECT_EQ(chicken->lifeTimer, 60 - TObjBase::kFrameSeconds);
+}
+
+TEST_F(StageObjects, ProjectionsStayFiniteAtTheCamera) {
+    stage.runFrames(1);
+    const _sVector3d eye = gameCamera()->getWorldMatrix().translation();
+    EXPECT_TRUE(std::isfinite(TObjBase::getProjectLength(&eye, 10, &_sMatrix34::unit)));
+    const _sVector3d front = ahead(100);
+    EXPECT_TRUE(TObjBase::isInScreen(front, 0, 0));
+    EXPECT_FALSE(TObjBase::isInScreen(ahead(-100), 0, 0));
+    EXPECT_GT(TObjBase::getProjectLength(&front, 10, &_sMatrix34::unit), 0);
+}
+
+} // namespace
