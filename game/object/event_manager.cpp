@@ -1,6 +1,7 @@
 #include "game/object/event_manager.h"
 
 #include "engine/math/random.h"
+#include "game/object/ally/vehicle_ally.h"
 #include "game/object/anim_object.h"
 #include "game/object/butterfly.h"
 #include "game/object/character.h"
@@ -25,6 +26,15 @@ enum EventType : int32_t {
 
 constexpr int32_t kSoundModeSet = 1;
 constexpr int32_t kJeep = 0;
+
+// The jeep's commands.
+constexpr int32_t kJeepSubMode = 1;
+constexpr int32_t kJeepFightWithAlly = 100;
+constexpr int32_t kJeepCountGroup = 101;
+constexpr int32_t kJeepSuggestedRoute = 110;
+constexpr int32_t kJeepBoss = 120;
+constexpr int32_t kJeepRemove = -1;
+constexpr int32_t kSuggestedRouteKind = 2;
 constexpr int32_t kFloatingStageCreate = 1;
 constexpr int32_t kFloatingStageRemove = -1;
 
@@ -112,9 +122,8 @@ void HvzObjEventManager::dispatch() {
             g_iHvzObjSoundMode = event.param(2);
         break;
     case kTypeJeep:
-        // The jeep's commands are the jeep's own; every one of them arms the watch.
         if (event.param(1) == kJeep)
-            module_->ownerWord = kWatchJeep;
+            dispatchJeep();
         break;
     case kTypeScene:
         dispatchScene(event.param(1), event.param(2));
@@ -133,8 +142,45 @@ void HvzObjEventManager::dispatch() {
     }
 }
 
-void HvzObjEventManager::watch() {
+void HvzObjEventManager::dispatchJeep() {
     const HVZEventModule& event = *module_;
+    switch (event.param(2)) {
+    case kJeepSubMode:
+        TVehicleAlly::setAIModeSub(event.param(3));
+        break;
+    case kJeepFightWithAlly:
+        new_VehicleAlly_1stFightWithAlly(
+            {event.paramFloat(4), event.paramFloat(5), event.paramFloat(6)});
+        break;
+    case kJeepCountGroup:
+        TVehicleAlly::addEnemyGroupCounter();
+        break;
+    case kJeepSuggestedRoute:
+        new_VehicleAlly_1stSuggestedRoute(kSuggestedRouteKind);
+        break;
+    case kJeepBoss:
+        new_VehicleAlly_1stBoss();
+        break;
+    case kJeepRemove:
+        delete_VehicleAlly();
+        break;
+    default:
+        break;
+    }
+    // Whatever the command, even none, the stage may now wait for the jeep.
+    module_->ownerWord = kWatchJeep;
+}
+
+void HvzObjEventManager::watch() {
+    HVZEventModule& event = *module_;
+    // Parameters of zeros, from an event of kind 8, wait for the jeep to advance.
+    if (event.param(0) == kTypeJeep && event.param(1) == kJeep && event.param(2) == 0) {
+        if (TVehicleAlly::getAdvance()) {
+            event.reply = kReplyAdvanced;
+            event.ownerWord = 0;
+        }
+        return;
+    }
     // Nobody sends a butterfly event: the watch is armed only by a jeep event.
     if (event.param(0) == kTypeCreature && event.param(1) == kCreatureButterfly)
         new_ObjInsectButterfly(event.param(3), event.paramFloat(4), event.paramFloat(6));

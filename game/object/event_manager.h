@@ -54,6 +54,7 @@ private:
     };
 
     void dispatch();
+    void dispatchJeep();
     void dispatchCreature();
     void dispatchScene(int32_t stage, int32_t scene);
     void dispatchStage1(int32_t scene);

@@ -2,6 +2,7 @@
 #include "game/object/butterfly.h"
 #include "game/object/character.h"
 #include "game/object/event_manager.h"
+#include "game/object/spore.h"
 #include "game/stage/event_module.h"
 #include "tests/game/object/fixtures.h"
 
@@ -78,6 +79,9 @@ TEST_F(EventBridge, EveryRowWithoutDataOrStageLeavesNothingBehind) {
     EXPECT_EQ(TObjAiAM::s_iCount, 0);
     EXPECT_FALSE(HvzObjEventManager::s_hasCell());
     EXPECT_EQ(HvzObjEventManager::s_getCellPos(), _sVector3d::zero);
+    // Without a spore to clear it, the end of the spores stays in force.
+    EXPECT_TRUE(TObjSpore::s_bAllDeath);
+    TObjSpore::s_bAllDeath = false;
 }
 
 TEST_F(EventBridge, AJeepEventArmsTheWatchForTheParametersThatFollow) {

@@ -52,10 +52,11 @@ TEST_F(ObjectBase, EndsOnlyAtItsOwnStepAndIsCounted) {
     EXPECT_EQ(std::string(object->name), std::to_string(object->taskId));
 
     step(3);
+    const TaskHandle id = object->taskId;
     object->setTerminate(true);
-    EXPECT_NE(_sIdManager::get(object->taskId), nullptr);
+    EXPECT_NE(_sIdManager::get(id), nullptr);
     step();
-    EXPECT_EQ(_sIdManager::get(object->taskId), nullptr);
+    EXPECT_EQ(_sIdManager::get(id), nullptr);
     EXPECT_EQ(TObjBase::s_iCountAllObj, living);
 
     auto* other = new CountingObject;

@@ -1,4 +1,5 @@
 #include "game/direction/items/item.h"
+#include "game/object/ally/vehicle_ally.h"
 #include "game/object/anim_object.h"
 #include "game/object/character.h"
 #include "game/object/chicken.h"
@@ -9,6 +10,8 @@
 #include "tests/game/object/fixtures.h"
 #include "tests/game/object/stage_objects.h"
 #include "tests/support/near.h"
+
+#include <cstring>
 
 namespace {
 
@@ -174,6 +177,44 @@ TEST_F(StageObjects, ProjectionsStayFiniteAtTheCamera) {
     EXPECT_TRUE(TObjBase::isInScreen(front, 0, 0));
     EXPECT_FALSE(TObjBase::isInScreen(ahead(-100), 0, 0));
     EXPECT_GT(TObjBase::getProjectLength(&front, 10, &_sMatrix34::unit), 0);
+}
+
+TEST_F(StageObjects, TheBridgeRepliesOnceWhenTheJeepHasAdvanced) {
+    send({0, 0, 100});
+    stage.runFrames(1);
+    TVehicleAlly* jeep = TVehicleAlly::m_pVehicleAlly;
+    ASSERT_NE(jeep, nullptr);
+    EXPECT_EQ(bridge->module()->ownerWord, HvzObjEventManager::kWatchJeep);
+    send({}, kEventIdle); // as the stage leaves an event of kind 8 with zeros
+    stage.runFrames(3);
+    EXPECT_NE(bridge->module()->reply, HvzObjEventManager::kReplyAdvanced);
+    jeep->bAdvance = true;
+    stage.runFrames(1);
+    EXPECT_EQ(bridge->module()->reply, HvzObjEventManager::kReplyAdvanced);
+    EXPECT_EQ(bridge->module()->ownerWord, 0);
+    stage.runFrames(1);
+    EXPECT_NE(bridge->module()->reply, HvzObjEventManager::kReplyAdvanced);
+    send({0, 0, -1});
+    stage.runFrames(2);
+    EXPECT_EQ(TVehicleAlly::m_pVehicleAlly, nullptr);
+}
+
+TEST_F(StageObjects, AFileEmitterHoldsOneVoiceAndANameIsCut) {
+    const int32_t held = hvzSound_getHeldCount();
+    const std::string longName(300, 'a');
+    TObjSound* quiet = g_NewObjSound(_sMatrix34::unit, longName.c_str(), 1);
+    EXPECT_EQ(std::strlen(quiet->fileName), 255u);
+    TObjSound* voice = g_NewObjSound(kNoTask, &_sMatrix34::unit, "CRWb_007.adx", 1);
+    stage.runFrames(1);
+    EXPECT_EQ(quiet->handle, 0);
+    EXPECT_EQ(voice->handle, 1);
+    EXPECT_EQ(hvzSound_getHeldCount(), held + 1);
+    voice->finish();
+    EXPECT_EQ(hvzSound_getHeldCount(), held);
+    EXPECT_EQ(voice->handle, 0);
+    stage.runFrames(62);
+    EXPECT_EQ(TObjSound::s_iCount, 0);
+    EXPECT_EQ(hvzSound_getHeldCount(), held);
 }
 
 } // namespace
