@@ -1,4 +1,4 @@
-// What the bosses hand to the players: drums, gas cylinders, mushrooms and the thrown gun; and
+// What the bosses hand to the players: the drum's shape, gas cylinders and mushrooms; and
 // the ambient effects and fires that props carry.
 
 #include "content/generator/recipe.h"
@@ -13,14 +13,6 @@ namespace {
 
 /// The bosses' tanks can be shot, but no land or enemy probe meets them.
 constexpr int32_t kShootable = colli::kWall | colli::kIron;
-
-Mesh bossTank() {
-    const Mesh can = cylinder(7, 18, kIron, 12).shaded();
-    const Mesh stripes = cylinder(7.05f, 2, kLemon, 12).moved({0, 4, 0}) +
-                         cylinder(7.05f, 2, kLemon, 12).moved({0, 12, 0});
-    const Mesh hazard = box({5, 5, 0.4f}, kScarlet).turned({0, 0, 45}).moved({0, 9, 7});
-    return can + stripes + hazard + disc(6.5f, kCharcoal, 12).moved({0, 18.01f, 0});
-}
 
 /// Whole, dented and torn: the three shapes by the damage.
 Mesh gasCylinder(int damage) {
@@ -44,13 +36,6 @@ Mesh mushroomCap() {
                .turned({20, 0, 0})
                .moved({0, 2.6f, 1.6f})
                .ring(5);
-}
-
-Mesh rifle() {
-    return box({0.4f, 0.7f, 4}, kCharcoal) +
-           box({0.35f, 1.4f, 0.5f}, kCharcoal).moved({0, -0.9f, 0.6f}) +
-           box({0.45f, 1, 1.6f}, kWood).moved({0, -0.3f, -2.6f}) +
-           limb({0, 0.1f, 2}, {0, 0.1f, 4.5f}, 0.12f, 0.12f, kSteel);
 }
 
 void addLoop(content::Output& out, const std::string& name, const fx::Spray& spray) {
@@ -104,10 +89,9 @@ fx::Spray flames(float size) {
 } // namespace
 
 HVZ_RECIPE(bossProps) {
-    // The body's centre lies 9 above the model's origin, on its axis.
-    const Mesh tank = bossTank();
-    out.add(Bank::Common, "object/prop/ny_bosstank.zfo",
-            modelFile("ny_bosstank", tank, {.gloss = 0.5f}));
+    // The drum is drawn with the tank of the story scenes, "ny_bosstank.zfo"; this is its hull
+    // and turret, in the model's space.
+    const Mesh tank = box({22, 12, 34}).moved({0, 8, 0}) + box({18, 8, 22}).moved({0, 14, -2});
     out.add(Bank::Common, "collision/col_colli_ny_bosstank.pbo",
             CollisionBuilder().add(tank, kShootable).objectBytes());
 
@@ -125,8 +109,6 @@ HVZ_RECIPE(bossProps) {
     mushroom.attachRigid("j_mushroom_0", limb({0, 0, 0}, {0, 6, 0}, 1.1f, 0.8f, kIvory).shaded())
         .attachRigid("j_mushroom_1", mushroomCap().moved({0, 6, 0}), {.gloss = 0.3f});
     out.add(Bank::Common, "object/prop/su_mushroom.zfo", mushroom.bytes());
-
-    out.add(Bank::Common, "object/prop/ny_fal.zfo", modelFile("ny_fal", rifle(), {.gloss = 0.4f}));
 
     // Thrown from the jeep: a bucket, a bag and a water can.
     out.add(Bank::Common, "object/prop/ny_pbucket.zfo",
