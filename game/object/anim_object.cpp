@@ -4,9 +4,10 @@
 
 namespace {
 
-constexpr const char* kActionNames[] = {"NORMAL", "END"};
-constexpr const char* kSequenceNames[] = {"NORMAL", "END"};
-constexpr SSequence kSequences[] = {{0, 0, {playLoop(0)}}};
+// The lookups by name scan to "END".
+constexpr const char* Action_NameTbl_AnimAnim[] = {"NORMAL", "END"};
+constexpr const char* Sequence_NameTbl_AnimAnim[] = {"NORMAL", "END"};
+constexpr SSequence tblSequence_AnimAnim[] = {{0, 0, {playLoop(0)}}};
 
 constexpr int32_t kScreenMargin = 100; ///< Pixels, on every side.
 constexpr float kDeathTime = 3;        ///< Seconds of life left when `beginDeathFunc` is called.
@@ -22,11 +23,12 @@ void TObjAnim::init(const char* model, const char* animation) {
     endMode = kEndAtAnimationEnd;
     body.init();
     body.setCollisionMode(kCollideLand);
+    // The sequencer keeps nothing of this table.
     const SAnimationTable clips[] = {{animation, false}};
     sequencer.initSceneObject(model, clips);
-    sequencer.initSequence(kSequences);
-    sequencer.setActNameTbl(kActionNames);
-    sequencer.setSeqNameTbl(kSequenceNames);
+    sequencer.initSequence(tblSequence_AnimAnim);
+    sequencer.setActNameTbl(Action_NameTbl_AnimAnim);
+    sequencer.setSeqNameTbl(Sequence_NameTbl_AnimAnim);
     sequencer.requestSequence(0);
     attachMode = ATTACHMODE_END;
     attachMatrix = _sMatrix34::unit;

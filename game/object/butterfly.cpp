@@ -5,10 +5,11 @@
 
 namespace {
 
-constexpr SAnimationTable kClips[] = {{"butterfly/butterfly.oxa"}};
-constexpr SSequence kSequences[] = {{0, 0, {playLoop(0)}}};
-constexpr const char* kActionNames[] = {"NOTHING", "END"};
-constexpr const char* kSequenceNames[] = {"BUTTERFLY", "END"};
+constexpr SAnimationTable tblAnimation[] = {{"butterfly/butterfly.oxa"}};
+constexpr SSequence Sequence_BUTTERFLY = {0, 0, {playLoop(0)}};
+constexpr SSequence tblSequence_LABEL[] = {Sequence_BUTTERFLY};
+constexpr const char* Action_NameTbl_LABEL[] = {"NOTHING", "END"};
+constexpr const char* Sequence_NameTbl_LABEL[] = {"BUTTERFLY", "END"};
 
 // Where it appears, in the ride's axes: to either side, above and ahead.
 constexpr float kSideNear = 50;
@@ -31,10 +32,10 @@ TObjInsectButterfly::TObjInsectButterfly() {
 }
 
 void TObjInsectButterfly::init() {
-    sequencer.initSceneObject("ny_butterfly.zfo", kClips);
-    sequencer.initSequence(kSequences);
-    sequencer.setActNameTbl(kActionNames);
-    sequencer.setSeqNameTbl(kSequenceNames);
+    sequencer.initSceneObject("ny_butterfly.zfo", tblAnimation);
+    sequencer.initSequence(tblSequence_LABEL);
+    sequencer.setActNameTbl(Action_NameTbl_LABEL);
+    sequencer.setSeqNameTbl(Sequence_NameTbl_LABEL);
     sequencer.requestSequence(0);
     worldMatrix = _sMatrix34::unit;
     ride = nullptr;

@@ -44,17 +44,10 @@ TObjHumanType01::TObjHumanType01(eAiAMTYPE_SUB subtype)
 void TObjHumanType01::procAct(int32_t mode) {
     switch (mode) {
     case AIMODE_ACT01:
-        if (modeEntry)
-            sequencer.requestSequence(kFightBug);
+        procAIModeAct01();
         break;
     case AIMODE_ACT02:
-        if (modeEntry) {
-            sequencer.requestSequence(kWave);
-            setWeaponQuiet();
-            cameraGroup = kNoCameraGroup;
-        }
-        if (animationEnds() > 0)
-            setTerminate(true);
+        procAIModeAct02();
         break;
     case AIMODE_ACT03:
         procAIModeAct03();
@@ -63,18 +56,41 @@ void TObjHumanType01::procAct(int32_t mode) {
         procAIModeAct04();
         break;
     case AIMODE_ACT05:
-        if (modeEntry)
-            sequencer.requestSequence(kLookAhead);
+        procAIModeAct05();
         break;
     case AIMODE_ACT06:
-        if (modeEntry)
-            sequencer.requestSequence(kDrive);
-        if (modeTime >= kWalkOffTime)
-            endOffScreenAt("j_head", 50, 0);
+        procAIModeAct06();
         break;
     default:
         break;
     }
+}
+
+void TObjHumanType01::procAIModeAct01() {
+    if (modeEntry)
+        sequencer.requestSequence(kFightBug);
+}
+
+void TObjHumanType01::procAIModeAct02() {
+    if (modeEntry) {
+        sequencer.requestSequence(kWave);
+        setWeaponQuiet();
+        cameraGroup = kNoCameraGroup;
+    }
+    if (animationEnds() > 0)
+        setTerminate(true);
+}
+
+void TObjHumanType01::procAIModeAct05() {
+    if (modeEntry)
+        sequencer.requestSequence(kLookAhead);
+}
+
+void TObjHumanType01::procAIModeAct06() {
+    if (modeEntry)
+        sequencer.requestSequence(kDrive);
+    if (modeTime >= kWalkOffTime)
+        endOffScreenAt("j_head", 50, 0);
 }
 
 void TObjHumanType01::procAIModeAct03() {

@@ -9,5 +9,6 @@ public:
 
 private:
     void procAct(int32_t mode) override;
+    /// Lets go of the jeep, walks on and ends out of view.
     void procAIModeAct01();
 };

@@ -45,6 +45,8 @@ void TObjScriptedCharacter::init(eAiAMTYPE_SUB row) {
         cameraMatrix = nullptr;
     sequencer.initSceneObject(data.sceneFile, data.animations);
     sequencer.initSequence(data.sequences);
+    sequencer.setSeqNameTbl(data.sequenceNames);
+    sequencer.setActNameTbl(data.actionNames);
     sequencer.requestSequence(0);
     aiMode = dispatchedAIMode = previousAIMode = AIMODE_NORMAL;
     modeEntry = true;

@@ -11,6 +11,8 @@ struct CharacterRow {
     const char* sceneFile;
     std::span<const SAnimationTable> animations;
     std::span<const SSequence> sequences;
+    const char* const* sequenceNames; ///< For looking sequences up by name; ends with "END".
+    const char* const* actionNames;
 };
 
 /// What sets one class of scripted characters apart, beside its handlers.
@@ -31,6 +33,7 @@ struct CharacterKind {
 /// handlers of its act modes. All of them share the death mode and the actions below.
 class TObjScriptedCharacter : public TObjAiAM {
 public:
+    void finish() override {}
     void beginDeathFunc() override { aiMode = AIMODE_DEATH; }
     void procAI() override;
     void procModule() override;
@@ -39,6 +42,11 @@ public:
     void procModuleSoAdjust();
     /// Lets go, hops and cries out once, with a voice other than the last one.
     void procAIModeDeath();
+    // Modes and hooks in which the scripted characters do nothing.
+    void funcAiModeJustChange() {}
+    void procAIModeNormal() {}
+    void procAIModeControll() {}
+    void initDecoration(int32_t) {}
 
 protected:
     TObjScriptedCharacter(const CharacterKind& kind, eAiAMTYPE_SUB subtype);

@@ -39,8 +39,37 @@ TObjHumanType02::TObjHumanType02(eAiAMTYPE_SUB subtype)
     : TObjScriptedCharacter(kStoryCharacterKind, subtype) {}
 
 void TObjHumanType02::procAct(int32_t mode) {
-    if (mode < AIMODE_ACT01 || mode >= AIMODE_COUNT)
-        return;
+    switch (mode) {
+    case AIMODE_ACT01:
+        procAIModeAct01();
+        break;
+    case AIMODE_ACT02:
+        procAIModeAct02();
+        break;
+    case AIMODE_ACT03:
+        procAIModeAct03();
+        break;
+    case AIMODE_ACT04:
+        procAIModeAct04();
+        break;
+    case AIMODE_ACT05:
+        procAIModeAct01R();
+        break;
+    case AIMODE_ACT06:
+        procAIModeAct02R();
+        break;
+    case AIMODE_ACT07:
+        procAIModeAct03R();
+        break;
+    case AIMODE_ACT08:
+        procAIModeAct04R();
+        break;
+    default:
+        break;
+    }
+}
+
+void TObjHumanType02::act(int32_t mode) {
     const StoryAct& act = kActs[size_t(mode - AIMODE_ACT01)];
     if (modeEntry) {
         sequencer.requestSequence(act.sequence);
