@@ -56,6 +56,8 @@ void TObjLookAtTarget::calc() {
     if (!alivetimer())
         return;
     body.calc();
+    // So that the target's end ends this object too, as its attach mode says.
+    targetLost = body.bAttachEnd;
     if (lookAtType == LOOKATTYPE_ENEMY && gEnemyManager_isNoEnemyAlive())
         setTerminate(true);
     if (cameraGroup > 0)

@@ -101,6 +101,16 @@ TEST_F(SceneObjects, ALookAtTargetForEnemiesEndsWhenNoneIsAlive) {
     EXPECT_EQ(free->cameraGroup, -1);
     EXPECT_EQ(framesUntilGone(stage, free->taskId, 100), 61);
     EXPECT_EQ(TObjLookAtTarget::s_iCount, 0);
+
+    // One that follows an object ends with it.
+    auto* followed = new test::CountingObject;
+    const _sMatrix34 place = _sMatrix34::fromTranslation(ahead(30));
+    TObjLookAtTarget* follower = TObjLookAtTarget::s_Create(
+        followed->taskId, &place, TObjLookAtTarget::LOOKATTYPE_NORMAL, TObjBase::kUnlimited);
+    follower->cameraGroup = 4;
+    stage.runFrames(3);
+    followed->setTerminate(true);
+    EXPECT_EQ(framesUntilGone(stage, follower->taskId, 10), 2);
 }
 
 TEST_F(SceneObjects, ButterfliesKeepToTheirNumberNearTheRide) {
