@@ -1,6 +1,6 @@
-// What the scripted scenes move besides people: the machine gun that is handed over, the village
-// door, the helicopter, the elephant with its rider's pendant and goad, the tank, the plant's
-// tentacles and the rope ladder, each with the clips of its scenes.
+// What the scripted scenes move besides people: the machine gun, the village door, the
+// helicopter, the elephant with its rider's pendant and goad, the tank, the plant's tentacles and
+// the rope ladder, each with the clips of its scenes.
 
 #include "content/generator/recipe.h"
 #include "content/kit/modelling.h"
@@ -134,6 +134,16 @@ Rig stickRig() {
     return rig;
 }
 
+Rig tankRig() {
+    Rig rig("ny_bosstank");
+    rig.bone("j_hull", "", {0, 6, 0}).bone("j_turret", "j_hull", {0, 13, -2});
+    rig.attach("j_hull", bevelledBox({22, 8, 34}, 1.5f, kOlive).moved({0, 8, 0}) +
+                             box({5, 6, 36}, kCharcoal).moved({12, 4, 0}).paired())
+        .attach("j_turret", ellipsoid({9, 4, 11}, kOlive, 12).moved({0, 14, -2}) +
+                                cylinder(1, 22, kIron, 8).turned({90, 0, 0}).moved({0, 14, 14}));
+    return rig;
+}
+
 Rig tentacleRig() {
     Rig rig("su_plant_syokusyu_b");
     const std::vector<std::string> segments = {"j_ten1", "j_ten2", "j_ten3", "j_ten4"};
@@ -167,6 +177,7 @@ Rig ratlineRig() {
 } // namespace
 
 HVZ_RECIPE(sceneThings) {
+    out.add(Bank::Common, "object/ny_fal.zfo", gunRig("ny_fal").bytes());
     const Rig handedGun = gunRig("ny_fal_auth");
     out.add(Bank::Stage3, "object/ny_fal_auth.zfo", handedGun.bytes());
     addClip(out, Bank::Stage3, "object/stage_03/tt_gun_st3_e.oxa",
@@ -204,10 +215,13 @@ HVZ_RECIPE(sceneThings) {
         addClip(out, Bank::Stage5, "object/stage_05/si_eleph_" + scene + ".oxa",
                 action(elephant, "eleph", 240, elephantWalks(4, 120)));
     }
-    // The tank is the props' model, on its one bone: it rolls on out of the scene.
-    ClipBuilder tankRolls("bosstank", 120);
-    tankRolls.bone("ny_bosstank").translation.key(0, {0, 0, 0}).key(119, {0, 0, 60});
-    out.add(Bank::Stage5, "object/stage_05/si_bosstank_5_7_2.oxa", tankRolls.bytes());
+    const Rig tank = tankRig();
+    // The bosses' drum is drawn with it as well.
+    out.add(Bank::Common, "object/ny_bosstank.zfo", tank.bytes());
+    addClip(out, Bank::Stage5, "object/stage_05/si_bosstank_5_7_2.oxa",
+            action(tank, "bosstank", 120, [](float t) {
+                return Pose().turn("j_turret", {0, 70 * ease(t), 0}).travel({0, 0, 60 * t});
+            }));
     const Rig tentacle = tentacleRig();
     out.add(Bank::Stage5, "object/su_plant_syokusyu_b.zfo", tentacle.bytes());
     addClip(out, Bank::Stage5, "object/stage_05/si_plant_b_before.oxa",

@@ -27,10 +27,7 @@ TEST_F(StageObjects, ADroppedGunRollsAndEndsASecondAfterItsHolder) {
     _sMatrix34 hand = _sMatrix34::fromTranslation({0, 30, -100});
     auto* gun = new TObjArms("ny_fal.zfo", 5);
     gun->setAttach(&hand, holder->taskId);
-    EXPECT_EQ(gun->body.fCollisionR, 5); // the model has no node "R"
-    auto* handed = new TObjArms("ny_fal_auth.zfo", 5);
-    EXPECT_NEAR(handed->body.fCollisionR, 1.2f, 1e-5f); // the height of its node "R"
-    handed->setTerminate(true);
+    EXPECT_NEAR(gun->body.fCollisionR, 1.2f, 1e-5f); // the height of the model's node "R"
     for (int frame = 0; frame < 30; ++frame) {
         hand.setTranslation(hand.translation() + _sVector3d(1, 0, 0));
         stage.runFrames(1);
