@@ -1,0 +1,117 @@
+#include "content/kit/modelling.h"
+#include "game/player/vehicle.h"
+#include "game/stage/stage_manager.h"
+#include "tests/support/small_stage.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::SmallStage;
+
+constexpr float kSlopeDegrees = 10;
+constexpr float kCourseLength = 100;
+
+/// Up the slope along -z, and so long that the course has 100 frames.
+kit::Path slopeCourse() {
+    const float radians = kSlopeDegrees * float(M_PI) / 180;
+    return kit::Path(
+        {{0, 0, 0}, {0, kCourseLength * std::sin(radians), -kCourseLength * std::cos(radians)}});
+}
+
+/// Land under the course and well beyond it, rising with it.
+kit::Mesh slopeAlong() {
+    const float rise = std::tan(kSlopeDegrees * float(M_PI) / 180);
+    return kit::surface(
+        4, 12,
+        [&](float u, float v) {
+            const float z = 100 - v * 400;
+            return kit::Vec3((u - 0.5f) * 300, -z * rise, z);
+        },
+        kit::kGrass);
+}
+
+/// One area with the slope, driven at half the unit speed.
+acpVehicle& driveUpHill(SmallStage& stage) {
+    const kit::Path course = slopeCourse();
+    SmallStage::Area area = stage.addArea("hill", course);
+    area.set.land(slopeAlong(), colli::kLand | colli::kSoil);
+    area.plan.script().speed(108, 0);
+    stage.start();
+    return *g_pVehicle;
+}
+
+bool isFinite(const _sVector3d& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+TEST(Ride, AtTheUnitSpeedItAdvancesAFramePerFrameAndEntersTheNextAreaOncePerLap) {
+    SmallStage stage;
+    const kit::Path course = slopeCourse();
+    for (const char* part : {"lapa", "lapb", "lapc", "lapd"}) {
+        SmallStage::Area area = stage.addArea(part, course);
+        area.set.land(slopeAlong(), colli::kLand | colli::kSoil);
+        if (part[3] == 'a') {
+            area.plan.script().speed(216, 0);
+        }
+    }
+    stage.start();
+    acpVehicle& ride = *g_pVehicle;
+    ASSERT_NEAR(ride.getCourseLength(), kCourseLength, 0.5f);
+
+    int entered = 0;
+    int32_t area = g_pStageManager->getAreaIndex();
+    float frame = ride.getFrame();
+    int steady = 0;
+    for (int step = 0; step < 3 * int(kCourseLength) + 20; ++step) {
+        stage.runFrames(1);
+        const float now = ride.getFrame();
+        if (now >= frame) {
+            steady += std::fabs(now - frame - 1) < 1e-4f;
+        } else {
+            EXPECT_EQ(ride.getPrevFrame(), 0);
+        }
+        frame = now;
+        if (g_pStageManager->getAreaIndex() != area) {
+            area = g_pStageManager->getAreaIndex();
+            ++entered;
+        }
+    }
+    EXPECT_GT(steady, 3 * int(kCourseLength) - 10);
+    EXPECT_EQ(entered, 3);
+}
+
+TEST(Ride, TheJeepSettlesAtThePitchOfTheSlope) {
+    SmallStage stage(kStage1);
+    acpVehicle& ride = driveUpHill(stage);
+    ASSERT_EQ(ride.getKind(), kRideJeep);
+    stage.runFrames(90);
+    // Nose up: the ride's +z climbs, which a negative pitch gives.
+    const float pitch = float(int16_t(ride.getAng().x)) * 360 / 65536;
+    EXPECT_NEAR(pitch, -kSlopeDegrees, 0.5f);
+    EXPECT_NEAR(float(int16_t(ride.getAng().z)), 0, 20);
+    _sVector3d onCourse, heading;
+    ride.getSplinePos(ride.getFrame(), &onCourse, &heading);
+    EXPECT_NEAR(ride.getPos().y, onCourse.y, 1); // on the land, which the course follows
+}
+
+TEST(Ride, EveryKindStaysFiniteOnTheSlope) {
+    SmallStage stage(kStage1);
+    acpVehicle& ride = driveUpHill(stage);
+    for (const RideKind kind : {kRideWalk, kRideJeep, kRideBoat, kRideTube, kRideClimb,
+                                kRideElephant, kRideHelicopter, kRideSpline, RideKind(9)}) {
+        ride.setKind(kind);
+        ride.setSubMode(kind == kRideHelicopter ? 4 : 1);
+        for (int frame = 0; frame < 60; ++frame) {
+            stage.runFrames(1);
+            ASSERT_TRUE(isFinite(ride.getPos())) << "kind " << kind;
+            ASSERT_TRUE(isFinite(ride.getEyePos())) << "kind " << kind;
+            ASSERT_TRUE(isFinite(ride.getWorldMatrix().column(2))) << "kind " << kind;
+        }
+        EXPECT_LT(std::fabs(ride.getPos().y - ride.getPrevPos().y), 10) << "kind " << kind;
+    }
+}
+
+} // namespace
