@@ -31,6 +31,8 @@ public:
     static bool chkSphereSphere(const Body* a, const Body* b, _sVector3d& push);
     static bool chkSphereCylinder(const Body* sphere, const Body* capsule, _sVector3d& push);
     static bool chkCylinderCylinder(const Body* a, const Body* b, _sVector3d& push);
+    /// For upright cylinders, which no body is.
+    static bool chkVCylinderVCylinder(const Body*, const Body*, _sVector3d&) { return false; }
 
 private:
     static bool touch(const Body* a, const Body* b, _sVector3d& push);

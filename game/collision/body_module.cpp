@@ -39,7 +39,9 @@ void HVZBodyCollisionModule::calc() {
         links_[--linkCount_].unlink();
     state_ = kUnlinked;
     m_iPushNum = 0;
-    if (!isEnabled_ || !g_pBodyCollisionManager || !links_[0].getManager())
+    // Only the body manager that it was made with can link it.
+    if (!isEnabled_ || !g_pBodyCollisionManager ||
+        links_[0].getManager() != g_pBodyCollisionManager)
         return;
 
     id_ = g_pBodyCollisionManager->publishID();

@@ -39,12 +39,11 @@ TBulletMarkManager::CData::CData(const _sVector3d& axis, int32_t type)
     hasModel_ = decal && bankModel(model_, decal);
 }
 
-bool TBulletMarkManager::CData::calc(const _sMatrix34& view) {
+bool TBulletMarkManager::CData::isGone(const _sMatrix34& view) const {
     if (isCondemned_ || life_ >= s_iLifeCount)
-        return false;
+        return true;
     const _sVector3d seen = view.transformPoint(world().translation());
-    ++life_;
-    return !(seen.z > 0 || seen.lengthSquared() > s_fSqLength);
+    return seen.z > 0 || seen.lengthSquared() > s_fSqLength;
 }
 
 void TBulletMarkManager::CData::draw() {
@@ -56,12 +55,47 @@ void TBulletMarkManager::CData::draw() {
         view->addModel(&model_);
 }
 
+void TBulletMarkManager::CData::calcAll() {
+    if (g_pBulletMarkManager)
+        g_pBulletMarkManager->passOverMarks();
+}
+
+void TBulletMarkManager::CData::drawAll() {
+    if (g_pBulletMarkManager)
+        g_pBulletMarkManager->draw();
+}
+
+void TBulletMarkManager::CData::dellFirst() {
+    if (g_pBulletMarkManager && !g_pBulletMarkManager->marks_.empty())
+        g_pBulletMarkManager->marks_.back().setDelete(true);
+}
+
+void TBulletMarkManager::CData::dellMatchMat(const _sMatrix34* carrier) {
+    if (g_pBulletMarkManager)
+        g_pBulletMarkManager->del(carrier);
+}
+
+void TBulletMarkManager::CData::dellAll() {
+    if (g_pBulletMarkManager)
+        g_pBulletMarkManager->marks_.clear();
+}
+
 TBulletMarkManager::TBulletMarkManager() : _acpTask(kLINK_FRONT) {
-    g_pBulletMarkManager = this;
-    attachCalcAndDraw();
+    init();
 }
 
 TBulletMarkManager::~TBulletMarkManager() {
+    exit();
+}
+
+void TBulletMarkManager::init() {
+    g_pBulletMarkManager = this;
+    attachCalcAndDraw();
+    marks_.clear();
+}
+
+void TBulletMarkManager::exit() {
+    marks_.clear();
     if (g_pBulletMarkManager == this)
         g_pBulletMarkManager = nullptr;
 }
@@ -78,28 +112,37 @@ void TBulletMarkManager::delBulletMark(const _sMatrix34* carrier) {
 
 void TBulletMarkManager::add(const _sVector3d& axis, int32_t type) {
     marks_.emplace_front(axis, type);
-    dellFirst();
+    dropSurplus();
 }
 
 void TBulletMarkManager::del(const _sMatrix34* carrier) {
     for (CData& mark : marks_) {
-        if (mark.carrier() == carrier)
+        if (carrier && mark.carrier() == carrier)
             mark.setDelete(true);
     }
 }
 
-void TBulletMarkManager::dellFirst() {
+void TBulletMarkManager::dropSurplus() {
     if (std::ssize(marks_) > s_iDataNumberMax)
         marks_.back().setDelete(true);
 }
 
-void TBulletMarkManager::calc() {
-    if (marks_.empty())
-        return;
+void TBulletMarkManager::passOverMarks() {
     const _sMatrix34 view = gameCamera() ? gameCamera()->mtxView : _sMatrix34::unit;
-    for (auto mark = marks_.begin(); mark != marks_.end();)
-        mark = mark->calc(view) ? std::next(mark) : marks_.erase(mark);
-    dellFirst();
+    for (auto mark = marks_.begin(); mark != marks_.end();) {
+        if (mark->isGone(view)) {
+            mark = marks_.erase(mark);
+        } else {
+            mark->calc();
+            ++mark;
+        }
+    }
+}
+
+void TBulletMarkManager::calc() {
+    if (!marks_.empty())
+        passOverMarks();
+    dropSurplus();
 }
 
 void TBulletMarkManager::draw() {

@@ -26,9 +26,24 @@ public:
         const _sMatrix34* carrier() const { return carrier_; }
         _sMatrix34 world() const { return *carrier_ * local_; }
 
-        /// Ages the mark, and answers whether it stays.
-        bool calc(const _sMatrix34& view);
+        bool hasModel() const { return hasModel_; }
+        /// Whether the pass over the marks frees it, with the game camera's view.
+        bool isGone(const _sMatrix34& view) const;
+
+        /// Ages the mark by a frame.
+        void calc() { ++life_; }
         void draw();
+
+        // These work on the marks of `g_pBulletMarkManager`, if there is one.
+        /// Frees the marks that are condemned, old, far from the game camera or behind it, and
+        /// ages the others.
+        static void calcAll();
+        static void drawAll();
+        /// Condemns the oldest mark.
+        static void dellFirst();
+        static void dellMatchMat(const _sMatrix34* carrier);
+        /// Frees every mark at once.
+        static void dellAll();
 
     private:
         const _sMatrix34* carrier_;
@@ -39,8 +54,14 @@ public:
         _sStandardModel model_;
     };
 
+    /// Does what `init` does.
     TBulletMarkManager();
     ~TBulletMarkManager() override;
+
+    /// Becomes the manager, without marks.
+    void init();
+    /// Frees the marks and is the manager no longer.
+    void exit();
 
     /// Marks the hit that the collision results hold, so call it right after the query. `axis` is
     /// a unit vector in the surface. Without a manager it does nothing, as does the next.
@@ -58,7 +79,8 @@ public:
 
 private:
     /// Condemns the oldest mark if there are too many.
-    void dellFirst();
+    void dropSurplus();
+    void passOverMarks();
 
     std::list<CData> marks_;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 HVZSIndexRange CellLayout::cellsOf(const HVZSRange& box) const {
+    if (!(sizeX > 0 && sizeZ > 0 && countX > 0 && countZ > 0))
+        return {};
     if (!(extent.minX <= box.maxX && box.minX <= extent.maxX && extent.minZ <= box.maxZ &&
           box.minZ <= extent.maxZ && box.minX <= box.maxX && box.minZ <= box.maxZ))
         return {};

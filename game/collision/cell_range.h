@@ -23,6 +23,7 @@ struct HVZSIndexRange {
     int32_t count() const {
         return maxX < minX || maxZ < minZ ? 0 : (maxX - minX + 1) * (maxZ - minZ + 1);
     }
+    bool operator==(const HVZSIndexRange&) const = default;
 };
 
 /// Steps through a range column by column, and within a column row by row.
@@ -55,7 +56,8 @@ struct CellLayout {
     float sizeX, sizeZ;
     int32_t countX, countZ;
 
-    /// The cells under a box; none when it lies outside or is not a number.
+    /// The cells under a box; none when it lies outside or is not a number, or the grid has no
+    /// cells.
     HVZSIndexRange cellsOf(const HVZSRange& box) const;
     /// The cell under a point, or none. The grid's far edges belong to its last cells.
     HVZSIndexRange cellOf(const _sVector3d& point) const;

@@ -90,7 +90,7 @@ int32_t HVZCollisionManager::getCollisionSearchNextCommon(const SearchQuery& que
     const bool resume = search_.m_pLink != nullptr;
     if (!resume)
         search_.m_pLink = getLandLink();
-    return searchChain(query, resume);
+    return getCollisionSearchNextCommon_loop_dolink(query, resume);
 }
 
 int32_t HVZCollisionManager::searchGrid(const SearchQuery& query) {
@@ -99,15 +99,16 @@ int32_t HVZCollisionManager::searchGrid(const SearchQuery& query) {
         getIndexRangeS(query.centre, query.radius, range);
         search_ = {.cells = CellWalk(range)};
     }
-    int32_t type = searchChain(query, true);
+    int32_t type = getCollisionSearchNextCommon_loop_dolink(query, true);
     while (type == 0 && search_.cells->advance()) {
         search_.m_pLink = getFirstLink(getGridIDFromXZ(search_.cells->x, search_.cells->z));
-        type = searchChain(query, false);
+        type = getCollisionSearchNextCommon_loop_dolink(query, false);
     }
     return type;
 }
 
-int32_t HVZCollisionManager::searchChain(const SearchQuery& query, bool resume) {
+int32_t HVZCollisionManager::getCollisionSearchNextCommon_loop_dolink(const SearchQuery& query,
+                                                                      bool resume) {
     for (HVZCollisionLink*& link = search_.m_pLink; link; link = link->next()) {
         const int32_t type = (link->m_pModule->*query.step)(
             query.checker, query.centre, query.radius, link->m_pData, std::exchange(resume, false));
@@ -142,6 +143,27 @@ int32_t HVZCollisionManager::getIndexRangeLColObj(const HVZPlt::CollisionObject&
     range.maxX = range.minX;
     range.maxZ = range.minZ;
     return HVZCollisionGridModule::kMaxLinks;
+}
+
+int32_t HVZCollisionManager::getIndexRangeLColDivObj(const HVZPlt::CollisionDivObject& land,
+                                                     const _sVector3d& end, const _sVector3d& start,
+                                                     HVZSIndexRange& range) {
+    range = land.layout().cellsOf(HVZSRange::between(end, start));
+    return range.count();
+}
+
+int32_t HVZCollisionManager::getIndexRangeVColDivObj(const HVZPlt::CollisionDivObject& land,
+                                                     const _sVector3d& point,
+                                                     HVZSIndexRange& range) {
+    range = land.layout().cellOf(point);
+    return range.count();
+}
+
+int32_t HVZCollisionManager::getIndexRangeSColDivObj(const HVZPlt::CollisionDivObject& land,
+                                                     const _sVector3d& centre, float radius,
+                                                     HVZSIndexRange& range) {
+    range = land.layout().cellsOf(HVZSRange::around(centre, radius));
+    return range.count();
 }
 
 int32_t HVZCollisionManager::getColPolNum(HVZPlt::CollisionObject* object) {

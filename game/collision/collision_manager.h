@@ -7,8 +7,9 @@
 #include <optional>
 
 namespace HVZPlt {
+class CollisionDivObject;
 class CollisionObject;
-}
+} // namespace HVZPlt
 
 /// Answers queries from the shapes in the cells that they cover, and from the land. Most callers
 /// ask through a `HVZCollisionCheckModule`, which describes the queries. A null checker finds all.
@@ -33,12 +34,31 @@ public:
     int32_t getIndexRangeL(const _sVector3d& end, const _sVector3d& start,
                            HVZSIndexRange& range) const;
     int32_t getIndexRangeV(const _sVector3d& point, HVZSIndexRange& range) const;
-    /// For spheres and circles alike.
     int32_t getIndexRangeS(const _sVector3d& centre, float radius, HVZSIndexRange& range) const;
+    /// The same as for a sphere.
+    int32_t getIndexRangeCCH(const _sVector3d& centre, float radius, HVZSIndexRange& range) const {
+        return getIndexRangeS(centre, radius, range);
+    }
     /// Goes by two corners of the object's box. More than four cells shrink to the first, and
     /// count as four.
     int32_t getIndexRangeLColObj(const HVZPlt::CollisionObject& object, const _sMatrix34& matrix,
                                  HVZSIndexRange& range) const;
+
+    // The same on the cells of an area's land, in the land's own frame. Its rows are as tall as
+    // its cells are deep, and a land without cells has none under anything.
+    static int32_t getIndexRangeLColDivObj(const HVZPlt::CollisionDivObject& land,
+                                           const _sVector3d& end, const _sVector3d& start,
+                                           HVZSIndexRange& range);
+    static int32_t getIndexRangeVColDivObj(const HVZPlt::CollisionDivObject& land,
+                                           const _sVector3d& point, HVZSIndexRange& range);
+    static int32_t getIndexRangeSColDivObj(const HVZPlt::CollisionDivObject& land,
+                                           const _sVector3d& centre, float radius,
+                                           HVZSIndexRange& range);
+    static int32_t getIndexRangeCCHColDivObj(const HVZPlt::CollisionDivObject& land,
+                                             const _sVector3d& centre, float radius,
+                                             HVZSIndexRange& range) {
+        return getIndexRangeSColDivObj(land, centre, radius, range);
+    }
 
     /// The number of polygons; 0 for null.
     static int32_t getColPolNum(HVZPlt::CollisionObject* object);
@@ -61,7 +81,8 @@ private:
     void collectHits(const Checker* checker, const HVZSIndexRange& range, Test test);
     int32_t getCollisionSearchNextCommon(const SearchQuery& query);
     int32_t searchGrid(const SearchQuery& query);
-    int32_t searchChain(const SearchQuery& query, bool resume);
+    /// Goes on along the chain of `m_pLink` to the next hit.
+    int32_t getCollisionSearchNextCommon_loop_dolink(const SearchQuery& query, bool resume);
 
     HitList hits_;
     SSearchNext search_;

@@ -31,14 +31,15 @@ int32_t HVZCollisionModule::getCollisionLBase(const Checker* checker, const _sVe
     const _sMatrix34 toLocal = inverseOf(matrix);
     const _sVector3d localEnd = toLocal.transformPoint(end);
     const _sVector3d localStart = toLocal.transformPoint(start);
-    nlTypeCollisionL(&localEnd, &localStart, polygons, maskOf(checker));
+    nlTypeCollisionL(matrix ? &localEnd : &end, matrix ? &localStart : &start, polygons,
+                     maskOf(checker));
     return finishHit(matrix, start);
 }
 
 int32_t HVZCollisionModule::getCollisionVBase(const Checker* checker, const _sVector3d& point,
                                               const int32_t* polygons, const _sMatrix34* matrix) {
     const _sVector3d local = inverseOf(matrix).transformPoint(point);
-    nlTypeCollisionV(&local, polygons, maskOf(checker));
+    nlTypeCollisionV(matrix ? &local : &point, polygons, maskOf(checker));
     return finishHit(matrix, point);
 }
 

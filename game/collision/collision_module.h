@@ -16,10 +16,10 @@ inline HVZColliExResult* hvzGetColliExResult() {
     return &g_hvzColliResult;
 }
 
-/// For modules that compute their hits themselves.
+/// For modules that compute their hits themselves. Null stands for no matrix.
 inline void hvzSetColliExResult(HVZCollisionModule* module, const _sMatrix34* matrix,
                                 const tagNL_COLLI_RESULT& result) {
-    g_hvzColliResult = {module, matrix, result};
+    g_hvzColliResult = {module, matrix ? matrix : &_sMatrix34::unit, result};
 }
 
 /// Something that the collision manager finds through a link.

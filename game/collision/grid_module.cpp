@@ -36,15 +36,19 @@ void HVZCollisionGridModule::SData::unlink() {
 }
 
 void HVZCollisionGridModule::init(HVZCollisionGridModule* module, int32_t count) {
-    deallocateData();
     allocateData(count);
     for (SData& entry : m_pDataTbl)
         entry.setModule(module);
+    setData();
 }
 
 void HVZCollisionGridModule::allocateData(int32_t count) {
+    deallocateData();
     m_pDataTbl = std::vector<SData>(std::max(count, 0));
-    for (int32_t i = 0; i < count; ++i) {
+}
+
+void HVZCollisionGridModule::setData() {
+    for (int32_t i = 0; i < getDataNum(); ++i) {
         m_pDataTbl[i].m_iID = i;
         for (HVZCollisionLink& link : m_pDataTbl[i].m_Link)
             link.m_pData = &m_pDataTbl[i];
@@ -52,6 +56,7 @@ void HVZCollisionGridModule::allocateData(int32_t count) {
 }
 
 void HVZCollisionGridModule::deallocateData() {
+    unlink();
     deleteBulletMark();
     m_pDataTbl.clear();
 }

@@ -38,7 +38,11 @@ public:
 
     /// Makes `count` new entries, whose queries go to `module`: usually this one.
     void init(HVZCollisionGridModule* module, int32_t count);
+    // The two halves of `init` but for the module: new entries, then their numbers and links.
+    void allocateData(int32_t count);
+    void setData();
     /// Drops the entries and the bullet marks on them.
+    void deallocateData();
     void terminate() { deallocateData(); }
 
     /// Links the entries where they are now, if the module is enabled, and retires the last hit.
@@ -96,6 +100,4 @@ protected:
 
 private:
     bool hasEntry(int32_t index) const { return index >= 0 && index < getDataNum(); }
-    void allocateData(int32_t count);
-    void deallocateData();
 };

@@ -1,5 +1,6 @@
 #include "game/collision/land_module.h"
 
+#include "game/collision/collision_manager.h"
 #include "game/collision/polygon_query.h"
 #include "game/core/console.h"
 #include "game/stage/bank_manager.h"
@@ -27,9 +28,9 @@ HVZCollisionLandModule::HVZCollisionLandModule(CollisionDivObject* land, const c
         return;
     }
     m_pDivObj = linked_ = land;
-    layout_ = land->layout();
-    for (const auto& cell : land->m_DataTbl) {
-        if (cell)
+    const int64_t cellCount = int64_t(land->m_iGridNumX) * land->m_iGridNumZ;
+    for (int64_t i = 0; i < cellCount && i < std::ssize(land->m_DataTbl); ++i) {
+        if (const auto& cell = land->m_DataTbl[i])
             setColliMask(cell->polygons());
     }
     m_Link.m_pModule = this;
@@ -46,7 +47,7 @@ bool HVZCollisionLandModule::loadFromFile(const char* name) {
 
 const int32_t* HVZCollisionLandModule::polygonsAt(const CellWalk& cell) const {
     const auto& table = linked_->m_DataTbl;
-    const int32_t index = cell.x + cell.z * layout_.countX;
+    const int32_t index = cell.x + cell.z * linked_->m_iGridNumX;
     if (index >= std::ssize(table)) {
         g_dbgConsole.errPrintf("illegal idx[%d] size:%d\n", index, int(table.size()));
         return nullptr;
@@ -56,13 +57,16 @@ const int32_t* HVZCollisionLandModule::polygonsAt(const CellWalk& cell) const {
 
 int32_t HVZCollisionLandModule::getCollisionL(const Checker* checker, const _sVector3d& end,
                                               const _sVector3d& start, void*) {
+    if (!linked_)
+        return 0;
     const _sMatrix34 toLocal = inverseOf(m_pMatrix);
     const _sVector3d localEnd = toLocal.transformPoint(end);
     const _sVector3d localStart = toLocal.transformPoint(start);
 
+    HVZSIndexRange range;
+    HVZCollisionManager::getIndexRangeLColDivObj(*linked_, localEnd, localStart, range);
     std::optional<tagNL_COLLI_RESULT> best;
-    for (CellWalk cell(layout_.cellsOf(HVZSRange::between(localEnd, localStart)));
-         cell.advance();) {
+    for (CellWalk cell(range); cell.advance();) {
         const int32_t* const polygons = polygonsAt(cell);
         if (polygons && nlTypeCollisionL(&localEnd, &localStart, polygons, maskOf(checker)) != 0 &&
             (!best || nlGetColliLength2() < best->length2))
@@ -76,7 +80,12 @@ int32_t HVZCollisionLandModule::getCollisionL(const Checker* checker, const _sVe
 
 int32_t HVZCollisionLandModule::getCollisionV(const Checker* checker, const _sVector3d& point,
                                               void*) {
-    CellWalk cell(layout_.cellOf(inverseOf(m_pMatrix).transformPoint(point)));
+    if (!linked_)
+        return 0;
+    HVZSIndexRange range;
+    HVZCollisionManager::getIndexRangeVColDivObj(*linked_,
+                                                 inverseOf(m_pMatrix).transformPoint(point), range);
+    CellWalk cell(range);
     const int32_t* const polygons = cell.advance() ? polygonsAt(cell) : nullptr;
     return polygons ? getCollisionVBase(checker, point, polygons, m_pMatrix) : 0;
 }
@@ -95,9 +104,13 @@ int32_t HVZCollisionLandModule::getCollisionCCHSearchNext(const Checker* checker
 
 int32_t HVZCollisionLandModule::searchNext(SearchStep step, int32_t mask, const _sVector3d& centre,
                                            float radius, bool resume) {
+    if (!linked_)
+        return 0;
     if (!m_Search) {
         const _sVector3d local = inverseOf(m_pMatrix).transformPoint(centre);
-        m_Search = {local, CellWalk(layout_.cellsOf(HVZSRange::around(local, radius)))};
+        HVZSIndexRange range;
+        HVZCollisionManager::getIndexRangeSColDivObj(*linked_, local, radius, range);
+        m_Search = {local, CellWalk(range)};
         resume = false;
     }
     bool isHit = resume && step(&m_Search->m_vecPos, radius, mask) != 0;

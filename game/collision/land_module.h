@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/collision/cell_range.h"
 #include "game/collision/collision_link.h"
 #include "game/collision/collision_module.h"
 #include "game/collision/collision_object.h"
@@ -47,8 +46,7 @@ private:
                        bool resume);
 
     peltrano::Ref<HVZPlt::CollisionDivObject> m_pDivObj;
-    peltrano::Ref<HVZPlt::CollisionDivObject> linked_;
-    CellLayout layout_{};
+    peltrano::Ref<HVZPlt::CollisionDivObject> linked_; ///< What the queries search.
     HVZCollisionLink m_Link;
     const _sMatrix34* m_pMatrix = nullptr;
     std::optional<SSearchNext> m_Search;

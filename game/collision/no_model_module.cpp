@@ -41,7 +41,7 @@ int32_t HVZCollisionNoModelModule::getCollisionV(const Checker* checker, const _
         return 0;
     // By the tangent, not the sine: near the middle the height lies far above the sphere.
     const float height = aside > 0 ? radius * std::tan(std::acos(aside / radius)) : radius;
-    return hitAt({point.x, centre.y + std::abs(height), point.z}, centre, point);
+    return hitAt({point.x, centre.y + height, point.z}, centre, point);
 }
 
 int32_t HVZCollisionNoModelModule::hitAt(const _sVector3d& position, const _sVector3d& centre,

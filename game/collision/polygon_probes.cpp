@@ -76,7 +76,9 @@ std::optional<Contact> SegmentProbe::test(const tagNL_COLLI_PLANE& triangle) con
 }
 
 void SegmentProbe::finish() const {
-    s_nlColliResult.hitSurface = dot(start - end, s_nlColliResult.nrm) > 0;
+    const _sVector3d back = start - end;
+    const float length = back.length();
+    s_nlColliResult.hitSurface = length > 0 && dot(back * (1 / length), s_nlColliResult.nrm) > 0;
 }
 
 std::optional<Contact> VerticalProbe::test(const tagNL_COLLI_PLANE& triangle) const {

@@ -15,9 +15,17 @@ TEST_F(Bodies, PushesEqualThoseOfAllPairs) {
     for (Body& body : bodies) {
         body.initSphere(dice.between(5, 40));
         body.m_vecCenter = multiply(dice.point(300), {1, 0.1f, 1});
+        body.calc();
+    }
+    // Of equals, each pair pushes both apart by the same amount.
+    g_pBodyCollisionManager->calc();
+    _sVector3d sum;
+    for (Body& body : bodies) {
+        sum += std::exchange(body.m_vecPush, {});
         body.setPriority(Body::PRIO(_sMath::toInt(dice.between(3, 6))));
         body.calc();
     }
+    EXPECT_TRUE(near(sum, {}, 1e-2f));
     g_pBodyCollisionManager->calc();
 
     for (const Body& body : bodies) {
@@ -74,6 +82,39 @@ TEST_F(Bodies, APlantIsPushedOnlyByABodyLinkedBeforeItHoweverLarge) {
         EXPECT_TRUE(near(plant.m_vecPush, {first == &plant ? 0.0f : -51.0f, 0, 0}));
     }
     EXPECT_EQ(giant.m_iPushNum, 0);
+}
+
+TEST_F(Bodies, BelongToTheGridTheyWereMadeFor) {
+    HVZCollisionLink stray(g_pBodyCollisionManager);
+    EXPECT_EQ(stray.setLink(), nullptr);
+    EXPECT_EQ(stray.setLink(400), nullptr);
+    EXPECT_EQ(stray.setLink(20, 0), nullptr);
+    EXPECT_EQ(stray.setLink(_sVector3d(600, 0, 0)), nullptr);
+    Body shapeless;
+    shapeless.setEnable(true);
+    shapeless.setRadius(3);
+    shapeless.calc();
+    EXPECT_EQ(shapeless.getRadius(), 0);
+    EXPECT_EQ(shapeless.getState(), Body::kUnlinked);
+
+    Body early;
+    early.initSphere(5);
+    early.calc();
+    EXPECT_EQ(early.getState(), Body::kLinked);
+    delete_CollisionManager();
+    Body orphan;
+    orphan.initSphere(5);
+    for (Body* body : {&early, &orphan}) {
+        body->calc();
+        EXPECT_EQ(body->getState(), Body::kUnlinked);
+    }
+    new_CollisionManager();
+    Body late;
+    late.initSphere(5);
+    for (Body* body : {&early, &orphan, &late}) {
+        body->calc();
+        EXPECT_EQ(body->getState(), body == &late ? Body::kLinked : Body::kUnlinked);
+    }
 }
 
 } // namespace

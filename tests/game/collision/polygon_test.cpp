@@ -1,3 +1,4 @@
+#include "foundation/serial/serializer.h"
 #include "game/collision/collision_module.h"
 #include "game/collision/file_pack.h"
 #include "game/collision/polygon_data.h"
@@ -145,6 +146,93 @@ TEST_F(Polygons, DataThatIsShorterThanItsCountsHasNoPolygons) {
         cut.m_Data.assign(object->m_Data.begin(), object->m_Data.begin() + length);
         ASSERT_EQ(HVZCollisionManager::getColPolNum(&cut), 0);
         ASSERT_EQ(g_dbgConsole.getErrors().size(), 1u);
+    }
+}
+
+TEST_F(Polygons, MaterialsConvertOnceAndFilterTypesByTheirBits) {
+    kit::CollisionBuilder builder;
+    builder.add(floorAt(0)).add(floorAt(1, kRockWall));
+    object = builder.object();
+    int32_t* const data = object->polygons();
+    const size_t secondType = nl::kHeaderWords + nl::kWordsOf<nl::GroupHeader> +
+                              nl::kWordsOf<tagNL_COLLI_PLANE> + nl::kWordsOf<nl::GroupHeader> - 1;
+    data[secondType] = int32_t(0x80123456);
+    const _sVector3d probe(1, 9, 1);
+    EXPECT_EQ(nlTypeCollisionV(&probe, data, colli::kLand), 0);
+    EXPECT_EQ(nlTypeCollisionV(&probe, data, int32_t(0x80123456)), int32_t(0x80123456));
+
+    g_dbgConsole.clear();
+    HVZCollisionModule::setColliMask(data);
+    HVZCollisionModule::setColliMask(data);
+    EXPECT_EQ(std::ranges::count_if(g_dbgConsole.getLines(),
+                                    [](const std::string& line) {
+                                        return line.find("illegal collision material") !=
+                                               std::string::npos;
+                                    }),
+              1);
+    EXPECT_EQ(nlTypeCollisionV(&probe, data, colli::kAll), colli::kSoil);
+    EXPECT_EQ(nlTypeCollisionV(&probe, data, colli::kLand), kSoil);
+    EXPECT_EQ(nlTypeCollisionV(&probe, data, colli::kWall), 0);
+}
+
+TEST(DegenerateRecords, AreSkippedOrShrinkToTheirOnePoint) {
+    // Each record alone in data that the builder would refuse.
+    const auto dataOf = [](const tagNL_COLLI_PLANE& record) {
+        const nl::Box everywhere{_sVector3d::one * -100, _sVector3d::one * 100};
+        std::vector<int32_t> words(nl::kHeaderWords + nl::kWordsOf<nl::GroupHeader> +
+                                   nl::kWordsOf<tagNL_COLLI_PLANE>);
+        const nl::GroupHeader group{1 | nl::GroupHeader::kConverted, everywhere, kSoil};
+        std::memcpy(&words[0], &everywhere, sizeof everywhere);
+        words[nl::kHeaderWords - 1] = 1;
+        std::memcpy(&words[nl::kHeaderWords], &group, sizeof group);
+        std::memcpy(&words[nl::kHeaderWords + nl::kWordsOf<nl::GroupHeader>], &record,
+                    sizeof record);
+        return words;
+    };
+    const _sVector3d o;
+    const auto noNormal = dataOf({{{}, 0}, 1, {o, {10, 0, 0}, {0, 10, 0}}});
+    // The axis lets the edge from V0 to V1 decide at once.
+    const auto noEdge = dataOf({{_sVector3d::unitPY, 0}, 3, {o, o, {10, 0, 0}}});
+    // Its cut with the plane y = 0 is the point o.
+    const auto noCut = dataOf({{_sVector3d::unitPX, 0}, 0, {{0, 10, 0}, {0, -10, 0}, {0, -10, 0}}});
+
+    const _sVector3d above(2, 5, 2);
+    const _sVector3d below(2, -5, 2);
+    const _sVector3d beside(1, 1, 0);
+    EXPECT_EQ(nlCollisionL(&below, &above, noNormal.data()), 0);
+    EXPECT_EQ(nlCollisionV(&above, noNormal.data()), 0);
+    EXPECT_EQ(nlCollisionS(&beside, 5, noNormal.data()), 0);
+    nlCollisionSearchInit(noNormal.data());
+    EXPECT_EQ(nlCollisionCCHSearchNext(&beside, 5), 0);
+
+    ASSERT_EQ(nlCollisionS(&beside, 2, noEdge.data()), kSoil);
+    EXPECT_EQ(nlGetColliPos(), o);
+    EXPECT_EQ(nlGetColliLength2(), 2);
+    const _sVector3d level(1, 0, 0);
+    nlCollisionSearchInit(noCut.data());
+    ASSERT_EQ(nlCollisionCCHSearchNext(&level, 2), kSoil);
+    EXPECT_EQ(nlGetColliPos(), o);
+    EXPECT_EQ(nlGetColliLength2(), 1);
+
+    const _sVector3d corners[] = {beside, beside, beside};
+    const uint32_t colors[] = {0x11223344, 0x55667788, 0x99AABBCC};
+    EXPECT_EQ(GetPointColor(beside, corners, colors), colors[0]);
+}
+
+TEST(CollisionFiles, CannotClaimMoreWordsThanTheyHold) {
+    const auto object = peltrano::create<HVZPlt::CollisionObject>();
+    object->m_Data = {0x5A5A5A5A, 1, 2};
+    const std::vector<uint8_t> file =
+        peltrano::Serializer().serializeToMemory(object.get(), "col_colli_x.pbo", "x");
+    const std::string_view count("\3\0\0\0\x5A\x5A\x5A\x5A", 8);
+    const auto at = std::ranges::search(file, count).begin();
+    ASSERT_NE(at, file.end());
+    for (const uint32_t claim : {3u, 4u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+        std::vector<uint8_t> claimed = file;
+        std::memcpy(&claimed[size_t(at - file.begin())], &claim, sizeof claim);
+        const auto root =
+            peltrano::Serializer().deserializeFromMemory(claimed.data(), claimed.size());
+        EXPECT_EQ(root != nullptr, claim == 3) << claim;
     }
 }
 

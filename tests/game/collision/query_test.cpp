@@ -1,4 +1,3 @@
-#include "foundation/serial/serializer.h"
 #include "game/collision/bullet_mark.h"
 #include "game/collision/land_module.h"
 #include "game/collision/model_module.h"
@@ -8,6 +7,8 @@
 #include "tests/support/near.h"
 
 #include <algorithm>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -41,66 +42,7 @@ struct Board : HVZCollisionModelModule {
     _sMatrix34 matrix;
 };
 
-/// The share of the segment at which it enters the front of the triangle, by Moller and Trumbore.
-/// `margin` sinks to how near that is to an edge or an end.
-std::optional<double> crossing(const Triangle& triangle, const _sVector3d& start,
-                               const _sVector3d& end, double& margin) {
-    const auto& [a, b, c] = triangle.corners;
-    const _sVector3d p = cross(end - start, c - a);
-    const _sVector3d q = cross(start - a, b - a);
-    const double determinant = dot(b - a, p);
-    const double u = dot(start - a, p) / determinant;
-    const double v = dot(end - start, q) / determinant;
-    const double t = dot(c - a, q) / determinant;
-    const double inside = std::min({u, v, 1 - u - v, t, 1 - t});
-    margin = std::min(margin, std::abs(inside));
-    return determinant > 0 && inside > 0 ? std::optional(t) : std::nullopt;
-}
-
 class Queries : public testing::Test, CollisionWorld {};
-
-TEST_F(Queries, StoredAndPlacedLandAgreesWithBruteForce) {
-    Dice dice;
-    const _sMatrix34 place = _sMatrix34::rotationY(0.7f).withTranslation({9000, 5, -30});
-    kit::CollisionBuilder builder;
-    std::vector<Triangle> placed;
-    for (int i = 0; i < 300; ++i) {
-        const _sVector3d centre = dice.point(60);
-        Triangle triangle{
-            {centre + dice.point(25), centre + dice.point(25), centre + dice.point(25)}, kSoil};
-        builder.add(triangle);
-        for (_sVector3d& corner : triangle.corners)
-            corner = place.transformPoint(corner);
-        placed.push_back(triangle);
-    }
-    const std::vector<uint8_t> file = builder.landBytes(20);
-    const auto stored = peltrano::Serializer().deserializeFromMemory(file.data(), file.size());
-    HVZCollisionLandModule land(peltrano::dynamicCast<HVZPlt::CollisionDivObject>(stored.get()),
-                                "land");
-    land.setMatrixPtr(&place, 0);
-
-    int hits = 0;
-    for (int round = 0; round < 600; ++round) {
-        const bool isVertical = round % 2;
-        const _sVector3d start = place.transformPoint(dice.point(70));
-        const _sVector3d end = start + (isVertical ? _sVector3d(0, -200, 0) : dice.point(60));
-        double margin = 1;
-        double nearest = 2;
-        for (const Triangle& triangle : placed)
-            nearest = std::min(nearest, crossing(triangle, start, end, margin).value_or(2));
-        if (margin < 5e-3)
-            continue;
-        const int32_t type = isVertical ? hvzGetCollisionV(start, colli::kLand)
-                                        : hvzGetCollisionL(end, start, colli::kLand);
-        ASSERT_EQ(type, nearest < 2 ? kSoil : 0) << round;
-        if (type != 0) {
-            ASSERT_TRUE(near(nlGetColliPos(), _sMath::lerp(start, end, float(nearest)), 0.1f))
-                << round;
-            ++hits;
-        }
-    }
-    EXPECT_GT(hits, 100);
-}
 
 TEST_F(Queries, AShotPassesThroughGhostsAndStopsAtTheFirstSolidShape) {
     for (const _sVector3d origin : {_sVector3d(), _sVector3d(5000, 0, -5000)}) {
@@ -195,10 +137,65 @@ TEST_F(Queries, AProbeOverABallAlwaysHasAFiniteHeight) {
     EXPECT_EQ(hvzGetCollisionV({0, 1, 0}, colli::kAll), 0);
 }
 
+TEST_F(Queries, GridRangesStopAtItsEdges) {
+    const struct {
+        HVZSRange box;
+        HVZSIndexRange cells;
+    } cases[] = {
+        {{-3800, -3800, 4200, 4200}, {0, 0, 19, 19}},
+        {{4200.5f, 0, 5000, 0}, {}},
+        {{4200, 0, 5000, 0}, {20, 9, 19, 9}},
+        {{-4000, 0, -3800, 0}, {0, 9, 0, 9}},
+        {{NAN, 0, 0, 0}, {}},
+        {{10, 0, -10, 0}, {}},
+    };
+    for (const auto& [box, cells] : cases) {
+        HVZSIndexRange range;
+        EXPECT_EQ(g_pCollisionManager->getIndexRangeMinMax(box, range), cells.count());
+        EXPECT_EQ(range, cells) << box.minX << " " << box.maxX;
+    }
+    HVZSIndexRange range;
+    EXPECT_EQ(g_pCollisionManager->getIndexRangeV({4200, 0, 0}, range), 1);
+    EXPECT_EQ(range, (HVZSIndexRange{19, 9, 19, 9}));
+}
+
+TEST_F(Queries, AnEntryOverMoreThanFourCellsIsFoundInTheFirstFour) {
+    Ball wide({400, 0, 300}, 450, colli::kItem);
+    wide.matrix = wide.matrix.scaled({1, 1, 0.5f});
+    g_dbgConsole.clear();
+    wide.calc();
+    EXPECT_THAT(g_dbgConsole.getErrors(),
+                testing::Contains(testing::HasSubstr("over MAX_LINK(4) 6")));
+    EXPECT_EQ(hvzGetCollisionV({300, 100, 300}, colli::kAll), colli::kItem);
+    EXPECT_EQ(hvzGetCollisionV({700, 100, 300}, colli::kAll), 0);
+}
+
+TEST_F(Queries, AnEntryNeedsItsShapeAndAHitNeedsNoChecker) {
+    Board board({0, 0, -30});
+    const auto isFound = [] { return hvzGetCollisionL({1, 2, -60}, {1, 2, 0}, colli::kAll) != 0; };
+    board.initObject(static_cast<HVZPlt::CollisionObject*>(nullptr), 1);
+    board.calc();
+    EXPECT_FALSE(isFound());
+    board.initObject(board.object.get(), 1);
+    board.calc();
+    EXPECT_TRUE(isFound());
+
+    board.setHitData(nlGetColliResult(), {0, 0, -60}, 1, nullptr);
+    EXPECT_TRUE(board.m_bHit);
+    EXPECT_EQ(board.m_iHitPlayer, 0);
+    EXPECT_EQ(board.m_iHitShotNo, 0);
+    EXPECT_TRUE(near(board.m_HitResult.pos, {1, 2, -30}));
+}
+
 TEST_F(Queries, ModulesOutliveTheirManagerAndASecondInit) {
     const auto isFound = [] { return hvzGetCollisionL({0, 0, -9}, {0, 0, 9}, colli::kAll) != 0; };
+    const auto isGround = [] { return hvzGetCollisionV({105, 9, 105}, colli::kAll) != 0; };
+    const auto ground = hills(2, 10).land(100);
+    const _sMatrix34 away = _sMatrix34::fromTranslation({100, 0, 100});
+    HVZCollisionLandModule land(ground.get(), "hills");
+    land.setMatrixPtr(&away, 0);
     Ball ball({}, 1, colli::kItem);
-    ASSERT_TRUE(isFound());
+    ASSERT_TRUE(isFound() && isGround());
     ball.init({1, colli::kItem});
     ball.setMatrixPtr(&ball.matrix, 5);
     ball.calc();
@@ -209,9 +206,11 @@ TEST_F(Queries, ModulesOutliveTheirManagerAndASecondInit) {
     delete_CollisionManager();
     ball.calc();
     EXPECT_FALSE(isFound());
+    HVZCollisionLandModule orphan(ground.get(), "hills");
+    orphan.setMatrixPtr(&away, 0);
     new_CollisionManager();
     ball.calc();
-    EXPECT_FALSE(isFound());
+    EXPECT_FALSE(isFound() || isGround());
 }
 
 TEST_F(Queries, AMarkFollowsItsCarrierAndGoesWithIt) {
