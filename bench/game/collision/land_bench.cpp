@@ -29,11 +29,13 @@ void shoot(benchmark::State& state) {
     const _sVector3d middle(2000, 10, 2000);
     test::Dice dice;
     const size_t allocationsBefore = test::allocationCount();
+    int64_t hits = 0;
     for (auto _ : state) {
         const _sVector3d start = middle + dice.point(1800).horizontal();
-        benchmark::DoNotOptimize(hvzGetCollisionL(start + kFlight, start, colli::kShotMask));
+        hits += hvzGetCollisionL(start + kFlight, start, colli::kShotMask) != 0;
     }
     state.counters["allocations"] = double(test::allocationCount() - allocationsBefore);
+    state.counters["hits"] = benchmark::Counter(double(hits), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(shoot)
