@@ -33,6 +33,20 @@ public:
     _acpTaskManager tasks;
 };
 
+/// The object of that class that took a task slot soon after the one of `before`, which a test
+/// makes for the purpose: slots are handed out in turn.
+template <class T>
+T* madeAfter(TaskHandle before) {
+    constexpr int32_t kSlots = _sIdManager::kSlotCount + 1;
+    for (int32_t slot = before % kSlots + 1; slot < before % kSlots + 8; ++slot) {
+        for (int32_t generation = 0; generation < 64; ++generation) {
+            if (T* object = _sIdManager::getAs<T>(slot + kSlots * generation))
+                return object;
+        }
+    }
+    return nullptr;
+}
+
 /// A game object that counts its life steps.
 class CountingObject : public TObjBase {
 public:

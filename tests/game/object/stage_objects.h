@@ -4,6 +4,7 @@
 #include "game/object/event_manager.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/stage/event_module.h"
+#include "tests/game/object/fixtures.h"
 #include "tests/support/small_stage.h"
 
 #include <bit>
@@ -43,20 +44,6 @@ protected:
     static _sVector3d ahead(float distance) {
         const _sMatrix34& camera = gameCamera()->getWorldMatrix();
         return camera.translation() - camera.axisZ() * distance;
-    }
-
-    /// The object of that class that took a task slot soon after the one of `before`, which a
-    /// test makes for the purpose. Slots are handed out in turn.
-    template <class T>
-    static T* madeAfter(TaskHandle before) {
-        constexpr int32_t kSlots = _sIdManager::kSlotCount + 1;
-        for (int32_t slot = before % kSlots + 1; slot < before % kSlots + 8; ++slot) {
-            for (int32_t generation = 0; generation < 64; ++generation) {
-                if (T* object = _sIdManager::getAs<T>(slot + kSlots * generation))
-                    return object;
-            }
-        }
-        return nullptr;
     }
 
     SmallStage stage;

@@ -126,7 +126,7 @@ TEST_F(StageObjects, AChickenDiesOfExactlyItsHitPointsAndRunsOffTheScreen) {
     const _sVector3d at = ahead(60);
     send({2, 3, 38, -10, bits(at.x), bits(at.y + 5), bits(at.z), 0});
     stage.runFrames(1);
-    auto* chicken = madeAfter<TObjAnimalChicken>(probe->taskId);
+    auto* chicken = test::madeAfter<TObjAnimalChicken>(probe->taskId);
     ASSERT_NE(chicken, nullptr);
     probe->setTerminate(true);
     EXPECT_EQ(chicken->lifeTimer, 3.8f - TObjBase::kFrameSeconds);
