@@ -1,6 +1,9 @@
+#include "game/core/console.h"
 #include "game/direction/items/item.h"
+#include "game/direction/items/timed_items.h"
 #include "game/object/ally/vehicle_ally.h"
 #include "game/object/anim_object.h"
+#include "game/object/butterfly.h"
 #include "game/object/character.h"
 #include "game/object/chicken.h"
 #include "game/object/sound_object.h"
@@ -12,6 +15,8 @@
 #include "tests/support/near.h"
 
 #include <cstring>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -215,6 +220,45 @@ TEST_F(StageObjects, AFileEmitterHoldsOneVoiceAndANameIsCut) {
     stage.runFrames(62);
     EXPECT_EQ(TObjSound::s_iCount, 0);
     EXPECT_EQ(hvzSound_getHeldCount(), held);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StageObjects, TheDefaultDataHasEveryFileOfTheScenesAndCreatures) {
+    g_dbgConsole.clear();
+    std::vector<EventParameters> events = {{1, 1, 1, 0, bits(3)}, {1, 1, 2, 0, bits(3)},
+                                           {1, 1, 3, 0, bits(3)}, {2, 1, 0, 0, bits(3)},
+                                           {2, 3, 30, 0},         {1, 5, 90}};
+    for (int32_t scene : {5, 10, 20, 30, 40, 50})
+        events.push_back({1, 3, scene});
+    for (int32_t scene : {52, 57, 58, 100})
+        events.push_back({1, 5, scene});
+    for (int32_t scene : {100, 101, 121})
+        events.push_back({1, 6, scene});
+    for (const EventParameters& event : events) {
+        send(event);
+        stage.runFrames(1);
+    }
+    // What rides on the elephant's neck, which this stage's ride does not have.
+    for (const auto& [model, clip] : {std::pair{"si_tarsel.zfo", "si_tarsel_5_4_1.oxa"},
+                                      {"si_tarsel_pendant.zfo", "si_pendant_5_5_1.oxa"},
+                                      {"ny_stick.zfo", "si_stick_5_4_1.oxa"}})
+        new_ObjAnim(model, clip);
+    for (eAiAMTYPE type : {AIAMTYPE_HUMAN01, AIAMTYPE_HUMAN02}) {
+        for (int32_t row = 0; row < AIAMTYPE_SUB_NONE; ++row) {
+            TObjAiAM* character = new_ObjAiAM(type, eAiAMTYPE_SUB(row));
+            character->aiMode = TObjAiAM::AIMODE_ACT05; // a turned act, for the story
+        }
+    }
+    new_ObjInsectButterfly(1, 1, 0);
+    new_ObjAnim("si_lum.zfo", "no_such_clip.oxa"); // what the check would see
+    stage.runFrames(200);
+    // The subtitles belong to the direction's data.
+    EXPECT_THAT(g_dbgConsole.getMissingFiles(),
+                testing::IsSubsetOf({std::string(kSubtitleFile), std::string("no_such_clip.oxa")}));
+    EXPECT_THAT(g_dbgConsole.getMissingFiles(), testing::Contains("no_such_clip.oxa"));
 }
 
 } // namespace
