@@ -136,6 +136,28 @@ TEST(CodeUtils, Utf8AgreesWithIconvAndStopsAtFaults) {
     EXPECT_STREQ(bytes, "a");
 }
 
+TEST(CodeUtils, EveryCharacterInUtf8AgreesWithIconvAndEncodesBack) {
+    std::string text;
+    for (char32_t code = 1; code <= 0x10FFFF; code = code == 0xD7FF ? 0xE000 : code + 1) {
+        const auto bits = uint32_t(code);
+        const int length = bits < 0x80 ? 1 : bits < 0x800 ? 2 : bits < 0x10000 ? 3 : 4;
+        text += char(length == 1 ? bits : (0xF00 >> length) | bits >> (6 * (length - 1)));
+        for (int shift = 6 * (length - 2); shift >= 0; shift -= 6) {
+            text += char(0x80 | (bits >> shift & 0x3F));
+        }
+    }
+    std::vector<uint16_t> units(text.size());
+    const int32_t bytes = CodeUtils::decodeStrUTF8toUCS2(
+        units.data(), text.c_str(), int32_t(text.size()), uint32_t(units.size() * 2));
+    const std::u16string decoded(units.begin(), units.begin() + bytes / 2);
+    ASSERT_EQ(decoded, viaIconv("UTF-8", text));
+    std::string encoded(text.size(), '\0');
+    EXPECT_EQ(CodeUtils::encodeStrUCS2toUTF8(encoded.data(), units.data(), bytes / 2,
+                                             uint32_t(encoded.size())),
+              int32_t(text.size()));
+    EXPECT_EQ(encoded, text);
+}
+
 TEST(CodeUtils, RandomBytesEndWithinEveryLimit) {
     std::mt19937 random;
     for (int round = 0; round < 5000; ++round) {
