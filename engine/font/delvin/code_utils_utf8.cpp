@@ -1,6 +1,7 @@
 #include "engine/font/delvin/code_utils.h"
 
-#include <bit>
+#include <array>
+#include <cstddef>
 #include <optional>
 
 namespace delvin {
@@ -9,7 +10,7 @@ namespace {
 constexpr uint32_t kContinuationMark = 0x80;
 constexpr uint32_t kContinuationBits = 6;
 constexpr uint32_t kContinuationMask = (1 << kContinuationBits) - 1;
-constexpr int kLongestSequence = 6;
+constexpr uint8_t kContinuationTest = 0xC0;
 
 constexpr uint32_t kHighSurrogate = 0xD800;
 constexpr uint32_t kLowSurrogate = 0xDC00;
@@ -17,23 +18,43 @@ constexpr uint32_t kSurrogateBits = 10;
 constexpr uint32_t kFirstPaired = 0x10000;
 constexpr uint32_t kLastCharacter = 0x10FFFF;
 
+/// The bytes that follow each first byte. A stray continuation byte has none, and fails the test
+/// of its marks below.
+constexpr auto tb_utf_bytes = [] {
+    std::array<uint8_t, 256> following{};
+    for (int byte = 0xC0; byte <= 0xFF; ++byte) {
+        following[byte] = byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : byte < 0xF8 ? 3 : byte < 0xFC ? 4 : 5;
+    }
+    return following;
+}();
+
+// By the bytes that follow the first. A sequence is summed with its marks, whose part the offset
+// takes off again; the longest forms wrap at 32 bits on the way.
+constexpr uint32_t tb_utf_offsets[] = {0x0, 0x3080, 0xE2080, 0x3C82080, 0xFA082080, 0x82082080};
+constexpr uint8_t tb_utf_byte_indicator[] = {0x00, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC};
+constexpr uint8_t tb_utf_byte_indicator_test[] = {0x80, 0xE0, 0xF0, 0xF8, 0xFC, 0xFE};
+
 /// By the length of a sequence.
-constexpr uint8_t tb_utf_first_byte_mark[] = {0x00, 0x00, 0xC0, 0xE0, 0xF0};
+constexpr uint8_t tb_utf_first_byte_mark[] = {0x00, 0x00, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC};
 
 /// Takes a sequence of two or more bytes off the text. Overlong forms are accepted.
 std::optional<uint32_t> readSequence(const uint8_t*& text, const uint8_t* end) {
-    const int length = std::countl_one(*text);
-    if (length < 2 || length > kLongestSequence || length > end - text) {
+    const uint8_t first = *text;
+    const ptrdiff_t following = tb_utf_bytes[first];
+    if (following >= end - text ||
+        (first & tb_utf_byte_indicator_test[following]) != tb_utf_byte_indicator[following]) {
         return std::nullopt;
     }
-    uint32_t value = *text++ & (0x7F >> length);
-    for (int i = 1; i < length; ++i, ++text) {
-        if ((*text & ~kContinuationMask) != kContinuationMark) {
+    uint32_t value = first;
+    for (const uint8_t* const last = text + following; text != last;) {
+        const uint8_t next = *++text;
+        if ((next & kContinuationTest) != kContinuationMark) {
             return std::nullopt;
         }
-        value = value << kContinuationBits | (*text & kContinuationMask);
+        value = (value << kContinuationBits) + next;
     }
-    return value;
+    ++text;
+    return value - tb_utf_offsets[following];
 }
 
 } // namespace

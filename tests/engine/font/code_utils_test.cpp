@@ -126,7 +126,9 @@ TEST(CodeUtils, Utf8AgreesWithIconvAndStopsAtFaults) {
     char bytes[16];
     EXPECT_EQ(std::string(bytes, CodeUtils::encodeStrUCS2toUTF8(bytes, units, 6, 16)), text);
     EXPECT_EQ(decode(text, 9), u"aé銀") << "half a pair is not written";
-    EXPECT_EQ(decode("\xC1\x81"), u"A") << "overlong forms are taken";
+    for (const char* overlong : {"\xC1\x81", "\xF0\x80\x81\x81", "\xFC\x80\x80\x80\x81\x81"}) {
+        EXPECT_EQ(decode(overlong), u"A") << "overlong forms are taken";
+    }
     for (const char* broken :
          {"a\x80z", "a\xE9\x8Az", "a\xE9\x8A", "a\xFFz", "a\xF4\x90\x80\x80"}) {
         EXPECT_EQ(decode(broken), u"a");
