@@ -10,6 +10,7 @@
 #include "game/object/spore.h"
 #include "game/object/weapon_object.h"
 #include "game/sound/sound.h"
+#include "game/stage/stage_manager.h"
 #include "tests/game/object/fixtures.h"
 #include "tests/game/object/stage_objects.h"
 #include "tests/support/near.h"
@@ -259,6 +260,30 @@ TEST_F(StageObjects, TheDefaultDataHasEveryFileOfTheScenesAndCreatures) {
     EXPECT_THAT(g_dbgConsole.getMissingFiles(),
                 testing::IsSubsetOf({std::string(kSubtitleFile), std::string("no_such_clip.oxa")}));
     EXPECT_THAT(g_dbgConsole.getMissingFiles(), testing::Contains("no_such_clip.oxa"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StageObjects, ThePlantsTentaclesStandInTheNextAreaAsTheirTableSays) {
+    for (int round = 0; round < 2; ++round) {
+        auto* probe = new CountingObject;
+        send({1, 5, 100});
+        stage.runFrames(1);
+        auto* tentacle = test::madeAfter<TObjAnim>(probe->taskId);
+        ASSERT_NE(tentacle, nullptr);
+        probe->setTerminate(true);
+        // The first of the nine: its scale, its turn in radians as listed, and its place.
+        const _sMatrix34 expected = _sMatrix34::fromTranslation({6.8f, 11.32f, -364.501f}) *
+                                    _sMatrix34::rotationY(48.964f) * _sMatrix34::fromScale(0.313f);
+        EXPECT_EQ(tentacle->body.mAttachOffset, expected) << round;
+        EXPECT_EQ(tentacle->attachMatrix, g_pStageManager->getStageAreaDataPtr(1)->offsetMatrix);
+        EXPECT_EQ(tentacle->body.pAttachMatrix, &tentacle->attachMatrix);
+        EXPECT_EQ(tentacle->endMode, TObjAnim::kEndNever);
+        EXPECT_TRUE(tentacle->endsWithCutScene);
+    }
+    EXPECT_EQ(TObjAnim::s_iCount, 18);
 }
 
 } // namespace
