@@ -2,6 +2,7 @@
 #include "tests/support/graphics.h"
 
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -39,6 +40,20 @@ TEST_F(Pacing, AStallIsNotMadeUpFor) {
         pacer.waitUntilDue(frame, 1);
     }
     EXPECT_GE(clock.nowMicroseconds(), 5'050'000u);
+}
+
+TEST(RealTimePacing, TwoSecondsOfFramesAreSpentAsleep) {
+    FramePacer pacer;
+    const uint64_t start = platform::clock().nowMicroseconds();
+    const std::clock_t busyStart = std::clock();
+    pacer.restart();
+    for (uint32_t frame = 0; frame < 120; ++frame) {
+        pacer.waitUntilDue(frame, 1);
+    }
+    const double seconds = double(platform::clock().nowMicroseconds() - start) / 1e6;
+    const double busy = double(std::clock() - busyStart) / CLOCKS_PER_SEC;
+    EXPECT_NEAR(seconds, 2.0, 0.1);
+    EXPECT_LT(busy, 0.2);
 }
 
 using FrameEnd = test::GraphicsTest;
