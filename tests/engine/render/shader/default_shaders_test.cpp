@@ -1,5 +1,6 @@
 #include "engine/render/shader/shader_desc.h"
 #include "tests/engine/render/gl/direct_draw.h"
+#include "tests/engine/render/shader/shader_sources.h"
 
 #include <algorithm>
 #include <map>
@@ -142,7 +143,8 @@ _sColor8 expectedColor(uint32_t desc, const _sShaderConstant& c) {
     return _sColor8::fromVector((color + _sVector4d(specular, 0)) * color.w);
 }
 
-TEST_F(DefaultShaders, EveryPairMatchesItsFormula) {
+/// A quad for each pair, with textures that the formula below expects.
+void addPairs(kit::SceneBuilder& builder) {
     auto* base = builder.addTexture("base", oneTexel(5, kTexel0), {.mipmaps = false});
     auto* onSecondSet = builder.addTexture("second", oneTexel(3, kTexel1), {.mipmaps = false});
     auto* onFirstSet = builder.addTexture("first", oneTexel(5, kTexel1), {.mipmaps = false});
@@ -160,6 +162,10 @@ TEST_F(DefaultShaders, EveryPairMatchesItsFormula) {
         state->shaderDesc = words[0];
         builder.addModel(name, uniformQuad(), state);
     }
+}
+
+TEST_F(DefaultShaders, EveryPairMatchesItsFormula) {
+    addPairs(builder);
     load();
     _sShaderConstant& constants = _sRender::getShaderConstant();
     setUpConstants(constants);
@@ -188,6 +194,34 @@ TEST_F(DefaultShaders, WithoutLightsOnlyTheAmbientColourShows) {
     _sRender::getShaderConstant().shininess = 0;
     EXPECT_TRUE(test::sameColor(drawShape(0).centre(), {255, 128, 0}));
     EXPECT_TRUE(test::sameColor(drawShape(1).centre(), {255, 128, 0}));
+}
+
+TEST_F(DefaultShaders, TheCacheAloneDrawsWhatTheSourcesDrew) {
+    const ShaderSources sources;
+    ASSERT_TRUE(ShaderSources::restartManager());
+    addPairs(builder);
+    load();
+    const auto drawEveryPair = [this] {
+        setUpConstants(_sRender::getShaderConstant());
+        std::vector<test::Screenshot> shots;
+        for (size_t i = 0; i < kWordsOfPair.size(); ++i) {
+            clearWindow();
+            const _sSerial::_sShape& shape = shapeOf(i);
+            _sRender::loadState(shape.state, &model);
+            _sRender::loadShader(shape.state->shaderDesc, 0);
+            _sRender::loadDisplayList(shape.displayList, nullptr);
+            shots.push_back(test::Screenshot::ofWindow());
+        }
+        return shots;
+    };
+    const auto compiled = drawEveryPair();
+    sources.removeSources();
+    ASSERT_TRUE(ShaderSources::restartManager());
+    const auto cached = drawEveryPair();
+    for (size_t i = 0; i < compiled.size(); ++i) {
+        EXPECT_LT(compiled[i].count(_sColor8::black), kSize * kSize) << i;
+        EXPECT_TRUE(cached[i] == compiled[i]) << i;
+    }
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "engine/render/gl/render.h"
 #include "engine/render/gl/whole_file.h"
 #include "engine/render/shader/shader_manager.h"
+#include "tests/engine/render/shader/shader_sources.h"
 #include "tests/support/graphics.h"
-#include "tests/support/temporary_directory.h"
 
 #include <fstream>
 
@@ -20,22 +20,7 @@ constexpr const char* kBlueCode = "!!ARBfp1.0\nMOV result.color, {0, 0, 1, 1};\n
 /// Works in a directory of its own, on a copy of the engine's sources without their cache.
 class ShaderManager : public test::GraphicsTest {
 protected:
-    ShaderManager() {
-        const fs::path sources = fs::path(test::runDirectory()) / "shader/Cg";
-        for (const std::string folder : {"vs", "ps", "inc"}) {
-            fs::create_directories(path(folder));
-            for (const auto& entry : fs::directory_iterator(sources / folder)) {
-                if (entry.path().extension() == ".cg") {
-                    fs::copy(entry.path(), path(folder));
-                }
-            }
-        }
-        setenv("KIV_DIR", root.path().c_str(), 1);
-        fs::current_path(root.path());
-    }
-    ~ShaderManager() override { test::enterRunDirectory(); }
-
-    std::string path(const std::string& name) const { return root / ("shader/Cg/" + name); }
+    std::string path(const std::string& name) const { return sources.path(name); }
 
     /// Writes a file that is newer than any cache.
     void edit(const std::string& name, const std::string& text) const {
@@ -45,10 +30,7 @@ protected:
 
     static _sShaderManager& manager() { return *_sScene::pShaderManager; }
 
-    static bool restart() {
-        manager().terminate();
-        return manager().initialize();
-    }
+    static bool restart() { return ShaderSources::restartManager(); }
 
     static int compiledPrograms() {
         int count = 0;
@@ -67,7 +49,7 @@ protected:
         return test::Screenshot::ofWindow().centre().withAlpha(255);
     }
 
-    test::TemporaryDirectory root;
+    ShaderSources sources;
 };
 
 TEST_F(ShaderManager, CompilesOnlyWhatTheCacheLacks) {
