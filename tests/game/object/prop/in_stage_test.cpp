@@ -86,4 +86,60 @@ TEST_F(PropsInPlay, TheJeepSettlesLevelOnItsSprungWheels) {
     jeep->terminate();
 }
 
+TEST_F(PropsInPlay, OnItsRouteTheJeepBoardsItsCrewAndThenChasesTheRide) {
+    // The jeep keeps 60 behind the ride, which runs ahead at 60 units a second.
+    for (const char* part : {"lane_a", "lane_b", "lane_c", "lane_d"})
+        addArea(part);
+    start(1);
+    g_pVehicle->setTgtSpeed(216, 0);
+    new_VehicleAlly_1stFightWithAlly({});
+    TVehicleAlly* jeep = TVehicleAlly::m_pVehicleAlly;
+    ASSERT_NE(jeep, nullptr);
+    EXPECT_EQ(jeep->mPosWOld, jeep->mPosW);
+    EXPECT_GT(jeep->fRouteFrameEnd, 4 * 60) << "the default route";
+    int frames = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            ++frames;
+            return jeep->iAIMode == TVehicleAlly::kModeChasePlayer;
+        },
+        60 * 60));
+    EXPECT_GT(frames, 4 * 60);
+    EXPECT_GE(jeep->fRouteFrame, jeep->fRouteFrameEnd - 6);
+    int riders = 0;
+    for (int slot = 1; slot < TVehicleAlly::kCrewNum; ++slot)
+        riders += _sIdManager::get(jeep->aiCrewID[slot]) ? 1 : 0;
+    EXPECT_EQ(riders, 5);
+
+    // A second set-up ends the first jeep and takes its place.
+    new_VehicleAlly_1stBoss();
+    ASSERT_NE(TVehicleAlly::m_pVehicleAlly, jeep);
+    jeep = TVehicleAlly::m_pVehicleAlly;
+    ASSERT_TRUE(runUntil([&] { return jeep->bEscSt1Boss; }, int(8.5f * 60)));
+    EXPECT_TRUE(TVehicleAlly::getAdvance());
+    EXPECT_FALSE(TVehicleAlly::getAdvance()) << "reading the signal clears it";
+    TVehicleAlly::setAIModeSub(3);
+    runFrames(2);
+    EXPECT_EQ(TVehicleAlly::m_pVehicleAlly, nullptr);
+    EXPECT_EQ(TVehicleAlly::getVecPos(), _sVector3d::zero);
+}
+
+TEST_F(PropsInPlay, AJeepWithoutItsRouteKeepsToTheRoutesBase) {
+    start();
+    new_VehicleAlly_1stSuggestedRoute(2);
+    TVehicleAlly* jeep = TVehicleAlly::m_pVehicleAlly;
+    ASSERT_NE(jeep, nullptr);
+    ASSERT_NE(jeep->pRouteAnimator, nullptr);
+    TVehicleAlly::setSplineFile(jeep, "st1_no_such_route.oxa");
+    EXPECT_EQ(jeep->pRouteAnimator, nullptr);
+    EXPECT_EQ(jeep->getSplinePos(40), jeep->mRouteBase.translation());
+    runFrames(30);
+    // Straight behind is half a turn, and the jeep's own place a quarter.
+    const _sVector3d at = jeep->mPosW.translation();
+    EXPECT_NEAR(jeep->getRotateDiff(at - jeep->mPosW.axisZ() * 10), _sMath::PI, 1e-3f);
+    EXPECT_NEAR(jeep->getRotateDiff(at), _sMath::PI / 2, 1e-5f);
+    delete_VehicleAlly();
+    EXPECT_EQ(TVehicleAlly::m_pVehicleAlly, nullptr);
+}
+
 } // namespace
