@@ -4,10 +4,10 @@
 #include "game/player/player.h"
 #include "tests/support/small_stage.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 

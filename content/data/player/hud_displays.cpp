@@ -1,0 +1,171 @@
+// Each player's head-up display in the shared game displays: the sight in the player's colour, the
+// life gauge with its loss and its warning, the score, the combo and its bonus, and the notices
+// of shots that both players had a part in. The left player's side is on the left.
+
+#include "content/data/shared_displays.h"
+#include "content/kit/effects/effect_file.h"
+#include "game/player/hud/hud_trunks.h"
+
+#include <array>
+#include <string>
+
+using namespace kit;
+
+namespace {
+
+constexpr std::array<Color, 2> kPlayerColor = {kSky, kScarlet};
+constexpr std::array<const char*, 2> kPlayerName = {"1P", "2P"};
+/// Which way from the middle of the screen each side's displays lie.
+constexpr std::array<float, 2> kOutward = {-1, 1};
+
+constexpr float kGaugeY = 330;
+constexpr float kGaugeHeight = 24;
+constexpr float kScoreY = 290;
+constexpr float kComboY = 190;
+constexpr float kNoticeY = 120;
+
+/// The grades of a combo, every ten hits, grow hotter.
+constexpr std::array<Color, hud::kComboGrades> kGradeColor = {kSnow,    kLemon, kOrange,
+                                                              kScarlet, kPink,  kViolet};
+
+void sights(fx::EffectFile& file) {
+    for (int32_t side = 0; side < 2; ++side) {
+        fx::Layer armed = file.screen(uint32_t(hud::kSight[side]));
+        armed.order(6);
+        armed.sprite(fx::Stock::Circle, 58, kPlayerColor[side]).throb(0.94f, 1.04f, 40);
+        armed.sprite(fx::Stock::Ring, 34, kPlayerColor[side]).additive();
+        for (const Vec2 arm : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+            armed.rectangle(arm.x != 0 ? Vec2{16, 4} : Vec2{4, 16}, kPlayerColor[side])
+                .at(arm.x * 22, arm.y * 22);
+        }
+        armed.sprite(fx::Stock::Dot, 6, Color::white);
+        armed
+            .label(std::u16string(kPlayerName[side], kPlayerName[side] + 2),
+                   {.size = 18, .outline = 2}, kPlayerColor[side])
+            .at(30, 30);
+        fx::Layer idle = armed.branch(hud::kBranchSightIdle).onDemand();
+        idle.sprite(fx::Stock::Circle, 30, kPlayerColor[side]).fade({{0, 0.5f}});
+    }
+}
+
+/// The bars are `hud::kGaugeLength` long from their outer ends, which the player places.
+void gauges(fx::EffectFile& file) {
+    const float half = hud::kGaugeLength / 2;
+    for (int32_t side = 0; side < 2; ++side) {
+        const float outward = kOutward[side];
+        fx::Layer frame = file.screen(uint32_t(hud::kLifeFrame[side]));
+        frame.order(3);
+        frame
+            .panel({hud::kGaugeLength + 16, kGaugeHeight + 14},
+                   {.top = kNavy, .bottom = kInk, .rim = kPlayerColor[side], .rimWidth = 3}, 8)
+            .at(outward * (hud::kGaugeEndX - half), kGaugeY);
+        frame
+            .label(std::u16string(kPlayerName[side], kPlayerName[side] + 2),
+                   {.size = 26, .outline = 2}, kPlayerColor[side])
+            .at(outward * (hud::kGaugeEndX + 36), kGaugeY);
+        fx::Layer warning = frame.branch(hud::kBranchLowLife).onDemand();
+        warning.order(5);
+        warning.panel({hud::kGaugeLength + 16, kGaugeHeight + 14}, {.top = kScarlet}, 8)
+            .at(outward * (hud::kGaugeEndX - half), kGaugeY)
+            .fade({{0, 0.7f}, {10, 0}});
+
+        fx::Layer bar = file.screen(uint32_t(hud::kLifeBar[side]));
+        bar.order(5);
+        bar.rectangle({hud::kGaugeLength, kGaugeHeight}, kLime).at(-outward * half, kGaugeY);
+        bar.rectangle({hud::kGaugeLength, kGaugeHeight / 3}, kSnow)
+            .at(-outward * half, kGaugeY + kGaugeHeight / 3)
+            .fade({{0, 0.45f}});
+    }
+    // The life just lost, drawn under the bar; mirrored for the right player.
+    fx::Layer lost = file.screen(uint32_t(hud::kLostLifeBar));
+    lost.order(4);
+    lost.rectangle({hud::kGaugeLength, kGaugeHeight}, kOrange).at(half, kGaugeY);
+
+    fx::Layer popup = file.screen(uint32_t(hud::kDamagePopup));
+    popup.order(6);
+    for (int32_t size = 1; size <= hud::kPopupSizes; ++size) {
+        popup.branch(size)
+            .onDemand()
+            .sprite(fx::Stock::Bang, 30 + 14 * float(size), size > 2 ? kScarlet : kOrange)
+            .at(0, kGaugeY)
+            .popIn(8)
+            .fade({{0, 1}, {40, 1}, {58, 0}});
+    }
+}
+
+void scores(fx::EffectFile& file) {
+    const int32_t table = file.addTextTable("score", {"$[0]", "$[1]"});
+    for (int32_t side = 0; side < 2; ++side) {
+        fx::Layer score = file.screen(uint32_t(hud::kScore[side]));
+        score.order(5);
+        score.panel({250, 42}, {.top = kInk, .rim = kPlayerColor[side], .rimWidth = 2}, 10)
+            .at(kOutward[side] * 460, kScoreY)
+            .fade({{0, 0.8f}});
+        score.text(table, side, {.font = fx::Font::Large44, .color = kSnow})
+            .at(kOutward[side] * 460, kScoreY);
+    }
+}
+
+void combos(fx::EffectFile& file) {
+    const int32_t counts = file.addTextTable("comb", {"$[0] COMBO", "$[1] COMBO"}, {0, 0});
+    const int32_t bonuses = file.addTextTable(
+        "comb_bonus", {"$[2] COMBO BONUS $[0]", "$[3] COMBO BONUS $[1]"}, {"", "", 0, 0});
+    for (int32_t side = 0; side < 2; ++side) {
+        const float x = kOutward[side] * 430;
+        fx::Layer number = file.screen(uint32_t(hud::kComboNumber[side]));
+        number.order(4);
+        number.sprite(fx::Stock::Star, 120, kPlayerColor[side])
+            .at(x, kComboY)
+            .popIn(10)
+            .fade({{0, 0.8f}, {20, 0.25f}});
+        for (int32_t grade = 0; grade < hud::kComboGrades; ++grade) {
+            const fx::TextStyle style{.font = grade < 2 ? fx::Font::Large44 : fx::Font::Headline72,
+                                      .color = kGradeColor[grade],
+                                      .scale = grade < 2 ? 1 : 0.7f + 0.06f * float(grade)};
+            fx::Layer label = file.screen(uint32_t(hud::kComboLabel[side] + 2 * grade));
+            label.order(5);
+            label.text(counts, side, style).at(x, kComboY).popIn(8);
+            fx::Layer bonus = file.screen(uint32_t(hud::kComboBonus[side] + 2 * grade));
+            bonus.order(5);
+            bonus.text(bonuses, side, {.font = fx::Font::Large44, .color = kGradeColor[grade]})
+                .at(x, kComboY)
+                .popIn(10)
+                .fadeInOut(100, 6, 14);
+        }
+    }
+}
+
+void crossShots(fx::EffectFile& file) {
+    struct Notice {
+        int32_t trunk;
+        const char* words;
+        float x;
+        Color color;
+    };
+    const Notice notices[] = {
+        {hud::kCrossKill[0], "CROSS KILL!", -420, kPlayerColor[0]},
+        {hud::kCrossKill[1], "CROSS KILL!", 420, kPlayerColor[1]},
+        {hud::kCrossAssist[0], "NICE ASSIST!", -420, kPlayerColor[0]},
+        {hud::kCrossAssist[1], "NICE ASSIST!", 420, kPlayerColor[1]},
+        {hud::kCrossShared[0], "DOUBLE", -160, kLemon},
+        {hud::kCrossShared[1], "SHOT!", 160, kLemon},
+    };
+    for (const Notice& notice : notices) {
+        fx::Layer layer = file.screen(uint32_t(notice.trunk), 70);
+        layer.order(6);
+        layer.text(notice.words, {.font = fx::Font::Headline72, .color = notice.color})
+            .at(notice.x, kNoticeY)
+            .popIn(10)
+            .fadeInOut(70, 4, 12);
+    }
+}
+
+} // namespace
+
+HVZ_GAME_DISPLAYS(playerHud) {
+    sights(file);
+    gauges(file);
+    scores(file);
+    combos(file);
+    crossShots(file);
+}

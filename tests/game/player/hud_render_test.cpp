@@ -1,0 +1,61 @@
+#include "game/core/game_param.h"
+#include "game/player/player.h"
+#include "tests/support/small_stage.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::SmallStage;
+
+/// How many pixels of a rectangle of the picture pass a test.
+int countIn(const test::Screenshot& shot, int left, int top, int right, int bottom,
+            const std::function<bool(const _sColor8&)>& passes) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            count += passes(shot.at(x, y));
+        }
+    }
+    return count;
+}
+
+bool isBlue(const _sColor8& c) {
+    return c.b > 120 && c.b > c.r + 50 && c.b > c.g + 10;
+}
+bool isRed(const _sColor8& c) {
+    return c.r > 120 && c.r > c.g + 60 && c.r > c.b + 40;
+}
+bool isLime(const _sColor8& c) {
+    return c.g > 150 && c.g > c.b + 60 && c.r > 90;
+}
+
+TEST(PlayerHud, BothPlayersShowTheirArmsSightsGaugesAndScores) {
+    SmallStage stage;
+    stage.start(2);
+    stage.cabinet.aim(0, 480, 330);
+    stage.cabinet.aim(1, 900, 420);
+    stage.runFrames(61); // the weapons are up, and the grace of the start is over
+    g_pPlayer2->decLife(20 / g_GameParam.getPlayerDamageRate(), false);
+    stage.runFrames(40); // after the flinch
+    const test::Screenshot shot = stage.draw();
+    shot.savePng(::testing::TempDir() + "player_hud.png");
+
+    // The gloves: blue for the left player, low on the left; red for the right one.
+    EXPECT_GT(countIn(shot, 0, 450, 680, 768, isBlue), 1000);
+    EXPECT_GT(countIn(shot, 680, 450, 1360, 768, isRed), 1000);
+    // Each sight in its player's colour, where the gun points.
+    EXPECT_GT(countIn(shot, 440, 290, 520, 370, isBlue), 60);
+    EXPECT_GT(countIn(shot, 860, 380, 940, 460, isRed), 60);
+    // The life gauges at the top: the right player's is shorter, and the small blow that did it
+    // left the weapon up.
+    const int left = countIn(shot, 0, 30, 680, 80, isLime);
+    const int right = countIn(shot, 680, 30, 1360, 80, isLime);
+    EXPECT_GT(left, 5000);
+    EXPECT_LT(right, left * 0.9f); // 80 of 100
+    EXPECT_GT(right, left * 0.7f);
+}
+
+} // namespace
