@@ -14,6 +14,8 @@ using _sSerial::_sSceneDatabase;
 
 constexpr const char* kFallbackModel = "dummy.zfo";
 
+static_assert(hvzBankManager::kLastSearchedAnimationId + 1 == oxa::AnimDatabase::kDefaultCapacity);
+
 bool endsWith(std::string_view stored, const char* query) {
     return !stored.empty() && stored.ends_with(query);
 }
@@ -38,7 +40,7 @@ _sSceneDatabase* sceneOfEntry(int32_t entry) {
 }
 
 oxa::AnimDatabase* findAnimation(const char* name) {
-    for (uint32_t id = 1; id < oxa::AnimDatabase::kDefaultCapacity; ++id) {
+    for (uint32_t id = 1; id <= hvzBankManager::kLastSearchedAnimationId; ++id) {
         oxa::AnimDatabase* database = oxa::AnimDatabase::getByID(id);
         if (database && endsWith(database->getName(), name)) {
             return database;

@@ -49,6 +49,9 @@ public:
     static constexpr int32_t kMaxFiles = 1024; ///< Of an archive, the queue and each table.
     static constexpr size_t kMaxNameLength = 254;
     static constexpr int32_t kNoData = -1;
+    /// Lookups and deletions by name search the animation ids from 1 to this. The table's last id
+    /// is never searched, so a clip that was built there is neither found nor deleted by name.
+    static constexpr uint32_t kLastSearchedAnimationId = 1023;
 
     enum class FileState : int32_t { NotLoaded, Queued, Reading, Building, Loaded };
     enum class FileKind { Scene, Animation, Object, EffectNative, EffectResource, Image, Other };
@@ -57,7 +60,7 @@ public:
         kStatusReading = 1,
         kStatusBuilding = 2,
         kStatusBuilt = 3,
-        kStatusOpenFailed = 5,
+        kStatusOpenFailed = 5, ///< Shown on the screen for a while; then the file is dropped.
     };
 
     /// Has no archives, and is `g_pBankManager` for as long as it lives.
@@ -275,6 +278,7 @@ private:
     std::unique_ptr<brevo::File> backgroundFile_;
     int32_t settleCount = 0;
     int32_t stopCount = 0;
+    int32_t openErrorFrames_ = 0; ///< Left to show that the head cannot be opened.
     LoadList zfoLoadList;
     LoadList oxaLoadList;
     LoadList pboLoadList;

@@ -15,6 +15,8 @@ namespace {
 constexpr uint32_t kReadPriority = 50;
 constexpr int32_t kErrorColumn = 4;
 constexpr int32_t kErrorRow = 10;
+/// How long a file that cannot be opened stays on the screen before the queue moves past it.
+constexpr int32_t kOpenErrorFrames = 60;
 } // namespace
 
 void hvzBankManager::loadRequest(const char* pattern, bool irregular) {
@@ -98,6 +100,9 @@ void hvzBankManager::stepQueue() {
     case kStatusOpenFailed:
         _sFix::put(kErrorColumn, kErrorRow, _sFix::kColorRed, "ERROR: cannot open %s.",
                    currentRequest->name.c_str());
+        if (--openErrorFrames_ <= 0) {
+            dropCurrentRequest();
+        }
         break;
     }
 }
@@ -111,6 +116,7 @@ void hvzBankManager::startRead() {
     if (!backgroundFile_->open(currentRequest->name.c_str(), true)) {
         reportBroken(*currentRequest);
         loadStatus = kStatusOpenFailed;
+        openErrorFrames_ = kOpenErrorFrames;
         return;
     }
     readBuffer.resize(static_cast<size_t>(backgroundFile_->getSize()));

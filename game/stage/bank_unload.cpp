@@ -19,7 +19,7 @@ using _sSerial::_sSceneDatabase;
 /// Answers whether there were any.
 bool destroyAnimations(std::string_view fullName) {
     bool found = false;
-    for (uint32_t id = 1; id < oxa::AnimDatabase::kDefaultCapacity; ++id) {
+    for (uint32_t id = 1; id <= hvzBankManager::kLastSearchedAnimationId; ++id) {
         oxa::AnimDatabase* database = oxa::AnimDatabase::getByID(id);
         if (database && database->getName() == fullName) {
             database->destroy();

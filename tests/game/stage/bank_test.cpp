@@ -5,12 +5,16 @@
 #include "effect/kernel/fdk_data_inst.h"
 #include "engine/database/database_table.h"
 #include "engine/database/scene_database.h"
+#include "engine/records/state.h"
 #include "engine/render/scene/standard_model.h"
 #include "engine/runtime/fix.h"
 #include "foundation/file/file_manager.h"
 #include "foundation/thread/thread_pool.h"
 #include "game/core/console.h"
+#include "game/core/game_state.h"
+#include "game/render/shadow_flags.h"
 #include "game/stage/bank_manager.h"
+#include "game/stage/load_request.h"
 #include "tests/support/archive.h"
 #include "tests/support/running_engine.h"
 #include "tests/support/temporary_directory.h"
@@ -18,6 +22,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <latch>
+#include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -42,6 +48,37 @@ content::Output fiveKinds() {
     out.addEffect(Bank::None, "spark", effect.nativeData(), effect.resourceData());
     return out;
 }
+
+/// Keeps every worker of the pool busy until `release`, so that a read in the background waits.
+class BusyWorkers {
+public:
+    BusyWorkers() {
+        tovel::ThreadPool::setDeterministic(false);
+        for (int i = 0; i < _sSystem::pThreadPool->getWorkerCount(); ++i) {
+            const auto block = [](void* latch, tovel::WorkerThread*) {
+                static_cast<std::latch*>(latch)->wait();
+            };
+            _sSystem::pThreadPool->addJob(blockers_.emplace_back(+block, &latch_));
+        }
+    }
+    ~BusyWorkers() {
+        release();
+        for (tovel::Job& blocker : blockers_) {
+            blocker.wait();
+        }
+    }
+
+    void release() {
+        if (!std::exchange(released_, true)) {
+            latch_.count_down();
+        }
+    }
+
+private:
+    std::latch latch_{1};
+    std::deque<tovel::Job> blockers_;
+    bool released_ = false;
+};
 
 class BankTest : public testing::Test {
 protected:
@@ -130,23 +167,38 @@ TEST_F(BankTest, QueuedFilesPassThroughTheirStatesOneAtATime) {
     }
     std::vector<State> scene;
     std::vector<State> effect;
-    const auto note = [&](std::vector<State>& seen, int32_t index) {
-        if (seen.empty() || seen.back() != banks.fileState(kBankTest, index)) {
-            seen.push_back(banks.fileState(kBankTest, index));
-        }
+    std::vector<hvzBankManager::STATUS> status;
+    const auto note = [&] {
+        const auto add = [](auto& seen, auto value) {
+            if (seen.empty() || seen.back() != value) {
+                seen.push_back(value);
+            }
+        };
+        add(scene, banks.fileState(kBankTest, 0));
+        add(effect, banks.fileState(kBankTest, 4));
+        add(status, banks.getStatus());
     };
+    BusyWorkers workers;
+    note();
+    banks.calc();
+    note();
+    workers.release();
     do {
-        note(scene, 0);
-        note(effect, 4);
         banks.calc();
+        note();
     } while (banks.isLoading());
     EXPECT_FALSE(banks.isSceneDatabase("crate.zfo"));
     EXPECT_TRUE(banks.isSetInitData());
     EXPECT_FALSE(banks.isSetInitData());
-    note(scene, 0);
-    // With deterministic workers a read ends in the frame in which it starts.
-    EXPECT_THAT(scene, ElementsAre(State::Queued, State::Building, State::Loaded));
-    EXPECT_THAT(effect, ElementsAre(State::Queued, State::Loaded));
+    note();
+    EXPECT_THAT(scene, ElementsAre(State::Queued, State::Reading, State::Building, State::Loaded));
+    EXPECT_EQ(effect.front(), State::Queued);
+    EXPECT_EQ(effect.back(), State::Loaded);
+    EXPECT_THAT(effect, testing::Not(Contains(State::Building)));
+    EXPECT_THAT(std::vector(status.begin(), status.begin() + 5),
+                ElementsAre(hvzBankManager::kStatusIdle, hvzBankManager::kStatusReading,
+                            hvzBankManager::kStatusBuilding, hvzBankManager::kStatusBuilt,
+                            hvzBankManager::kStatusIdle));
 }
 
 TEST_F(BankTest, StoppingOrLookingUpInAnyFrameLeavesNothingBehind) {
@@ -192,19 +244,11 @@ TEST_F(BankTest, StopTakesFiveCallsOnlyWhenThereWasWork) {
     EXPECT_TRUE(banks.stopLoad());
 
     // The load step returns although no worker is free to read.
-    tovel::ThreadPool::setDeterministic(false);
-    std::latch release(1);
-    std::deque<tovel::Job> blockers;
-    for (int i = 0; i < _sSystem::pThreadPool->getWorkerCount(); ++i) {
-        const auto block = [](void* latch, tovel::WorkerThread*) {
-            static_cast<std::latch*>(latch)->wait();
-        };
-        _sSystem::pThreadPool->addJob(blockers.emplace_back(+block, &release));
-    }
+    BusyWorkers workers;
     banks.loadRequestFileXaf(kBankTest);
     banks.calc();
     EXPECT_EQ(banks.fileState(kBankTest, 0), State::Reading);
-    release.count_down();
+    workers.release();
 
     for (int call = 1; call <= 5; ++call) {
         EXPECT_EQ(banks.stopLoad(), call == 5);
@@ -250,6 +294,21 @@ TEST_F(BankTest, AnArchiveThatFailsLaterEndsItsLoads) {
     EXPECT_EQ(banks.getStatus(), hvzBankManager::kStatusOpenFailed);
     while (!banks.stopLoad()) {}
     expectNothingLeft();
+
+    // Left alone, the load step shows each file for a while and then goes on to the next.
+    banks.loadRequestFileXaf(kBankTest);
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 400 && banks.isLoading(); ++frame) {
+        _sFix::clear();
+        banks.calc();
+        for (int32_t line = 0; line < _sFix::getLineCount(); ++line) {
+            shown.insert(_sFix::getLine(line));
+        }
+    }
+    EXPECT_FALSE(banks.isLoading());
+    EXPECT_EQ(shown.size(), 5u);
+    EXPECT_THAT(shown, Contains("ERROR: cannot open box:box/crate.zfo."));
+    expectNothingLeft();
 }
 
 TEST_F(BankTest, RefusesArchivesThatItCannotHold) {
@@ -268,6 +327,51 @@ TEST_F(BankTest, RefusesArchivesThatItCannotHold) {
     EXPECT_TRUE(open(fiveKinds()));
     EXPECT_FALSE(open(fiveKinds(), kBankTest, "other"));
     EXPECT_EQ(g_dbgConsole.getErrors().size(), 6u);
+}
+
+TEST_F(BankTest, AFullQueueRefusesFurtherFiles) {
+    content::Output many;
+    for (int i = 0; i < 600; ++i) {
+        many.add(Bank::None, std::to_string(i) + ".bin", {1});
+    }
+    ASSERT_TRUE(open(many, kBankTest, "one") && open(many, kBankTest2, "two"));
+    banks.loadRequestFileXaf(kBankTest);
+    banks.loadRequestFileXaf(kBankTest2);
+    EXPECT_EQ(banks.fileState(kBankTest2, 423), State::Queued);
+    EXPECT_EQ(banks.fileState(kBankTest2, 424), State::NotLoaded);
+    EXPECT_EQ(g_dbgConsole.getErrors().size(), 176u);
+    while (!banks.stopLoad()) {
+        banks.calc();
+    }
+    EXPECT_EQ(banks.fileState(kBankTest2, 423), State::NotLoaded);
+}
+
+TEST_F(BankTest, ADatabaseThatWentElsewhereCanBeLoadedAgain) {
+    ASSERT_TRUE(open(fiveKinds()));
+    banks.load("crate");
+    banks.destroySceneDatabase("box:box/crate.zfo");
+    banks.del("crate");
+    EXPECT_EQ(banks.fileState(kBankTest, 0), State::NotLoaded);
+    banks.loadRequest("crate");
+    EXPECT_TRUE(finishLoading());
+    EXPECT_NE(banks.getSceneDatabase("crate.zfo", kLookupProbe), nullptr);
+}
+
+TEST_F(BankTest, TheLastAnimationIdIsNeverSearched) {
+    const std::vector<uint8_t> clip = kit::ClipBuilder("late", 2).bytes();
+    for (const uint32_t id : {1023u, 1024u}) {
+        oxa::AnimDatabase* database =
+            oxa::AnimDatabase::createFromMemory(clip.data(), clip.size(), id);
+        ASSERT_NE(database, nullptr);
+        const std::string name = "box:late" + std::to_string(id) + ".oxa";
+        database->setName(name.c_str());
+    }
+    EXPECT_NE(banks.getAnimDatabase("late1023.oxa", kLookupProbe), nullptr);
+    EXPECT_EQ(banks.getAnimDatabase("late1024.oxa", kLookupProbe), nullptr);
+    banks.destroyAnimDatabase("box:late1024.oxa");
+    EXPECT_NE(oxa::AnimDatabase::getByID(1024), nullptr);
+    banks.destroyAnimDatabase(1023);
+    banks.destroyAnimDatabase(1024);
 }
 
 TEST_F(BankTest, AnEffectGoesWithItsNativeDataAndCanComeBack) {
@@ -290,6 +394,91 @@ TEST_F(BankTest, ModelsTakeTheirShapeOrTheFallback) {
     EXPECT_EQ(model.getShapeHeader(), bankScene("crate.zfo")->getShapeHeader(1));
     EXPECT_FALSE(banks.initModel(&model, 400, 0));
     EXPECT_EQ(model.getShapeHeader(), bankScene("dummy.zfo")->getShapeHeader(0));
+}
+
+TEST_F(BankTest, InTheCaveSomePiecesOfPropsOnlyReceiveShadows) {
+    // The pieces come with effect data, which names them as it likes.
+    const std::vector<uint8_t> piece = kit::modelSetFile("piece", {kit::box({1, 1, 1})});
+    std::map<std::string, _sSerial::_sSceneDatabase*> pieces;
+    for (const char* name : {"ny_rock_p01", "ny_jar01p1", "ny_coinjar02_p1"}) {
+        _sSerial::_sSceneDatabase* database =
+            _sSerial::_sSceneDatabase::createFromMemory(piece.data(), piece.size(), 0, 0);
+        ASSERT_NE(database, nullptr);
+        database->fullName = (std::string("effect:") + name).c_str();
+        pieces[name] = database;
+    }
+    const auto shadowOf = [&](const char* name) { return pieces[name]->getState(0)->pUserData; };
+    const int32_t stageBefore = g_Progress.stage;
+    g_Progress.stage = kStage1;
+    setStateShadow_EffectModel();
+    EXPECT_EQ(shadowOf("ny_rock_p01"), &SUD_SCSR);
+    EXPECT_EQ(shadowOf("ny_jar01p1"), &SUD_SCSR);
+    EXPECT_EQ(shadowOf("ny_coinjar02_p1"), nullptr);
+
+    g_Progress.stage = kStage3;
+    setStateShadow_EffectModel();
+    EXPECT_EQ(shadowOf("ny_rock_p01"), &SUD_SCSR);
+    EXPECT_EQ(shadowOf("ny_jar01p1"), &SUD_NDSR);
+    EXPECT_EQ(shadowOf("ny_coinjar02_p1"), &SUD_NDSR);
+    g_Progress.stage = stageBefore;
+}
+
+TEST_F(BankTest, PreloadEventsSetThePaceAndDeleteWhatIsDone) {
+    const kit::Mesh cube = kit::box({1, 1, 1});
+    const std::vector<uint8_t> model = kit::modelSetFile("piece", {cube});
+    const std::map<int32_t, std::vector<std::string>> deletions = {
+        {5,
+         {"model/accessories/stage01/stage01_action01_wall_first/stage01_action01_wall_first.zfo",
+          "model/accessories/stage01/stage01_action01_wall_last/stage01_action01_wall_last.zfo",
+          "model/accessories/stage01/stage01_action01_wall_second/"
+          "stage01_action01_wall_second.zfo",
+          "model/enemy/ny_horsefly/ny_horsefly.zfo",
+          "model/enemy/ny_horsefly_new/ny_horsefly_new.zfo"}},
+        {17,
+         {"model/enemy/su_cave_leech/su_cave_leech.zfo", "model/enemy/su_dango/su_dango.zfo",
+          "model/enemy/su_dango_antenna/su_dango_antenna.zfo",
+          "model/enemy/su_white_dango/su_white_dango.zfo",
+          "model/enemy/su_white_dango_antenna/su_white_dango_antenna.zfo"}},
+    };
+    content::Output stage1;
+    content::Output stage3;
+    for (const std::string& file : deletions.at(5)) {
+        stage1.add(Bank::None, file, model);
+    }
+    for (const std::string& file : deletions.at(17)) {
+        stage3.add(Bank::None, file, model);
+    }
+    kit::EffectBuilder effect;
+    effect.addTrunk();
+    stage3.addEffect(Bank::None, "other/fandrell/effect/stage3/ny_dead_isopoda01",
+                     effect.nativeData(), effect.resourceData());
+    stage3.add(Bank::None, "model/enemy/stays/stays.zfo", model);
+    ASSERT_TRUE(open(stage1, kBankStage1, "stage1") && open(stage3, kBankStage3, "stage3"));
+    banks.load("stage1:");
+    banks.load("stage3:");
+    const auto loadedIn = [&](int32_t slot) {
+        int32_t loaded = 0;
+        for (int32_t index = 0; index < banks.getFileCount(slot); ++index) {
+            loaded += banks.fileState(slot, index) == State::Loaded;
+        }
+        return loaded;
+    };
+    ASSERT_EQ(loadedIn(kBankStage1) + loadedIn(kBankStage3), 13);
+    g_pLoadRequest = new hvzLoadRequest;
+
+    const std::tuple<int32_t, int32_t, bool, int32_t, int32_t> events[] = {
+        {0, 3, true, 5, 8},   {2, 5, false, 5, 8}, {5, 3, false, 0, 8},  {8, 3, true, 0, 8},
+        {17, 3, false, 0, 1}, {29, 3, true, 0, 1}, {35, 3, false, 0, 1},
+    };
+    for (const auto& [event, wait, stepwise, leftIn1, leftIn3] : events) {
+        new_LoadRequestEvent(event);
+        EXPECT_EQ(banks.loadWaitCount, wait) << event;
+        EXPECT_EQ(banks.initStepFlag, stepwise) << event;
+        EXPECT_EQ(loadedIn(kBankStage1), leftIn1) << event;
+        EXPECT_EQ(loadedIn(kBankStage3), leftIn3) << event;
+    }
+    EXPECT_NE(banks.getSceneDatabase("stays.zfo", kLookupProbe), nullptr);
+    delete std::exchange(g_pLoadRequest, nullptr);
 }
 
 TEST(BankStartUp, FillsTheFontSlots) {
