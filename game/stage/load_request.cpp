@@ -39,12 +39,16 @@ hvzLoadRequest::Entry hvzLoadRequest::resolve(const char* name) {
 }
 
 void hvzLoadRequest::resolveAll(const char* pattern, std::vector<Entry>& entries) {
+    const size_t before = entries.size();
     for (int32_t slot = 0; slot < kBankCount; ++slot) {
         for (int32_t index = 0; index < g_pBankManager->getFileCount(slot); ++index) {
             if (sh(pattern, g_pBankManager->fileName(slot, index)) >= 0) {
                 entries.push_back({pattern, slot, index});
             }
         }
+    }
+    if (entries.size() == before) {
+        g_dbgConsole.errPrintf("search data NO HIT [ %s ]\n", pattern);
     }
 }
 

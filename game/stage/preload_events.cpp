@@ -28,12 +28,27 @@ constexpr struct {
     const char* file;
 } kDeletions[] = {
     {4, "stage1:stage1/model/enemy/tt_spider_a/tt_spider_a.zfo"},
+    {5, "stage1:stage1/model/accessories/stage01/stage01_action01_wall_first/"
+        "stage01_action01_wall_first.zfo"},
+    {5, "stage1:stage1/model/accessories/stage01/stage01_action01_wall_last/"
+        "stage01_action01_wall_last.zfo"},
+    {5, "stage1:stage1/model/accessories/stage01/stage01_action01_wall_second/"
+        "stage01_action01_wall_second.zfo"},
+    {5, kHorsefly},
+    {5, "stage1:stage1/model/enemy/ny_horsefly_new/ny_horsefly_new.zfo"},
     {12, "stage2:stage2/model/enemy/ny_lethocerus/ny_lethocerus.zfo"},
     {12, "stage2:stage2/model/enemy/tt_water_spider_a/tt_water_spider_a.zfo"},
     {12, kHorsefly},
     {13, "stage2:stage2/model/enemy/ny_enemy_fish_micro_a/ny_enemy_fish_micro_a.zfo"},
     {13, "stage2:stage2/model/enemy/ny_enemy_fish_micro_b/ny_enemy_fish_micro_b.zfo"},
     {13, "stage2:stage2/model/enemy/tt_water_spider_b/tt_water_spider_b.zfo"},
+    {17, "stage3:stage3/model/enemy/su_cave_leech/su_cave_leech.zfo"},
+    {17, "stage3:stage3/model/enemy/su_dango/su_dango.zfo"},
+    {17, "stage3:stage3/model/enemy/su_dango_antenna/su_dango_antenna.zfo"},
+    {17, "stage3:stage3/model/enemy/su_white_dango/su_white_dango.zfo"},
+    {17, "stage3:stage3/model/enemy/su_white_dango_antenna/su_white_dango_antenna.zfo"},
+    {17, "stage3:stage3/other/fandrell/effect/stage3/ny_dead_isopoda01.fdd"},
+    {17, "stage3:stage3/other/fandrell/effect/stage3/ny_dead_isopoda01.fdr"},
     {19, kStalactites},
     {19, kHorsefly},
     {20, "stage3:stage3/model/enemy/su_camel_spider/su_camel_spider.zfo"},
