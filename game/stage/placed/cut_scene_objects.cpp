@@ -21,7 +21,7 @@ HVZArrangeObjectManagerOrtha::HVZArrangeObjectManagerOrtha() : _acpTask(kLINK_EN
 }
 
 HVZArrangeObjectManagerOrtha::~HVZArrangeObjectManagerOrtha() {
-    OrthaDeleteArrangeObject();
+    release();
     if (g_pArrangeObjectManagerOrtha == this) {
         g_pArrangeObjectManagerOrtha = nullptr;
     }
@@ -39,6 +39,12 @@ void HVZArrangeObjectManagerOrtha::OrthaCreateArrangeObject(const _sSerial::_sBo
                               *partMatrix * bone->mtxLocal, g_ElemDummy)) {
         objects_.push_back(object->getTaskId());
     }
+}
+
+void HVZArrangeObjectManagerOrtha::release() {
+    hasSet_ = false;
+    sightings_.clear();
+    OrthaDeleteArrangeObject();
 }
 
 void HVZArrangeObjectManagerOrtha::OrthaCreateArrangeObjectDone() {
@@ -96,7 +102,7 @@ void new_HVZArrangeObjectManagerOrtha() {
 
 void delete_HVZArrangeObjectManagerOrtha() {
     if (g_pArrangeObjectManagerOrtha) {
-        std::exchange(g_pArrangeObjectManagerOrtha, nullptr)->OrthaDeleteArrangeObject();
+        std::exchange(g_pArrangeObjectManagerOrtha, nullptr)->release();
     }
 }
 

@@ -21,6 +21,8 @@ public:
     void OrthaCreateArrangeObjectDone();
     void OrthaDeleteArrangeObjectReq() { deleteRequested_ = true; }
     void OrthaDeleteArrangeObject() { terminateArrangeObjects(objects_); }
+    /// Ends the set and forgets it; until the next set is complete, nothing is stepped.
+    void release();
 
     void ctrl();
     void calc();

@@ -66,6 +66,13 @@ void PlantPose::setDefault(int32_t id, const _sMatrix34& placement) {
         chain *= Joint{binding.records[i]->getRotation(), binding.records[i]->translation}.matrix();
         palette[i] = chain * bindMatrices_[i];
     }
+    clearUnbound(binding);
+}
+
+void PlantPose::clearUnbound(const Binding& binding) {
+    for (uint32_t i = binding.count; i < paletteCount; ++i) {
+        palette[i] = _sMatrix34::unit;
+    }
 }
 
 void PlantPose::updateMatrix(const _sMatrix34& placement) {
@@ -79,6 +86,7 @@ void PlantPose::updateMatrix(const _sMatrix34& placement) {
         chain *= joint.matrix();
         palette[i] = chain * bindMatrices_[i];
     }
+    clearUnbound(binding);
 }
 
 void PlantPose::blendWithSaved(Joint& joint, Joint& saved) {

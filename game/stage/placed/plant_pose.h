@@ -59,6 +59,8 @@ private:
     };
 
     static std::optional<Binding> bindClip(const char* file);
+    /// Entries that no record of the clip moves keep the unit matrix, whatever an earlier clip did.
+    void clearUnbound(const Binding& binding);
     void blendWithSaved(Joint& joint, Joint& saved);
 
     std::array<_sMatrix34, kMaxBones> bindMatrices_;
