@@ -1,9 +1,9 @@
 // The two files of displays that every stage shares, and what the effect bridge itself shows in
 // them: the life meters of the great enemies, the sights on their weak spots, the marks of the
-// players' wounds, the cut scenes' frame and the offer to skip an opening.
+// players' wounds, the cut scenes' frame and the offer to skip an opening. The name entry's cursors
+// are the players' own sights.
 
 #include "content/data/shared_displays.h"
-#include "content/generator/recipe.h"
 #include "content/kit/effects/effect_file.h"
 #include "game/score/game_effect_trunks.h"
 
@@ -55,15 +55,6 @@ HVZ_GAME_DISPLAYS(bridge) {
     timer.order(4);
     timer.sprite(Stock::Ring, kSightSize * 1.6f, kSnow).scale({{0, 1}, {kSightTimerFrames, 0.6f}});
 
-    // The cursors of the name entry, one colour for each player.
-    for (const int32_t side : {0, 1}) {
-        fx::Layer cursor = file.screen(static_cast<uint32_t>(kCursor[side]));
-        cursor.order(6);
-        const Color colour = side == 0 ? kScarlet : kCobalt;
-        cursor.branch(1).onDemand().sprite(Stock::Circle, 44, colour);
-        cursor.branch(2).onDemand().sprite(Stock::Dot, 12, colour);
-    }
-
     // The players' wounds.
     for (const int32_t trunk : kBlows) {
         wound(file, trunk, Stock::Bang, kScarlet, 260);
@@ -98,19 +89,4 @@ HVZ_GAME_DISPLAYS(bridge) {
     for (int32_t branch = 1; branch <= 4; ++branch) {
         band.branch(branch).onDemand().sprite(Stock::Star, 30, kGold).at(520 + 36 * branch, 349);
     }
-}
-
-HVZ_RECIPE(sharedDisplays) {
-    // The system's file goes first: the banks count an effect numbered 0 as missing.
-    fx::EffectFile system("effect/ok_system");
-    for (const auto& [name, make] : content::systemDisplays()) {
-        make(system);
-    }
-    system.addTo(out, content::Bank::Common);
-
-    fx::EffectFile game("effect/ok_game");
-    for (const auto& [name, make] : content::gameDisplays()) {
-        make(game);
-    }
-    game.addTo(out, content::Bank::Common);
 }
