@@ -4,8 +4,12 @@
 
 namespace {
 
-HVZCollisionCheckModule checkerFor(int32_t mask) {
-    return {.m_iColliMask = mask};
+/// The collision manager's own checker, with the mask; null without a manager.
+const HVZCollisionCheckModule* ownCheckerWith(int32_t mask) {
+    if (!g_pCollisionManager)
+        return nullptr;
+    g_pCollisionManager->m_CheckModule.m_iColliMask = mask;
+    return &g_pCollisionManager->m_CheckModule;
 }
 
 } // namespace
@@ -37,11 +41,13 @@ int32_t HVZCollisionCheckModule::getCollisionCCHSearchNext(const _sVector3d& cen
 }
 
 int32_t hvzGetCollisionL(const _sVector3d& end, const _sVector3d& start, int32_t mask) {
-    return checkerFor(mask).getCollisionL(end, start);
+    const HVZCollisionCheckModule* const checker = ownCheckerWith(mask);
+    return checker ? checker->getCollisionL(end, start) : 0;
 }
 
 int32_t hvzGetCollisionV(const _sVector3d& point, int32_t mask) {
-    return checkerFor(mask).getCollisionV(point);
+    const HVZCollisionCheckModule* const checker = ownCheckerWith(mask);
+    return checker ? checker->getCollisionV(point) : 0;
 }
 
 void hvzGetCollisionSearchInit() {
@@ -50,9 +56,11 @@ void hvzGetCollisionSearchInit() {
 }
 
 int32_t hvzGetCollisionSSearchNext(const _sVector3d& centre, float radius, int32_t mask) {
-    return checkerFor(mask).getCollisionSSearchNext(centre, radius);
+    const HVZCollisionCheckModule* const checker = ownCheckerWith(mask);
+    return checker ? checker->getCollisionSSearchNext(centre, radius) : 0;
 }
 
 int32_t hvzGetCollisionCCHSearchNext(const _sVector3d& centre, float radius, int32_t mask) {
-    return checkerFor(mask).getCollisionCCHSearchNext(centre, radius);
+    const HVZCollisionCheckModule* const checker = ownCheckerWith(mask);
+    return checker ? checker->getCollisionCCHSearchNext(centre, radius) : 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/collision/check_module.h"
 #include "game/collision/collision_grid.h"
 #include "game/collision/hit_list.h"
 #include "game/core/task.h"
@@ -62,6 +63,9 @@ public:
 
     /// The number of polygons; 0 for null.
     static int32_t getColPolNum(HVZPlt::CollisionObject* object);
+
+    /// What the queries with only a mask ask with. Each sets the mask, which stays.
+    Checker m_CheckModule;
 
 private:
     struct SearchQuery {

@@ -116,6 +116,7 @@ TEST_F(Queries, LandCellsNeedNotBeSquareAndABrokenGridIsHarmless) {
         HVZCollisionModule::setColliMask(ground->m_DataTbl[2]->polygons());
         EXPECT_EQ(hvzGetCollisionV({2, 9, 6}, colli::kAll), kSoil);
         ground->m_DataTbl.resize(1);
+        HVZCollisionLandModule shortTable(ground.get(), "short table");
         EXPECT_EQ(hvzGetCollisionL({20, -9, 9}, {0, 9, 0}, colli::kAll), 0);
         EXPECT_EQ(hvzGetCollisionL({NAN, 0, 0}, {}, colli::kAll), 0);
     }
@@ -157,6 +158,8 @@ TEST_F(Queries, GridRangesStopAtItsEdges) {
     HVZSIndexRange range;
     EXPECT_EQ(g_pCollisionManager->getIndexRangeV({4200, 0, 0}, range), 1);
     EXPECT_EQ(range, (HVZSIndexRange{19, 9, 19, 9}));
+    hvzGetCollisionL({0, 0, 1}, {}, colli::kLand);
+    EXPECT_EQ(g_pCollisionManager->m_CheckModule.m_iColliMask, colli::kLand);
 }
 
 TEST_F(Queries, AnEntryOverMoreThanFourCellsIsFoundInTheFirstFour) {
