@@ -24,3 +24,8 @@ enum eOBJOSOTYPE : int32_t {
 /// Builds a breakable prop; null when it builds none. A negative `subType` asks for a random one.
 TObjBase* newObjOso(eOBJOSOTYPE type, int32_t subType, const _sMatrix34& placement,
                     const _sMatrix34* parent, TaskHandle attachID);
+/// The same with a random subtype.
+inline TObjBase* newObjOso(eOBJOSOTYPE type, const _sMatrix34& placement, const _sMatrix34* parent,
+                           TaskHandle attachID) {
+    return newObjOso(type, -1, placement, parent, attachID);
+}

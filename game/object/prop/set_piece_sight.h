@@ -6,6 +6,10 @@
 
 class HVZOso;
 
+/// The signboards' marker life with both players in play, and their markers' radius.
+inline float gSyounyuLife = 70;
+inline float gSyounyuRad = 6;
+
 /// The markers of a set piece. They come on when the ride is near, pop up one after another, blink
 /// and, once the ride is close, refuse hits and shrink away. The owner keeps the hit point in its
 /// collision's `vHitPos`.
@@ -32,6 +36,8 @@ public:
     /// Takes one hit at the owner's hit point.
     void setHitData();
     void terminateSight();
+    /// The markers show no warning of their own; the owner decides what time-up does.
+    void beginTimeUp() {}
 
     /// Entry `index`'s sphere when it holds a hit, else null.
     virtual HVZCollisionNoModelModule* checkCollisionNoModel(int32_t index);

@@ -28,7 +28,7 @@ constexpr KANBAN_PARTS_TBL kPieces[TOsoKanban::kPieceNum] = {
     {"ye_5st_kanban.zfo", "parts03b__esp__mon02b", "", -1, 1, "ny_gate_b.fdr", false, 0},
 };
 
-constexpr const char* kShadowScenes[] = {
+constexpr const char* KANBAN_SHADOW_TBL[] = {
     "ny_kanban_ap01", "ny_kanban_ap02", "ny_kanban_ap03", "ny_kanban_bp01",
     "ny_kanban_bp02", "ny_kanban_cp01", "ny_kanban_cp02", "ny_kanban_cp03",
     "ny_kanban_dp01", "ny_gate_a",      "ny_gate_b",
@@ -43,7 +43,6 @@ constexpr int32_t kFirstGate = 4;
 constexpr float kArrangeReach = 10000;
 constexpr _sVector3d kSightShift(0, 0, 1);
 constexpr float kLife = 35;
-constexpr float kLifeBoth = 70;
 constexpr int32_t kTimeLimit = 1200;
 constexpr int32_t kGroupFrames = 5000;
 constexpr int32_t kDownFrames = 600;
@@ -62,7 +61,7 @@ TOsoKanban::TOsoKanban(int32_t no, int32_t type) : _acpTask(kLINK_END) {
     attachCalcAndDraw();
     for (int32_t i = 0; i < kPieceNum; ++i)
         aModel[i].entryWorldMatrix(&aModelMatrix[i]);
-    for (const char* name : kShadowScenes) {
+    for (const char* name : KANBAN_SHADOW_TBL) {
         if (_sSerial::_sSceneDatabase* database =
                 g_pBankManager ? g_pBankManager->getSceneDatabase(name, kLookupProbe) : nullptr)
             setStateShadowCasterReceiver(database, true);
@@ -113,8 +112,8 @@ void TOsoKanban::setUpShootable(int32_t i, bool placed) {
     HVZSightBase::SSight& entry = *sight.entry(0);
     entry.type = HVZSightBase::kSightPlain;
     entry.offset = {};
-    entry.radius = HVZOsoSightModule::kRadius;
-    entry.value = entry.valueMax = osoBothPlayersIn() ? kLifeBoth : kLife;
+    entry.radius = gSyounyuRad;
+    entry.value = entry.valueMax = osoBothPlayersIn() ? gSyounyuLife : kLife;
     sight.iCollideDist = HVZOsoSightModule::s_iCollideDist;
     sight.iAfterCollidedDist = HVZOsoSightModule::s_iAfterCollidedDist;
     sight.iStartDist = HVZOsoSightModule::s_iStartDist;
