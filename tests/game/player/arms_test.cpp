@@ -1,0 +1,95 @@
+#include "game/player/aim.h"
+#include "game/player/arms/player_arms.h"
+#include "game/player/camera/camera_manager.h"
+#include "game/player/player.h"
+#include "tests/support/small_stage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::SmallStage;
+
+/// Runs until the player's arms are idle again, with nothing more to do; false if they are not
+/// within the limit.
+bool settles(SmallStage& stage, const acpPlayer& player, int limit = 900) {
+    return stage.runUntil([&] { return player.getUdeMotEnd() && !player.arms().hasRequest(); },
+                          limit);
+}
+
+TEST(Arms, EveryArmModeRunsThroughToItsEnd) {
+    SmallStage stage;
+    stage.start(1);
+    acpPlayer& player = *g_pPlayer1;
+    ASSERT_TRUE(settles(stage, player));
+    struct Case {
+        ArmMode mode;
+        ArmMotions motions; ///< Of the first stage's tables, which play once.
+    };
+    const Case cases[] = {
+        {kArmSmallHit, {}},
+        {kArmReach, {9, 0, 0}},
+        {kArmOarStroke, {}},
+        {kArmSlingshotShot, {}},
+        {kArmLargeHit, {}},
+        {kArmGesture, {11, 0, 0}},
+        {kArmBorrowItem, {13, kGunModeGun, 7}},
+        {kArmBothHands, {15, 7, 0}},
+        {kArmPerform, {9, 7, 7}},
+        {kArmPerformToAim, {11, 7, 7}},
+        {kArmGuideMap, {9, 7, 7}},
+        {kArmGunSet, {}},
+        {kArmGrabbed, {6, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+        ASSERT_TRUE(player.setUdeModeReq(c.mode, c.motions.left, c.motions.right, c.motions.item));
+        stage.runFrames(2);
+        EXPECT_TRUE(settles(stage, player));
+        EXPECT_EQ(player.getGunMode(), kGunModeGun);
+        if (c.mode != kArmGrabbed) {
+            // The weapon is back in the hands, ready to fire.
+            ASSERT_TRUE(stage.runUntil([&] { return player.canShoot(); }, 60));
+        }
+    }
+}
+
+TEST(Arms, AHitAsksMotionsThatTheLastStageLacksAndStillEnds) {
+    SmallStage stage(kStage6);
+    stage.start(1);
+    acpPlayer& player = *g_pPlayer1;
+    player.changeGmode(kGunModeSlingshot, true);
+    ASSERT_TRUE(settles(stage, player));
+    stage.runFrames(61);
+    player.decLife(1, false); // the large hit asks the slingshot's 12, 10 and 10 of 11, 9, 8
+    stage.runFrames(1);
+    EXPECT_EQ(player.arms().getMode(), kArmLargeHit);
+    EXPECT_TRUE(settles(stage, player, 5));
+    EXPECT_TRUE(stage.runUntil([&] { return player.canShoot(); }, 60));
+}
+
+TEST(Arms, TheMuzzleLiesAlongTheSightRayAheadOfTheGrip) {
+    SmallStage stage;
+    stage.start(2);
+    stage.cabinet.aim(0, 300, 200);
+    stage.cabinet.aim(1, 1100, 600);
+    stage.runFrames(40);
+    const _sMatrix34& camera = gameCamera()->getWorldMatrix();
+    for (const int32_t side : {0, 1}) {
+        SCOPED_TRACE(side);
+        const _sVector3d ray = camera.transformDirection(gan_v[side]).normalized();
+        const _sVector3d barrel = barrelOf(side);
+        EXPECT_NEAR(barrel.length(), 4.4f, 1e-4f);
+        EXPECT_NEAR(dot(barrel.normalized(), ray), 1, 1e-5f);
+        const _sVector3d start = shotStartOf(side) - gameCamera()->vEye;
+        EXPECT_NEAR(start.length(), 2, 1e-4f);
+        EXPECT_NEAR(dot(start.normalized(), ray), 1, 1e-5f);
+        // The grip is below the eye, on the side's own half.
+        const _sVector3d grip = camera.inverseRigid().transformPoint(muzzleOf(side) - barrel);
+        EXPECT_LT(grip.y, -2);
+        EXPECT_LT(grip.x * (side == 0 ? 1 : -1), -2);
+        EXPECT_TRUE(playerOf(side)->getGunPut());
+    }
+}
+
+} // namespace
