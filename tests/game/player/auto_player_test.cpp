@@ -3,10 +3,10 @@
 #include "game/player/player.h"
 #include "tests/support/small_stage.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 namespace {
 
