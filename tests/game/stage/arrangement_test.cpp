@@ -9,6 +9,7 @@
 #include "game/stage/placed/arrange_code.h"
 #include "game/stage/placed/cut_scene_objects.h"
 #include "game/stage/placed/plant.h"
+#include "game/stage/placed/plant_table.h"
 #include "game/stage/placed/prop_table.h"
 #include "game/stage/placed_objects.h"
 #include "game/stage/stage_manager.h"
@@ -149,6 +150,21 @@ TEST(PlacedObjects, LiveForAsLongAsTheirAreaIsNextToTheRide) {
     EXPECT_EQ(_sIdManager::getCount(), objectsBefore) << "the first area's boat must end too";
 }
 
+TEST(PlacedObjects, EndWithTheirAreaWhenTheRingLetsItGo) {
+    SmallStage stage;
+    for (const char* part : {"one", "two"}) {
+        stage.addArea(part).set.place(kPlaceStatue, {40, 0, -50});
+    }
+    stage.start();
+    const std::vector<TaskHandle> next = objectsOf(kAreaNext);
+    ASSERT_EQ(next.size(), 1u);
+    g_pStageManager->getStageAreaDataPtr(1)->area = nullptr;
+    HVZArrangeObjectManager_changeArea(kArrangeRebuild);
+    stage.runFrames(1);
+    EXPECT_EQ(_sIdManager::get(next[0]), nullptr);
+    EXPECT_EQ(g_pArrangeObjectManager->getObjectCount(), 1);
+}
+
 TEST(PlacedObjects, KeepToTheirBudgets) {
     struct Counter : HVZArrangeObjectBase {
         Counter(HVZArrangeArrayElem& element, std::array<int, 3>& counts)
@@ -224,11 +240,27 @@ TEST(Plants, AllNineAreInTheDataAndFortyFiveDraw) {
                 testing::Each(testing::Not(testing::HasSubstr("yure"))));
 }
 
+/// How many pixels differ between two pictures of the same size.
+int changedPixels(const test::Screenshot& a, const test::Screenshot& b) {
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            changed += !test::sameColor(a.at(x, y), b.at(x, y), 8);
+        }
+    }
+    return changed;
+}
+
 TEST(Plants, FlinchWhenShotAndThenSwayAgain) {
     SmallStage stage;
     stage.addArea("field").set.place(kPlaceBanana, {0, 0, -90});
     stage.start();
     stage.runFrames(5);
+    // What the plant's sway alone changes in as many frames as the flinch is given below.
+    const test::Screenshot swaying = stage.draw();
+    stage.runFrames(12);
+    const test::Screenshot beforeTheShot = stage.draw();
+    const int swayChange = changedPixels(swaying, beforeTheShot);
     const auto shoot = [&] {
         HVZCollisionCheckModule shot;
         shot.m_uReportFlag = HVZCollisionCheckModule::kRecordsHit;
@@ -244,6 +276,10 @@ TEST(Plants, FlinchWhenShotAndThenSwayAgain) {
     stage.runFrames(2);
     EXPECT_FALSE(pose.isBlending());
     EXPECT_LT(pose.palette[2].axisY().y, 0.995f);
+    stage.runFrames(8);
+    const test::Screenshot flinching = stage.draw();
+    const int shotChange = changedPixels(beforeTheShot, flinching);
+    EXPECT_GT(shotChange, swayChange * 3 / 2);
 
     stage.runFrames(10);
     const float before = pose.getFrame();
@@ -251,6 +287,30 @@ TEST(Plants, FlinchWhenShotAndThenSwayAgain) {
     EXPECT_GT(std::abs(pose.getFrame() - before), 3.5f);
     EXPECT_GT(pose.getFrame(), 2);
     EXPECT_TRUE(stage.runUntil([&] { return pose.getAnimID() == kPlantLoop; }, 60));
+}
+
+TEST(Plants, ShotsPassAPlantWithoutItsShotShape) {
+    SmallStage stage;
+    stage.start();
+    static SArrangeObject record = *plantOfNumber(kPlaceBanana);
+    record.collisionFile = "absent.pbo";
+    TAOGrass* plant = TAOGrass::create(kPlaceBanana, g_ElemDummy, record,
+                                       _sMatrix34::fromTranslation({0, 0, -90}));
+    ASSERT_NE(plant, nullptr);
+    const TaskHandle handle = plant->getTaskId();
+    stage.everyFrame = [handle] {
+        if (TAOGrass* grass = _sIdManager::getAs<TAOGrass>(handle)) {
+            grass->ctrlFunc();
+            grass->calcFunc();
+        }
+    };
+    stage.runFrames(3);
+    HVZCollisionCheckModule shot;
+    EXPECT_FALSE(shot.getCollisionL({1, 25, -120}, {1, 25, -60}));
+    stage.runFrames(3);
+    EXPECT_EQ(plant->getPose().getAnimID(), kPlantLoop);
+    stage.everyFrame = nullptr;
+    plant->terminate();
 }
 
 TEST(Plants, BowUnderTheRideAndLeaveItOnItsCourse) {

@@ -1,10 +1,15 @@
+#include "anim/anim_database.h"
+#include "content/kit/clip_builder.h"
 #include "content/kit/modelling.h"
 #include "game/collision/check_module.h"
 #include "game/core/console.h"
 #include "game/enemy/enemy_registry.h"
 #include "game/player/vehicle.h"
+#include "game/stage/bank_manager.h"
 #include "game/stage/stage_manager.h"
+#include "tests/support/archive.h"
 #include "tests/support/near.h"
+#include "tests/support/running_engine.h"
 #include "tests/support/small_stage.h"
 
 #include <map>
@@ -150,6 +155,54 @@ TEST_F(LoopedStage, RebasingKeepsTheAreasTogetherAndTheLandUnderTheRide) {
     EXPECT_TRUE(hvzGetCollisionL({0, -10, -100}, {0, 10, -100}, colli::kLand));
 }
 
+TEST(AreaJoint, IsTheUnitMatrixWhenTheCourseGivesNone) {
+    const _sMatrix34 turned = _sMatrix34::rotationY(0.5f).withTranslation({1, 2, 3});
+    const auto courseWith = [&](const std::string& name, const _sQuaternion& rotation) {
+        kit::ClipBuilder clip(name, 10);
+        clip.bone("joint").rest(turned).rotation = rotation;
+        return clip;
+    };
+    const _sQuaternion turn = _sQuaternion::fromAxisAngle({0, 1, 0}, 0.5f);
+    content::Output courses;
+    courses.add(content::Bank::None, "bare.oxa", kit::ClipBuilder("bare", 10).bytes());
+    courses.add(content::Bank::None, "flat.oxa", courseWith("flat", turn).bytes());
+    courses.add(content::Bank::None, "turn.oxa", courseWith("turn", turn).bytes());
+    courses.add(content::Bank::None, "old.oxa", courseWith("old", turn).objectForm().bytes());
+
+    test::RunningEngine engine;
+    test::TemporaryDirectory directory;
+    hvzBankManager banks;
+    const std::string archive = directory / "courses.xaf";
+    ASSERT_TRUE(test::writeArchive(archive, "courses", courses) &&
+                banks.openFileXaf(kBankTest, archive.c_str()));
+    const auto jointOf = [](const char* file) {
+        _sm_stage_data_tbl area;
+        area.courses[0].splineFile = file;
+        return area.joint(0);
+    };
+    EXPECT_EQ(jointOf(""), _sMatrix34::unit);
+    EXPECT_EQ(jointOf("absent.oxa"), _sMatrix34::unit);
+    EXPECT_EQ(jointOf("bare.oxa"), _sMatrix34::unit);
+    // No file that the kit writes has it, but a broken one may.
+    banks.getAnimDatabase("flat.oxa")->_sceneNodePrimitiveVector[0].setRotation({0, 0, 0, 0});
+    EXPECT_EQ(jointOf("flat.oxa"), _sMatrix34::unit);
+    EXPECT_TRUE(test::near(jointOf("turn.oxa"), turned, 1e-3f));
+    EXPECT_TRUE(test::near(jointOf("old.oxa"), turned, 1e-3f));
+    EXPECT_THAT(g_dbgConsole.getLines(), testing::Contains("old oxa..(old.oxa)"));
+}
+
+TEST(StageManager, AnAreaShowsItsFirstSixteenSkeletons) {
+    SmallStage stage;
+    stage.plan().area("shared");
+    for (int i = 0; i < 17; ++i) {
+        stage.addArea("piece" + std::to_string(i)).set.alsoCalled("shared");
+    }
+    stage.start();
+    EXPECT_EQ(g_pStageManager->getStageAreaDataPtr(0)->treeCount, AreaSlot::kMaxTrees);
+    EXPECT_EQ(g_pStageManager->getStageAreaDataPtr(1)->treeCount, 1);
+    stage.runFrames(2);
+}
+
 TEST(StageManager, TheLastStageStartsTurnedRound) {
     SmallStage stage(kStage6);
     stage.start();
@@ -167,6 +220,9 @@ TEST(StageManager, SurvivesABadStartAndMissingFiles) {
     stage.plan().area("nowhere").script().speed(216, 0);
     stage.addArea("somewhere");
     stage.start();
+    // The first area has no scenery, so stage 1 has no backdrop to show.
+    const float anywhere[] = {0, 0, 0, 0};
+    g_pStageManager->FakeBGDispBegin(1, anywhere);
     stage.runFrames(5);
     EXPECT_EQ(g_pStageManager->getStageAreaDataPtr(1)->offsetMatrix, _sMatrix34::unit);
     EXPECT_THAT(g_dbgConsole.getMissingFiles(), testing::Contains("st0_nowhere.oxa"));
