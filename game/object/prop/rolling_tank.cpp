@@ -121,15 +121,17 @@ void TObjRollingTank::moveAsTank(const Tuning& tuning, bool gather, const _sVect
 
 void TObjRollingTank::gatherTowards(const Tuning& tuning, const _sVector3d& gatherPoint) {
     const _sVector3d toPoint = gatherPoint - body.position();
-    const acpCamera* camera = gameCamera();
-    const _sVector3d eye = camera ? camera->vEye : _sVector3d::zero;
-    const _sVector3d fromEye(body.position().x - eye.x, 0, body.position().z - eye.z);
-    const float reachSquared =
-        _sMath::square(gatherPoint.x - eye.x) + _sMath::square(gatherPoint.z - eye.z);
-    // Farther from the camera than the point is: pulled back by the root of the difference.
-    const float beyond = fromEye.lengthSquared() - reachSquared;
-    if (beyond > _sMath::EPSILON)
-        body.move(-getVecNormalize(fromEye) * std::sqrt(beyond));
+    if (const acpCamera* camera = gameCamera()) {
+        const _sVector3d eye = camera->vEye;
+        const _sVector3d fromEye(body.position().x - eye.x, 0, body.position().z - eye.z);
+        const float reachSquared =
+            _sMath::square(gatherPoint.x - eye.x) + _sMath::square(gatherPoint.z - eye.z);
+        // Farther from the camera than the point is: pulled back by the root of the difference,
+        // not by the difference of the distances.
+        const float beyond = fromEye.lengthSquared() - reachSquared;
+        if (beyond > _sMath::EPSILON)
+            body.move(-getVecNormalize(fromEye) * std::sqrt(beyond));
+    }
     if (toPoint.lengthSquared() <= _sMath::square(kGatherStop))
         return;
     const float distance = toPoint.length();

@@ -69,9 +69,12 @@ void HVZOsoSightModule::terminateSight() {
 }
 
 void HVZOsoSightModule::calc() {
-    const _sVector3d origin = matrix_ ? matrix_->translation() : _sVector3d::zero;
+    // Without the game camera there is no distance to measure, and nothing to show.
     const acpCamera* camera = gameCamera();
-    const _sVector3d eye = camera ? camera->vEye : _sVector3d::zero;
+    if (!camera)
+        return;
+    const _sVector3d origin = matrix_ ? matrix_->translation() : _sVector3d::zero;
+    const _sVector3d eye = camera->vEye;
     iDist = int32_t(std::sqrt(_sMath::square(origin.x - eye.x) + _sMath::square(origin.z - eye.z)));
     if (iDist > iStartDist)
         return;

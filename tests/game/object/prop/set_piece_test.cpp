@@ -1,6 +1,7 @@
 #include "game/object/prop/set_piece_manager.h"
 #include "game/object/prop/signboards.h"
 #include "game/object/prop/stalactite.h"
+#include "game/player/camera/camera_manager.h"
 #include "game/player/player.h"
 #include "game/score/effect_bridge.h"
 #include "game/stage/event_module.h"
@@ -130,6 +131,48 @@ TEST_F(SetPieces, SignboardsWithoutTheirPointAreLeftOutAndTheOthersTakeFourHits)
     }
     EXPECT_EQ(g_pPlayer1->stagePoints - before, 10);
     EXPECT_EQ(group->iLivePieceNum, 1);
+}
+
+TEST_F(SetPieces, MarkersComeOnNearTheRideTakeHitsInTurnAndStayOffWhenShotDown) {
+    play(1);
+    const _sMatrix34& eye = gameCamera()->getWorldMatrix();
+    HVZOso owner;
+    owner.iType = HVZOso::kSmallStalactite;
+    HVZOsoSightModule sight;
+    sight.pOso = &owner;
+    sight.initSight(2, 1200, false);
+    sight.entry(1)->offset = {12, 0, 0};
+    _sMatrix34 place = eye * _sMatrix34::fromTranslation({0, 0, -400});
+    sight.setMatrix(&place);
+    sight.calc();
+    EXPECT_EQ(sight.getValidNumber(), 0) << "too far";
+    EXPECT_EQ(sight.getCounter(), 0);
+
+    place = eye * _sMatrix34::fromTranslation({0, 0, -120});
+    sight.calc();
+    EXPECT_EQ(sight.getValidNumber(), 2);
+    const auto hitAt = [&](int32_t entry) {
+        owner.collision.vHitPos = sight.entry(entry)->position;
+        sight.setHitData();
+    };
+    for (int hit = 1; hit <= 3; ++hit)
+        hitAt(0);
+    EXPECT_FALSE(sight.entry(0)->on);
+    EXPECT_EQ(sight.iLiveNum, 1);
+    EXPECT_EQ(sight.entry(1)->value, 30);
+    sight.calc();
+    EXPECT_FALSE(sight.entry(0)->on) << "a marker shot down stays off";
+    EXPECT_TRUE(sight.entry(1)->on);
+
+    // Close by, hits are refused.
+    place = eye * _sMatrix34::fromTranslation({0, 0, -30});
+    sight.calc();
+    hitAt(1);
+    EXPECT_EQ(sight.entry(1)->value, 30);
+    EXPECT_TRUE(sight.isCollide());
+
+    const _sVector3d atEye = eye.translation();
+    EXPECT_EQ(HVZOso::getProjectLength(&atEye, 10, &_sMatrix34::unit), 0);
 }
 
 } // namespace
