@@ -1,10 +1,12 @@
-// Before the X headers, whose macros clash with it.
+// clang-format off
+// Before Xlib, whose macros clash with its names.
+#include <gtest/gtest.h>
+// clang-format on
+
 #include "engine/render/scene/frame_buffer.h"
 #include "engine/render/scene/scene.h"
 #include "engine/runtime/window.h"
 #include "tests/support/running_engine.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
