@@ -115,3 +115,36 @@ TEST(Ride, EveryKindStaysFiniteOnTheSlope) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Ride, TheElephantGetsUpRunsAndAttacksOnRequest) {
+    SmallStage stage(kStage5);
+    stage.addArea("plain").plan.script().speed(108, 0);
+    stage.start();
+    acpVehicle& ride = *g_pVehicle;
+    ASSERT_EQ(ride.getKind(), kRideElephant);
+    ASSERT_NE(ride.getElephantNeckMatrix(), nullptr);
+    const auto eyeHeight = [&] { return ride.getEyePos().y - ride.getPos().y; };
+    stage.runFrames(10);
+    EXPECT_TRUE(ride.getMotionStatus()); // it gets up
+    EXPECT_NEAR(eyeHeight(), 36, 0.5f);  // on its neck, from the start of the stage
+    ASSERT_TRUE(stage.runUntil([&] { return ride.isMotionEnd(); }, 120));
+    stage.runFrames(10);
+    EXPECT_TRUE(ride.isMotionEnd()); // and stands until the stage asks for more
+
+    ride.setAnimModeReq(1, 1); // up, and then the run, which loops
+    stage.runFrames(240);
+    EXPECT_TRUE(ride.getMotionStatus());
+
+    ride.setAnimModeReq(2, 3); // attacks, one after another, until asked otherwise
+    stage.runFrames(2);
+    EXPECT_TRUE(ride.getMotionStatus());
+    stage.runFrames(200);
+    ride.setAnimModeReq(0, 0);
+    ASSERT_TRUE(stage.runUntil([&] { return ride.isMotionEnd(); }, 100));
+    stage.runFrames(3);
+    EXPECT_TRUE(ride.getMotionStatus()); // running again
+}
+
+} // namespace
