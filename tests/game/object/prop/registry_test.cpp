@@ -85,4 +85,24 @@ TEST_F(PropRegistry, SteersTheNewestPropAndSaysSoWithoutARegistry) {
             "ERROR:EM:NO MANAGER IN void TObjOsoManager::s_setLastVelocity(_sVector3d &vec)"}));
 }
 
+TEST_F(PropRegistry, AfterThirtyOneSecondsEveryFreePropAndTheRegistryAreGone) {
+    const int32_t spheres = TObjSphere::s_iCount;
+    const int32_t coins = TObjOsoCoin::s_iCount;
+    const int32_t objects = TObjBase::s_iCountAllObj;
+    for (int32_t type = OBJOSOTYPE_FRUIT; type <= OBJOSOTYPE_PEDESTAL; ++type) {
+        for (int i = 0; i < 3; ++i)
+            newObjOso(eOBJOSOTYPE(type), -1, _sMatrix34::fromTranslation({0, 100, 0}), nullptr,
+                      kNoTask);
+    }
+    frames(1);
+    EXPECT_EQ(Registry::s_getObjOsoNum(OBJOSOTYPE_COIN), 3);
+    EXPECT_EQ(Registry::s_getObjOsoNum(OBJOSOTYPE_NOCREATE), 0);
+    frames(31 * 60);
+    EXPECT_EQ(Registry::s_pOsoManager, nullptr);
+    EXPECT_EQ(Registry::s_iCount, 0);
+    EXPECT_EQ(TObjSphere::s_iCount, spheres);
+    EXPECT_EQ(TObjOsoCoin::s_iCount, coins);
+    EXPECT_EQ(TObjBase::s_iCountAllObj, objects);
+}
+
 } // namespace
