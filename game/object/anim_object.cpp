@@ -15,7 +15,7 @@ constexpr float kCameraWeight = 1;
 
 } // namespace
 
-TObjAnim::TObjAnim(const char* model, const char* animation) {
+TObjAnim::TObjAnim(const char* model, const char* animation) : TObjAnimated(kCameraWeight) {
     init(model, animation);
 }
 
@@ -37,20 +37,6 @@ void TObjAnim::init(const char* model, const char* animation) {
     nameAfterTask();
 }
 
-TaskHandle TObjAnim::setAttach(const _sMatrix34* matrix, TaskHandle target) {
-    body.setAttach(matrix, target);
-    return taskId;
-}
-
-void TObjAnim::calc() {
-    if (!alivetimer())
-        return;
-    procAI();
-    procModule();
-    targetLost = body.bAttachEnd;
-    offerCameraTarget(kCameraWeight);
-}
-
 bool TObjAnim::hasPlayedThrough() const {
     return sequencer.getAnimationEnds() > 0 || !sequencer.getCurrentAnimation();
 }
@@ -70,11 +56,6 @@ void TObjAnim::procModule() {
     body.calc();
     sequencer.setWorldMatrix(&body.mPosW);
     sequencer.processAll();
-}
-
-void TObjAnim::draw() {
-    if (isDrawable())
-        sequencer.draw();
 }
 
 TObjAnim* new_ObjAnim(const char* model, const char* animation) {

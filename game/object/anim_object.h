@@ -1,36 +1,25 @@
 #pragma once
 
+#include "game/object/animated_object.h"
 #include "game/object/counted.h"
-#include "game/object/object_base.h"
-#include "game/object/physics/physics_core.h"
-#include "game/object/scene_object_module.h"
 
 /// One animation on one model, placed from outside: creators point the body at a placement (often
 /// `attachMatrix`, a copy that they fill), a ride or another object, and the animation moves the
 /// model relative to it. With `kEndAtAnimationEnd` the model freezes on its last frame once the
 /// animation has played through, and the object ends then, or with another attach mode once it is
 /// off the screen. A missing animation counts as played through.
-class TObjAnim : public TObjBase, public Counted<TObjAnim> {
+class TObjAnim : public TObjAnimated, public Counted<TObjAnim> {
 public:
     enum EndMode : int32_t { kEndAtAnimationEnd = 1, kEndNever = 2 };
 
     TObjAnim(const char* model, const char* animation);
 
-    void calc() override;
-    void draw() override;
-    virtual void beginDeathFunc() {}
-    virtual void procAI();
-    virtual void procModule();
+    void procAI() override;
+    void procModule() override;
     void finish() {}
-
-    /// The body follows `matrix` while the task `target` lives. Answers the object's task id.
-    TaskHandle setAttach(const _sMatrix34* matrix, TaskHandle target);
-    void setForcedAttachOff() { body.setForcedAttachOff(); }
 
     int32_t endMode = kEndAtAnimationEnd;
     _sMatrix34 attachMatrix;
-    HvzObjModulePhysicsCore body;
-    HvzObjModuleSceneObject sequencer;
 
 private:
     void init(const char* model, const char* animation);

@@ -11,7 +11,7 @@ constexpr float kCameraWeight = 20;
 
 } // namespace
 
-TObjAiAM::TObjAiAM() {
+TObjAiAM::TObjAiAM() : TObjAnimated(kCameraWeight) {
     ++s_iCount;
     ++s_iCountSum;
     resetMembers();
@@ -38,25 +38,6 @@ void TObjAiAM::resetMembers() {
     attachMode = ATTACHMODE_CAP;
     taskId = getTaskId();
     nameAfterTask();
-}
-
-TaskHandle TObjAiAM::setAttach(const _sMatrix34* matrix, TaskHandle target) {
-    body.setAttach(matrix, target);
-    return taskId;
-}
-
-void TObjAiAM::calc() {
-    if (!alivetimer())
-        return;
-    procAI();
-    procModule();
-    targetLost = body.bAttachEnd;
-    offerCameraTarget(kCameraWeight);
-}
-
-void TObjAiAM::draw() {
-    if (isDrawable())
-        sequencer.draw();
 }
 
 void TObjAiAM::applyLowLifeRule() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "game/object/object_base.h"
-#include "game/object/physics/physics_core.h"
-#include "game/object/scene_object_module.h"
+#include "game/object/animated_object.h"
 
 /// The character classes that `new_ObjAiAM` makes.
 enum eAiAMTYPE : int32_t {
@@ -28,7 +26,7 @@ enum eAiAMTYPE_SUB : int32_t {
 /// step a frame (`beginModeStep`, then the handler of `aiMode`); creators and handlers write
 /// `aiMode` or call `requestAIMode`, and the change is seen by the next mode step, whose
 /// `modeEntry` is then true and whose `modeTime` is 0.
-class TObjAiAM : public TObjBase {
+class TObjAiAM : public TObjAnimated {
 public:
     enum AIMODE : int32_t {
         AIMODE_NONE = 0, ///< As a request: none.
@@ -58,26 +56,16 @@ public:
     TObjAiAM(const TObjAiAM&) = delete;
     ~TObjAiAM() override;
 
-    void calc() override;
-    void draw() override;
     /// The members of this class back to their first values; not the body or the sequencer.
     virtual void init();
     virtual void finish() {}
-    virtual void beginDeathFunc() {}
-    virtual void procAI() { applyLowLifeRule(); }
-    virtual void procModule() {}
-    /// The body follows `matrix` while the task `target` lives. Answers the character's task id.
-    virtual TaskHandle setAttach(const _sMatrix34* matrix, TaskHandle target);
-    /// Lets go of what the body follows, which counts as losing it.
-    virtual void setForcedAttachOff() { body.setForcedAttachOff(); }
+    void procAI() override { applyLowLifeRule(); }
 
     /// Takes effect at the next mode step.
     void requestAIMode(AIMODE mode) { requestedAIMode = mode; }
 
     eAiAMTYPE type = AIAMTYPE_NONE;
     eAiAMTYPE_SUB subtype = AIAMTYPE_SUB_NONE;
-    HvzObjModulePhysicsCore body;
-    HvzObjModuleSceneObject sequencer;
     int32_t aiMode = AIMODE_NORMAL;
     int32_t dispatchedAIMode = AIMODE_NORMAL; ///< Of the last mode step.
     int32_t previousAIMode = AIMODE_NORMAL;   ///< Before the last change.

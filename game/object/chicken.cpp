@@ -12,8 +12,6 @@ namespace {
 
 constexpr char kModel[] = "su_chicken.zfo";
 
-constexpr int32_t kProbeType = 0x500;    // land and enemies
-constexpr int32_t kSphereType = 0x10800; // an item that shots pass through
 constexpr CueId kCueDeath = 0xFF4802;
 constexpr CueId kCueFlap = 0xFF2009;
 constexpr CueId kCueCluck = 0xFF200A;

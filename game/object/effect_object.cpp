@@ -1,15 +1,9 @@
 #include "game/object/effect_object.h"
 
 #include "game/core/console.h"
-#include "game/player/camera/auto_camera.h"
+#include "game/object/camera_point.h"
 #include "game/score/effect_bridge.h"
 #include "game/stage/bank_manager.h"
-
-namespace {
-
-constexpr float kCameraWeight = 20;
-
-} // namespace
 
 TObjEffect::TObjEffect(const char* resource, float radius) {
     init(resource, radius);
@@ -55,8 +49,7 @@ void TObjEffect::calc() {
     // Taken before the step, so a lost target ends the object a frame later.
     targetLost = body.bAttachEnd;
     body.calc();
-    if (cameraGroup > 0)
-        hvzSetAutoCamTarget(body.position(), kCameraWeight, 0, cameraGroup);
+    offerCameraPoint(*this, body.position());
 }
 
 void TObjEffect::draw() {

@@ -2,8 +2,8 @@
 
 #include "engine/math/random.h"
 #include "engine/render/scene/scene_node.h"
+#include "game/object/camera_point.h"
 #include "game/object/sound_object.h"
-#include "game/player/camera/auto_camera.h"
 #include "game/render/shadow_flags.h"
 #include "game/score/effect_bridge.h"
 #include "game/stage/bank_manager.h"
@@ -16,7 +16,6 @@ constexpr float kShotJitter = 0.05f; ///< Seconds added at random to each shot i
 constexpr float kMuzzleReach = 10;   ///< Length of the direction given to the muzzle effect.
 constexpr CueId kCueShot = 0xFF3802; // of the jeep's cue sheet
 constexpr float kCueLife = 1;        ///< Seconds.
-constexpr float kCameraWeight = 20;
 
 } // namespace
 
@@ -65,8 +64,7 @@ void TObjArms::calc() {
         targetLost = body.bAttachEnd;
         if (firing)
             procShot();
-        if (cameraGroup > 0)
-            hvzSetAutoCamTarget(body.position(), kCameraWeight, 0, cameraGroup);
+        offerCameraPoint(*this, body.position());
     }
     // Also on the frame on which the weapon ends.
     tree.mtxRoot = body.mPosW;

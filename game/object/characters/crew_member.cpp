@@ -42,28 +42,12 @@ TObjHumanType01::TObjHumanType01(eAiAMTYPE_SUB subtype)
     : TObjScriptedCharacter(kCrewMemberKind, subtype) {}
 
 void TObjHumanType01::procAct(int32_t mode) {
-    switch (mode) {
-    case AIMODE_ACT01:
-        procAIModeAct01();
-        break;
-    case AIMODE_ACT02:
-        procAIModeAct02();
-        break;
-    case AIMODE_ACT03:
-        procAIModeAct03();
-        break;
-    case AIMODE_ACT04:
-        procAIModeAct04();
-        break;
-    case AIMODE_ACT05:
-        procAIModeAct05();
-        break;
-    case AIMODE_ACT06:
-        procAIModeAct06();
-        break;
-    default:
-        break;
-    }
+    using Self = TObjHumanType01;
+    static constexpr std::array<void (Self::*)(), 6> kHandlers = {
+        &Self::procAIModeAct01, &Self::procAIModeAct02, &Self::procAIModeAct03,
+        &Self::procAIModeAct04, &Self::procAIModeAct05, &Self::procAIModeAct06,
+    };
+    runAct(*this, kHandlers, mode);
 }
 
 void TObjHumanType01::procAIModeAct01() {

@@ -33,6 +33,7 @@ struct CharacterKind {
 /// handlers of its act modes. All of them share the death mode and the actions below.
 class TObjScriptedCharacter : public TObjAiAM {
 public:
+    using TObjAiAM::init;
     void finish() override {}
     void beginDeathFunc() override { aiMode = AIMODE_DEATH; }
     void procAI() override;
@@ -53,6 +54,15 @@ protected:
 
     /// The handler of an act mode; modes that the class does not list do nothing.
     virtual void procAct(int32_t mode) = 0;
+
+    /// Runs the handler of `mode` from the class's table, which begins with `AIMODE_ACT01`.
+    template <class Character, size_t N>
+    static void runAct(Character& character, const std::array<void (Character::*)(), N>& handlers,
+                       int32_t mode) {
+        const size_t index = size_t(mode - AIMODE_ACT01);
+        if (index < N)
+            (character.*handlers[index])();
+    }
 
     // The shared actions.
 

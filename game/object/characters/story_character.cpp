@@ -39,34 +39,13 @@ TObjHumanType02::TObjHumanType02(eAiAMTYPE_SUB subtype)
     : TObjScriptedCharacter(kStoryCharacterKind, subtype) {}
 
 void TObjHumanType02::procAct(int32_t mode) {
-    switch (mode) {
-    case AIMODE_ACT01:
-        procAIModeAct01();
-        break;
-    case AIMODE_ACT02:
-        procAIModeAct02();
-        break;
-    case AIMODE_ACT03:
-        procAIModeAct03();
-        break;
-    case AIMODE_ACT04:
-        procAIModeAct04();
-        break;
-    case AIMODE_ACT05:
-        procAIModeAct01R();
-        break;
-    case AIMODE_ACT06:
-        procAIModeAct02R();
-        break;
-    case AIMODE_ACT07:
-        procAIModeAct03R();
-        break;
-    case AIMODE_ACT08:
-        procAIModeAct04R();
-        break;
-    default:
-        break;
-    }
+    using Self = TObjHumanType02;
+    static constexpr std::array<void (Self::*)(), kActs.size()> kHandlers = {
+        &Self::procAIModeAct01,  &Self::procAIModeAct02,  &Self::procAIModeAct03,
+        &Self::procAIModeAct04,  &Self::procAIModeAct01R, &Self::procAIModeAct02R,
+        &Self::procAIModeAct03R, &Self::procAIModeAct04R,
+    };
+    runAct(*this, kHandlers, mode);
 }
 
 void TObjHumanType02::act(int32_t mode) {
