@@ -3,6 +3,7 @@
 #include "game/object/character.h"
 #include "game/object/event_manager.h"
 #include "game/object/spore.h"
+#include "game/object/weapon_object.h"
 #include "game/stage/event_module.h"
 #include "tests/game/object/fixtures.h"
 
@@ -82,6 +83,22 @@ TEST_F(EventBridge, EveryRowWithoutDataOrStageLeavesNothingBehind) {
     // Without a spore to clear it, the end of the spores stays in force.
     EXPECT_TRUE(TObjSpore::s_bAllDeath);
     TObjSpore::s_bAllDeath = false;
+}
+
+TEST_F(EventBridge, AGunnerWithoutAModelHoldsItsGunAtItsBody) {
+    send({1, 1, 3, 0, bits(5)});
+    frame();
+    auto* gunner = _sIdManager::getAs<TObjAiAM>(bridge.cellId());
+    ASSERT_NE(gunner, nullptr);
+    auto* gun = _sIdManager::getAs<TObjArms>(gunner->weaponId);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->body.pAttachMatrix, &gunner->body.mPosW);
+    EXPECT_EQ(gunner->cameraMatrix, nullptr); // no chest to look at
+    frame(100);
+    EXPECT_TRUE(gun->firing); // past its drop, without a model to play
+    TObjBase::s_bTerminateAll = true;
+    frame(2);
+    EXPECT_EQ(TObjArms::s_iCount, 0);
 }
 
 TEST_F(EventBridge, AJeepEventArmsTheWatchForTheParametersThatFollow) {

@@ -35,6 +35,9 @@ TEST_F(SceneObjects, AnAnimationEndsOnItsLastFrameOrStaysWhileInView) {
     TObjAnim* looping = make("tt_door.oxa");
     looping->endMode = TObjAnim::kEndNever;
     TObjAnim* missing = make("no_such_clip.oxa");
+    // Its one name, and the end of its tables.
+    EXPECT_EQ(ending->sequencer.getSeqNameTblNum("NORMAL"), 0);
+    EXPECT_EQ(ending->sequencer.getActNameTblNum("WALK"), 0);
 
     EXPECT_EQ(framesUntilGone(stage, missing->taskId, 5), 2);
     ASSERT_TRUE(stage.runUntil([&] { return ending->terminateRequested; }, 200));
@@ -88,6 +91,22 @@ TEST_F(SceneObjects, AnEffectShowsWhileWhatItFollowsIsDrawn) {
     auto* nothing = new TObjEffect("no_such_effect.fdr", 1);
     EXPECT_EQ(nothing->slot, TObjEffect::kNoSlot);
     stage.runFrames(1);
+}
+
+TEST_F(SceneObjects, AnEffectGivesItsSlotBackOnlyOnce) {
+    auto* first = new TObjEffect("ny_machinegun01.fdr", 1);
+    const int32_t slot = first->slot;
+    ASSERT_GE(slot, 0);
+    first->finish();
+    EXPECT_EQ(first->slot, TObjEffect::kNoSlot);
+    // The slot is free again, and the next effect takes it.
+    auto* second = new TObjEffect("ny_machinegun01.fdr", 1);
+    EXPECT_EQ(second->slot, slot);
+    const int32_t taken = g_pFandrell->countTakenSlots();
+    first->setTerminate(true);
+    EXPECT_EQ(framesUntilGone(stage, first->taskId, 5), 1);
+    EXPECT_EQ(g_pFandrell->countTakenSlots(), taken);
+    EXPECT_TRUE(effectSlot(second->slot)->visible);
 }
 
 TEST_F(SceneObjects, ALookAtTargetForEnemiesEndsWhenNoneIsAlive) {

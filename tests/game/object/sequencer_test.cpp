@@ -170,6 +170,26 @@ TEST_F(Sequencer, AStepThatTheSequenceLacksAndAMissingClipChangeNothing) {
     sequencer.freeze();
 }
 
+TEST(SequencerTurned, ATurnedClipsRootMovesMirroredOnceItsTableHasGone) {
+    test::OwnBanks files(probeFiles());
+    constexpr SSequence kSidestep[] = {{0, 0, {playLoop(0)}}};
+    HvzObjModuleSceneObject plain;
+    HvzObjModuleSceneObject turned;
+    // The tables are gone before the first frame: only what was bound counts.
+    plain.initSceneObject("probe.zfo", std::vector<SAnimationTable>{{"b.oxa"}});
+    turned.initSceneObject("probe.zfo", std::vector<SAnimationTable>{{"b.oxa", kMirrored}});
+    plain.initSequence(kSidestep);
+    turned.initSequence(kSidestep);
+    for (int frame = 0; frame < 5; ++frame) {
+        plain.processAll();
+        turned.processAll();
+    }
+    // B sidesteps 2 a frame along -x, so the inverse motion is 2 along +x; turned, x is negated.
+    EXPECT_NEAR(plain.getRootMotion().translation().x, 2, 1e-4f);
+    EXPECT_NEAR(turned.getRootMotion().translation().x, -2, 1e-4f);
+    EXPECT_NEAR(turned.getRootMotion().translation().z, 0, 1e-4f);
+}
+
 TEST(SequencerWithoutModel, ToleratesEveryCall) {
     test::OwnBanks files({});
     HvzObjModuleSceneObject sequencer;

@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <memory>
+#include <utility>
 
 namespace test {
 
@@ -19,7 +20,9 @@ inline int32_t bits(float value) {
 /// A small stage of the real game with an object event bridge, which runs last in every frame.
 class ObjectStage : public testing::Test {
 protected:
-    ObjectStage() {
+    explicit ObjectStage(int32_t stageNumber = kStage1, content::Output files = {})
+        : stage(stageNumber) {
+        stage.files = std::move(files);
         stage.start();
         bridge = std::make_unique<HvzObjEventManager>();
         g_pObjEventManager = bridge.get();

@@ -1,3 +1,4 @@
+#include "content/kit/modelling.h"
 #include "game/core/console.h"
 #include "game/direction/items/item.h"
 #include "game/direction/items/timed_items.h"
@@ -9,6 +10,8 @@
 #include "game/object/sound_object.h"
 #include "game/object/spore.h"
 #include "game/object/weapon_object.h"
+#include "game/player/ride/elephant.h"
+#include "game/player/vehicle.h"
 #include "game/sound/sound.h"
 #include "game/stage/stage_manager.h"
 #include "tests/game/object/fixtures.h"
@@ -284,6 +287,56 @@ TEST_F(StageObjects, ThePlantsTentaclesStandInTheNextAreaAsTheirTableSays) {
         EXPECT_TRUE(tentacle->endsWithCutScene);
     }
     EXPECT_EQ(TObjAnim::s_iCount, 18);
+}
+
+} // namespace
+
+namespace {
+
+/// The elephant of stage 5, with the neck on which its passengers ride.
+content::Output elephantWithANeck() {
+    kit::Rig rig("elephant");
+    rig.bone("j_spine2", "", {0, 40, -30});
+    rig.attach("j_spine2", kit::box({6, 6, 6}));
+    content::Output files;
+    files.add(content::Bank::None, Elephant::kModel, rig.bytes());
+    return files;
+}
+
+class NeckRiders : public test::ObjectStage {
+protected:
+    NeckRiders() : ObjectStage(kStage5, elephantWithANeck()) {}
+
+    /// The first of the three that the scene puts on the neck.
+    TObjAnim* sendScene(int32_t scene) {
+        auto* probe = new CountingObject;
+        send({1, 5, scene});
+        stage.runFrames(1);
+        probe->setTerminate(true);
+        return test::madeAfter<TObjAnim>(probe->taskId);
+    }
+};
+
+TEST_F(NeckRiders, LetGoOnceTheRideHasNoNeck) {
+    const _sMatrix34* neck = g_pVehicle->getElephantNeckMatrix();
+    ASSERT_NE(neck, nullptr);
+    TObjAnim* rider = sendScene(33);
+    ASSERT_NE(rider, nullptr);
+    EXPECT_EQ(rider->body.pAttachMatrix, neck);
+    TObjAnim* capped = sendScene(41);
+    ASSERT_NE(capped, nullptr);
+    EXPECT_EQ(capped->attachMode, TObjBase::ATTACHMODE_CAP);
+    ASSERT_EQ(TObjAnim::s_iCount, 6);
+
+    // The neck goes with the elephant; nothing may read it afterwards.
+    g_pVehicle->terminate();
+    ASSERT_EQ(g_pVehicle->getElephantNeckMatrix(), nullptr);
+    stage.runFrames(2);
+    EXPECT_EQ(TObjAnim::s_iCount, 3); // the first three end with what they rode on
+    EXPECT_TRUE(capped->body.bAttachEnd);
+    EXPECT_EQ(capped->body.pAttachMatrix, nullptr);
+    EXPECT_LE(capped->lifeTimer, 1);
+    ASSERT_TRUE(stage.runUntil([] { return TObjAnim::s_iCount == 0; }, 62));
 }
 
 } // namespace
