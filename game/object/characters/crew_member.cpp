@@ -36,6 +36,10 @@ constexpr float kGoneTime = 1.5f; ///< Seconds after letting go.
 
 constexpr float kWalkOffTime = 2.5f; ///< Seconds in the mode.
 
+// Screen margins in pixels, left and right, beyond which a crew member has gone.
+constexpr int32_t kHeadMargin = 50;
+constexpr int32_t kBodyMargin = 10;
+
 } // namespace
 
 TObjHumanType01::TObjHumanType01(eAiAMTYPE_SUB subtype)
@@ -74,7 +78,7 @@ void TObjHumanType01::procAIModeAct06() {
     if (modeEntry)
         sequencer.requestSequence(kDrive);
     if (modeTime >= kWalkOffTime)
-        endOffScreenAt("j_head", 50, 0);
+        endOffScreenAt("j_head", kHeadMargin, 0);
 }
 
 void TObjHumanType01::procAIModeAct03() {
@@ -105,7 +109,7 @@ void TObjHumanType01::procAIModeAct03() {
         cameraGroup = kNoCameraGroup;
         if (animationEnds() > 0) {
             sequencer.freeze();
-            endOffScreenAt("j_chest", 10, 0);
+            endOffScreenAt("j_chest", kBodyMargin, 0);
         }
     }
     stopOnGround();
@@ -139,5 +143,5 @@ void TObjHumanType01::procAIModeAct04() {
         modeTime = 0;
     }
     if (phase == 3 && modeTime >= kGoneTime)
-        endOffScreen(body.position(), 10, 0);
+        endOffScreen(body.position(), kBodyMargin, 0);
 }

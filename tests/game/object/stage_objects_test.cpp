@@ -86,13 +86,21 @@ TEST_F(StageObjects, TheGunnerSpeaksDropsAndFiresAtOneAndAHalfSeconds) {
     ASSERT_TRUE(stage.runUntil([&] { return gunner->modeTime + 1.0f / 60 >= 1.5f; }, 200));
     const int32_t sounds = TObjSound::s_iCountTotal;
     const int32_t items = TDirection::s_iCountTotal;
+    auto* probe = new CountingObject;
     stage.runFrames(1);
+    probe->setTerminate(true);
     // The drop, the gunfire, the cue and the second line fall in one frame.
     EXPECT_EQ(gunner->phase, 2);
     EXPECT_TRUE(gunner->body.bAttachEnd);
     EXPECT_TRUE(gun->firing);
     EXPECT_EQ(TObjSound::s_iCountTotal - sounds, 3); // the cue, the line and the gun's shot
+    const TObjSound* cue = test::madeAfter<TObjSound>(probe->taskId);
+    ASSERT_NE(cue, nullptr);
+    EXPECT_EQ(cue->cueId, 0x223806u);
     EXPECT_EQ(TDirection::s_iCountTotal - items, 1);
+    const auto* line = dynamic_cast<const TDirectionFandrell*>(TDirection::s_pLast);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->line(), 295);
 
     ASSERT_TRUE(
         stage.runUntil([] { return TObjAiAM::s_iCount == 0 && TObjArms::s_iCount == 0; }, 8 * 60));
