@@ -3,6 +3,7 @@
 #include "game/object/prop/stalactite.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/player.h"
+#include "game/player/vehicle.h"
 #include "game/score/effect_bridge.h"
 #include "game/stage/event_module.h"
 #include "game/stage/stage_manager.h"
@@ -131,6 +132,22 @@ TEST_F(SetPieces, SignboardsWithoutTheirPointAreLeftOutAndTheOthersTakeFourHits)
     }
     EXPECT_EQ(g_pPlayer1->stagePoints - before, 10);
     EXPECT_EQ(group->iLivePieceNum, 1);
+}
+
+TEST_F(SetPieces, TheGatesBurstAsTheRideReachesTheFirstSign) {
+    Area gate = addArea("parts03b");
+    gate.set.point("esp__mon01a", _sMatrix34::fromTranslation({0, 20, -60}));
+    for (const char* name : {"esp__mon02a", "esp__mon02b"})
+        gate.set.point(name, _sMatrix34::fromTranslation({0, 0, -70}));
+    play(1);
+    new_OsoKanban();
+    auto* group = _sIdManager::getAs<TOsoKanban>(g_pOsoManager->getOsoTaskID(0));
+    ASSERT_NE(group, nullptr);
+    g_pVehicle->setTgtSpeed(216, 0);
+    ASSERT_TRUE(runUntil([&] { return group->aPieceState[4] == HVZOso::kDown; }, 120));
+    EXPECT_LE(group->aSight[0].iDist, 39);
+    EXPECT_GT(group->aSight[0].iDist, 35) << "on the first frame within reach";
+    EXPECT_EQ(group->aPieceState[5], HVZOso::kDown);
 }
 
 TEST_F(SetPieces, MarkersComeOnNearTheRideTakeHitsInTurnAndStayOffWhenShotDown) {
