@@ -1,12 +1,14 @@
 #include "anim/anim_database.h"
 #include "content/kit/clip_builder.h"
 #include "content/kit/modelling.h"
+#include "content/kit/motion/clips.h"
 #include "game/collision/check_module.h"
 #include "game/core/console.h"
 #include "game/enemy/enemy_registry.h"
 #include "game/player/vehicle.h"
 #include "game/stage/bank_manager.h"
 #include "game/stage/stage_manager.h"
+#include "game/stage/stage_ratio.h"
 #include "tests/support/archive.h"
 #include "tests/support/near.h"
 #include "tests/support/running_engine.h"
@@ -226,6 +228,18 @@ TEST(StageManager, SurvivesABadStartAndMissingFiles) {
     stage.runFrames(5);
     EXPECT_EQ(g_pStageManager->getStageAreaDataPtr(1)->offsetMatrix, _sMatrix34::unit);
     EXPECT_THAT(g_dbgConsole.getMissingFiles(), testing::Contains("st0_nowhere.oxa"));
+}
+
+TEST(StageManager, ACourseOfOneFrameIsAtZeroPercent) {
+    SmallStage stage;
+    SmallStage::Area dot = stage.addArea("field");
+    const kit::Path nowhere({{0, 0, 0}, {0, 0, -1}});
+    stage.files.add(content::Bank::None, "anim/course/st0_dot.oxa",
+                    kit::courseClip("dot", 1, nowhere).bytes());
+    dot.plan.shapedLike("dot").script().progress(35);
+    stage.start();
+    EXPECT_EQ(g_pVehicle->getCourseLength(), 0);
+    EXPECT_EQ(g_pStageRatio->getStageRatio(), 35);
 }
 
 TEST(StageManager, DrawsTheShownAreasAndAStandInForTheNext) {
