@@ -32,7 +32,10 @@ public:
     /// `drawFunc` if the budget allows.
     void draw();
     /// Puts the object back on its point, in an area that now lies at `area`.
-    void follow(const _sMatrix34& area) { matrix = area * inArea_; }
+    void follow(const _sMatrix34& area) {
+        matrix = area * inArea_;
+        moved();
+    }
 
     virtual int32_t ctrlFunc() { return 0; }
     // Each answers whether it did work that counts against its budget.
@@ -43,6 +46,10 @@ public:
     _sMatrix34 matrix;
     bool calcEnabled = true;
     bool drawEnabled = true;
+
+protected:
+    /// For what an object derives from its matrix by value.
+    virtual void moved() {}
 
 private:
     _sMatrix34 inArea_;

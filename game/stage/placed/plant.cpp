@@ -43,12 +43,20 @@ void HVZArrangeObjectPlant::initCollision() {
     shotShape_.setMatrixPtr(&matrix, 0);
     shotShape_.m_bAutoClear = false;
 
-    const float scale =
-        std::min(std::max({1.0f, matrix(0, 0), matrix(1, 1), matrix(2, 2)}), kMaxBodyScale);
-    bodyMatrix_ = matrix.withTranslation(matrix.transformPoint(record_.bodyOffset * scale));
+    moved();
     body_.setMatrixPtr(record_.bodyOffset == _sVector3d::zero ? &matrix : &bodyMatrix_);
-    body_.initSphere(scale * record_.bodyRadius);
+    body_.initSphere(scale() * record_.bodyRadius);
     body_.setPriority(HVZBodyCollisionModule::kPrioPlant);
+}
+
+float HVZArrangeObjectPlant::scale() const {
+    return std::min(std::max({1.0f, matrix(0, 0), matrix(1, 1), matrix(2, 2)}), kMaxBodyScale);
+}
+
+// The shot shape and a standing plant's body follow the matrix itself; a hanging one's body sits
+// below its point.
+void HVZArrangeObjectPlant::moved() {
+    bodyMatrix_ = matrix.withTranslation(matrix.transformPoint(record_.bodyOffset * scale()));
 }
 
 bool HVZArrangeObjectPlant::isInScreen() const {

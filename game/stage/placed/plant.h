@@ -26,6 +26,7 @@ public:
 
     bool isInScreen() const;
     const PlantPose& getPose() const { return pose_; }
+    const HVZBodyCollisionModule& getBody() const { return body_; }
 
 protected:
     virtual void getHitFunc() {}
@@ -37,6 +38,9 @@ protected:
 private:
     void initObject(_sSerial::_sSceneDatabase& scene);
     void initCollision();
+    /// The larger of 1 and the placement's diagonal, but at most 4.
+    float scale() const;
+    void moved() override;
     void updateCollision();
 
     PlantPose pose_;

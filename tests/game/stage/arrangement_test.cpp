@@ -313,6 +313,19 @@ TEST(Plants, ShotsPassAPlantWithoutItsShotShape) {
     plant->terminate();
 }
 
+TEST(Plants, AHangingPlantsBodyFollowsItToItsNewPlace) {
+    SmallStage stage;
+    stage.start();
+    TAOGrass* rope = TAOGrass::create(kPlaceRope, g_ElemDummy, *plantOfNumber(kPlaceRope),
+                                      _sMatrix34::fromScale(2));
+    ASSERT_NE(rope, nullptr);
+    // The offset is scaled once by the scale and once more by the placement.
+    EXPECT_TRUE(test::near(rope->getBody().getMatrixPtr()->translation(), {-40, -28, 0}));
+    rope->follow(_sMatrix34::rotationY(_sMath::PI / 2).withTranslation({100, 0, 0}));
+    EXPECT_TRUE(test::near(rope->getBody().getMatrixPtr()->translation(), {100, -7, 10}));
+    rope->terminate();
+}
+
 TEST(Plants, BowUnderTheRideAndLeaveItOnItsCourse) {
     SmallStage stage;
     SmallStage::Area field = stage.addArea("field");
