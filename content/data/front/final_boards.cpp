@@ -2,6 +2,7 @@
 // the ranking that the attract sequence shows too. The screens fill in their numbers, start the
 // branches of what has been counted, and lay the ranking's rows over its board themselves.
 
+#include "content/data/front/board_style.h"
 #include "content/generator/recipe.h"
 #include "content/kit/effects/effect_file.h"
 #include "game/score/screens/board_layout.h"
@@ -10,32 +11,11 @@
 
 using namespace kit;
 using kit::fx::Stock;
+using namespace content::boards;
 
 namespace {
 
-constexpr char kFolder[] = "other/fandrell/extra/";
-constexpr auto kBoardFont = fx::Font(6);
-constexpr const char* kStageNames[kColumnCount] = {"FOREST", "RIVER", "VALLEY", "VILLAGE", "OCEAN"};
-constexpr const char* kRankLetters[kStageRankCount] = {"S", "A", "B", "C", "D", "E"};
-constexpr Color kRankColours[kStageRankCount] = {kGold, kScarlet, kOrange, kTeal, kCobalt, kSlate};
 constexpr Color kSideColours[] = {kScarlet, kCobalt};
-
-fx::TextStyle digits(Color color = kSnow) {
-    return {.font = kBoardFont, .color = color, .align = fx::Align::Right};
-}
-
-fx::TextStyle words(fx::Font font = fx::Font::Text28, Color color = kSnow,
-                    fx::Align align = fx::Align::Left) {
-    return {.font = font, .color = color, .align = align};
-}
-
-std::vector<std::string> valueTexts(int32_t count, const char* after = "") {
-    std::vector<std::string> texts;
-    for (int32_t index = 0; index < count; ++index) {
-        texts.push_back("$[" + std::to_string(index) + "]" + after);
-    }
-    return texts;
-}
 
 std::string stageName(int32_t column) {
     return "STAGE " + std::to_string(kColumnStages[column]) + " " + kStageNames[column];

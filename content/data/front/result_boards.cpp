@@ -1,6 +1,7 @@
 // The board of the stage result and its comments on the pair: effects of the extra bank, whose
 // texts take the numbers that the screen publishes through the table "result".
 
+#include "content/data/front/board_style.h"
 #include "content/generator/recipe.h"
 #include "content/kit/effects/effect_file.h"
 #include "game/score/screens/board_layout.h"
@@ -10,31 +11,12 @@
 
 using namespace kit;
 using kit::fx::Stock;
+using namespace content::boards;
 using namespace result_board;
 
 namespace {
 
-constexpr char kFolder[] = "other/fandrell/extra/";
-/// The boards' digits, which the screens load for themselves.
-constexpr auto kBoardFont = fx::Font(6);
-
-constexpr const char* kStageNames[kColumnCount] = {"FOREST", "RIVER", "VALLEY", "VILLAGE", "OCEAN"};
-constexpr const char* kRankLetters[kStageRankCount] = {"S", "A", "B", "C", "D", "E"};
-constexpr Color kRankColours[kStageRankCount] = {kGold, kScarlet, kOrange, kTeal, kCobalt, kSlate};
 constexpr const char* kOrdinals[] = {"st", "nd", "rd", "th"};
-
-fx::TextStyle digits(Color color = kSnow, fx::Align align = fx::Align::Right) {
-    return {.font = kBoardFont, .color = color, .align = align};
-}
-
-fx::TextStyle words(fx::Font font = fx::Font::Text28, Color color = kSnow,
-                    fx::Align align = fx::Align::Left) {
-    return {.font = font, .color = color, .align = align};
-}
-
-std::string value(int32_t index) {
-    return "$[" + std::to_string(index) + "]";
-}
 
 void playerPanel(fx::EffectFile& file, int32_t table, int32_t side) {
     const float x = side == 0 ? -340.0f : 340.0f;
@@ -71,10 +53,7 @@ void playerPanel(fx::EffectFile& file, int32_t table, int32_t side) {
 
 void stageResult(content::Output& out, bool home) {
     fx::EffectFile file(std::string(kFolder) + (home ? kHomeFile : kExportFile));
-    std::vector<std::string> texts;
-    for (int32_t index = 0; index < kValueCount; ++index) {
-        texts.push_back(value(index));
-    }
+    std::vector<std::string> texts = valueTexts(kValueCount);
     texts[kRating] += "%";
     const int32_t table = file.addTextTable(kTextTable, texts);
 

@@ -1,8 +1,7 @@
 #include "engine/render/scene/scene.h"
 #include "game/score/effect_bridge.h"
 #include "game/score/enemy_displays.h"
-#include "tests/support/screenshot.h"
-#include "tests/support/small_stage.h"
+#include "tests/game/score/screen_fixture.h"
 
 #include <cstdlib>
 
@@ -28,12 +27,6 @@ int countAlongMeter(const Screenshot& shot, _sColor8 color, int from, int to) {
     return found;
 }
 
-void keep(const Screenshot& shot, const char* name) {
-    if (const char* folder = std::getenv("HVZ_SCREENSHOTS")) {
-        shot.savePng(std::string(folder) + "/" + name + ".png");
-    }
-}
-
 TEST(EnemyDisplays, TheLifeMeterShowsWhatIsLeftAndTheSightSitsOnItsPoint) {
     SmallStage stage;
     stage.start(1);
@@ -56,7 +49,7 @@ TEST(EnemyDisplays, TheLifeMeterShowsWhatIsLeftAndTheSightSitsOnItsPoint) {
     _sScene::setDrawEnabled(true);
     stage.runFrames(20);
     const Screenshot shot = Screenshot::ofWindow();
-    keep(shot, "life_meter");
+    test::keepScreenshot(shot, "life_meter");
 
     // The bar runs from its left end over half the length, the trail on to three quarters.
     constexpr int kLeft = 680 - 407;
