@@ -141,3 +141,24 @@ TEST(Cameras, APathPlaysItsFramesAndGlidesBackInFiftyOneMore) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Cameras, TheAutomaticCameraDropsTargetsOfNoTypeAndBeyondItsRoom) {
+    SmallStage stage;
+    stage.start();
+    g_pAutoCamera->calc(); // a step that empties the list
+    for (const int32_t type : {-1, 6, 9}) {
+        hvzSetAutoCamTarget({0, 0, -100}, 20, 0, type);
+    }
+    EXPECT_EQ(g_pAutoCamera->getTargetCount(), 0);
+    for (int i = 0; i < 300; ++i) {
+        hvzSetAutoCamTarget({float(i), 0, -100}, 20, 0, i % 6);
+    }
+    EXPECT_EQ(g_pAutoCamera->getTargetCount(), HVZAutoCamera::kMaxTargets);
+    stage.runFrames(1);
+    EXPECT_EQ(g_pAutoCamera->getPreviousCount(), HVZAutoCamera::kMaxTargets);
+    EXPECT_EQ(g_pAutoCamera->getTargetCount(), 0);
+}
+
+} // namespace
