@@ -151,3 +151,22 @@ TEST(PlayerLife, AGrazeGivesFiveFramesOfGraceAndAHardBlowSixty) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlayerLife, ALifeOfHalfAPointIsShownAndKeptAsOne) {
+    SmallStage stage;
+    startPlaying(stage);
+    acpPlayer& player = *g_pPlayer1;
+    player.decLife(99.5f / g_GameParam.getPlayerDamageRate(), false);
+    EXPECT_NEAR(player.getLife(), 0.5f, 1e-3f);
+    stage.runFrames(1);
+    EXPECT_EQ(player.getLife(), 1);
+    EXPECT_EQ(player.getStatus(), kPlayerInPlay);
+    player.plusLife(30);
+    EXPECT_EQ(player.getLife(), 31);
+    player.plusLife(90);
+    EXPECT_EQ(player.getLife(), acpPlayer::kFullLife);
+}
+
+} // namespace
