@@ -132,9 +132,7 @@ void TEnemyArrange::removeArea(ArrangeArea area) {
 
 void TEnemyArrange::calc() {
     measureDistances();
-    active_.sort([](const HVZArrangeArrayElem& a, const HVZArrangeArrayElem& b) {
-        return a.distance < b.distance;
-    });
+    active_.sort(SDistanceLess);
     int32_t order = 0;
     int32_t orderOfType[kArrangeTypeCount] = {};
     for (HVZArrangeArrayElem& element : active_) {
@@ -205,6 +203,10 @@ int32_t TEnemyArrange::getMatrix(_sMatrix34* out, const char* key, int32_t count
         *candidates[count == 1 ? 0 : _sRandom::getRandMT_U32() % static_cast<uint32_t>(found)];
     *out = g_pStageManager->getOffsetMatrixByAreaID(chosen.areaId) * chosen.entry->bone->mtxLocal;
     return found;
+}
+
+bool TEnemyArrange::SDistanceLess(const HVZArrangeArrayElem& a, const HVZArrangeArrayElem& b) {
+    return a.distance < b.distance;
 }
 
 float TEnemyArrange::getDistanceToNearestPosition() const {

@@ -64,6 +64,8 @@ public:
     static inline bool s_bChangeInit = false;
 
 private:
+    /// Nearer first; the sort keeps the order of points at the same distance.
+    static bool SDistanceLess(const HVZArrangeArrayElem& a, const HVZArrangeArrayElem& b);
     void collectPoints(int32_t stage);
     Update neededUpdate() const;
     void addArea(ArrangeArea area);
