@@ -15,6 +15,8 @@ bool userInitialize() {
     if (!_sSystem::requireData(kSystemArchive) || !_sSystem::initialize()) {
         return false;
     }
+    // The banks load many files that use the same images, and some files more than once.
+    _sSystem::setFlag(_sSystem::kFlagShareTextures | _sSystem::kFlagReuseDatabases, true);
     application = std::make_unique<acpMain>();
     application->initialize(nextLaunch);
     return true;
