@@ -144,8 +144,9 @@ void usrAdvLoop::beginDemonstration() {
     enter(Step::Demonstration);
 }
 
+// A stage that cannot be played has nothing to show.
 void usrAdvLoop::runDemonstration() {
-    if (framesInStep_ >= kDemonstrationFrames) {
+    if (framesInStep_ >= kDemonstrationFrames || !stage_.hasCourse()) {
         beginRanking();
         return;
     }

@@ -46,13 +46,15 @@ void terminate(Task*& global) {
     }
 }
 
-void createCourse() {
+/// False when the stage has no such area.
+bool createCourse() {
     g_pStageManager = new HVZStageManager;
     g_pVehicle = new acpVehicle;
-    g_pStageManager->init(currentStage(), g_Progress.startArea);
+    const bool found = g_pStageManager->init(currentStage(), g_Progress.startArea);
     g_pVehicle->init();
     g_pStage = new acpStage;
     g_pStage->init(currentStage());
+    return found;
 }
 
 void createInhabitants() {
@@ -117,7 +119,7 @@ void MainGameLoop::init() {
 }
 
 void MainGameLoop::init_sub() {
-    createCourse();
+    hasCourse_ = createCourse();
     createInhabitants();
     createDirection();
 }
@@ -142,6 +144,7 @@ void MainGameLoop::finish() {
     if (!std::exchange(running_, false)) {
         return;
     }
+    hasCourse_ = false;
     deleteDirection();
     deleteInhabitants();
     deleteCourse();
