@@ -1,5 +1,6 @@
 #include "game/core/game_param.h"
 #include "game/player/player.h"
+#include "game/score/effect_bridge.h"
 #include "tests/support/small_stage.h"
 
 #include <functional>
@@ -56,6 +57,26 @@ TEST(PlayerHud, BothPlayersShowTheirArmsSightsGaugesAndScores) {
     EXPECT_GT(left, 5000);
     EXPECT_LT(right, left * 0.9f); // 80 of 100
     EXPECT_GT(right, left * 0.7f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlayerHud, ANoticeThatHasEndedKeepsItsSlotUntilThePlayerLetsGo) {
+    SmallStage stage;
+    stage.start(2);
+    stage.runFrames(2);
+    const int32_t before = g_pFandrell->countTakenSlots();
+    g_pPlayer1->initXShot2D(kCrossShared); // two notices of 70 frames
+    stage.runFrames(2);
+    EXPECT_EQ(g_pFandrell->countTakenSlots(), before + 2);
+    stage.runFrames(120);
+    // Over, but not given back: no other effect can take the number that the player holds.
+    EXPECT_EQ(g_pFandrell->countTakenSlots(), before + 2);
+    g_pPlayer2->initXShot2D(-1); // deletes the partner's notices too, and starts none
+    stage.runFrames(2);
+    EXPECT_EQ(g_pFandrell->countTakenSlots(), before);
 }
 
 } // namespace
