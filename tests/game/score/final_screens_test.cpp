@@ -30,9 +30,9 @@ TEST_F(FinalScreens, TheFinalBoardsCountUpAndEnd) {
     const auto step = [&] { screen.exec(true, 3); };
     const auto ended = [&] { return screen.isEnd(); };
     run(500, step, ended);
-    snap("final_compatibility");
+    snap("final_compatibility", step);
     run(600, step, ended);
-    snap("final_scores");
+    snap("final_scores", step);
     run(3000, step, ended);
     EXPECT_TRUE(screen.isEnd());
 }
@@ -43,7 +43,7 @@ TEST_F(FinalScreens, TheRankingBoardShowsItsRows) {
     const auto step = [&] { rank.exec(); };
     const auto ended = [&] { return rank.ended; };
     run(30, step, ended);
-    snap("ranking_board");
+    snap("ranking_board", step);
     run(6000, step, ended);
     EXPECT_TRUE(rank.ended);
     rank.finish();

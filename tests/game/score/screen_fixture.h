@@ -8,6 +8,7 @@
 #include "tests/support/small_stage.h"
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,9 +59,12 @@ protected:
         return frame;
     }
 
-    /// Draws one more frame.
-    Screenshot snap(const char* name) {
+    /// Draws one more frame, which `step` begins.
+    Screenshot snap(const char* name, const std::function<void()>& step = {}) {
         _sScene::setDrawEnabled(true);
+        if (step) {
+            step();
+        }
         stage.runFrames(1);
         Screenshot shot = Screenshot::ofWindow();
         keepScreenshot(shot, name);

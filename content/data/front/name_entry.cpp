@@ -1,0 +1,123 @@
+// The name entry: its board and timer, the keys that the players shoot, one for each character,
+// and the field over which they hang.
+
+#include "content/data/front/board_style.h"
+#include "content/generator/recipe.h"
+#include "content/kit/effects/effect_file.h"
+#include "content/kit/effects/pictures.h"
+#include "content/kit/model/model.h"
+#include "content/kit/model/solids.h"
+#include "content/kit/scene_builder.h"
+#include "game/core/backup_records.h"
+#include "game/score/ranking/key_layout.h"
+
+#include <string>
+
+using namespace kit;
+using kit::fx::Stock;
+using namespace content::boards;
+using namespace entry_board;
+
+namespace {
+
+/// Effect units from window pixels, for the top left corner of a name's first character.
+Vec2 nameCorner(int32_t side) {
+    return {static_cast<float>(kNameX[side]) - fx::kScreen.x / 2,
+            fx::kScreen.y / 2 - static_cast<float>(kNameY)};
+}
+
+void board(content::Output& out) {
+    fx::EffectFile file(std::string(kFolder) + kFile);
+    fx::Layer board = file.screen(0);
+    const fx::TextStyle heading = words(fx::Font::Large44, kLemon, fx::Align::Centre);
+    board.branch(kSolo).onDemand().text("ENTER YOUR NAME", heading).at(0, 300);
+    board.branch(kPair).onDemand().text("ENTER YOUR NAMES", heading).at(0, 300);
+    for (const int32_t side : {0, 1}) {
+        const Vec2 corner = nameCorner(side);
+        const float width = kCharSpacing * RankEntry::kNameLength + 20;
+        fx::Layer plate = board.branch(side == 0 ? kLeftName : kRightName).onDemand();
+        plate
+            .panel(
+                {width, 80},
+                {.top = kInk.withAlpha(200), .rim = side == 0 ? kScarlet : kCobalt, .rimWidth = 4},
+                12)
+            .at(corner.x + width / 2 - 30, corner.y - 30);
+        plate
+            .text(side == 0 ? "1P" : "2P",
+                  words(fx::Font::Large44, side == 0 ? kScarlet : kCobalt, fx::Align::Right))
+            .at(corner.x - 50, corner.y - 30);
+    }
+    const fx::TextStyle hint = words(fx::Font::Text28, kIvory, fx::Align::Centre);
+    board.branch(kHomeHint).onDemand().text("SHOOT THE LETTERS OF YOUR NAME", hint).at(0, 245);
+    board.branch(kExportHint)
+        .onDemand()
+        .text("SHOOT THE LETTERS TO WRITE YOUR NAME", hint)
+        .at(0, 245);
+    for (const int32_t branch : kSpareBranches) {
+        board.branch(branch).onDemand();
+    }
+    file.addTo(out, content::Bank::Extra);
+
+    fx::EffectFile timer(std::string(kFolder) + kTimerFile);
+    const int32_t table = timer.addTextTable(kTimerTable, {"$[0]"});
+    fx::Layer clock = timer.screen(0);
+    clock.sprite(Stock::Circle, 110, kLemon).at(580, 220);
+    clock.text(table, 0, digits(kLemon)).at(608, 220);
+    timer.addTo(out, content::Bank::Extra);
+}
+
+/// What a key shows: its character, or the marks of the last two keys.
+std::u16string faceOf(int32_t code) {
+    if (code == kBackKey) {
+        return u"<";
+    }
+    if (code == kEndKey) {
+        return u"END";
+    }
+    return std::u16string(1, static_cast<char16_t>(entry_char_ascii[code]));
+}
+
+void keys(content::Output& out) {
+    constexpr Vec3 kKeySize{5.2f, 4, 1.2f};
+    SceneBuilder scene("ny_alphabet");
+    const Typeface face({.face = Typeface::Face::Heavy, .size = 96, .outline = 5});
+    for (int32_t code = 0; code < kKeyCodeCount; ++code) {
+        const std::string name = entry_char_model_string(code);
+        const Color wood = code == kEndKey ? kScarlet : (code == kBackKey ? kTeal : kWood);
+        const Image letter =
+            fx::lettering(faceOf(code), face.style(), code >= kBackKey ? kSnow : kLemon);
+        const float scale = std::min(kKeySize.x * 0.8f / static_cast<float>(letter.width),
+                                     kKeySize.y * 0.8f / static_cast<float>(letter.height));
+        const Mesh front = Mesh::quad(static_cast<float>(letter.width) * scale,
+                                      static_cast<float>(letter.height) * scale)
+                               .moved({0, 0, kKeySize.z / 2 + 0.05f});
+        addModel(scene, name,
+                 {{block(kKeySize, wood, 0.92f).moved({0, -kKeySize.y / 2, 0}), {}},
+                  {front, {.lit = false, .texture = Picture(name, letter)}}});
+    }
+    out.add(content::Bank::Common, kAlphabetFile, scene.bytes());
+}
+
+void field(content::Output& out) {
+    SceneBuilder scene("nameentry");
+    const Mesh ground = box({300, 2, kEntryFloorLength}, kGrass).moved({0, -1, 0});
+    const Mesh path = box({40, 2.2f, kEntryFloorLength}, kSoil).moved({0, -0.9f, 0});
+    const Mesh posts = block({4, 30, 4}, kBark)
+                           .moved({-60, 15, 0})
+                           .paired()
+                           .repeated(2, {0, 0, kEntryFloorLength / 2});
+    addModel(scene, kEntryFloorModel,
+             {{ground + path + posts.moved({0, 0, -kEntryFloorLength / 4}), {}}});
+    const Mesh hills = box({3000, 500, 20}, kJungle).moved({0, 180, 0}) +
+                       box({3000, 260, 22}, kMoss).moved({0, 60, 40});
+    addModel(scene, kEntryBackdropModel, {{hills, {.lit = false}}});
+    out.add(content::Bank::Common, kEntrySceneryFile, scene.bytes());
+}
+
+} // namespace
+
+HVZ_RECIPE(nameEntry) {
+    board(out);
+    keys(out);
+    field(out);
+}
