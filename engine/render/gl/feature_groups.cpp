@@ -152,7 +152,7 @@ constexpr FeatureGroup kFeatureGroups[] = {
      "glBlendEquationSeparate"},
     {&glh_helper::has_framebuffer_object,
      "framebuffer_object",
-     {"GL_EXT_framebuffer_object"},
+     {"GL_ARB_framebuffer_object", "GL_EXT_framebuffer_object"},
      30,
      "glIsRenderbuffer glBindRenderbuffer glDeleteRenderbuffers glGenRenderbuffers "
      "glRenderbufferStorage glGetRenderbufferParameteriv glIsFramebuffer glBindFramebuffer "

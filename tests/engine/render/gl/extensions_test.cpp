@@ -1,10 +1,17 @@
+// clang-format off
+// Before Xlib, whose macros clash with its names.
+#include <gtest/gtest.h>
+// clang-format on
+
 #include "engine/render/gl/extensions.h"
 #include "engine/render/gl/render.h"
 #include "engine/render/gl/split.h"
+#include "engine/runtime/window.h"
+#include "tests/support/graphics.h"
 
 #include <vector>
 
-#include <gtest/gtest.h>
+#include <GL/glx.h>
 
 namespace {
 
@@ -52,6 +59,33 @@ TEST(Extensions, ChooseTheWrapTable) {
         probe({extensions, 21, 1, anyEntryPoint});
         EXPECT_EQ(_sRender::wrap_table, table) << extensions;
     }
+}
+
+using ExtensionsOfThisGl = test::GraphicsTest;
+
+TEST_F(ExtensionsOfThisGl, AnEntryPointAloneProvesNothing) {
+    const zn::glh_helper& gl = zn::g_glh_helper;
+    const zn::glh_helper_glx& glx = zn::g_glh_helper_glx;
+    // Some libraries give an address for any name at all, and the one under test is such.
+    const std::string_view listed = gl.extensions;
+    const std::string_view listedGlx =
+        glXQueryExtensionsString(g_pDisplay, DefaultScreen(g_pDisplay));
+    EXPECT_EQ(gl.has_NV_vertex_program, containsText(listed, "GL_NV_vertex_program"));
+    EXPECT_EQ(gl.has_NV_fence, containsText(listed, "GL_NV_fence"));
+    EXPECT_EQ(gl.has_NVX_instanced_arrays, containsText(listed, "GL_NVX_instanced_arrays"));
+    EXPECT_EQ(glx.has_swap_control, containsText(listedGlx, "GLX_SGI_swap_control"));
+    EXPECT_EQ(glx.has_video_sync, containsText(listedGlx, "GLX_SGI_video_sync"));
+
+    EXPECT_TRUE(gl.has_multi_texture && gl.has_texture_compression && gl.has_vertex_program &&
+                gl.has_fragment_program && gl.has_framebuffer_object &&
+                gl.has_blend_equation_separate && gl.has_shader_objects);
+
+    void* slot = &slot;
+    zn::sGLH_GET_EXTPROC_notype(&slot, nullptr);
+    zn::sGLH_GET_EXTPROC_notype(nullptr, "glBindTexture");
+    EXPECT_EQ(slot, &slot);
+    zn::sGLH_GET_EXTPROC_notype(&slot, "glBindTexture");
+    EXPECT_TRUE(slot != &slot && slot != nullptr);
 }
 
 TEST(Split, KeepsEmptyPiecesExceptTheLast) {
