@@ -15,7 +15,8 @@ struct MaskRow {
 };
 
 // clang-format off
-constexpr MaskRow kMaskRows[] = {
+/// Searched in order; the first row with the masks of a header gives its layout.
+constexpr MaskRow smpsDDSPixelToGLTypeTable[] = {
     {{0, 0xE0, 0x1C, 0x03},                    GL_RGB,   GL_RGB,   GL_UNSIGNED_BYTE_3_3_2,         1},
     {{0xFF, 0, 0, 0},                          GL_ALPHA, GL_ALPHA, GL_UNSIGNED_BYTE,               1},
     {{0, 0xF800, 0x07E0, 0x001F},              GL_RGB,   GL_RGB,   GL_UNSIGNED_SHORT_5_6_5,        2},
@@ -86,7 +87,7 @@ std::optional<Format> findFloat(const Header& header) {
 }
 
 std::optional<Format> findMasked(const Header& header) {
-    for (const MaskRow& row : kMaskRows) {
+    for (const MaskRow& row : smpsDDSPixelToGLTypeTable) {
         if (row.masks == header.masks) {
             return Format{.kind = Format::Kind::Masked,
                           .internalFormat = row.internalFormat,

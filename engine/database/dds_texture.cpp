@@ -17,6 +17,12 @@ constexpr uint32_t kMaxLevels = 16;
 constexpr uint32_t kRawPixelSize = 4;
 constexpr uint64_t kLevelAlignment = 4;
 
+/// The faces of a cube map in the order of their data.
+constexpr GLenum g_texCubeMapFaceID[kCubeFaceCount] = {
+    GL_TEXTURE_CUBE_MAP_POSITIVE_X, GL_TEXTURE_CUBE_MAP_NEGATIVE_X, GL_TEXTURE_CUBE_MAP_POSITIVE_Y,
+    GL_TEXTURE_CUBE_MAP_NEGATIVE_Y, GL_TEXTURE_CUBE_MAP_POSITIVE_Z, GL_TEXTURE_CUBE_MAP_NEGATIVE_Z,
+};
+
 bool fitsTexture(Extent extent) {
     return extent.width <= kMaxSide && extent.height <= kMaxSide;
 }
@@ -49,6 +55,13 @@ void defineLevel(GLenum target, uint32_t level, Extent extent, const Format& for
     } else {
         glTexImage2D(target, GLint(level), GLint(format.internalFormat), GLsizei(extent.width),
                      GLsizei(extent.height), 0, format.pixelFormat, format.pixelType, pixels);
+    }
+}
+
+/// OpenGL refuses the maximum of -1 that a texture without levels would have, and keeps its own.
+void setMaxLevel(GLenum target, uint32_t levelCount) {
+    if (levelCount > 0) {
+        glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, GLint(levelCount) - 1);
     }
 }
 
@@ -98,7 +111,7 @@ public:
                             format_, data.data() + offsetOf(face, level));
             }
         }
-        glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, GLint(uploadedLevels_) - 1);
+        setMaxLevel(target, uploadedLevels_);
     }
 
 private:
@@ -188,7 +201,7 @@ void allocateLevels(GLenum target, const Header& header, const Format& format) {
                         zeros.empty() ? nullptr : zeros.data());
         }
     }
-    glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, GLint(levels) - 1);
+    setMaxLevel(target, levels);
 }
 
 } // namespace
@@ -226,7 +239,7 @@ bool createEmptyTextureFromMem(Bytes bytes, uint32_t& target, uint32_t& texture,
 }
 
 uint32_t faceTarget(uint32_t target, uint32_t face) {
-    return target == GL_TEXTURE_CUBE_MAP ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : target;
+    return target == GL_TEXTURE_CUBE_MAP ? g_texCubeMapFaceID[face] : target;
 }
 
 } // namespace dds

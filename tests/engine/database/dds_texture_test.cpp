@@ -184,6 +184,38 @@ TEST_F(DdsTexture, UnsupportedImagesGiveAnEmptyTexture) {
     }
 }
 
+TEST_F(DdsTexture, LevelCountsAndWholeBlocks) {
+    dds::Header unflagged = ddsHeader(4, 4, 0);
+    unflagged.flags = 0;
+    struct Case {
+        dds::Header header;
+        size_t dataSize;
+        int levels; ///< that are uploaded
+    };
+    const Case cases[] = {
+        {unflagged, 4 * 4 * 4, 1},                                    // no count means one
+        {ddsHeader(4, 4, 0), 0, 0},                                   // a valid count of none
+        {ddsHeader(64, 16, 7, fourCC("DXT1")), (64 + 16 + 4) * 8, 3}, // down to 16 x 4
+        {ddsHeader(12, 6, 2, fourCC("DXT1")), 3 * 2 * 8, 1},          // 3 x 2 whole blocks
+        {ddsHeader(20, 4, 3, fourCC("DXT5")), 5 * 16, 1},             // 5 x 1 whole blocks
+        {ddsHeader(6, 6, 1, 116), 6 * 6 * 16, 1},                     // float needs no blocks
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &test - cases);
+        const auto image = peltrano::create<_sTextureImage>();
+        ASSERT_TRUE(create(*image, withNoise(test.header, test.dataSize)));
+        for (int level = 0; level <= test.levels; ++level) {
+            const dds::Extent extent = test.header.extent().atLevel(uint32_t(level));
+            const size_t texels = level < test.levels ? size_t(extent.width) * extent.height : 0;
+            EXPECT_EQ(readTexels(GL_TEXTURE_2D, image->textureId, 0, level).size(), texels * 4);
+        }
+        if (test.levels > 0) {
+            EXPECT_EQ(maxLevelOf(*image), test.levels - 1);
+        }
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+}
+
 TEST_F(DdsTexture, RawPixelsAreAlphaFirst) {
     const ByteVector argb = {1, 2, 3, 4, 5, 6, 7, 8};
     uint32_t target = 0;
