@@ -116,9 +116,12 @@ bool TDirectionSoundEnv::shape() {
         }
         return true;
     case kBySpeed: {
+        if (!isPlaying()) {
+            return false;
+        }
         const float speed = g_pVehicle ? g_pVehicle->getGroundSpeed() : 0;
         test_set_volume_ch(voices_[0], volumeOf(speed / kSpeedOfFullVolume));
-        return isPlaying();
+        return true;
     }
     case kFadeOut:
         return fadeOut();

@@ -122,7 +122,9 @@ void TDirectionCall::initSubtitle(float delay, Function function) {
 
 void TDirectionCall::calc() {
     if (alivetimer()) {
-        function_();
+        if (function_) {
+            function_();
+        }
         terminate();
     }
 }

@@ -1,5 +1,6 @@
 #include "game/direction/prompt/check.h"
 
+#include "effect/kernel/fdk_trunk.h"
 #include "game/core/console.h"
 #include "game/core/game_param.h"
 #include "game/core/outputs.h"
@@ -161,6 +162,8 @@ void hvzActionSqBase::endAnswer() {
     if (g_pScoreManager) {
         for (const Side side : kSides) {
             rank[side] = rate(*g_pScoreManager, side);
+        }
+        for (const Side side : kSides) {
             putRank2D(side, rank[side]);
         }
         ratePair(*g_pScoreManager);
@@ -207,12 +210,22 @@ void hvzActionSqBase::runInstruction(int32_t from, int32_t until) {
     if (timer == from) {
         instructionSlot = OwnedEffect(bankEffect(kCheckInstructions[kind].files().resource), 0);
         g_pActionSequence->instructionShown = true;
+        instructionUp_ = true;
         PlayerHPGaugeOFF();
     } else if (timer == until) {
-        instructionSlot.reset();
-        g_pActionSequence->instructionShown = false;
-        PlayerHPGaugeON();
+        takeDownInstruction();
     }
+}
+
+void hvzActionSqBase::takeDownInstruction() {
+    instructionSlot.reset();
+    if (!std::exchange(instructionUp_, false)) {
+        return;
+    }
+    if (g_pActionSequence) {
+        g_pActionSequence->instructionShown = false;
+    }
+    PlayerHPGaugeON();
 }
 
 void hvzActionSqBase::putRank2D(PLAYER player, int32_t actionRank) {
@@ -246,10 +259,13 @@ OwnedEffect hvzActionSqBase::startDisplay(int32_t trunk) {
 }
 
 void hvzActionSqBase::play(const OwnedEffect& display, float frames) const {
-    if (firstStep) {
-        display.exec(frames);
-    } else {
-        display.advance(1, frames);
+    display.exec(frames);
+    postExecute(display);
+}
+
+void hvzActionSqBase::postExecute(const OwnedEffect& display) const {
+    if (!firstStep && display) {
+        display.trunk()->ServerPostExec();
     }
 }
 

@@ -21,7 +21,8 @@ public:
     /// A check of the set's own kind.
     static std::unique_ptr<hvzActionSqBase> create(int32_t set);
 
-    virtual ~hvzActionSqBase() = default;
+    /// A check that goes while its instructions are up gives the players their gauges back.
+    virtual ~hvzActionSqBase() { takeDownInstruction(); }
 
     /// Once a frame. It takes extra steps to keep up with a cut scene that has run ahead.
     void calc();
@@ -62,12 +63,15 @@ protected:
 
     /// Has the set's instructions, if any, on the screen between two values of the timer.
     void runInstruction(int32_t from, int32_t until);
+    void takeDownInstruction();
 
     /// Starts a display that the check places and advances itself.
     static OwnedEffect startDisplay(int32_t trunk);
     /// Advances it in this step. The bridge moves its clock on once a frame, so any further step
     /// has to do that itself.
     void play(const OwnedEffect& display, float frames = 1) const;
+    /// The second half of `play`.
+    void postExecute(const OwnedEffect& display) const;
     /// Runs a time bar up to the part of the answer window that has passed.
     void catchUp(const OwnedEffect& timeBar) const;
     float timeBarFramesPerStep() const;
@@ -89,6 +93,7 @@ private:
     PerPlayer<bool> success{};
     CautionSign caution_;
     OwnedEffect instructionSlot;
+    bool instructionUp_ = false; ///< Even when its effect could not be had.
     OwnedEffect resultSlot;
     OwnedEffect compatibilitySlot;
     PerPlayer<OwnedEffect> rankSlot;

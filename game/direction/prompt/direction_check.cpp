@@ -44,27 +44,41 @@ void hvzActionSq_Dir::stepWait() {
         setStart();
         putDisplays();
         beginAnswer();
+        lightButtons();
     }
     runInstruction(waitFrames - kInstructionFrom, waitFrames - kInstructionUntil);
 }
 
 void hvzActionSq_Dir::putDisplays() {
     for (const Side side : kSides) {
+        displays_[side].timeBarSlot = startDisplay(prompt_trunk::kArrowTimeBar[side]);
+    }
+    for (const Side side : kSides) {
+        displays_[side].arrowSlot =
+            startDisplay(prompt_trunk::kArrow[requiredDirection[side]] + side);
+    }
+    for (const Side side : kSides) {
         Display& display = displays_[side];
-        const PromptDirection direction = requiredDirection[side];
-        display.timeBarSlot = startDisplay(prompt_trunk::kArrowTimeBar[side]);
-        display.arrowSlot = startDisplay(prompt_trunk::kArrow[direction] + side);
-        if (direction == kPromptButton) {
-            setLamp(side, true);
-        } else {
+        if (requiredDirection[side] != kPromptButton) {
             display.indicatorSlot = startDisplay(prompt_trunk::kIndicator[side]);
             display.indicatorSlot.startBranch(display.shownIndicator);
         }
+    }
+    for (const Side side : kSides) {
         if (!isPlayerInPlay(side)) {
+            Display& display = displays_[side];
             display.timeBarSlot.setVisible(false);
             display.arrowSlot.setVisible(false);
             display.indicatorSlot.setVisible(false);
             displays_[otherSide(side)].displayOffset.x = side == kSide1P ? -kArrowX : kArrowX;
+        }
+    }
+}
+
+void hvzActionSq_Dir::lightButtons() const {
+    for (const Side side : kSides) {
+        if (requiredDirection[side] == kPromptButton) {
+            setLamp(side, true);
         }
     }
 }
@@ -149,11 +163,12 @@ void hvzActionSq_Dir::drawArrow(PLAYER player, float magnitude) {
 void hvzActionSq_Dir::drawIndicator(PLAYER player) {
     Display& display = displays_[player];
     const int32_t branch = kIndicatorBranch[requiredDirection[player]];
+    display.indicatorSlot.exec();
     if (branch != display.shownIndicator) {
         display.indicatorSlot.sleepBranch(std::exchange(display.shownIndicator, branch));
         display.indicatorSlot.startBranch(branch);
     }
-    play(display.indicatorSlot);
+    postExecute(display.indicatorSlot);
 }
 
 void hvzActionSq_Dir::hold(PLAYER player, float magnitude) {

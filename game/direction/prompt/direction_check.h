@@ -36,6 +36,7 @@ private:
     void ratePair(ScoreManager& scores) const override;
 
     void putDisplays();
+    void lightButtons() const;
     _sVector2d aimOf(PLAYER player) const;
     void placeDisplay(PLAYER player) const;
     void drawTimeBar(PLAYER player) const;

@@ -15,6 +15,9 @@ constexpr int32_t kInstructionUntil = 60;
 constexpr int32_t kGaugePerPress = 2;
 constexpr int32_t kGaugePerPressAtFirst = 3;
 
+/// A bar's length for one unit of the gauge: a full gauge spans the width between the two ends.
+constexpr float kGaugeScalePerUnit = 0.01f;
+
 } // namespace
 
 int32_t hvzActionSq_Ren::gaugePerPress() {
@@ -71,7 +74,7 @@ void hvzActionSq_Ren::press(PLAYER player) {
 
 void hvzActionSq_Ren::drawBar(PLAYER player) const {
     const float mirror = player == kSide1P ? 1 : -1;
-    const float share = static_cast<float>(gauge[player]) / gaugeTarget;
+    const float share = static_cast<float>(gauge[player]) * kGaugeScalePerUnit;
     barSlot[player].setMatrix(_sMatrix34::fromTranslation({mirror * kGaugeLeft, kGaugeY, 0}) *
                               _sMatrix34::fromScale({mirror * share, 1, 1}));
     play(barSlot[player]);

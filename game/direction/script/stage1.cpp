@@ -1,3 +1,4 @@
+#include "engine/math/random.h"
 #include "game/collision/check_module.h"
 #include "game/core/coin.h"
 #include "game/direction/script/script.h"
@@ -14,7 +15,9 @@ constexpr CueId kCueBuzzing[] = {0x00665001, 0x00665002};
 /// Kicks up the soil somewhere ahead of the ride, and draws the eye there.
 void strayShot() {
     constexpr float kProbeHeight = 100;
-    _sMatrix34 place = nearRide(randomPoint({-10, 0, 80}, {10, 0, 100}));
+    const float sideways = _sRandom::range(-10, 10);
+    const float ahead = _sRandom::range(80, 100);
+    _sMatrix34 place = nearRide({sideways, 0, ahead});
     HVZCollisionCheckModule checker;
     checker.m_iColliMask = colli::kLand;
     if (checker.getCollisionV(place.translation() + _sVector3d(0, kProbeHeight, 0)) != 0) {
