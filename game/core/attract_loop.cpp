@@ -144,9 +144,8 @@ void usrAdvLoop::beginDemonstration() {
     enter(Step::Demonstration);
 }
 
-// A stage that cannot be played has nothing to show.
 void usrAdvLoop::runDemonstration() {
-    if (framesInStep_ >= kDemonstrationFrames || !stage_.hasCourse()) {
+    if (framesInStep_ >= kDemonstrationFrames) {
         beginRanking();
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "game/core/backup.h"
 #include "game/core/coin.h"
-#include "game/core/console.h"
 #include "game/core/front_draw.h"
 #include "game/core/game_param.h"
 #include "game/core/loop_manager.h"
@@ -135,12 +134,7 @@ void usrGameLoop::beginStage() {
     enter(Mode::Stage, GamePhase::Stage);
 }
 
-// A stage without its areas is over as soon as it has begun, so that the game goes on.
 bool usrGameLoop::runStage() {
-    if (!stage_.hasCourse() && !g_Progress.stageEndRequest) {
-        g_dbgConsole.errPrintf("stage %d cannot be played and ends at once\n", currentStage());
-        g_Progress.stageEndRequest = true;
-    }
     if (g_Progress.stageEndRequest) {
         clearStage();
         return false;

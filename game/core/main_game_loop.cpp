@@ -46,15 +46,13 @@ void terminate(Task*& global) {
     }
 }
 
-/// False when the stage has no such area.
-bool createCourse() {
+void createCourse() {
     g_pStageManager = new HVZStageManager;
     g_pVehicle = new acpVehicle;
-    const bool found = g_pStageManager->init(currentStage(), g_Progress.startArea);
+    g_pStageManager->init(currentStage(), g_Progress.startArea);
     g_pVehicle->init();
     g_pStage = new acpStage;
     g_pStage->init(currentStage());
-    return found;
 }
 
 void createInhabitants() {
@@ -119,7 +117,7 @@ void MainGameLoop::init() {
 }
 
 void MainGameLoop::init_sub() {
-    hasCourse_ = createCourse();
+    createCourse();
     createInhabitants();
     createDirection();
 }
@@ -144,7 +142,6 @@ void MainGameLoop::finish() {
     if (!std::exchange(running_, false)) {
         return;
     }
-    hasCourse_ = false;
     deleteDirection();
     deleteInhabitants();
     deleteCourse();

@@ -16,12 +16,8 @@ public:
 
     bool isRunning() const { return running_; }
 
-    /// Whether the stage has the area at which it was to begin. One without cannot be played.
-    bool hasCourse() const { return hasCourse_; }
-
 private:
     void init_sub();
 
     bool running_ = false;
-    bool hasCourse_ = false;
 };
