@@ -43,10 +43,19 @@ Mesh cockpit() {
     return console + windscreen + seat.paired() + lifebuoy;
 }
 
+// The drive leg pivots below the motor: "Engine1" tilts it back by 20 degrees less the boat's
+// pitch, so it is built leaning 20 degrees aft and hangs straight while the boat runs level.
+const Vec3 kLegPivot = {0, 8, -54};
+
 Mesh outboardMotor() {
-    return bevelledBox({7, 8, 10}, 1.5f, kIron).moved({0, 12, -53}) +
-           box({2, 14, 3}, kSteel).moved({0, 2, -54}) +
-           ellipsoid({3, 0.8f, 0.4f}, kGold, 6).moved({0, -4, -56});
+    return bevelledBox({7, 8, 10}, 1.5f, kIron).moved({0, 12, -53});
+}
+
+Mesh driveLeg() {
+    return (box({2, 14, 3}, kSteel).moved({0, -6, 0}) +
+            ellipsoid({3, 0.8f, 0.4f}, kGold, 6).moved({0, -12, -2}))
+        .turned({20, 0, 0})
+        .moved(kLegPivot);
 }
 
 } // namespace
@@ -55,9 +64,11 @@ HVZ_RECIPE(powerboat) {
     Rig rig("ny_powerboat_game");
     rig.bone("Body", "", Vec3::zero)
         .bone("Engine2", "Body", {0, 8, -50})
+        .bone("Engine1", "Engine2", kLegPivot)
         .bone("R", "Body", {0, 4, 0});
     rig.attachRigid("Body", hull() + cockpit(), {.gloss = 0.4f})
-        .attachRigid("Engine2", outboardMotor(), {.gloss = 0.4f});
+        .attachRigid("Engine2", outboardMotor(), {.gloss = 0.4f})
+        .attachRigid("Engine1", driveLeg(), {.gloss = 0.4f});
     out.add(Bank::Stage2, "object/ny_powerboat_game.zfo", rig.bytes());
     out.add(Bank::Stage2, "collision/col_colli_powerboat01.pbo",
             CollisionBuilder().add(hull(), colli::kWall | colli::kIron).objectBytes());
