@@ -52,10 +52,13 @@ Rig doorRig() {
     return rig;
 }
 
+// A ride spins "propeller_main_ctrl" in place, so it sits on the body's point with the rotor
+// below it; the scenes turn "Rotor" itself.
 Rig helicopterRig() {
     Rig rig("su_helicopter");
     rig.bone("Body", "", {0, 10, 0})
-        .bone("Rotor", "Body", {0, 20, 0})
+        .bone("propeller_main_ctrl", "Body", {0, 10, 0})
+        .bone("Rotor", "propeller_main_ctrl", {0, 20, 0})
         .bone("Tail", "Body", {0, 14, -34});
     rig.attach("Body", ellipsoid({8, 8, 14}, kOlive, 12).moved({0, 12, 2}) +
                            ellipsoid({6, 5, 6}, kSky, 10).moved({0, 13, 10}) +
