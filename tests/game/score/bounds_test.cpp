@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,6 @@ TEST(RankingText, StoredRecordsAreReadWithinTheirBounds) {
     EXPECT_EQ(make_rank_string(100), "");
 }
 
-/// The default data has no scene files yet, so every scene fails to start.
 class CutScenePlayer : public testing::Test {
 protected:
     void SetUp() override { stage.start(1); }
@@ -78,10 +78,19 @@ TEST_F(CutScenePlayer, NumbersThatAreNoSceneAreRefused) {
 TEST_F(CutScenePlayer, AMissingSceneLeavesNothingBehindAndTheNextOneIsTried) {
     const int32_t data = hvzFandrell::getDataNo(kGameEffectFile);
     SEffectSlot* hit =
-        g_pFandrell->slotAt(g_pFandrell->set(data, {}, {}, hvzFandrell::MOVE_POS_DIR, 12));
+        g_pFandrell->slotAt(g_pFandrell->set(data, hvzFandrell::MOVE_NONE, game_trunk::kLifeFrame));
     ASSERT_NE(hit, nullptr);
     hit->persistent = 0;
     g_pFandrell->effectDispOFF();
+    // With no slot to be had, the scenes have no effect, as if their file were missing.
+    std::vector<int32_t> filler;
+    while (true) {
+        const int32_t slot = g_pFandrell->set(data, hvzFandrell::MOVE_NONE, game_trunk::kLifeFrame);
+        if (slot < 0) {
+            break;
+        }
+        filler.push_back(slot);
+    }
 
     player().start(2, 1);
     player().add(3);
@@ -99,11 +108,16 @@ TEST_F(CutScenePlayer, AMissingSceneLeavesNothingBehindAndTheNextOneIsTried) {
     EXPECT_TRUE(hit->visible);
 
     // A scene asked for later is tried again, rather than queued behind the one that failed.
+    for (const int32_t slot : filler) {
+        g_pFandrell->del(slot);
+    }
     player().add(5);
     EXPECT_FALSE(player().idle);
     EXPECT_EQ(player().queueLength, 1);
     stage.runFrames(2);
-    EXPECT_TRUE(player().idle);
+    EXPECT_EQ(player().state, hvzFDScene::kPlaying);
+    EXPECT_EQ(player().currentScene(), 5);
+    player().del();
     g_pFandrell->del(static_cast<int32_t>(hit - g_pFandrell->slots.data()));
 }
 
