@@ -35,14 +35,6 @@ void TObjEffect::finish() {
     slot = kNoSlot;
 }
 
-void TObjEffect::setParamAll(float weight, float linearDamping, float angularDamping,
-                             float restitution) {
-    body.fWeight = weight;
-    body.fDampV = linearDamping;
-    body.fDampW = angularDamping;
-    body.fRebound = restitution;
-}
-
 void TObjEffect::calc() {
     if (!alivetimer())
         return;

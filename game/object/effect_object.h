@@ -20,7 +20,9 @@ public:
     /// Deletes the slot. It is deleted once; later calls touch nothing.
     void finish();
 
-    void setParamAll(float weight, float linearDamping, float angularDamping, float restitution);
+    void setParamAll(float weight, float dampV, float dampW, float rebound) {
+        body.setParamAll(weight, dampV, dampW, rebound);
+    }
     void setForcedAttachOff() { body.setForcedAttachOff(); }
 
     HvzObjModulePhysicsCore body;

@@ -48,14 +48,6 @@ TaskHandle TObjArms::setAttach(const _sMatrix34* matrix, TaskHandle target) {
     return taskId;
 }
 
-void TObjArms::setParamAll(float weight, float linearDamping, float angularDamping,
-                           float restitution) {
-    body.fWeight = weight;
-    body.fDampV = linearDamping;
-    body.fDampW = angularDamping;
-    body.fRebound = restitution;
-}
-
 void TObjArms::calc() {
     if (alivetimer()) {
         body.calc();

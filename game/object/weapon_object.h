@@ -25,7 +25,9 @@ public:
     /// The body follows `matrix` while the task `target` lives. Answers the weapon's task id.
     TaskHandle setAttach(const _sMatrix34* matrix, TaskHandle target);
     void setForcedAttachOff() { body.setForcedAttachOff(); }
-    void setParamAll(float weight, float linearDamping, float angularDamping, float restitution);
+    void setParamAll(float weight, float dampV, float dampW, float rebound) {
+        body.setParamAll(weight, dampV, dampW, rebound);
+    }
 
     _sTree tree;
     HvzObjModulePhysicsCore body;

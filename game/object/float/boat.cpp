@@ -49,13 +49,6 @@ TObjVehicleBoat::TObjVehicleBoat(const char* model, float radius, int32_t) {
     collision_.setMatrixPtr(&body.mPosW, 0);
 }
 
-void TObjVehicleBoat::setParamAll(float weight, float dampV, float dampW, float rebound) {
-    body.fWeight = weight;
-    body.fDampV = dampV;
-    body.fDampW = dampW;
-    body.fRebound = rebound;
-}
-
 void TObjVehicleBoat::calc() {
     if (!alivetimer())
         return;

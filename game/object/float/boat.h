@@ -24,7 +24,9 @@ public:
     /// Moves the hull from the origin to its place.
     void preTranslate(const _sMatrix34& matrix) { hull.preTranslateAllMass(matrix); }
     void setForcedAttachOff() { body.setForcedAttachOff(); }
-    void setParamAll(float weight, float dampV, float dampW, float rebound);
+    void setParamAll(float weight, float dampV, float dampW, float rebound) {
+        body.setParamAll(weight, dampV, dampW, rebound);
+    }
 
     HvzObjModulePhysicsCore body;
     HvzObjModuleMSD hull;

@@ -48,6 +48,13 @@ public:
 
     _sMatrix34* getmPosW() { return &mPosW; }
     _sVector3d position() const { return mPosW.translation(); }
+    /// Sets the weight, the damping of movement and of spin, and the rebound together.
+    void setParamAll(float weight, float dampV, float dampW, float rebound) {
+        fWeight = weight;
+        fDampV = dampV;
+        fDampW = dampW;
+        fRebound = rebound;
+    }
     void setPosition(const _sVector3d& point) { mPosW.setTranslation(point); }
     void move(const _sVector3d& offset) { setPosition(position() + offset); }
 
@@ -109,9 +116,11 @@ public:
 
     // Parameters
     float fWeight = 1;
-    float fDampV = 0; ///< The share of the velocity that a step takes away.
+    float fReserveA = 0.0012f; ///< Nothing reads it, nor the other reserves.
+    float fDampV = 0;          ///< The share of the velocity that a step takes away.
     float fWaterResist = 3.6f;
     float fDampW = 0.01f;
+    float fReserveB = 0.01f;
     float fRebound = 0.55f;
     float fFriction = 0.05f;
     float fReserveC = 0.05f; ///< Set beside the friction; nothing reads it.
@@ -150,6 +159,7 @@ public:
     int32_t iCollisionType =
         colli::kLand | colli::kWall | colli::kEnemy | colli::kEnemyLand | colli::kEnemyWall;
     int32_t iCollisionMode = kCollidePlane;
+    int32_t iReserve = 8;
     HVZCollisionCheckModule collisionCheck{.m_bCheckObject = false};
     bool bSlopeSlip = true;          ///< A landing slides the body down the slope.
     float fCollisionStartLength = 1; ///< How far above or behind the body its probes start.

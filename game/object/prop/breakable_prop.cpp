@@ -1,12 +1,5 @@
 #include "game/object/prop/breakable_prop.h"
 
-void BreakableProp::setParamAll(float weight, float dampV, float dampW, float rebound) {
-    body.fWeight = weight;
-    body.fDampV = dampV;
-    body.fDampW = dampW;
-    body.fRebound = rebound;
-}
-
 void BreakableProp::setLife(const char* crashEffect, int32_t deathCue, float hp) {
     life.szCrashEffect = crashEffect;
     life.iDeathCue = deathCue;

@@ -12,7 +12,9 @@ class BreakableProp : public TObjBase {
 public:
     ~BreakableProp() override { collision.unlink(); }
 
-    void setParamAll(float weight, float dampV, float dampW, float rebound);
+    void setParamAll(float weight, float dampV, float dampW, float rebound) {
+        body.setParamAll(weight, dampV, dampW, rebound);
+    }
     /// A negative `hp` never runs out.
     void setLife(const char* crashEffect, int32_t deathCue, float hp);
     /// Nothing can hit the prop until its collision module's next step.

@@ -45,13 +45,6 @@ TObjRollingTank::~TObjRollingTank() {
     finish();
 }
 
-void TObjRollingTank::setParamAll(float weight, float dampV, float dampW, float rebound) {
-    body.fWeight = weight;
-    body.fDampV = dampV;
-    body.fDampW = dampW;
-    body.fRebound = rebound;
-}
-
 void TObjRollingTank::setLife(const char* crashEffect, int32_t deathCue, float hp) {
     life.szCrashEffect = crashEffect;
     life.iDeathCue = deathCue;

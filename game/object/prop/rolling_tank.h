@@ -17,7 +17,9 @@ public:
 
     ~TObjRollingTank() override;
 
-    void setParamAll(float weight, float dampV, float dampW, float rebound);
+    void setParamAll(float weight, float dampV, float dampW, float rebound) {
+        body.setParamAll(weight, dampV, dampW, rebound);
+    }
     void setLife(const char* crashEffect, int32_t deathCue, float hp);
     void setRESET() { life.fHP = life.fHPMax; }
     void setForcedAttachOff() { body.setForcedAttachOff(); }
