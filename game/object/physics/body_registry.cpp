@@ -85,13 +85,25 @@ void Registry::calc() {
     }
 }
 
+void Registry::clearbCollisionSqueezeAll(bool value) {
+    for (const _sCell& cell : cells_)
+        cell.pCore->bCollisionSqueeze = value;
+}
+
+void Registry::clearvCollisionSqueezeAll() {
+    for (const _sCell& cell : cells_)
+        cell.pCore->vCollisionSqueeze = cell.pCore->vCollisionSqueezePos = {};
+}
+
+void Registry::cleariCollisionTaskIDAll() {
+    for (const _sCell& cell : cells_)
+        cell.pCore->iCollisionTaskID = kNoTask;
+}
+
 void Registry::calcCollisionNearly() {
-    for (const _sCell& cell : cells_) {
-        Body& body = *cell.pCore;
-        body.bCollisionSqueeze = false;
-        body.vCollisionSqueeze = body.vCollisionSqueezePos = {};
-        body.iCollisionTaskID = kNoTask;
-    }
+    clearbCollisionSqueezeAll(false);
+    clearvCollisionSqueezeAll();
+    cleariCollisionTaskIDAll();
     fillBuckets();
 
     // A body has one partner: the nearest older one of another task or, failing that, the newest

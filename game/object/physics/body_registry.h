@@ -16,6 +16,9 @@ public:
 
     static void add(Body* body, TaskHandle owner);
     static void dellByTaskId(TaskHandle owner);
+    /// Bodies are found by their owner alone: these two do nothing.
+    static void dellById(int32_t) {}
+    static int32_t getID(Body*, int32_t) { return 0; }
     static int32_t getCount();
 
     // Impulses on every body within `radius` of `centre`, all equally strong. The forms with Pos
@@ -28,6 +31,11 @@ public:
     ~THvzObjModulePhysicsCoreTerminal() override;
 
     void calc();
+
+    // What the squeeze reports, for every registered body
+    void clearbCollisionSqueezeAll(bool value);
+    void clearvCollisionSqueezeAll();
+    void cleariCollisionTaskIDAll();
 
 private:
     static constexpr int32_t kNone = -1;

@@ -56,6 +56,7 @@ HvzObjModuleSpring::HvzObjModuleSpring(HvzObjModuleMass* first, HvzObjModuleMass
     : pMass1(first), pMass2(second), fK(stiffness), fD(damping),
       fLength(getVecLength(first->vPos - second->vPos)) {
     calc();
+    vGapOld = vGap;
     vGapDiff = {};
 }
 
@@ -66,8 +67,9 @@ void HvzObjModuleSpring::updateGap() {
 }
 
 void HvzObjModuleSpring::calc() {
-    const _sVector3d before = vGap;
+    vDistOld = vDist;
+    vGapOld = vGap;
     vDist = pMass1->vPos - pMass2->vPos;
     vGap = vDist - vDist.normalized() * fLength;
-    vGapDiff = before - vGap;
+    vGapDiff = vGapOld - vGap;
 }

@@ -38,6 +38,8 @@ public:
     float fD;
     float fLength;
     _sVector3d vDist;    ///< From the second mass to the first.
+    _sVector3d vDistOld; ///< Before the last measurement, as is `vGapOld`.
     _sVector3d vGap;     ///< The stretch, along `vDist`.
+    _sVector3d vGapOld;
     _sVector3d vGapDiff; ///< How much the last measurement found it shrunk.
 };

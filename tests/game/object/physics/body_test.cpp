@@ -175,6 +175,17 @@ TEST_F(PointBody, TheRegistryPassesOnBlastsAndEndsWithItsLastOwner) {
     EXPECT_EQ(far.vV, _sVector3d::zero);
     tasks.execute();
     EXPECT_EQ(Registry::s_pPhysicsCoreTerminal, nullptr);
+
+    // A body that comes while the emptied registry waits for its deletion starts a new one.
+    auto* next = new Owner;
+    Registry::add(&body, next->getTaskId());
+    next->terminate();
+    Registry::s_pPhysicsCoreTerminal->calc();
+    auto* later = new Owner;
+    Registry::add(&far, later->getTaskId());
+    tasks.execute();
+    ASSERT_NE(Registry::s_pPhysicsCoreTerminal, nullptr);
+    EXPECT_EQ(Registry::getCount(), 1);
 }
 
 TEST(TextSearch, StopsAtALineFeed) {
