@@ -20,6 +20,11 @@ std::vector<File> defaultData() {
 /// so they are asked for with their folder.
 std::string nameAskedFor(const fs::path& path) {
     const bool isHitShape = path.filename().string().starts_with("col_colli_");
+    // The cut-scene player asks for a stage's scene file with its folders.
+    const bool isSceneFile = path.parent_path().parent_path().filename() == "scene";
+    if (isSceneFile) {
+        return fs::path("scene") / path.parent_path().filename() / path.filename();
+    }
     return isHitShape ? path.parent_path().filename() / path.filename() : path.filename();
 }
 
