@@ -1,6 +1,7 @@
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/option_data.h"
 #include "game/enemy/sight.h"
+#include "game/player/vehicle.h"
 #include "tests/game/enemy/enemy_stage.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@ namespace {
 
 using test::EnemyStage;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 using Sequence = TEnemySample::Sequence;
 
@@ -56,6 +58,24 @@ TEST_F(EnemyStage, HitsBetweenTwoFramesAreTakenTogetherAndExactlyAllTheLifeKills
     EXPECT_EQ(enemy->getModules().so.getCurrentSequence(), TEnemySample::kDead);
     EXPECT_EQ(gEnemyManager_getEnemyNumAlive(), 0);
     EXPECT_EQ(gEnemyManager_getEnemyNumAll(kEnemySample), 1);
+}
+
+TEST_F(EnemyStage, EverySequenceSetsItsOwnSpeedAndABigBodyWalksSlower) {
+    g_pEnemyManager->scale = {2, 2, 2};
+    HVZEnemyBase* enemy = spawn({0, 0, -100});
+    HVZEnemySOModule& so = enemy->getModules().so;
+    stage.runFrames(2);
+    EXPECT_FLOAT_EQ(so.getFrameSpeed(), 0.5f) << "a normal sequence";
+    so.setFrameSpeed(3);
+    stage.runFrames(1);
+    EXPECT_FLOAT_EQ(so.getFrameSpeed(), 3);
+
+    gEnemyManager_damageEnemy(10, nullptr, 0);
+    stage.runFrames(1);
+    ASSERT_EQ(so.getCurrentSequence(), TEnemySample::kDamage);
+    EXPECT_FLOAT_EQ(so.getFrameSpeed(), 1) << "a damage sequence";
+    ASSERT_TRUE(stage.runUntil([&] { return so.getCurrentSequence() == TEnemySample::kWait; }));
+    EXPECT_FLOAT_EQ(so.getFrameSpeed(), 0.5f);
 }
 
 /// Approaches and attacks whenever it is let, keeping a waiting place meanwhile; it never hits.
@@ -227,6 +247,34 @@ TEST_F(EnemyStage, ATimedSightCanStartAgainOrChangeItsTimesWithoutStarting) {
     }
     EXPECT_TRUE(sights.isTimeUp());
     EXPECT_EQ(sights.get_colli_nomodel_mod(0), nullptr) << "made without collision";
+}
+
+} // namespace
+
+namespace {
+
+TEST(EnemyOrders, OrdersThatMakeNoSenseAreReportedAndTheScriptGoesOn) {
+    test::SmallStage stage;
+    test::SmallStage::Area field = stage.addArea("field");
+    field.plan.script()
+        .spawn({.kind = EnemyKind(40)})
+        .spawn({.kind = kEnemyBossMantis, .offset = {0, 0, -100}})
+        .enemyCommand(kEnemySample, 99)
+        .spawn({.kind = kEnemySample, .offset = {0, 0, -100}})
+        .waitUntilCleared()
+        .speed(216, 0);
+    stage.start(1);
+    stage.runFrames(5);
+    EXPECT_THAT(g_dbgConsole.getErrors(),
+                testing::IsSupersetOf({HasSubstr("illegal order"),
+                                       HasSubstr("cannot createEnemy [boss_mantis(23)]"),
+                                       HasSubstr("illegal command 99 for kind 29")}));
+    ASSERT_EQ(gEnemyManager_getEnemyNumAll(), 1);
+    EXPECT_EQ(gEnemyManager_getEnemy(kEnemySample)->getKind(), kEnemySample);
+    stage.runFrames(30);
+    EXPECT_EQ(g_pVehicle->getFrame(), 0);
+    gEnemyManager_killEnemyAll();
+    EXPECT_TRUE(stage.runUntil([] { return g_pVehicle->getFrame() > 0; }, 600));
 }
 
 } // namespace
