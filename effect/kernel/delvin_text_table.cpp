@@ -3,18 +3,9 @@
 #include "effect/kernel/fdk_trunk.h"
 #include "foundation/object/reflect.h"
 
-#include <set>
+#include <algorithm>
 
 namespace delvin_text_table_peltrano {
-namespace {
-
-/// The live tables that have been given values. Never destroyed: trunks may be static objects.
-std::set<DelvinTextTable*>& boundTables() {
-    static auto* const tables = new std::set<DelvinTextTable*>;
-    return *tables;
-}
-
-} // namespace
 
 using peltrano::PrimitiveOperator;
 
@@ -43,7 +34,9 @@ PELTRANO_DEFINE_CLASS(delvin_text_table_peltrano::DelvinTextTable, Libdelvin_tex
 }
 
 DelvinTextTable::~DelvinTextTable() {
-    boundTables().erase(this);
+    for (auto& [trunk, values] : _mapUserData) {
+        std::erase(trunk->textTables, this);
+    }
 }
 
 _sFontDef::VariantTypeID DelvinTextTable::getDefaultDataType(const char* name) {
@@ -80,21 +73,26 @@ void DelvinTextTable::setDefaultData(int32_t index, const DefaultData& data) {
 
 void DelvinTextTable::setUserData(const FdkTrunk* trunk, _sFontDef::Variant* values,
                                   uint32_t count) {
-    if (trunk) {
-        _mapUserData[&trunk->status()] = {values, values ? count : 0};
-        boundTables().insert(this);
+    if (!trunk) {
+        return;
+    }
+    // The status is the trunk's own; only its binding is written through it.
+    auto* status = const_cast<_fdkTrunkStatus*>(&trunk->status());
+    if (_mapUserData.insert_or_assign(status, std::span(values, values ? count : 0)).second) {
+        status->textTables.push_back(this);
     }
 }
 
 std::span<_sFontDef::Variant> DelvinTextTable::getUserData(const _fdkTrunkStatus* trunk) const {
-    const auto found = _mapUserData.find(trunk);
+    const auto found = _mapUserData.find(const_cast<_fdkTrunkStatus*>(trunk));
     return found != _mapUserData.end() ? found->second : std::span<_sFontDef::Variant>();
 }
 
-void DelvinTextTable::forgetUserData(const _fdkTrunkStatus* trunk) {
-    for (DelvinTextTable* table : boundTables()) {
+void DelvinTextTable::forgetUserData(_fdkTrunkStatus* trunk) {
+    for (DelvinTextTable* table : trunk->textTables) {
         table->_mapUserData.erase(trunk);
     }
+    trunk->textTables.clear();
 }
 
 } // namespace delvin_text_table_peltrano

@@ -65,15 +65,17 @@ public:
     void setUserData(const FdkTrunk* trunk, _sFontDef::Variant* values, uint32_t count);
     /// The values bound to the effect with that status; without a binding `data()` is null.
     std::span<_sFontDef::Variant> getUserData(const _fdkTrunkStatus* trunk) const;
-    /// Withdraws the bindings of an effect from every table.
-    static void forgetUserData(const _fdkTrunkStatus* trunk);
+    /// Withdraws the bindings of an effect from every table that holds one.
+    static void forgetUserData(_fdkTrunkStatus* trunk);
 
     peltrano::Vector<DelvinText> _vecText;
     peltrano::Vector<DefaultData> _vecDefaultData;
     peltrano::String _strName; ///< By which the game finds the table.
 
 private:
-    std::map<const _fdkTrunkStatus*, std::span<_sFontDef::Variant>> _mapUserData;
+    // Each bound trunk lists this table in its status, so neither side keeps a process-wide
+    // register: tables and trunks of different threads never meet.
+    std::map<_fdkTrunkStatus*, std::span<_sFontDef::Variant>> _mapUserData;
 };
 
 } // namespace delvin_text_table_peltrano

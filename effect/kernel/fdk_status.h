@@ -16,6 +16,9 @@ class FdkMomServer;
 class TkDelvinFont;
 class TkObject3D;
 class TkTexture;
+namespace delvin_text_table_peltrano {
+class DelvinTextTable;
+}
 
 // A status record is the part of a trunk, branch or leaf that its descendants and modules see.
 // None owns what it points to.
@@ -53,6 +56,9 @@ struct _fdkTrunkStatus {
     bool debug = false;
     uint8_t cameraId = 0; ///< Selects the scene manager; a camera leaf sets it.
     uint32_t leafCount = 0;
+    /// The text tables that hold values for this trunk; each forgets them when the trunk goes,
+    /// and each takes itself off this list when it goes first.
+    std::vector<delvin_text_table_peltrano::DelvinTextTable*> textTables;
 };
 
 /// A quad leaf that waits for its branch to draw it.

@@ -168,6 +168,35 @@ TEST_F(Resources, TextTablesKeepTheirValuesPerInstanceAndTrunk) {
     EXPECT_EQ(table->getUserData(&trunk->status()).data(), nullptr);
 }
 
+// A table and a trunk let go of each other, whichever goes first; and tables share nothing with
+// other tables, since the data is generated on several threads at once (run under the thread
+// sanitizer: trunks run on the main thread alone, tables are made anywhere).
+TEST(TextTables, TablesAndTrunksLetGoOfEachOtherAndNothingElse) {
+    std::thread other([] {
+        for (int round = 0; round < 500; ++round) {
+            peltrano::create<DelvinTextTable>()->_strName = "score";
+        }
+    });
+    _sFontDef::Variant values[2];
+    for (int round = 0; round < 500; ++round) {
+        auto first = peltrano::create<DelvinTextTable>();
+        auto second = peltrano::create<DelvinTextTable>();
+        {
+            FdkTrunk trunk(1.0f);
+            first->setUserData(&trunk, values, 2);
+            second->setUserData(&trunk, values, 1);
+            second->setUserData(&trunk, values, 2);
+            ASSERT_EQ(trunk.status().textTables.size(), 2u);
+            first.reset();
+            ASSERT_EQ(trunk.status().textTables.size(), 1u);
+            ASSERT_EQ(second->getUserData(&trunk.status()).size(), 2u);
+        }
+        FdkTrunk later(1.0f);
+        ASSERT_EQ(second->getUserData(&later.status()).data(), nullptr);
+    }
+    other.join();
+}
+
 TEST_F(Resources, CamerasAreSharedByNameAndFitTheirView) {
     system->setAutoPerPixel(kOverlaySlot, true);
     effect.addCamera("wide", {.cameraId = kOverlaySlot, .width = 640, .height = 480});
