@@ -19,9 +19,8 @@ peltrano::PrimitiveOperator& operator<<(peltrano::PrimitiveOperator& out, const 
     out.writeEnum(__enumVariantTypeID, variant.type);
     switch (variant.type) {
     case kTYPE_SIGNED_INTEGER:
+    case kTYPE_UNSIGNED_INTEGER: // both in the signed form
         return out << variant.value.signedInteger;
-    case kTYPE_UNSIGNED_INTEGER:
-        return out << variant.value.unsignedInteger;
     case kTYPE_FLOAT:
         return out << variant.value.real;
     case kTYPE_STRING:
@@ -40,7 +39,7 @@ VariantText readVariant(peltrano::PrimitiveOperator& in, Variant& variant) {
         variant = in.read<int32_t>();
         break;
     case kTYPE_UNSIGNED_INTEGER:
-        variant = in.read<uint32_t>();
+        variant = static_cast<uint32_t>(in.read<int32_t>());
         break;
     case kTYPE_FLOAT:
         variant = in.read<float>();
