@@ -7,6 +7,7 @@
 #include "content/kit/effects/effect_file.h"
 #include "content/kit/motion/clips.h"
 #include "game/score/cut_scene/scene_table.h"
+#include "game/score/cut_scene/staff_roll.h"
 
 #include <cmath>
 #include <map>
@@ -15,8 +16,6 @@
 using namespace kit;
 
 namespace {
-
-constexpr int kStaffRollFrames = 5200;
 
 /// How a scene looks at the ride's place, by t from 0 to 1.
 enum class Pattern { Orbit, Approach, Rise, Sweep };

@@ -1,6 +1,7 @@
 #include "game/core/game_state.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/score/cut_scene/scene_table.h"
+#include "game/score/cut_scene/staff_roll.h"
 #include "game/score/cut_scene_player.h"
 #include "game/score/effect_bridge.h"
 #include "tests/game/score/screen_fixture.h"
@@ -76,6 +77,15 @@ TEST_F(CutScenes, EveryRowOfTheTableHasAScene) {
         player().del();
         stage.runFrames(1);
     }
+}
+
+TEST_F(CutScenes, TheStaffRollRunsItsLengthAndThenEndsTheClosingScene) {
+    player().start(113, 1);
+    stage.runFrames(600);
+    ASSERT_FALSE(player().idle);
+    snap("staff_roll");
+    // It ends the scene when it is over, though the scene itself would go on as long.
+    EXPECT_TRUE(stage.runUntil([] { return g_pFDScene->idle; }, kStaffRollFrames));
 }
 
 } // namespace

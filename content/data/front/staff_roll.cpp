@@ -1,0 +1,82 @@
+// The staff roll of the game's last scenes: the credits rise through the screen for 5200 frames.
+
+#include "game/score/cut_scene/staff_roll.h"
+
+#include "content/data/front/board_style.h"
+#include "content/generator/recipe.h"
+#include "content/kit/effects/effect_file.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace kit;
+using namespace content::boards;
+
+namespace {
+
+/// Frames in which a line crosses the screen from its bottom to its top.
+constexpr int kCrossingFrames = 900;
+constexpr float kLinePitch = 56;
+
+/// A heading, and the lines under it.
+using Credit = std::pair<const char*, std::vector<const char*>>;
+
+const std::vector<Credit>& credits(bool home) {
+    static const std::vector<Credit> kHome = {
+        {"HVZ", {"STAFF"}},
+        {"DIRECTION", {"THE HVZ TEAM"}},
+        {"GAME DESIGN", {"THE HVZ TEAM"}},
+        {"PROGRAMMING", {"ENGINE", "EFFECTS", "GAME", "TOOLS"}},
+        {"GRAPHICS", {"SCENERY", "CREATURES", "DISPLAYS"}},
+        {"SOUND", {"MUSIC", "VOICES", "EFFECTS"}},
+        {"TESTING", {"EVERY PLAYER WHO SHOT A LETTER"}},
+        {"SPECIAL THANKS", {"YOU, FOR PLAYING"}},
+        {"THE END", {}},
+    };
+    static const std::vector<Credit> kExport = [] {
+        std::vector<Credit> credits = kHome;
+        credits.insert(credits.end() - 1, {"LOCALISATION", {"THE HVZ TEAM"}});
+        return credits;
+    }();
+    return home ? kHome : kExport;
+}
+
+void roll(content::Output& out, bool home) {
+    fx::EffectFile file(std::string(kFolder) + (home ? "ny_stuffroll" : "ny_ENGLISHstuffroll"));
+    fx::Layer layer = file.screen(0, kStaffRollFrames);
+    std::vector<std::pair<std::string, bool>> lines;
+    for (const auto& [heading, names] : credits(home)) {
+        lines.emplace_back(heading, true);
+        for (const char* name : names) {
+            lines.emplace_back(name, false);
+        }
+        lines.emplace_back("", false);
+    }
+    const float bottom = -fx::kScreen.y / 2 - kLinePitch;
+    const float top = fx::kScreen.y / 2 + kLinePitch;
+    // The last line stops in the middle.
+    const int spacing = (kStaffRollFrames - kCrossingFrames / 2) / static_cast<int>(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto& [text, isHeading] = lines[i];
+        if (text.empty()) {
+            continue;
+        }
+        const int start = static_cast<int>(i) * spacing;
+        const bool last = i + 2 == lines.size();
+        const fx::TextStyle style = isHeading ? words(fx::Font::Large44, kLemon, fx::Align::Centre)
+                                              : words(fx::Font::Text32, kSnow, fx::Align::Centre);
+        const int frames = last ? kStaffRollFrames - start : kCrossingFrames;
+        const Vec3 end = last ? Vec3{0, 0, 0} : Vec3{0, top, 0};
+        const int travel = last ? kCrossingFrames / 2 : kCrossingFrames;
+        layer.text(text, style).during(start, frames).move({{0, {0, bottom, 0}}, {travel, end}});
+    }
+    file.addTo(out, content::Bank::Extra);
+}
+
+} // namespace
+
+HVZ_RECIPE(staffRoll) {
+    roll(out, true);
+    roll(out, false);
+}
