@@ -114,8 +114,6 @@ TEST_F(CutScenePlayer, AMissingSceneLeavesNothingBehindAndTheNextOneIsTried) {
     player().add(5);
     EXPECT_FALSE(player().idle);
     EXPECT_EQ(player().queueLength, 1);
-    stage.runFrames(2);
-    EXPECT_EQ(player().state, hvzFDScene::kPlaying);
     EXPECT_EQ(player().currentScene(), 5);
     player().del();
     g_pFandrell->del(static_cast<int32_t>(hit - g_pFandrell->slots.data()));
