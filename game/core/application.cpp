@@ -44,7 +44,7 @@ struct acpMain::Managers {
     mtrLoopManager loops;
     std::unique_ptr<hvzFont> font;
     std::unique_ptr<hvzFandrell> effects;
-    gsysCoin coin;
+    std::unique_ptr<gsysCoin> coin;
     CreditDisplay credits;
 };
 
@@ -76,12 +76,13 @@ void acpMain::initialize(const GameLaunch& launch) {
     new_SoundSystem();
     hvzSound_setCutSceneProbe(isCutScenePlaying);
     new_BankManager(false);
-    createLoops(launch);
     managers_->font = std::make_unique<hvzFont>();
     g_pHVZFont = managers_->font.get();
     managers_->effects = std::make_unique<hvzFandrell>();
     g_pFandrell = managers_->effects.get();
+    managers_->coin = std::make_unique<gsysCoin>();
     new_Player();
+    createLoops(launch);
 }
 
 void acpMain::createRenderManagers() {
@@ -118,6 +119,7 @@ void acpMain::terminate() {
     managers_->objectTasks.terminateAll();
     managers_->effectTasks.terminateAll();
     delete_Player();
+    managers_->coin.reset();
     managers_->effects.reset();
     g_pFandrell = nullptr;
     managers_->font.reset();
@@ -155,7 +157,7 @@ void acpMain::execute() {
 
 void acpMain::receiveInput() {
     _sInterfaceJvs::receive();
-    managers_->coin.receive();
+    managers_->coin->receive();
     acpBackup::exec();
     _sInterface::update();
 }
@@ -177,13 +179,14 @@ void acpMain::beginFrame() {
 
 void acpMain::runGame() {
     managers_->loops.exec();
-    managers_->coin.updateLamps();
+    managers_->coin->updateLamps();
     managers_->credits.draw();
     managers_->objectTasks.execute();
-
-    const ScopedTaskSystem effectSystem(_acpTaskManager::kSystemEffects);
-    managers_->effects->exec();
-    managers_->effects->draw();
+    {
+        const ScopedTaskSystem effectSystem(_acpTaskManager::kSystemEffects);
+        managers_->effects->exec();
+        managers_->effects->draw();
+    }
     managers_->effectTasks.execute();
 }
 

@@ -70,10 +70,16 @@ void createDirection() {
     g_pAutoCamera = new HVZAutoCamera;
     g_pStageRatio = new HVZStageRatio;
     g_pActionSequence = new hvzActionSequence;
-    g_pOsoManager = new HVZOsoManager;
-    g_pDirectionManager = new HvzDirectionManager;
-    g_pDirectionManager->init();
-    g_pObjEventManager = new HvzObjEventManager;
+    if (g_pOsoManager == nullptr) {
+        g_pOsoManager = new HVZOsoManager;
+    }
+    if (g_pDirectionManager == nullptr) {
+        g_pDirectionManager = new HvzDirectionManager;
+        g_pDirectionManager->init();
+    }
+    if (g_pObjEventManager == nullptr) {
+        g_pObjEventManager = new HvzObjEventManager;
+    }
 }
 
 void deleteDirection() {
