@@ -163,7 +163,7 @@ void SmallStage::mountFiles() {
     g_pBankManager->load(StageBuilder::arrangementFile(stage_).c_str());
 }
 
-void SmallStage::start(int players, int32_t startArea) {
+void SmallStage::install() {
     if (definition_.areas.empty()) {
         addArea("field");
     }
@@ -171,7 +171,10 @@ void SmallStage::start(int players, int32_t startArea) {
     mountFiles();
     replaceStageDefinition(stage_, &definition_);
     delete std::exchange(g_pLoadRequest, new hvzLoadRequest);
+}
 
+void SmallStage::start(int players, int32_t startArea) {
+    install();
     mtrLoopManager& loops = g_pAcpMain->getLoopManager();
     loops.add("small", std::make_unique<Loop>(loops, *this, startArea));
     loops.setMode("small");

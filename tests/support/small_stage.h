@@ -43,6 +43,9 @@ public:
     /// Enters the stage, which gets one area if it has none, and has that many players join. It
     /// runs two frames, and as many more as they need. The console is cleared beforehand.
     void start(int players = 0, int32_t startArea = 0);
+    /// Only makes the game take the stage for its own, which gets one area if it has none; the
+    /// game's loops then play it as they would play the stage of that number.
+    void install();
     /// Ends the stage, as destroying the fixture does; the game's own managers stay.
     void stop();
 

@@ -1,0 +1,218 @@
+#include "game/core/application.h"
+#include "game/core/attract_loop.h"
+#include "game/core/backup.h"
+#include "game/core/coin.h"
+#include "game/core/console.h"
+#include "game/core/game_state.h"
+#include "game/core/loop_manager.h"
+#include "game/core/stage_select.h"
+#include "game/player/player.h"
+#include "game/score/rank.h"
+#include "game/score/ranking/letter_grid.h"
+#include "game/score/ranking/name_entry.h"
+#include "game/score/score_manager.h"
+#include "game/stage/stage_definition.h"
+#include "tests/support/small_stage.h"
+#include "tests/support/temporary_directory.h"
+
+#include <deque>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+
+/// The scenes that close each stage of the route taken, after which the stage ends.
+constexpr std::pair<int32_t, int32_t> kClosingScenes[] = {
+    {kStage1, 22}, {kStage3, 40}, {kStage2, 41}, {kStage5, 69}, {kStage6, 110}};
+constexpr int32_t kPoints = 50;
+constexpr char kName[] = "ACE";
+
+struct Moment {
+    GamePhase phase;
+    int32_t stage;
+    bool operator==(const Moment&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Moment& moment) {
+    return out << static_cast<int>(moment.phase) << "@" << moment.stage;
+}
+
+/// The whole program on a scripted cabinet, from the attract sequence on. Every stage is the same
+/// field of the test's own, which at once plays the stage's closing scene; no scene has data.
+class Cabinet {
+public:
+    explicit Cabinet(const std::string& state) : game(kStage1, {.stateDirectory = state}) {
+        game.addArea(kPart).plan.script().cutScenes(kClosingScenes[0].second);
+        game.install();
+        for (const auto& [stage, scene] : std::span(kClosingScenes).subspan(1)) {
+            StageDefinition& definition = others_.emplace_back();
+            StageBuilder(kStage0, definition).area(kPart).script().cutScenes(scene);
+            replaceStageDefinition(stage, &definition);
+        }
+        g_pAcpMain->getLoopManager().setMode(mtrLoopManager::kAttract);
+    }
+
+    ~Cabinet() {
+        for (const auto& [stage, scene] : std::span(kClosingScenes).subspan(1)) {
+            replaceStageDefinition(stage, nullptr);
+        }
+    }
+
+    /// Plays as a single player would: a coin, the start button, a few points in the first
+    /// stage, the cave at the stage select and the name at the end.
+    bool playUntil(GamePhase target, int frameLimit = test::RunningGame::kPatienceFrames) {
+        return game.runUntil(
+            [&] {
+                note();
+                if (g_Progress.phase == target) {
+                    return true;
+                }
+                act();
+                return false;
+            },
+            frameLimit);
+    }
+
+    test::SmallStage game;
+    std::vector<Moment> moments;
+    int coins = 1;
+
+private:
+    void note() {
+        const Moment now{g_Progress.phase, currentStage()};
+        if (moments.empty() || !(moments.back() == now)) {
+            moments.push_back(now);
+        }
+    }
+
+    void act() {
+        toggle_ = !toggle_;
+        switch (g_Progress.phase) {
+        case GamePhase::Title:
+            for (; coins > 0; --coins) {
+                game.cabinet.insertCoin();
+            }
+            game.cabinet.setStart(kSide1P, toggle_ && acpBackup::getCredits() > 0);
+            break;
+        case GamePhase::Stage:
+            if (!std::exchange(paid_, true)) {
+                g_pScoreManager->set_score_oso_hit(kSide1P, kPoints);
+            }
+            break;
+        case GamePhase::StageSelect: {
+            const _sVector2d card = StageSelect::cardCentre(kStage3);
+            game.cabinet.aim(kSide1P, card.x, card.y);
+            game.cabinet.setTrigger(kSide1P, toggle_);
+            break;
+        }
+        case GamePhase::NameEntry:
+            typeName();
+            break;
+        default:
+            game.cabinet.setStart(kSide1P, false);
+            game.cabinet.setTrigger(kSide1P, false);
+            break;
+        }
+    }
+
+    // A key is taken once while the trigger is held, and flies in again.
+    void typeName() {
+        const NameEntry* entry = g_pRank != nullptr ? g_pRank->nameEntry() : nullptr;
+        if (entry == nullptr) {
+            return;
+        }
+        const size_t typed = entry->name(kSide1P).size();
+        const int32_t cell = typed < std::size(kName) - 1 ? kName[typed] - 'A' : kEndCell;
+        const _sVector3d pixel = LetterGrid::project(gridPosOf(cell));
+        game.cabinet.aim(kSide1P, pixel.x, pixel.y);
+        game.cabinet.setTrigger(kSide1P, toggle_);
+    }
+
+    static constexpr char kPart[] = "field";
+
+    std::deque<StageDefinition> others_;
+    bool toggle_ = false;
+    bool paid_ = false;
+};
+
+const RankEntry& onePlayerEntry(int32_t place) {
+    return acpBackup::getRankDataAddr(false)[place];
+}
+
+TEST(GameFlow, ACoinGameGoesFromTheTitleThroughEveryStageToTheRankingAndTheNameIsKept) {
+    const test::TemporaryDirectory state;
+    int32_t place = acpBackup::kNotRanked;
+    {
+        Cabinet cabinet(state.path());
+        cabinet.coins = 2;
+        ASSERT_TRUE(cabinet.playUntil(GamePhase::Stage));
+        EXPECT_TRUE(isCoinGame());
+        EXPECT_EQ(acpBackup::getCredits(), 1u) << "two coins, and one start";
+        EXPECT_EQ(acpBackup::getBookkeeping().coins, 2u);
+        place = acpBackup::getRankIn(false, kPoints);
+        ASSERT_NE(place, acpBackup::kNotRanked);
+
+        ASSERT_TRUE(cabinet.playUntil(GamePhase::NameEntry));
+        EXPECT_EQ(g_pScoreManager->totalScoreAll, kPoints);
+        ASSERT_TRUE(cabinet.playUntil(GamePhase::Title));
+        EXPECT_FALSE(isCoinGame());
+
+        // Without the ending's scenes the ending and the unloading after it pass within a frame.
+        const std::vector<Moment> expected = {
+            {GamePhase::None, kStage1},        {GamePhase::Title, kStage1},
+            {GamePhase::Loading, kStage1},     {GamePhase::Stage, kStage1},
+            {GamePhase::StageResult, kStage1}, {GamePhase::StageSelect, kStage1},
+            {GamePhase::Loading, kStage3},     {GamePhase::Stage, kStage3},
+            {GamePhase::StageResult, kStage3}, {GamePhase::Loading, kStage2},
+            {GamePhase::Stage, kStage2},       {GamePhase::StageResult, kStage2},
+            {GamePhase::Loading, kStage5},     {GamePhase::Stage, kStage5},
+            {GamePhase::StageResult, kStage5}, {GamePhase::Loading, kStage6},
+            {GamePhase::Stage, kStage6},       {GamePhase::FinalResult, kStage6},
+            {GamePhase::NameEntry, kStage6},   {GamePhase::Title, kStage1},
+        };
+        EXPECT_THAT(cabinet.moments, ElementsAreArray(expected));
+        EXPECT_EQ(onePlayerEntry(place).total, kPoints);
+        EXPECT_STREQ(onePlayerEntry(place).name[kSide1P], kName);
+
+        const std::vector<std::string> errors = g_dbgConsole.getErrors();
+        for (const auto& [stage, scene] : kClosingScenes) {
+            const std::string error = "the closing scene of stage " + std::to_string(stage);
+            EXPECT_THAT(errors, Contains(HasSubstr(error + " has no data")));
+        }
+
+        // The credit that is left keeps the title up.
+        cabinet.game.runFrames(usrAdvLoop::kTitleFrames + 60);
+        EXPECT_EQ(g_Progress.phase, GamePhase::Title);
+        EXPECT_EQ(cabinet.game.quit(), 0);
+    }
+    test::RunningGame restarted({.stateDirectory = state.path()});
+    ASSERT_TRUE(restarted.started);
+    EXPECT_STREQ(onePlayerEntry(place).name[kSide1P], kName);
+    EXPECT_EQ(onePlayerEntry(place).total, kPoints);
+    EXPECT_EQ(acpBackup::getCredits(), 1u);
+}
+
+TEST(GameFlow, QuittingEndsTheProgramInOrderInEveryPhase) {
+    for (const GamePhase phase : {GamePhase::Title, GamePhase::Ranking, GamePhase::Loading,
+                                  GamePhase::Stage, GamePhase::StageResult, GamePhase::StageSelect,
+                                  GamePhase::FinalResult, GamePhase::NameEntry}) {
+        const test::TemporaryDirectory state;
+        Cabinet cabinet(state.path());
+        // The ranking comes only while there is no credit.
+        cabinet.coins = phase == GamePhase::Ranking ? 0 : 1;
+        ASSERT_TRUE(cabinet.playUntil(phase)) << static_cast<int>(phase);
+        EXPECT_EQ(cabinet.game.quit(), 0) << static_cast<int>(phase);
+        EXPECT_EQ(g_pAcpMain, nullptr);
+    }
+}
+
+} // namespace
