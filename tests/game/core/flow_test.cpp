@@ -47,15 +47,19 @@ std::ostream& operator<<(std::ostream& out, const Moment& moment) {
 }
 
 /// The whole program on a scripted cabinet, from the attract sequence on. Every stage is the same
-/// field of the test's own, which at once plays the stage's closing scene; no scene has data.
+/// field of the test's own, which plays the stage's closing scene as soon as its opening is over.
 class Cabinet {
 public:
     explicit Cabinet(const std::string& state) : game(kStage1, {.stateDirectory = state}) {
-        game.addArea(kPart).plan.script().cutScenes(kClosingScenes[0].second);
+        game.addArea(kPart).plan.script().waitForCutScenes().cutScenes(kClosingScenes[0].second);
         game.install();
         for (const auto& [stage, scene] : std::span(kClosingScenes).subspan(1)) {
             StageDefinition& definition = others_.emplace_back();
-            StageBuilder(kStage0, definition).area(kPart).script().cutScenes(scene);
+            StageBuilder(kStage0, definition)
+                .area(kPart)
+                .script()
+                .waitForCutScenes()
+                .cutScenes(scene);
             replaceStageDefinition(stage, &definition);
         }
         g_pAcpMain->getLoopManager().setMode(mtrLoopManager::kAttract);
@@ -166,7 +170,7 @@ TEST(GameFlow, ACoinGameGoesFromTheTitleThroughEveryStageToTheRankingAndTheNameI
         ASSERT_TRUE(cabinet.playUntil(GamePhase::Title));
         EXPECT_FALSE(isCoinGame());
 
-        // Without the ending's scenes the ending and the unloading after it pass within a frame.
+        // With nothing to unload, the final result follows the ending at once.
         const std::vector<Moment> expected = {
             {GamePhase::None, kStage1},        {GamePhase::Title, kStage1},
             {GamePhase::Loading, kStage1},     {GamePhase::Stage, kStage1},
@@ -176,18 +180,13 @@ TEST(GameFlow, ACoinGameGoesFromTheTitleThroughEveryStageToTheRankingAndTheNameI
             {GamePhase::Stage, kStage2},       {GamePhase::StageResult, kStage2},
             {GamePhase::Loading, kStage5},     {GamePhase::Stage, kStage5},
             {GamePhase::StageResult, kStage5}, {GamePhase::Loading, kStage6},
-            {GamePhase::Stage, kStage6},       {GamePhase::FinalResult, kStage6},
-            {GamePhase::NameEntry, kStage6},   {GamePhase::Title, kStage1},
+            {GamePhase::Stage, kStage6},       {GamePhase::Ending, kStage6},
+            {GamePhase::FinalResult, kStage6}, {GamePhase::NameEntry, kStage6},
+            {GamePhase::Title, kStage1},
         };
         EXPECT_THAT(cabinet.moments, ElementsAreArray(expected));
         EXPECT_EQ(onePlayerEntry(place).total, kPoints);
         EXPECT_STREQ(onePlayerEntry(place).name[kSide1P], kName);
-
-        const std::vector<std::string> errors = g_dbgConsole.getErrors();
-        for (const auto& [stage, scene] : kClosingScenes) {
-            const std::string error = "the closing scene of stage " + std::to_string(stage);
-            EXPECT_THAT(errors, Contains(HasSubstr(error + " has no data")));
-        }
 
         // The credit that is left keeps the title up.
         cabinet.game.runFrames(usrAdvLoop::kTitleFrames + 60);
