@@ -5,6 +5,7 @@
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_modules.h"
 #include "game/enemy/option_data.h"
+#include "game/player/camera/camera_manager.h"
 #include "game/score/effect_bridge.h"
 
 #include <algorithm>
@@ -70,7 +71,10 @@ float HVZEnemyBase::getDistToCamera() const {
 }
 
 float HVZEnemyBase::getSqDistToCamera() const {
-    return distanceSquared(*getCenterPos(), gEnemyManager_getCamPos());
+    // The players' own camera, even while a spline or a scene camera shows the stage.
+    const acpCameraManager* cameras = cameraManager();
+    const _sVector3d& eye = cameras ? cameras->get(kCameraGame).vEye : gEnemyManager_getCamPos();
+    return distanceSquared(*getCenterPos(), eye);
 }
 
 void HVZEnemyBase::directToPlayerPos(int32_t step) {

@@ -120,6 +120,7 @@ public:
     const _sVector3d* getCenterPos() const;
     /// How far the last frame has moved the enemy.
     const _sVector3d& getDisplacement() const;
+    /// From the centre to the game camera.
     float getDistToCamera() const;
     float getSqDistToCamera() const;
     /// Turns the model toward the camera by at most `step`, in 65536ths of a turn.

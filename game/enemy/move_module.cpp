@@ -92,7 +92,8 @@ _sVector3d HVZEnemyMoveModule::avoidWalls(const _sVector3d& step) const {
     HVZCollisionCheckModule checker = modules.checker;
     checker.m_iColliMask = modules.checker.getSideMask() & ~colli::kWater;
     const float gap = kWallGap + (sideMode_ == COLLISION_BODY ? modules.body.getRadius() : 0);
-    const _sVector3d start = position + kUp * (airborne ? 0 : probeHeight);
+    const bool atOwnHeight = airborne || probesWallsAtOwnHeight;
+    const _sVector3d start = position + kUp * (atOwnHeight ? 0 : probeHeight);
     const auto isBlocked = [&](const _sVector3d& move) {
         const _sVector3d end = start + move + move.normalized({}) * gap;
         return checker.getCollisionL(end, start) != 0 && nlGetColliNrm().y < kSteepest;

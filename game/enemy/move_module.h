@@ -112,8 +112,11 @@ public:
     /// flies, or hangs on something else.
     bool airborne = false;
     bool forceLanding = false; ///< Is pulled onto the ground from any height, and cannot jump.
-    float deltaDistance = 5;   ///< Nearer than this counts as having arrived.
-    float probeHeight = 3;     ///< The highest step that it climbs or steps down.
+    /// Looks for walls at its own height, as `airborne` does, but still falls and lands. The plant
+    /// boss and its parts set it.
+    bool probesWallsAtOwnHeight = false;
+    float deltaDistance = 5; ///< Nearer than this counts as having arrived.
+    float probeHeight = 3;   ///< The highest step that it climbs or steps down.
 
     // These last for one frame.
     bool skipTransform = false;
