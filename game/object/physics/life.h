@@ -56,6 +56,7 @@ public:
     bool bEnable = false;
     float fHP = 1;
     float fHPMax = 1;
+    int32_t iSpare = -1;          ///< Nothing reads it.
     float fInvincibleTime = 0.2f; ///< Seconds.
     bool bDeath = false;
     bool bDamage = false;

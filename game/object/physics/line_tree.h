@@ -39,6 +39,8 @@ public:
     /// Null without a joint.
     _sMatrix34* getNodeWorldMatrix() const;
     float getLengthNode() const { return joint::boneLength(pNode); }
+    /// The tree keeps nothing that would need cleaning.
+    void cleanTree() {}
 
     _sTree* pTree = nullptr;
     _sSceneNode* pNode = nullptr;
