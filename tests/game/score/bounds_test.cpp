@@ -3,6 +3,7 @@
 #include "game/score/cut_scene_player.h"
 #include "game/score/effect_bridge.h"
 #include "game/score/game_effect_trunks.h"
+#include "game/score/ranking/disabled_words.h"
 #include "game/score/ranking/ranking_text.h"
 #include "game/score/text_queue.h"
 #include "tests/support/small_stage.h"
@@ -49,6 +50,15 @@ TEST(RankingText, StoredRecordsAreReadWithinTheirBounds) {
     EXPECT_EQ(make_score_string(-500).find('-'), std::string::npos);
     EXPECT_EQ(make_rank_string(0), "");
     EXPECT_EQ(make_rank_string(100), "");
+}
+
+TEST(DisabledWords, CatchAWordInOneNameOrAcrossTwo) {
+    EXPECT_FALSE(check_disable_word("DUNVLA")); // the default names, read together
+    EXPECT_FALSE(check_disable_word("BOBANT"));
+    EXPECT_TRUE(check_disable_word("XASSX"));
+    EXPECT_TRUE(check_disable_word("BOOB"));
+    EXPECT_TRUE(check_disable_word("PENANUS")); // "ANUS" across the two
+    EXPECT_FALSE(check_disable_word(""));
 }
 
 class CutScenePlayer : public testing::Test {
