@@ -28,9 +28,12 @@ constexpr uint32_t kLowestRate = 4000;
 constexpr uint32_t kHighestRate = 192000;
 constexpr uint16_t kEndMarkBit = 0x8000; // In place of a block's scale.
 
+// Other versions have no loop record, and may have other things where it would be.
 void readLoop(Bytes header, SoundFormat& format) {
-    const size_t at = header[kVersionAt] == 4 ? kLoopAtInVersion4 : kLoopAtInVersion3;
-    if (header.size() < at + kLoopSize || readBig<uint32_t>(header, at) == 0) {
+    const uint8_t version = header[kVersionAt];
+    const size_t at = version == 4 ? kLoopAtInVersion4 : kLoopAtInVersion3;
+    if ((version != 3 && version != 4) || header.size() < at + kLoopSize ||
+        readBig<uint32_t>(header, at) == 0) {
         return;
     }
     const auto start = readBig<uint32_t>(header, at + 4);

@@ -41,8 +41,28 @@ TEST(Adx, KeepsBothChannelsAndTheLoop) {
     EXPECT_GT(signalToNoiseDecibels(waves[1], pcm, 1), 35);
 }
 
-// As ffmpeg lays it out: a 36-byte header without a length, and an end mark in place of a last
-// block.
+// The loop record lies 12 bytes further on in version 4; other versions have none.
+TEST(Adx, ReadsTheLoopOfVersionsThreeAndFourOnly) {
+    kit::Wave wave = tone(300, 0.2f);
+    wave.loopStart = 640;
+    const kit::SoundBytes three = kit::encodeAdx(wave);
+    kit::SoundBytes four = three;
+    four.insert(four.begin() + 0x18, 12, 0);
+    four[3] += 12; // The offset of the blocks.
+    four[18] = 4;
+    kit::SoundBytes five = three;
+    five[18] = 5;
+    for (const auto& [bytes, loops] : {std::pair(three, true), {four, true}, {five, false}}) {
+        const auto sound = Sound::parse(share(bytes));
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(sound->format().loops(), loops) << int{bytes[18]};
+        EXPECT_EQ(sound->format().loopStart, loops ? 640u : 0u);
+        EXPECT_EQ(sound->decode().samples, Sound::parse(share(three))->decode().samples);
+    }
+}
+
+// As another encoder lays it out: a 36-byte header without a length, and an end mark in place of
+// a last block.
 TEST(Adx, DecodesAFileOfAnotherEncoder) {
     kit::SoundBytes bytes = {0x80, 0,    0, 0x20, 3, 18, 4,    1,    0, 0,
                              0xAC, 0x44, 0, 0,    0, 0,  0x01, 0xF4, 3, 0};
