@@ -10,7 +10,7 @@ constexpr int32_t kFollowInterval = 4; // Frames.
 
 const SoundLibrary::Variant& chooseVariant(const SoundLibrary::Cue& cue, CueId id) {
     const auto count = static_cast<int32_t>(cue.variants.size());
-    const bool draw = (id & kCueRandomBit) != 0 && count > 1;
+    const bool draw = isRandomGroup(id) && count > 1;
     return cue.variants[draw ? static_cast<size_t>(_sRandom::index(count)) : 0];
 }
 

@@ -93,12 +93,12 @@ void hvzAudio_stop_keep_add_base(SoundHandle handle) {
     }
 }
 
-void hvzAudio_release_keep_add_base(SoundHandle handle, bool letFinish) {
+void hvzAudio_release_keep_add_base(SoundHandle handle, bool let_finish) {
     if (g_pSoundSystem != nullptr) {
-        player().release(handle, letFinish);
+        player().release(handle, let_finish);
     }
 }
 
-void hvzAudio_release3d_keep_add_base(SoundHandle handle, bool letFinish) {
-    hvzAudio_release_keep_add_base(handle, letFinish);
+void hvzAudio_release3d_keep_add_base(SoundHandle handle, bool let_finish) {
+    hvzAudio_release_keep_add_base(handle, let_finish);
 }

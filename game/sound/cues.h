@@ -11,12 +11,17 @@
 // limit of instances; and a channel is free. A cue with loop points loops only while a handle keeps
 // it. The second number of each request is not used.
 
-/// Bits 0 to 7 are the cue, bits 8 to 15 its sheet; bit 23 asks for a random one of its
-/// alternatives. Bit 31 stops the cue before it is played. 0 and `kNoCue` play nothing.
+/// Bits 0 to 7 are the cue, bits 8 to 15 its sheet; what lies above says how it plays. An id of a
+/// random group (see `isRandomGroup`) plays a random one of the cue's alternatives, any other id
+/// the first. Bit 31 stops the cue before it is played. 0 and `kNoCue` play nothing.
 using CueId = uint32_t;
 inline constexpr CueId kNoCue = 0xFFFFFFFF;
-inline constexpr CueId kCueRandomBit = 1u << 23;
 inline constexpr CueId kCueStopFirstBit = 1u << 31;
+
+/// Bits 16 to 23 all set and bits 24 to 31 clear, as in 0xFF4802.
+constexpr bool isRandomGroup(CueId cue) {
+    return (cue & 0xFFFF0000) == 0x00FF0000;
+}
 
 // Cues of the game flow.
 inline constexpr CueId kCueCoin = 0x1F010F00;
@@ -71,6 +76,6 @@ bool hvzAudio_check_playing_handle(SoundHandle handle);
 /// Stops the handle's cue; the handle stays.
 void hvzAudio_stop_keep_add_base(SoundHandle handle);
 
-/// Gives up a handle of either kind. Its cue stops, or with `letFinish` plays to its end.
-void hvzAudio_release_keep_add_base(SoundHandle handle, bool letFinish = false);
-void hvzAudio_release3d_keep_add_base(SoundHandle handle, bool letFinish = false);
+/// Gives up a handle of either kind. Its cue stops, or with `let_finish` plays to its end.
+void hvzAudio_release_keep_add_base(SoundHandle handle, bool let_finish = false);
+void hvzAudio_release3d_keep_add_base(SoundHandle handle, bool let_finish = false);

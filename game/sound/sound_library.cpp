@@ -2,8 +2,10 @@
 
 #include "engine/runtime/storage.h"
 #include "foundation/platform.h"
+#include "game/sound/cue_tables.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 namespace audio = platform::audio;
@@ -35,6 +37,21 @@ audio::SharedFile readWhole(const fs::path& path) {
     auto bytes = std::make_shared<std::vector<uint8_t>>(size);
     bytes->resize(_sStorage::readFile(&file, bytes->data(), size));
     return bytes;
+}
+
+/// As "0x00FF4802 RT_RND_com_act_hit_A of JE_COM_ACT_HIT.csb", as far as the tables know it.
+std::string describe(CueId cue) {
+    char number[sizeof("0x00000000")];
+    std::snprintf(number, sizeof(number), "0x%08X", cue);
+    std::string text = number;
+    if (const RandomCueGroup* group = findRandomCueGroup(cue)) {
+        text = text + ' ' + group->name;
+    }
+    if (const std::string_view sheet = cueSheetFileName(SoundLibrary::keyOf(cue) >> 8);
+        !sheet.empty()) {
+        text = text + " of " + std::string(sheet);
+    }
+    return text;
 }
 
 } // namespace
@@ -73,7 +90,7 @@ const SoundLibrary::Cue* SoundLibrary::findCue(CueId cue) {
     }
     if (!reportedCues_[key]) {
         reportedCues_[key] = true;
-        kiv::Platform::refuse("the sound cue 0x%08X is missing", cue);
+        kiv::Platform::refuse("the sound cue %s is missing", describe(cue).c_str());
     }
     return nullptr;
 }

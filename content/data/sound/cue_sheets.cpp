@@ -5,10 +5,13 @@
 #include "content/data/sound/world_patches.h"
 #include "content/generator/recipe.h"
 #include "content/kit/sound/sound_writer.h"
-#include "game/sound/cues.h"
+#include "game/sound/cue_tables.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <set>
 
 namespace content {
 namespace {
@@ -21,6 +24,9 @@ constexpr float kLoopSeconds = 2;
 
 /// The pitches of a random cue's alternatives.
 constexpr float kVariantPitches[] = {1, 0.92f, 1.08f, 0.85f, 1.16f};
+
+/// Of a random group that the tables do not name.
+constexpr int32_t kUsualAlternatives = 3;
 
 // Volumes, in tenths of a decibel.
 constexpr int16_t kLoud = 0;
@@ -36,7 +42,6 @@ struct Family {
     float pitch = 1;
     bool loops = false;
     uint8_t limit = 3;
-    size_t variants = 3; ///< Of those of the cues that ask for a random alternative.
     Routing routing = Routing::Front;
 };
 
@@ -63,7 +68,7 @@ const Family kFamilies[] = {
     {kWaterHit, {0xFF3600, 0xFF2400}, kSoft},
     {kWoodHit, {0xFF370E, 0xFF4D02}, kSoft},
     {kFleshHit, {0xFF4802, 0xFF4806, 0x4124801, 0xFF3E0A, 0xFF4209, 0xFF4407, 0xFF4A00, 0xFF4C02}},
-    {.patch = kFleshHit, .cues = {0xFF2708}, .pitch = 1.4f, .variants = 5},
+    {.patch = kFleshHit, .cues = {0xFF2708}, .pitch = 1.4f},
     {kShellHit, {0xFF2F00, 0xFF4B05, 0xFF4B0B}},
     {kSquish, {0xFF4811, 0xFF4817, 0xFF4103, 0xFF4300, 0x412481E}},
     {.patch = kPlayerHit,
@@ -159,22 +164,38 @@ constexpr Cry kCries[] = {
     {0x4160B18, kSecondPlayer, 1},
 };
 
-const std::map<uint8_t, const char*> kSheetNames = {
-    {0x18, "JB_COM_ACT_AT.csb"}, {0x1C, "JC_BOS_ST2.csb"},     {0x20, "JC_CHICKEN.csb"},
-    {0x23, "JC_COM_ACT_WT.csb"}, {0x28, "JC_EMY_FLOG.csb"},    {0x2F, "JC_EMY_TAGAME.csb"},
-    {0x38, "JC_JEP.csb"},        {0x40, "JD_EMY_FLOG.csb"},    {0x45, "JD_EMY_TAGAME.csb"},
-    {0x47, "JD_OILDRUM.csb"},    {0x48, "JE_COM_ACT_HIT.csb"}, {0x56, "WATARFALL.csb"},
-};
+constexpr uint32_t kCryTakes = 3;
+
+[[noreturn]] void reject(const char* mistake, CueId cue) {
+    std::fprintf(stderr, "the cue 0x%08X %s\n", cue, mistake);
+    std::abort();
+}
 
 std::string pathOfSheet(uint8_t number) {
     char numbered[sizeof("SHEET_00.csb")];
     std::snprintf(numbered, sizeof(numbered), "SHEET_%02X.csb", number);
-    const auto named = kSheetNames.find(number);
-    return std::string("data/csb/") + (named != kSheetNames.end() ? named->second : numbered);
+    const std::string_view named = cueSheetFileName(number);
+    return "data/csb/" + std::string(named.empty() ? numbered : named);
 }
 
-bool isRandom(CueId cue) {
-    return (cue & kCueRandomBit) != 0;
+int32_t alternativesOf(CueId cue) {
+    if (!isRandomGroup(cue)) {
+        return 1;
+    }
+    const RandomCueGroup* group = findRandomCueGroup(cue);
+    return group != nullptr ? group->alternatives : kUsualAlternatives;
+}
+
+/// As many as the cue of the family with the most alternatives needs.
+size_t variantsOf(const Family& family) {
+    int32_t most = 1;
+    for (const CueId cue : family.cues) {
+        most = std::max(most, alternativesOf(cue));
+    }
+    if (most > std::ssize(kVariantPitches)) {
+        reject("has more alternatives than there are pitches for", family.cues.front());
+    }
+    return static_cast<size_t>(most);
 }
 
 kit::SoundBytes render(const Family& family, size_t variant) {
@@ -190,16 +211,24 @@ kit::SoundBytes render(const Family& family, size_t variant) {
 
 HVZ_RECIPE(cueSheets) {
     std::map<uint8_t, kit::CueSheetBuilder> sheets;
+    std::set<uint16_t> added;
     const auto add = [&](CueId cue, std::vector<kit::SoundBytes> sounds,
                          const kit::CueSettings& settings) {
+        if (!added.insert(static_cast<uint16_t>(cue)).second) {
+            reject("shares its sheet and number with another", cue);
+        }
+        if (std::ssize(sounds) < alternativesOf(cue)) {
+            reject("has fewer takes than its alternatives", cue);
+        }
         const auto number = static_cast<uint8_t>(cue >> 8);
-        sounds.resize(isRandom(cue) ? sounds.size() : 1);
+        sounds.resize(static_cast<size_t>(alternativesOf(cue)));
         sheets.try_emplace(number, number)
             .first->second.add(static_cast<uint8_t>(cue), sounds, settings);
     };
     for (const Family& family : kFamilies) {
         std::vector<kit::SoundBytes> sounds;
-        for (size_t variant = 0; variant < family.variants; ++variant) {
+        const size_t variants = variantsOf(family);
+        for (size_t variant = 0; variant < variants; ++variant) {
             sounds.push_back(render(family, variant));
         }
         for (const CueId cue : family.cues) {
@@ -208,7 +237,7 @@ HVZ_RECIPE(cueSheets) {
     }
     for (const Cry& cry : kCries) {
         std::vector<kit::SoundBytes> sounds;
-        for (const uint32_t take : {1u, 2u, 3u}) {
+        for (uint32_t take = 1; take <= kCryTakes; ++take) {
             sounds.push_back(
                 kit::encodeAdx(kit::murmur(cry.speaker, cry.syllables, cry.cue + take)));
         }

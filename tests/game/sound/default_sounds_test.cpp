@@ -1,19 +1,29 @@
+#include "game/sound/cue_tables.h"
 #include "tests/game/sound/sound_fixture.h"
 #include "tests/support/run_directory.h"
+
+#include <fstream>
+#include <iterator>
 
 #include <gmock/gmock.h>
 
 namespace {
 
+const std::string kData = std::string(test::runDirectory()) + "/data";
+
 class DefaultSounds : public test::SoundTest {
 protected:
-    void SetUp() override { start(std::string(test::runDirectory()) + "/data"); }
+    void SetUp() override { start(kData); }
 };
 
 TEST_F(DefaultSounds, HoldEveryFileOfTheTables) {
-    EXPECT_STREQ(hvzSoundGetADXFileName(149), "VEL_012.adx");
-    EXPECT_STREQ(hvzSoundGetADXFileName(298), "CRWc_000.adx");
-    EXPECT_STREQ(hvzSoundGetADXFileName(323), "DOR_000.adx");
+    for (const auto& [line, name] : {std::pair(149, "VEL_012.adx"),
+                                     {150, "VEL_013.adx"},
+                                     {298, "CRWc_000.adx"},
+                                     {301, "FES_000.adx"},
+                                     {323, "DOR_000.adx"}}) {
+        EXPECT_STREQ(hvzSoundGetADXFileName(line), name);
+    }
     EXPECT_STREQ(hvzSoundGetAIXFileName(3), "AIX_fly_mv_appear.aix");
 
     SoundLibrary& library = g_pSoundSystem->library;
@@ -29,6 +39,25 @@ TEST_F(DefaultSounds, HoldEveryFileOfTheTables) {
     for (const int32_t stage : {1, 2, 3, 5, 6}) {
         const SoundLibrary::File* music = library.findFile(hvzSoundGetStageBGMFileName(stage));
         EXPECT_TRUE(music != nullptr && music->second->format().loops());
+    }
+    EXPECT_THAT(complaints, testing::IsEmpty());
+}
+
+TEST_F(DefaultSounds, HoldEveryRandomGroupAndNamedSheetOfTheTables) {
+    for (const RandomCueGroup& group : randomCueGroups()) {
+        const SoundLibrary::Cue* cue = g_pSoundSystem->library.findCue(group.cue);
+        ASSERT_NE(cue, nullptr) << group.name;
+        EXPECT_EQ(std::ssize(cue->variants), group.alternatives) << group.name;
+    }
+    for (int32_t number = 0; number <= UINT8_MAX; ++number) {
+        if (const std::string name = cueSheetFileName(number); !name.empty()) {
+            std::ifstream file(kData + "/csb/" + name, std::ios::binary);
+            const auto sheet =
+                platform::audio::CueSheet::parse(std::make_shared<const std::vector<uint8_t>>(
+                    std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+            ASSERT_TRUE(sheet) << name;
+            EXPECT_EQ(sheet->number, number) << name;
+        }
     }
     EXPECT_THAT(complaints, testing::IsEmpty());
 }

@@ -152,7 +152,9 @@ TEST_F(Sound, OnlyARandomIdPicksAmongTheAlternatives) {
         }
         return lengths;
     };
-    EXPECT_THAT(lengthsOf(0x04130000 | kAnyOfThree), testing::ElementsAre(6));
+    for (const CueId single : {0x04130000u, 0x00800000u, 0x1FFF0000u}) {
+        EXPECT_THAT(lengthsOf(single | kAnyOfThree), testing::ElementsAre(6)) << single;
+    }
     EXPECT_THAT(lengthsOf(0xFF0000 | kAnyOfThree), testing::ElementsAre(6, 12, 18));
 }
 
@@ -258,10 +260,13 @@ TEST_F(Sound, WhatIsMissingOrBrokenIsReportedOnceAndPlaysNothing) {
         EXPECT_FALSE(test_request_adx("absent.adx"));
         EXPECT_FALSE(test_request_adx(get_adx_filename(-1)));
         EXPECT_EQ(hvzAudio_request_keep_add_base(0xFF7700), kNoSound);
+        EXPECT_FALSE(hvzAudio_request3d_add_base(0xFF4802, 0, kLeft));
         EXPECT_FALSE(hvzAudio_request_add_base(kNoCue));
     }
     EXPECT_THAT(complaints, testing::ElementsAre(HasSubstr("broken.adx"), HasSubstr("absent.adx"),
-                                                 HasSubstr("00FF7700")));
+                                                 HasSubstr("cue 0x00FF7700 is"),
+                                                 HasSubstr("0x00FF4802 RT_RND_com_act_hit_A of "
+                                                           "JE_COM_ACT_HIT.csb")));
     delete_SoundSystem();
     EXPECT_FALSE(test_request_adx("hum.adx"));
     EXPECT_EQ(test_get_adx_handle(), kNoVoice);
