@@ -20,8 +20,8 @@
 namespace platform::audio {
 namespace {
 
-/// Leaves room for a fight's worth of sounds before the limiter has to act.
-constexpr float kMasterGain = 0.6f;
+/// Leaves room for the busiest fight; the limiter is only for what no fight should reach.
+constexpr float kMasterGain = 0.5f;
 
 Output selectedOutput = Output::Speakers;
 
@@ -39,9 +39,11 @@ ALCdevice* openSpeakersQuietly() {
     return device;
 }
 
+// A capture is left unlimited, so that a test hears whether the mix itself stays in range.
 ALCcontext* createContext(ALCdevice* device, Output output) {
-    std::vector<ALCint> attributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
-    if (output == Output::Capture) {
+    const bool capture = output == Output::Capture;
+    std::vector<ALCint> attributes = {ALC_OUTPUT_LIMITER_SOFT, capture ? ALC_FALSE : ALC_TRUE};
+    if (capture) {
         attributes.insert(attributes.end(),
                           {ALC_FORMAT_CHANNELS_SOFT, ALC_QUAD_SOFT, ALC_FORMAT_TYPE_SOFT,
                            ALC_FLOAT_SOFT, ALC_FREQUENCY, Mixer::kCaptureRate});

@@ -15,7 +15,7 @@ class Clip;
 /// Where a new `Mixer` sends its output.
 enum class Output {
     Speakers, ///< The machine's default device, with the speakers that it has.
-    Capture,  ///< Nowhere, until `Mixer::capture` asks for it.
+    Capture,  ///< Nowhere, until `Mixer::capture` asks for it; without the speakers' limiter.
     Silent,
 };
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -62,9 +63,21 @@ TEST_F(DefaultSounds, HoldEveryRandomGroupAndNamedSheetOfTheTables) {
     EXPECT_THAT(complaints, testing::IsEmpty());
 }
 
+// Both players shoot as fast as their guns allow and hit with every shot, among cries, blasts, the
+// music, the ride's engine and the talk. The captured mix has no limiter to hide behind.
 TEST_F(DefaultSounds, ABusyFightDoesNotClip) {
-    constexpr CueId kImpacts[] = {0xFF3300,  0xFF4802,   0xFF440E, 0x4131800,
-                                  0x9511709, 0x1F71540D, 0xFF230C};
+    struct Repeated {
+        int interval; // Frames.
+        int phase;
+        CueId cue;
+        std::optional<_sVector3d> position;
+    };
+    const Repeated kFight[] = {
+        {5, 1, 0xFF4802, _sVector3d(-20, 0, -20)},     {5, 1, 0xFF3300, _sVector3d(30, 0, -40)},
+        {20, 3, 0xFF440E, _sVector3d(-10, 0, -30)},    {40, 13, 0xFF230C, _sVector3d(20, 0, -30)},
+        {60, 7, 0x9511709, _sVector3d(10, 0, -30)},    {100, 9, 0x4131800, std::nullopt},
+        {150, 11, 0x1F71540D, _sVector3d(0, 20, -60)},
+    };
     test_request_bgm(hvzSoundGetStageBGMFileName(1));
     test_request_adx("car_highspeed.adx", -1, kRoutingRear);
     float peak = 0;
@@ -73,8 +86,14 @@ TEST_F(DefaultSounds, ABusyFightDoesNotClip) {
             EXPECT_TRUE(hvzAudio_request_add_gun_ics(1000, 0)) << frame;
             EXPECT_TRUE(hvzAudio_request_add_gun_ics(frame * 3, 1)) << frame;
         }
-        hvzAudio_request3d_add_base(kImpacts[frame % std::ssize(kImpacts)], 0,
-                                    _sVector3d(-20, 0, -20));
+        for (const Repeated& sound : kFight) {
+            if (frame % sound.interval == sound.phase) {
+                EXPECT_TRUE(sound.position
+                                ? hvzAudio_request3d_add_base(sound.cue, 0, *sound.position)
+                                : hvzAudio_request_add_base(sound.cue))
+                    << frame;
+            }
+        }
         test_request_adx(frame % 30 == 0 ? hvzSoundGetADXFileName(frame) : "");
         peak = std::max(peak, run(1).peak);
     }
