@@ -4,6 +4,7 @@
 #include "tests/support/run_directory.h"
 #include "tests/support/temporary_directory.h"
 
+#include <chrono>
 #include <fstream>
 #include <set>
 
@@ -234,6 +235,21 @@ TEST_F(Sound, PlayTimeIsCountedInFramesWithOrWithoutADevice) {
         test_request_aix("");
         EXPECT_EQ(test_get_playtime("scene.aix"), -1);
     }
+}
+
+// A frame may not wait for a file to be decoded: the requests return while the work goes on.
+TEST_F(Sound, StartingLongFilesDoesNotWaitForThemToBeDecoded) {
+    write("adx/long.adx", tone(60 * 40));
+    start(data.path());
+    const auto begun = std::chrono::steady_clock::now();
+    for (int voice = 0; voice < kVoiceCount; ++voice) {
+        ASSERT_TRUE(test_request_adx("long.adx"));
+    }
+    const auto requested = std::chrono::steady_clock::now();
+    g_pSoundSystem->mixer.finishLoading();
+    const auto decoded = std::chrono::steady_clock::now();
+    EXPECT_LT(requested - begun, (decoded - requested) / 10);
+    EXPECT_GT(run(1).front(), 0.1f);
 }
 
 TEST_F(Sound, BackgroundMusicLoopsAndFadesOut) {
