@@ -4,6 +4,8 @@
 #include "game/enemy/sample_enemy.h"
 #include "tests/support/small_stage.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,8 +17,14 @@ public:
         load(EnemySampleData, _sMatrix34::fromTranslation(position));
     }
 
+    _sVector3d step = {0, 0, -1};
+    bool inOwnAxes = false; ///< Or in the world's.
+
 private:
-    void ebProcessTransformPreFunc() override { modules.move.velocity += {0, 0, -1}; }
+    void ebProcessTransformPreFunc() override {
+        const _sMatrix34& world = modules.so.getWorldMatrix();
+        modules.move.velocity += inOwnAxes ? world.withoutScale().transformDirection(step) : step;
+    }
 };
 
 /// A field with a wall across its left half and a low step across its right, 100 ahead of the
@@ -53,6 +61,55 @@ TEST_F(WalledField, AWallStopsAWalkerAndAStepDoesNotUnlessItLooksAtItsOwnHeight)
     EXPECT_LT(climber->getPosition().z, kWallZ - 10);
     EXPECT_GT(careful->getPosition().z, kWallZ + 2);
     EXPECT_TRUE(careful->modules.move.isOnGround());
+}
+
+TEST_F(WalledField, AtAWallAWalkerSlidesStopsOrKeepsItsSpeedByItsMode) {
+    using Move = HVZEnemyMoveModule;
+    const struct {
+        Move::COLLIDEMOVE_MODE mode;
+        float across; ///< After 40 frames, starting at the wall.
+    } cases[] = {{Move::COLLIDEMOVE_STOP, 0},
+                 {Move::COLLIDEMOVE_SLIDE, 20},
+                 {Move::COLLIDEMOVE_DEFLECT, 28.28f}};
+    std::vector<TEnemyWalker*> walkers;
+    for (const auto& walk : cases) {
+        auto* walker = new TEnemyWalker({-80 + 15 * float(walkers.size()), 0, kWallZ + 4});
+        walker->step = {0.5f, 0, -0.5f};
+        walker->modules.move.setCollideMoveMode(walk.mode);
+        walkers.push_back(walker);
+    }
+    stage.runFrames(2);
+    std::vector<float> starts;
+    for (const TEnemyWalker* walker : walkers) {
+        starts.push_back(walker->getPosition().x);
+    }
+    stage.runFrames(40);
+    for (size_t i = 0; i < walkers.size(); ++i) {
+        EXPECT_NEAR(walkers[i]->getPosition().x - starts[i], cases[i].across, 1.5f)
+            << cases[i].mode;
+        EXPECT_GT(walkers[i]->getPosition().z, kWallZ + 2) << cases[i].mode;
+    }
+}
+
+TEST_F(WalledField, AWalkerOnAnySurfaceGoesUpOverAndDownTheWall) {
+    auto* climber = new TEnemyWalker({-60, 0, -80});
+    climber->modules.move.setTransformMode(HVZEnemyMoveModule::TRANSFORM_360);
+    climber->inOwnAxes = true; // backwards, away from the ride
+    float highest = 0;
+    bool facedRide = false;
+    bool facedAway = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        stage.runFrames(1);
+        highest = std::max(highest, climber->getPosition().y);
+        const float upZ = climber->modules.so.getVecUp().z;
+        facedRide |= upZ > 0.99f;
+        facedAway |= upZ < -0.99f;
+    }
+    EXPECT_NEAR(highest, kHighWall, 0.01f);
+    EXPECT_TRUE(facedRide && facedAway) << "its back to the wall's faces, up and down";
+    EXPECT_LT(climber->getPosition().z, kWallZ - 4);
+    EXPECT_NEAR(climber->getPosition().y, 0, 0.01f);
+    EXPECT_GT(climber->modules.so.getVecUp().y, 0.99f);
 }
 
 TEST_F(WalledField, AnEnemyFallsFasterEachFrameLandsAndIsEndedWithoutGround) {
