@@ -31,20 +31,25 @@ struct AxisTuning {
     AxisFraming::DeadZone keyDeadZone;
 };
 
+// The soft limits are multiples of pi, which in single precision are not the degrees' products.
+constexpr float turnOf(float fraction) {
+    return _sMath::PI * fraction;
+}
+
 constexpr AxisTuning kYaw{
-    .someInside = {0.8f, 0.003f, 0.04f, degreesToRadians(2.5f), 0.4f, 1.3089972e-05f},
-    .noneInside = {0.7f, 0.004f, 0.05f, degreesToRadians(5), 0.5f, 1.3089972e-05f},
-    .home = {0.5f, 0.003f, 0.05f, degreesToRadians(1.5f), 0.5f, 0.00010471977f},
-    .deadZone = {degreesToRadians(15), degreesToRadians(25)},
-    .keyDeadZone = {degreesToRadians(5), degreesToRadians(12)},
+    .someInside = {0.8f, 0.003f, 0.04f, turnOf(0.013888889f), 0.4f, 1.3089972e-05f},
+    .noneInside = {0.7f, 0.004f, 0.05f, turnOf(0.027777778f), 0.5f, 1.3089972e-05f},
+    .home = {0.5f, 0.003f, 0.05f, turnOf(0.008333334f), 0.5f, 0.00010471977f},
+    .deadZone = {0.2617994f, 0.43633232f, 0.17453292f},
+    .keyDeadZone = {0.08726646f, 0.20943952f, 0.12217305f},
 };
 
 constexpr AxisTuning kPitch{
-    .someInside = {0.7f, 0.005f, 0.05f, degreesToRadians(3), 0.3f, 1.7453294e-05f},
-    .noneInside = {0.5f, 0.009f, 0.09f, degreesToRadians(3), 0.4f, 1.7453294e-05f},
-    .home = {0.4f, 0.007f, 0.07f, degreesToRadians(2), 0.5f, 6.981318e-05f},
-    .deadZone = {degreesToRadians(5), degreesToRadians(15)},
-    .keyDeadZone = {degreesToRadians(3), degreesToRadians(8)},
+    .someInside = {0.7f, 0.005f, 0.05f, turnOf(0.016666668f), 0.3f, 1.7453294e-05f},
+    .noneInside = {0.5f, 0.009f, 0.09f, turnOf(0.016666668f), 0.4f, 1.7453294e-05f},
+    .home = {0.4f, 0.007f, 0.07f, turnOf(0.011111111f), 0.5f, 6.981318e-05f},
+    .deadZone = {0.08726646f, 0.2617994f, 0.17453292f},
+    .keyDeadZone = {0.05235988f, 0.13962634f, 0.08726646f},
 };
 
 // The more the camera has to look for its targets, the less it follows the ride.
@@ -85,8 +90,14 @@ float bearing(float across, float ahead) {
     return isUndefined ? 0 : std::atan2(across, ahead);
 }
 
+// Radians to angle units as the steering has them: times a half turn, then over pi, which in
+// single precision is not the same as one product.
+int32_t toAngle(float radians) {
+    return _sMath::toInt(radians * float(_sMath::kHalfTurn) / _sMath::PI);
+}
+
 float turnHome(float home, int32_t angle) {
-    return hvzANG2RAD(getHomingAngle(_sMath::radiansToAngle(home), angle));
+    return hvzANG2RAD(getHomingAngle(toAngle(home), angle));
 }
 
 } // namespace
@@ -191,8 +202,8 @@ void HVZAutoCamera::steerToTargets(acpCameraGame& camera) {
 
 void HVZAutoCamera::turn(acpCameraGame& camera) const {
     acpAngle angles = camera.getAng();
-    angles.y = _sMath::radiansToAngle(hvzANG2RAD(angles.y) - yawVelocity_) & kAngleMask;
-    angles.x = _sMath::radiansToAngle(hvzANG2RAD(angles.x) + pitchVelocity_) & kAngleMask;
+    angles.y = toAngle(hvzANG2RAD(angles.y) - yawVelocity_) & kAngleMask;
+    angles.x = toAngle(hvzANG2RAD(angles.x) + pitchVelocity_) & kAngleMask;
     angles.x = angles.x <= _sMath::kHalfTurn ? std::min(angles.x, kPitchLimit)
                                              : std::max(angles.x, _sMath::kFullTurn - kPitchLimit);
     camera.setAng(angles, false);

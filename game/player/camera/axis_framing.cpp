@@ -51,6 +51,9 @@ float AxisFraming::turnToCentre(const DeadZone& deadZone) const {
         all.insideMin = std::min(all.insideMin, extent.insideMin);
     }
     const float centre = _sMath::lerp(all.insideMin, all.insideMax, 0.5f);
-    return centre *
-           _sMath::clamp01((std::fabs(centre) - deadZone.from) / (deadZone.to - deadZone.from));
+    const float size = std::fabs(centre);
+    if (size <= deadZone.from) {
+        return 0;
+    }
+    return size < deadZone.to ? centre * ((size - deadZone.from) / deadZone.span) : centre;
 }

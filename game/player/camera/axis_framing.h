@@ -9,10 +9,12 @@
 /// All angles are radians from the centre of the view.
 class AxisFraming {
 public:
-    /// Turns up to `from` are not worth making; those up to `to` are made in part.
+    /// Turns up to `from` are not worth making; those below `to` are made in the part that
+    /// exceeds `from`, over `span`, which is about `to - from`.
     struct DeadZone {
         float from;
         float to;
+        float span;
     };
 
     /// `field` is the angle that counts as the whole picture.

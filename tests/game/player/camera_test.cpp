@@ -103,6 +103,20 @@ TEST(Cameras, WithoutTargetsTheAutomaticCameraGlidesHomeToLookAhead) {
     EXPECT_NEAR(float(int16_t(gameCamera()->getAng().x)), 0, 30);
 }
 
+TEST(Cameras, AtItsHomeTheAutomaticCameraStaysToTheUnit) {
+    SmallStage stage;
+    stage.start();
+    // 15 degrees is 2730 units; a product with the units per radian would give 2729 on the way
+    // back, and the camera would creep away one unit a frame.
+    constexpr int32_t kHome = 2730;
+    g_pAutoCamera->setHomeAngle(0, 15);
+    gameCamera()->setAng({0, kHome, 0}, true);
+    for (int frame = 0; frame < 60; ++frame) {
+        stage.runFrames(1);
+        ASSERT_EQ(gameCamera()->getAng().y, kHome) << "frame " << frame;
+    }
+}
+
 /// A path with so many frames, of which the first is at the ride's eye.
 void addPath(SmallStage& stage, const char* name, int frames) {
     const kit::ClipBuilder clip = kit::cameraClip(
