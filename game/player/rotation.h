@@ -2,6 +2,13 @@
 
 #include "game/core/math_util.h"
 
+/// Radians as an angle, truncated toward zero and not wrapped. Reckoned as the ride and the
+/// cameras steer: times a half turn, then over pi. The product with the angles per radian differs
+/// by a unit for one angle in ten, and a heading that is read back and forth would creep by it.
+inline int32_t angleOfRadians(float radians) {
+    return _sMath::toInt(radians * float(_sMath::kHalfTurn) / _sMath::PI);
+}
+
 /// Roll, then pitch, then yaw.
 inline _sMatrix34 rotationOf(const acpAngle& angles) {
     using _sMath::angleToRadians;

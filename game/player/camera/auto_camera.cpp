@@ -90,14 +90,8 @@ float bearing(float across, float ahead) {
     return isUndefined ? 0 : std::atan2(across, ahead);
 }
 
-// Radians to angle units as the steering has them: times a half turn, then over pi, which in
-// single precision is not the same as one product.
-int32_t toAngle(float radians) {
-    return _sMath::toInt(radians * float(_sMath::kHalfTurn) / _sMath::PI);
-}
-
 float turnHome(float home, int32_t angle) {
-    return hvzANG2RAD(getHomingAngle(toAngle(home), angle));
+    return hvzANG2RAD(getHomingAngle(angleOfRadians(home), angle));
 }
 
 } // namespace
@@ -202,8 +196,8 @@ void HVZAutoCamera::steerToTargets(acpCameraGame& camera) {
 
 void HVZAutoCamera::turn(acpCameraGame& camera) const {
     acpAngle angles = camera.getAng();
-    angles.y = toAngle(hvzANG2RAD(angles.y) - yawVelocity_) & kAngleMask;
-    angles.x = toAngle(hvzANG2RAD(angles.x) + pitchVelocity_) & kAngleMask;
+    angles.y = angleOfRadians(hvzANG2RAD(angles.y) - yawVelocity_) & kAngleMask;
+    angles.x = angleOfRadians(hvzANG2RAD(angles.x) + pitchVelocity_) & kAngleMask;
     angles.x = angles.x <= _sMath::kHalfTurn ? std::min(angles.x, kPitchLimit)
                                              : std::max(angles.x, _sMath::kFullTurn - kPitchLimit);
     camera.setAng(angles, false);

@@ -182,7 +182,7 @@ void acpVehicle::sampleCourse(float frame) {
 }
 
 int32_t acpVehicle::courseHeading() const {
-    return _sMath::atan2Angle(sample_.direction.x, sample_.direction.z);
+    return angleOfRadians(std::atan2(sample_.direction.x, sample_.direction.z));
 }
 
 void acpVehicle::exec() {
@@ -246,7 +246,7 @@ void acpVehicle::moveToCourse() {
 
     const _sVector3d onCourse = sample_.position;
     sample_.position += offset_.value().horizontal();
-    angles_.y = courseHeading() + _sMath::radiansToAngle(yawOffset_.value());
+    angles_.y = courseHeading() + angleOfRadians(yawOffset_.value());
     calc_vehicle();
     sample_.position = onCourse;
 

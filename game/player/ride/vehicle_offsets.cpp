@@ -99,6 +99,6 @@ float acpVehicle::yawToHeading(float degrees) const {
 }
 
 void acpVehicle::turnTo(float radians, float rate) {
-    const float shortest = hvzANG2RAD(_sMath::radiansToAngle(radians - yawOffset_.value()));
+    const float shortest = hvzANG2RAD(angleOfRadians(radians - yawOffset_.value()));
     yawOffset_.moveTo(radians, shortest, rate);
 }

@@ -148,3 +148,37 @@ TEST(Ride, TheElephantGetsUpRunsAndAttacksOnRequest) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Ride, AYawOffsetTurnsTheShortWayAndLandsOnItsTarget) {
+    SmallStage stage(kStage3); // a walker, which keeps the yaw that the offset gives it
+    stage.start();
+    acpVehicle& ride = *g_pVehicle;
+    ASSERT_EQ(ride.getKind(), kRideWalk);
+    constexpr int32_t kAhead = 0x8000; // the course runs along -z
+    ASSERT_EQ(ride.getAng().y, kAhead);
+
+    // Half of 15 degrees, 1365.33 units, is 1365: the product with the units per radian gives
+    // 1364.
+    ride.setOffsetDegY(15.0f, 2);
+    stage.runFrames(1);
+    EXPECT_EQ(ride.getAng().y, kAhead + 1365);
+    stage.runFrames(1);
+    EXPECT_EQ(ride.getAng().y, kAhead + 2730);
+
+    // From 15 to 350 degrees is 25 degrees to the right, not 335 to the left.
+    ride.setOffsetDegY(350.0f, 5);
+    int32_t yaw = ride.getAng().y;
+    for (int frame = 0; frame < 4; ++frame) {
+        stage.runFrames(1);
+        EXPECT_NEAR(float(ride.getAng().y), float(yaw - 910), 1) << "frame " << frame;
+        yaw = ride.getAng().y;
+    }
+    stage.runFrames(1);
+    EXPECT_EQ(ride.getAng().y, kAhead + 63715); // 350 degrees itself, which heads as -10 does
+    stage.runFrames(1);
+    EXPECT_EQ(ride.getAng().y, kAhead + 63715);
+}
+
+} // namespace
