@@ -12,7 +12,10 @@ constexpr float kRebound = -0.2f;
 constexpr float kBumpAbsorbed = 1.5f;
 
 constexpr GroundProbes::Spring kHullSpring{0.006f, 0.96f};
-constexpr float kDraught = 6.3f;
+// A hull runs aground where the bed lies less than its keel and a swell below the water.
+constexpr float kKeelDepth = 5;
+constexpr float kSwellHeight = 1.3f;
+constexpr float kDraught = 6.3f; ///< Where it then rests above the bed.
 constexpr float kWaveWidth = 20;
 
 /// The height of what lies under a point that has been raised by `reach`.
@@ -112,7 +115,7 @@ acpVehicle::Flotation acpVehicle::flotationAt(const _sVector3d& foot, const _sVe
     }
     checker_.m_iColliMask = kGround;
     const std::optional<float> bed = heightUnder(checker_, foot, GroundProbes::kReach);
-    if (bed && *bed + kDraught > *water) {
+    if (bed && *bed + kKeelDepth + kSwellHeight > *water) {
         return {*bed + kDraught, true};
     }
     const float along = local.z / kWaveLength + phase_;
@@ -122,12 +125,14 @@ acpVehicle::Flotation acpVehicle::flotationAt(const _sVector3d& foot, const _sVe
 }
 
 void acpVehicle::tiltTo(const GroundProbes::Points& feet) {
-    const _sMatrix34 heading = rotationOf({0, angles_.y, 0});
-    const _sVector3d ahead = heading.inverseRotate((feet[0] - feet[2] + (feet[1] - feet[3])) / 2);
-    const _sVector3d side = heading.inverseRotate((feet[0] - feet[1] + (feet[2] - feet[3])) / 2);
+    const _sMatrix34 toHeading = rotationOf({0, angles_.y, 0}).inverseUnmirrored();
+    const _sVector3d ahead =
+        toHeading.transformDirection((feet[0] - feet[2] + (feet[1] - feet[3])) / 2);
+    const _sVector3d side =
+        toHeading.transformDirection((feet[0] - feet[1] + (feet[2] - feet[3])) / 2);
 
     // A walker's feet lie in one line. Springs that differ, left over from another kind, would
     // stand it on end.
-    angles_.x = ahead.z == 0 ? 0 : _sMath::atan2Angle(-ahead.y, ahead.z);
-    angles_.z = _sMath::atan2Angle(side.y, side.x);
+    angles_.x = ahead.z == 0 ? 0 : angleOfRadians(std::atan2(-ahead.y, ahead.z));
+    angles_.z = angleOfRadians(std::atan2(side.y, side.x));
 }

@@ -198,8 +198,8 @@ void acpVehicle::calc_boat(bool changed) {
 }
 
 void acpVehicle::alignWithCourse(const _sVector3d& up) {
-    angles_ = {_sMath::radiansToAngle(anglesToward(sample_.direction).x), courseHeading(),
-               _sMath::atan2Angle(up.x, up.y)};
+    angles_ = {angleOfRadians(anglesToward(sample_.direction).x), courseHeading(),
+               angleOfRadians(std::atan2(up.x, up.y))};
 }
 
 // The riders lie on the wall of the pipe, and swing up it in curves.
