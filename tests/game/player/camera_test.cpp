@@ -3,10 +3,12 @@
 #include "game/core/views.h"
 #include "game/player/camera/auto_camera.h"
 #include "game/player/camera/camera_manager.h"
+#include "game/player/camera/looping_camera.h"
 #include "game/player/camera/spline_camera.h"
 #include "game/player/vehicle.h"
 #include "tests/support/small_stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -173,6 +175,43 @@ TEST(Cameras, TheAutomaticCameraDropsTargetsOfNoTypeAndBeyondItsRoom) {
     stage.runFrames(1);
     EXPECT_EQ(g_pAutoCamera->getPreviousCount(), HVZAutoCamera::kMaxTargets);
     EXPECT_EQ(g_pAutoCamera->getTargetCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Cameras, TheLoopingCameraPlaysItsPathRoundAndRound) {
+    SmallStage stage;
+    addPath(stage, "pan", 31);
+    stage.start();
+
+    acpCameraTestU camera;
+    camera.initParam();
+    camera.setCamFile("pan.oxa");
+    camera.init();
+    EXPECT_EQ(camera.getFrame(), 0);
+    EXPECT_NEAR(camera.vEye.y, 16, 1e-4f);
+    EXPECT_NEAR(camera.vDirection.z, -1, 1e-4f);
+
+    float highest = camera.vEye.y;
+    for (int frame = 1; frame < 30; ++frame) {
+        camera.exec();
+        ASSERT_EQ(camera.getFrame(), float(frame));
+        highest = std::max(highest, camera.vEye.y);
+    }
+    EXPECT_GT(highest, 28); // near the end of the path, at a height of 30
+    camera.exec();
+    EXPECT_EQ(camera.getFrame(), 0); // and round again
+    EXPECT_NEAR(camera.vEye.y, 16, 1e-4f);
+
+    acpCameraTestU pathless;
+    pathless.initParam();
+    pathless.setCamFile("no_such_path.oxa");
+    pathless.init();
+    pathless.exec();
+    EXPECT_EQ(pathless.getFrame(), 0);
+    EXPECT_EQ(pathless.vEye, _sVector3d::zero);
 }
 
 } // namespace
