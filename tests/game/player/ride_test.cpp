@@ -182,3 +182,19 @@ TEST(Ride, AYawOffsetTurnsTheShortWayAndLandsOnItsTarget) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Ride, AWalkerTakenOverFromTheJeepStaysUpright) {
+    SmallStage stage(kStage1);
+    acpVehicle& ride = driveUpHill(stage);
+    stage.runFrames(60);
+    ride.setKind(kRideWalk); // its feet keep the jeep's springs, front and back apart
+    for (int frame = 0; frame < 30; ++frame) {
+        stage.runFrames(1);
+        const float pitch = float(int16_t(ride.getAng().x)) * 360 / 65536;
+        ASSERT_LT(std::fabs(pitch), 5) << "frame " << frame;
+    }
+}
+
+} // namespace
