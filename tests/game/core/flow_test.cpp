@@ -157,6 +157,8 @@ TEST(GameFlow, ACoinGameGoesFromTheTitleThroughEveryStageToTheRankingAndTheNameI
     int32_t place = acpBackup::kNotRanked;
     {
         Cabinet cabinet(state.path());
+        constexpr uint32_t kSharing = _sSystem::kFlagShareTextures | _sSystem::kFlagReuseDatabases;
+        EXPECT_EQ(_sSystem::ulFlags & kSharing, kSharing);
         cabinet.coins = 2;
         ASSERT_TRUE(cabinet.playUntil(GamePhase::Stage));
         EXPECT_TRUE(isCoinGame());
