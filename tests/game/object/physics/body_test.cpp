@@ -50,9 +50,13 @@ TEST_F(PointBody, IsHeldThenCarriedAndFliesOnWhenItsCarrierEnds) {
     EXPECT_TRUE(body.bAttachEnd);
     EXPECT_TRUE(near(body.position(), {1, 50 - 98.0f / 1800, 4}));
 
-    body.bAttachVehicle = true;
-    body.calc();
-    EXPECT_EQ(body.mPosW, body.mPosWOld);
+    // Without a ride or a game camera, a body attached to them stays where it is.
+    for (bool Body::*carrier : {&Body::bAttachVehicle, &Body::bAttachGameCamera}) {
+        body.setForcedAttachOff();
+        body.*carrier = true;
+        body.calc();
+        EXPECT_EQ(body.mPosW, body.mPosWOld);
+    }
 }
 
 TEST_F(PointBody, ComesToRestOnLandInEveryModeThatHasLand) {
@@ -186,6 +190,11 @@ TEST_F(PointBody, TheRegistryPassesOnBlastsAndEndsWithItsLastOwner) {
     tasks.execute();
     ASSERT_NE(Registry::s_pPhysicsCoreTerminal, nullptr);
     EXPECT_EQ(Registry::getCount(), 1);
+}
+
+TEST(VectorUtilities, ALineWithoutDirectionIsItsOwnNearestPoint) {
+    EXPECT_EQ(getCrossDirToPoint({1, 2, 3}, {}, {5, 3, 0}), _sVector3d(1, 2, 3));
+    EXPECT_EQ(getCrossDirToPoint({}, {2, 0, 0}, {5, 3, 0}), _sVector3d(5, 0, 0));
 }
 
 TEST(TextSearch, StopsAtALineFeed) {

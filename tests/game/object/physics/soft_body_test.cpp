@@ -78,6 +78,22 @@ TEST(SoftBody, SpringsKeepTheMomentumAndAFullSystemRefusesMore) {
     EXPECT_EQ(system.getG(), _sVector3d::zero);
 }
 
+TEST(SoftBody, WeightlessMassesShareASpringEvenlyAndACameraMassWaitsForItsCamera) {
+    HvzObjModuleMSD system;
+    HvzObjModuleMass* const first = addMass(system, {}, 0);
+    HvzObjModuleMass* const second = addMass(system, {0, -2, 0}, 0);
+    HvzObjModuleSpring* const spring = system.addSpring(first, second, 4, 0);
+    second->vPos.y = -3;
+    spring->calc();
+    spring->updateGap();
+    EXPECT_TRUE(near(first->vV, {0, -2, 0}));
+    EXPECT_TRUE(near(second->vV, {0, 2, 0}));
+
+    first->bAttachGameCamera = true;
+    first->calc(system.fDt);
+    EXPECT_EQ(first->vPos, _sVector3d::zero);
+}
+
 TEST(SoftBody, AHoldOfThreeSkipsFourFrames) {
     _acpTaskManager tasks;
     HvzObjModuleMSD system;
@@ -131,6 +147,15 @@ TEST(SoftBody, TheBonesOfALineTreeSpanTheirTargetsAtAnyScale) {
     }
     line.forEachLink([](const HvzObjModuleLineTree& node) {
         EXPECT_TRUE(near(node.getNodeWorldMatrix()->translation(), *node.pTarget, 0.2f));
+    });
+
+    // A joint of no size keeps the length it has.
+    tail.tree.mtxRoot = _sMatrix34::fromScale(0);
+    tail.tree.update();
+    line.update();
+    line.forEachLink([](const HvzObjModuleLineTree& node) {
+        const _sVector3d place = node.pNode->mtxL.translation();
+        EXPECT_FALSE(checkVec3dValueIsNan(&place));
     });
 
     EXPECT_FALSE(line.init(&tail.tree, "unknown"));
