@@ -27,6 +27,17 @@ public:
     _sColor8 centre() const { return at(width_ / 2, height_ / 2); }
     /// The pixels whose red, green and blue are each within `tolerance` of the colour's.
     int count(_sColor8 color, int tolerance = 2) const;
+    /// The pixels of a rectangle, right and bottom edges excluded, that pass a test.
+    template <class Test>
+    int countIn(int left, int top, int right, int bottom, Test passes) const {
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                count += passes(at(x, y)) ? 1 : 0;
+            }
+        }
+        return count;
+    }
 
     /// Writes an opaque PNG file.
     bool savePng(const std::string& path) const;

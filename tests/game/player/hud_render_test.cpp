@@ -3,25 +3,11 @@
 #include "game/score/effect_bridge.h"
 #include "tests/support/small_stage.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 namespace {
 
 using test::SmallStage;
-
-/// How many pixels of a rectangle of the picture pass a test.
-int countIn(const test::Screenshot& shot, int left, int top, int right, int bottom,
-            const std::function<bool(const _sColor8&)>& passes) {
-    int count = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            count += passes(shot.at(x, y));
-        }
-    }
-    return count;
-}
 
 bool isBlue(const _sColor8& c) {
     return c.b > 120 && c.b > c.r + 50 && c.b > c.g + 10;
@@ -45,15 +31,15 @@ TEST(PlayerHud, BothPlayersShowTheirArmsSightsGaugesAndScores) {
     shot.savePng(::testing::TempDir() + "player_hud.png");
 
     // The gloves: blue for the left player, low on the left; red for the right one.
-    EXPECT_GT(countIn(shot, 0, 450, 680, 768, isBlue), 1000);
-    EXPECT_GT(countIn(shot, 680, 450, 1360, 768, isRed), 1000);
+    EXPECT_GT(shot.countIn(0, 450, 680, 768, isBlue), 1000);
+    EXPECT_GT(shot.countIn(680, 450, 1360, 768, isRed), 1000);
     // Each sight in its player's colour, where the gun points.
-    EXPECT_GT(countIn(shot, 440, 290, 520, 370, isBlue), 60);
-    EXPECT_GT(countIn(shot, 860, 380, 940, 460, isRed), 60);
+    EXPECT_GT(shot.countIn(440, 290, 520, 370, isBlue), 60);
+    EXPECT_GT(shot.countIn(860, 380, 940, 460, isRed), 60);
     // The life gauges at the top: the right player's is shorter, and the small blow that did it
     // left the weapon up.
-    const int left = countIn(shot, 0, 30, 680, 80, isLime);
-    const int right = countIn(shot, 680, 30, 1360, 80, isLime);
+    const int left = shot.countIn(0, 30, 680, 80, isLime);
+    const int right = shot.countIn(680, 30, 1360, 80, isLime);
     EXPECT_GT(left, 5000);
     EXPECT_LT(right, left * 0.9f); // 80 of 100
     EXPECT_GT(right, left * 0.7f);
