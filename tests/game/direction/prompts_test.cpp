@@ -3,6 +3,7 @@
 #include "game/direction/prompt/sequence_task.h"
 #include "game/direction/prompt/timing_check.h"
 #include "game/player/player.h"
+#include "game/score/cut_scene_player.h"
 #include "game/score/effect_bridge.h"
 #include "game/score/score_manager.h"
 #include "game/sound/sound.h"
@@ -192,6 +193,10 @@ Outcome PromptSequences::play(int32_t sequence, Players players) {
     stage.input = [&] {
         ++frame;
         task = _sIdManager::getAs<hvzActionSq>(taskId);
+        // The checks' scenes are cut short: one of them closes the stage, which then holds all.
+        if (g_pFDScene && !g_pFDScene->idle) {
+            g_pFDScene->del();
+        }
         if (players == Players::Idle || !task || !task->check ||
             g_pActionSequence->checkState != kPhaseAnswer) {
             stage.cabinet.setStart(0, false);
@@ -208,7 +213,8 @@ Outcome PromptSequences::play(int32_t sequence, Players players) {
     stage.input = nullptr;
     stage.runFrames(3);
     EXPECT_EQ(g_pActionSequence->checkState, kPhaseIdle);
-    EXPECT_EQ(g_pFandrell->countTakenSlots(), slots);
+    // The score's own notices of the answer go by themselves.
+    EXPECT_TRUE(stage.runUntil([&] { return g_pFandrell->countTakenSlots() == slots; }, 600));
     EXPECT_EQ(hvzSound_getHeldCount(), held);
     const auto& rank = g_pScoreManager->getThisActionResult()->rank;
     return {g_pActionSequence->getResult(),
