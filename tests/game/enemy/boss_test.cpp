@@ -1,4 +1,5 @@
 #include "game/enemy/boss.h"
+#include "game/score/effect_bridge.h"
 #include "tests/game/enemy/enemy_stage.h"
 
 namespace {
@@ -81,6 +82,19 @@ TEST_F(EnemyStage, AnUnshotBossSightRunsOutAndABossDiesUnscoredWithItsMeter) {
     EXPECT_EQ(g_pEnemyManager->getDeathNum(), 1);
     ASSERT_TRUE(stage.runUntil([=] { return hasEnded(task); }, 700));
     EXPECT_TRUE(gEnemyManager_isNoEnemy());
+}
+
+TEST_F(EnemyStage, ABossTakenAwayGivesBackTheSlotsOfItsSightAndItsMeter) {
+    stage.runFrames(2);
+    const int32_t before = g_pFandrell->countTakenSlots();
+    auto* boss = new TEnemyTestBoss(placeAt({0, 0, -120}));
+    const TaskHandle task = boss->getTaskID();
+    stage.runFrames(5);
+    EXPECT_GT(g_pFandrell->countTakenSlots(), before);
+    boss->setTerminate(true);
+    stage.runFrames(2);
+    ASSERT_TRUE(hasEnded(task));
+    EXPECT_EQ(g_pFandrell->countTakenSlots(), before);
 }
 
 } // namespace
