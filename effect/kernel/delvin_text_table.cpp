@@ -71,20 +71,18 @@ void DelvinTextTable::setDefaultData(int32_t index, const DefaultData& data) {
     }
 }
 
-void DelvinTextTable::setUserData(const FdkTrunk* trunk, _sFontDef::Variant* values,
-                                  uint32_t count) {
+void DelvinTextTable::setUserData(FdkTrunk* trunk, _sFontDef::Variant* values, uint32_t count) {
     if (!trunk) {
         return;
     }
-    // The status is the trunk's own; only its binding is written through it.
-    auto* status = const_cast<_fdkTrunkStatus*>(&trunk->status());
+    _fdkTrunkStatus* status = &trunk->status();
     if (_mapUserData.insert_or_assign(status, std::span(values, values ? count : 0)).second) {
         status->textTables.push_back(this);
     }
 }
 
 std::span<_sFontDef::Variant> DelvinTextTable::getUserData(const _fdkTrunkStatus* trunk) const {
-    const auto found = _mapUserData.find(const_cast<_fdkTrunkStatus*>(trunk));
+    const auto found = _mapUserData.find(trunk);
     return found != _mapUserData.end() ? found->second : std::span<_sFontDef::Variant>();
 }
 

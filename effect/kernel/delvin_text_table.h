@@ -62,7 +62,7 @@ public:
 
     /// Has the texts of one effect show `values` instead of the defaults. The array is read at
     /// every draw, so it must live as long as the trunk shows it. Replaces an earlier binding.
-    void setUserData(const FdkTrunk* trunk, _sFontDef::Variant* values, uint32_t count);
+    void setUserData(FdkTrunk* trunk, _sFontDef::Variant* values, uint32_t count);
     /// The values bound to the effect with that status; without a binding `data()` is null.
     std::span<_sFontDef::Variant> getUserData(const _fdkTrunkStatus* trunk) const;
     /// Withdraws the bindings of an effect from every table that holds one.
@@ -74,8 +74,8 @@ public:
 
 private:
     // Each bound trunk lists this table in its status, so neither side keeps a process-wide
-    // register: tables and trunks of different threads never meet.
-    std::map<_fdkTrunkStatus*, std::span<_sFontDef::Variant>> _mapUserData;
+    // register: tables made on different threads share nothing.
+    std::map<_fdkTrunkStatus*, std::span<_sFontDef::Variant>, std::less<>> _mapUserData;
 };
 
 } // namespace delvin_text_table_peltrano
