@@ -26,6 +26,8 @@ public:
     void delCaution() { caution_.del(); }
 
     void initResult();
+    /// The sequences judge themselves; the controller has nothing to add.
+    void judgeresult() {}
     /// Takes in the score manager's result of the check that has just been answered.
     void setResult();
     /// Of the sequence that was started last, also after its end.

@@ -1,9 +1,12 @@
 #include "game/core/console.h"
+#include "game/core/game_state.h"
 #include "game/direction/entries.h"
 #include "game/direction/items/environments.h"
 #include "game/direction/items/timed_items.h"
 #include "game/enemy/enemy_lifecycle.h"
 #include "game/enemy/enemy_manager.h"
+#include "game/player/camera/camera_manager.h"
+#include "game/player/camera/spline_camera.h"
 #include "game/sound/sound.h"
 #include "game/sound/sound_files.h"
 #include "game/stage/stage_manager.h"
@@ -122,6 +125,24 @@ TEST(DirectionStageEvents, ACueEnvironmentOfAnUnknownTypeIsReportedAndPlaysInThe
     EXPECT_EQ(hvzSound_getHeldCount(), held + 1);
     TDirection::AllClear();
     EXPECT_EQ(hvzSound_getHeldCount(), held);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DirectionStageEvents, ACameraPathHoldsThePlayersUntilItHasBeenLeft) {
+    test::DirectedStage stage;
+    stage.start(2);
+    new_DirectionStageEvent(kEntrySpiderOnTheWindow);
+    stage.runFrames(2);
+    EXPECT_EQ(cameraManager()->currentSlot, kCameraSpline);
+    EXPECT_EQ(g_GameStatus, kGameStatusHeld);
+    EXPECT_TRUE(cameraManager()->spline().getSplineLength() > 250);
+    // The direction leaves the path at its frame 250, and the view glides back.
+    ASSERT_TRUE(stage.runUntil([] { return cameraManager()->currentSlot == kCameraGame; }, 400));
+    stage.runFrames(2);
+    EXPECT_EQ(g_GameStatus, kGameStatusPlay);
 }
 
 } // namespace
