@@ -1,3 +1,4 @@
+#include "game/direction/action_sequence.h"
 #include "game/direction/direction_manager.h"
 #include "game/direction/items/timed_items.h"
 #include "game/player/player.h"
@@ -150,6 +151,13 @@ TEST_F(DirectionItems, AnArmRequestForAnAbsentPlayerOrRideIsGoneAtOnce) {
         (new TDirectionUdeAnim)->initSubtitle(who, kArmReach, 1, 2, 3, 0);
         EXPECT_EQ(TDirection::s_iCount, before);
     }
+}
+
+TEST_F(DirectionItems, APromptItemOutsideAStageOnlyTakesItsTime) {
+    ASSERT_EQ(g_pActionSequence, nullptr);
+    (new TDirectionAction)->initSubtitle(kSequence1_1, 0.1f, 0);
+    step(10);
+    EXPECT_EQ(TDirection::s_pLast, nullptr);
 }
 
 TEST_F(DirectionItems, AVoiceWithoutANameOnlyTakesItsTime) {

@@ -1,5 +1,6 @@
 #include "game/direction/items/timed_items.h"
 #include "game/direction/prompt/check_parameters.h"
+#include "game/direction/prompt/prompt_displays.h"
 #include "game/direction/prompt/sequence_task.h"
 #include "game/direction/prompt/timing_check.h"
 #include "game/player/player.h"
@@ -7,6 +8,7 @@
 #include "game/score/effect_bridge.h"
 #include "game/score/score_manager.h"
 #include "game/sound/sound.h"
+#include "game/stage/bank_manager.h"
 #include "tests/game/direction/directed_stage.h"
 #include "tests/game/object/fixtures.h"
 
@@ -272,5 +274,69 @@ INSTANTIATE_TEST_SUITE_P(EverySequence, PromptSequences,
                          testing::Combine(testing::Range(0, 10),
                                           testing::Values(Players::Perfect, Players::Idle,
                                                           Players::OnePerfect)));
+
+} // namespace
+
+namespace {
+
+TEST(PromptsWithoutDisplays, JudgeAsTheyWouldWithThem) {
+    test::DirectedStage stage;
+    stage.start(2);
+    // With every slot of the effect bridge taken, no display can be had.
+    std::vector<int32_t> taken;
+    for (int32_t slot = g_pFandrell->getNo(); slot != kNoEffect; slot = g_pFandrell->getNo()) {
+        taken.push_back(slot);
+    }
+    ASSERT_FALSE(taken.empty());
+    const int32_t slots = g_pFandrell->countTakenSlots();
+    ASSERT_TRUE(g_pActionSequence->start(kSequence1_1));
+    stage.input = [&] {
+        if (g_pFDScene && !g_pFDScene->idle) {
+            g_pFDScene->del();
+        }
+        // Left, right and down, as the three arrows ask; all are within reach of this aim.
+        const PromptDirection way = g_pActionSequence->checkDirection[0];
+        constexpr float x[] = {680, 1350, 680, 10};
+        constexpr float y[] = {10, 384, 758, 384};
+        for (const Side side : kSides) {
+            stage.cabinet.aim(side, x[way], y[way]);
+        }
+    };
+    ASSERT_TRUE(stage.runUntil([] { return g_pActionSequence->ready; }, 3000));
+    EXPECT_NE(g_pActionSequence->getResult(), kVerdictFailed);
+    EXPECT_EQ(g_pFandrell->countTakenSlots(), slots);
+    for (const int32_t slot : taken) {
+        g_pFandrell->del(slot);
+    }
+}
+
+TEST(PromptsCatchingUp, TakeSeveralStepsAFrameButStillWantAnAimHeldForThreeFrames) {
+    test::DirectedStage stage;
+    stage.start(2);
+    const TaskHandle probe = (new TDirectionCall(1000, nullptr))->getTaskId();
+    ASSERT_TRUE(g_pActionSequence->start(kSequence1_1));
+    hvzActionSq* task = test::madeAfter<hvzActionSq>(probe);
+    ASSERT_NE(task, nullptr);
+    constexpr int32_t kCatchUp = 3;
+    stage.input = [] { g_pFDScene->catchUpFrames = kCatchUp; };
+    stage.runFrames(1);
+    ASSERT_NE(task->check, nullptr);
+    const hvzActionSqBase& check = *task->check;
+    const int32_t wait = check.waitFrames;
+    const int32_t before = check.stepCount;
+    stage.runFrames(1);
+    EXPECT_EQ(check.stepCount, before + kCatchUp + 1);
+    // The wait lasts as many steps as ever, so a quarter of the frames.
+    ASSERT_TRUE(stage.runUntil([&] { return check.phase == kPhaseAnswer; }, wait));
+    EXPECT_NEAR(check.stepCount, wait + 1, kCatchUp + 1);
+    for (const Side side : kSides) {
+        stage.cabinet.aim(side, 10, 384);
+    }
+    stage.runFrames(2);
+    EXPECT_FALSE(check.done[0]);
+    stage.runFrames(1);
+    EXPECT_TRUE(check.done[0]);
+    stage.input = nullptr;
+}
 
 } // namespace
