@@ -44,9 +44,7 @@ TEST(TimingCheck, AnUnstoppedMarkerPassesTheMarkLateAndEndsBeyondIt) {
 TEST(RapidCheck, ALonePlayersSeventeenthPressFillsTheFirstRapidGauge) {
     test::DirectedStage stage;
     stage.start(1);
-    const TaskHandle probe = (new TDirectionCall(1000, nullptr))->getTaskId();
-    ASSERT_TRUE(g_pActionSequence->start(kSequence1_2));
-    hvzActionSq* task = test::madeAfter<hvzActionSq>(probe);
+    hvzActionSq* task = stage.startSequence(kSequence1_2);
     ASSERT_NE(task, nullptr);
     ASSERT_TRUE(stage.runUntil([] { return g_pActionSequence->checkState == kPhaseAnswer; }, 2000));
     auto& rapid = static_cast<hvzActionSq_Ren&>(*task->check);
@@ -67,9 +65,7 @@ TEST(DirectionCheck, AnAimMustStayFarEnoughForThreeFrames) {
 
     test::DirectedStage stage;
     stage.start(2);
-    const TaskHandle probe = (new TDirectionCall(1000, nullptr))->getTaskId();
-    ASSERT_TRUE(g_pActionSequence->start(kSequence1_1)); // its first arrow points left
-    hvzActionSq* task = test::madeAfter<hvzActionSq>(probe);
+    hvzActionSq* task = stage.startSequence(kSequence1_1); // its first arrow points left
     ASSERT_NE(task, nullptr);
     ASSERT_TRUE(stage.runUntil([] { return g_pActionSequence->checkState == kPhaseAnswer; }, 400));
     auto& check = static_cast<hvzActionSq_Dir&>(*task->check);

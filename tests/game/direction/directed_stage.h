@@ -2,6 +2,9 @@
 
 #include "game/direction/action_sequence.h"
 #include "game/direction/direction_manager.h"
+#include "game/direction/items/timed_items.h"
+#include "game/direction/prompt/sequence_task.h"
+#include "tests/game/object/fixtures.h"
 #include "tests/support/small_stage.h"
 
 namespace test {
@@ -10,6 +13,8 @@ namespace test {
 /// stage loop steps them.
 class DirectedStage : public SmallStage {
 public:
+    static constexpr float kForever = 1000;
+
     using SmallStage::SmallStage;
 
     ~DirectedStage() {
@@ -34,6 +39,14 @@ public:
                 input();
             }
         };
+    }
+
+    /// Starts a sequence of prompts through the controller, and answers its task; null when the
+    /// controller refused.
+    hvzActionSq* startSequence(int32_t sequence) {
+        // Task slots are handed out in turn: the sequence's comes after this one's.
+        const TaskHandle before = (new TDirectionCall(kForever, nullptr))->getTaskId();
+        return g_pActionSequence->start(sequence) ? madeAfter<hvzActionSq>(before) : nullptr;
     }
 
     /// Called every frame after the direction, to set the cabinet's switches for the next.

@@ -186,9 +186,7 @@ Outcome PromptSequences::play(int32_t sequence, Players players) {
     const int32_t slots = g_pFandrell->countTakenSlots();
     const int32_t held = hvzSound_getHeldCount();
 
-    const TaskHandle probe = (new TDirectionCall(1000, nullptr))->getTaskId();
-    EXPECT_TRUE(g_pActionSequence->start(sequence));
-    hvzActionSq* task = test::madeAfter<hvzActionSq>(probe);
+    hvzActionSq* task = stage.startSequence(sequence);
     EXPECT_NE(task, nullptr);
     const TaskHandle taskId = task ? task->getTaskId() : kNoTask;
     int frame = 0;
@@ -313,9 +311,7 @@ TEST(PromptsWithoutDisplays, JudgeAsTheyWouldWithThem) {
 TEST(PromptsCatchingUp, TakeSeveralStepsAFrameButStillWantAnAimHeldForThreeFrames) {
     test::DirectedStage stage;
     stage.start(2);
-    const TaskHandle probe = (new TDirectionCall(1000, nullptr))->getTaskId();
-    ASSERT_TRUE(g_pActionSequence->start(kSequence1_1));
-    hvzActionSq* task = test::madeAfter<hvzActionSq>(probe);
+    hvzActionSq* task = stage.startSequence(kSequence1_1);
     ASSERT_NE(task, nullptr);
     constexpr int32_t kCatchUp = 3;
     stage.input = [] { g_pFDScene->catchUpFrames = kCatchUp; };
