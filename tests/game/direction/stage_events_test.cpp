@@ -146,3 +146,31 @@ TEST(DirectionStageEvents, ACameraPathHoldsThePlayersUntilItHasBeenLeft) {
 }
 
 } // namespace
+
+namespace {
+
+int liveCues() {
+    int count = 0;
+    for (TDirection* item = TDirection::s_pLast; item; item = item->older()) {
+        count += dynamic_cast<TDirectionAudio*>(item) != nullptr;
+    }
+    return count;
+}
+
+TEST(DirectionStageEvents, TheReedsRustleAtTheirPointsAndNowhereWithoutThem) {
+    {
+        test::DirectedStage stage;
+        stage.addArea("field").set.point("nrm__lee", _sMatrix34::fromTranslation({20, 0, -60}));
+        stage.start(2);
+        new_DirectionStageEvent(kEntryReedsRustle);
+        EXPECT_EQ(liveCues(), 5);
+        TDirection::AllClear();
+    }
+    test::DirectedStage bare;
+    bare.start(2);
+    new_DirectionStageEvent(kEntryReedsRustleAgain);
+    EXPECT_EQ(liveCues(), 0);
+    EXPECT_EQ(TDirection::s_iCount, 1); // its voice
+}
+
+} // namespace
