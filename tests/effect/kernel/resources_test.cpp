@@ -4,6 +4,7 @@
 #include "effect/kernel/fandrell_camera_resource.h"
 #include "effect/kernel/tk_camera.h"
 #include "effect/kernel/tk_resources.h"
+#include "engine/math/angle.h"
 #include "tests/effect/kernel/effect_stage.h"
 #include "tests/support/near.h"
 
@@ -225,6 +226,53 @@ TEST_F(Resources, CamerasAreSharedByNameAndFitTheirView) {
     wide->Destroy();
     EXPECT_EQ(TkEnv::get(kOverlaySlot)->camera, nullptr);
     EXPECT_TRUE((new TkCamera)->Destroy());
+}
+
+TEST_F(Resources, ACameraOnItsTargetOrAtDepthZeroStillSees) {
+    system->setAutoPerPixel(kOverlaySlot, true);
+    effect.addCamera(
+        "onTarget", {.cameraId = kOverlaySlot, .position = {0, 0, 0}, .width = 640, .height = 480});
+    LoadedEffect loaded(effect);
+    const _sCamera& camera = *loaded.data.resource<TkCamera>(0)->_pCamera;
+    EXPECT_FLOAT_EQ(camera.fFov, _sMath::degreesToRadians(45)) << "no eye depth to fit pixels to";
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_TRUE(std::isfinite(camera.vDirection[axis])) << axis;
+    }
+}
+
+TEST_F(Resources, AViewListsEightCamerasAndStillMapsMore) {
+    // The default camera is listed first; seven more fill the list, the eighth is only named.
+    std::vector<TkCamera*> cameras;
+    for (int i = 0; i < 8; ++i) {
+        cameras.push_back(new TkCamera);
+        g_pEnv->registCamera(std::to_string(i).c_str(), cameras.back());
+    }
+    EXPECT_EQ(g_pEnv->getCamera("7"), cameras[7]);
+    g_pEnv->SetCameraByIndex(7);
+    EXPECT_EQ(g_pEnv->camera, cameras[6]);
+    g_pEnv->SetCameraByIndex(8);
+    EXPECT_EQ(g_pEnv->camera, TkEnv::_pDefaultCamera);
+}
+
+TEST_F(Resources, AReleasedSceneNoLongerWaitsForItsDependencies) {
+    kit::SceneBuilder scene("waiting");
+    scene.addTexture("red", {4, 4, _sColor8::red});
+    _sSerial::_sSceneDatabase* database = scene.load();
+    TkEnv::g_pSceneDatabaseMap->insert(database);
+    (new TkTexture(database))->Destroy();
+    EXPECT_FALSE(TkEnv::g_pSceneDatabaseMap->contains(database));
+    TkContainer::DeleteAll();
+}
+
+TEST_F(Resources, ReleasesBeyondTheDeletionListStillDie) {
+    constexpr int kMany = 3000;
+    for (int i = 0; i < kMany; ++i) {
+        (new Counted(releases, deaths))->Destroy();
+    }
+    TkContainer::DeleteCheck();
+    EXPECT_EQ(deaths, 0);
+    TkContainer::DeleteCheck();
+    EXPECT_EQ(deaths, kMany);
 }
 
 } // namespace
