@@ -72,6 +72,16 @@ TEST_F(Primitives, StoredVerticesMoveTwiceAndParticlesComeOutReversed) {
     EXPECT_TRUE(near(corners[6], {10, 1, 2}));
 }
 
+TEST_F(Primitives, ParticlesWaitForACamera) {
+    TkCamera* const camera = std::exchange(g_pEnv->camera, nullptr);
+    const TkParticleVertex particle;
+    const uint32_t queued = view.getPacketCount();
+    EXPECT_FALSE(TkPrimitiveSetParticleVertex(&particle, 1));
+    EXPECT_EQ(view.getPacketCount(), queued);
+    g_pEnv->camera = camera;
+    EXPECT_TRUE(TkPrimitiveSetParticleVertex(&particle, 1));
+}
+
 TEST_F(Primitives, ThePoolRunsDryUntilItsViewIsDrawn) {
     const TkTextureVertex triangle[3];
     g_pEnv->AddCallback();
