@@ -15,6 +15,7 @@ using test::Puppet;
 using test::sameColor;
 
 constexpr _sColor8 kGrey(100, 100, 100);
+const WdMatrix kFull = {{1, 2, 0.5f, 4}, {-2, 1, 3, 5}, {0.25f, -1, 2, 6}, {0.1f, 0.2f, 0.3f, 1}};
 
 class Drawing : public test::EffectStage {
 protected:
@@ -109,6 +110,34 @@ TEST_F(Drawing, ModelsMoveBlendAndCarryTheirChildren) {
         EXPECT_TRUE(test::near(running.leaves().front().children.front().matrix().translation(),
                                {5, 5, 0}));
         EXPECT_EQ(running.trunk.searchTkObject3D(0, 0)->GetNodeCount(), 2u);
+    }
+}
+
+TEST_F(Drawing, AnInstanceWithoutAModelOrMotionIsHarmless) {
+    TkObject3D model(nullptr, nullptr);
+    WdMatrix out = kFull;
+    EXPECT_FALSE(model.GetNodeMatrix(&out, 0));
+    EXPECT_FALSE(model.GetNodeConverted(&out, &WdMatrix::unit, 0));
+    EXPECT_EQ(out, kFull);
+    EXPECT_EQ(model.GetNodeCount(), 0u);
+    EXPECT_EQ(model.GetTextureSurfaceNumber(), 0);
+    model.SetFrameMotion(3, &WdMatrix::unit);
+    EXPECT_TRUE(model.Draw());
+
+    model.SetUvOffset(1, 0.5f, 0.25f);
+    model.AddUvOffset(0.25f, 0.5f, uint8_t{1});
+    for (const int32_t outside : {-1, -2, 2}) {
+        model.SetUvOffset(outside, 9, 9);
+        model.AddUvOffset(outside, 9, 9);
+        float u = 7, v = 7;
+        model.GetUvOffset(outside, &u, &v);
+        EXPECT_EQ(std::pair(u, v), std::pair(7.0f, 7.0f)) << outside;
+    }
+    const std::pair<float, float> expected[] = {{0, 0}, {0.75f, 0.75f}};
+    for (int32_t layer = 0; layer < TkObject3D::kUvLayers; ++layer) {
+        float u = 7, v = 7;
+        model.GetUvOffset(layer, &u, &v);
+        EXPECT_EQ(std::pair(u, v), expected[layer]) << layer;
     }
 }
 
