@@ -26,6 +26,9 @@ constexpr auto pattern_2_UV_16 = makeGrid<4, 4>();
 constexpr auto pattern_2_UV_32 = makeGrid<8, 4>();
 constexpr std::array<std::span<const TkUvRect>, 3> divishion = {kWholeTexture, pattern_2_UV_16,
                                                                 pattern_2_UV_32};
+/// The most patterns that each layout holds.
+constexpr std::array<int32_t, 3> maxtable = {kWholeTexture.size(), pattern_2_UV_16.size(),
+                                             pattern_2_UV_32.size()};
 constexpr std::array<int32_t, 6> angletable = {0, 8192, 16384, 32768, 49152, 57344};
 
 template <class Table>
@@ -46,7 +49,7 @@ void initHeader(KfParticleBillboard& set) {
     param.patternLayout = limitIndex(param.patternLayout, divishion);
 
     const std::span<const TkUvRect> layout = divishion[param.patternLayout];
-    param.patternCount = std::clamp(param.patternCount, 1, static_cast<int32_t>(layout.size()));
+    param.patternCount = std::clamp(param.patternCount, 1, maxtable[param.patternLayout]);
     set.patterns = layout.data();
     set.patternRate = param.patternFrameTime > 0 ? 1 / param.patternFrameTime : -1;
     set.secondMiddleColor = param.middleColor;
