@@ -276,3 +276,60 @@ TEST_F(Resources, ReleasesBeyondTheDeletionListStillDie) {
 }
 
 } // namespace
+
+TEST_F(Resources, CursorsStopWhereTheRecordsEnd) {
+    branch.addLeaf();
+    kit::EffectLeaf& listed = branch.addLeaf();
+    listed.addModuleList(4).addModule(0);
+    listed.addModuleList(7);
+    record.addBranch();
+    LoadedEffect loaded(effect);
+    FdkDataInst& data = loaded.data;
+    EXPECT_FALSE(data.SetCurrentTrunkData(1));
+    ASSERT_TRUE(data.SetCurrentTrunkData(0));
+    EXPECT_FALSE(data.SetCurrentBranchData(2));
+    ASSERT_TRUE(data.SetCurrentBranchData(1));
+    EXPECT_FALSE(data.SetCurrentLeafData(0));
+    ASSERT_TRUE(data.SetCurrentBranchData(0));
+    ASSERT_TRUE(data.SetCurrentLeafData(0));
+    EXPECT_EQ(data.GetMomlist(-1), nullptr);
+    EXPECT_EQ(data.GetMomNum(-1), 0u);
+    EXPECT_FALSE(data.SetCurrentMomData(-1, 0));
+    ASSERT_TRUE(data.SetCurrentLeafData(1));
+    ASSERT_NE(data.GetMomlist(-1), nullptr);
+    EXPECT_EQ(data.GetMomlist(-1)->id, 4);
+    EXPECT_EQ(data.GetMomlist(7)->modules.count, 0u);
+    EXPECT_EQ(data.GetMomlist(5), nullptr);
+    EXPECT_TRUE(data.SetCurrentMomData(4, 0));
+    EXPECT_FALSE(data.SetCurrentMomData(4, 1));
+    EXPECT_FALSE(data.SetCurrentMomData(7, 0));
+}
+
+TEST_F(Resources, TheSystemMakesNoModuleOfAnUnknownIdAndServesAtMostOneViewPerSlot) {
+    FdkMomServer modules;
+    KivFandrellSystem::initializeMomentums(&modules);
+    std::vector<uint32_t> ids = {105, 120, 121, 122, 150, 500, 550, 600, 602, 603, 604, 606, 611};
+    const std::pair<uint32_t, uint32_t> runs[] = {{0, 11},    {20, 30},   {40, 50},   {60, 63},
+                                                  {100, 103}, {200, 206}, {250, 251}, {253, 255},
+                                                  {300, 303}, {450, 452}, {700, 712}, {1000, 1002}};
+    for (const auto& [first, last] : runs) {
+        for (uint32_t id = first; id <= last; ++id) {
+            ids.push_back(id);
+        }
+    }
+    EXPECT_EQ(ids.size(), 90u);
+    // Only these ids make modules; a record with any other fails its leaf.
+    for (uint32_t id = 0; id <= 1100; ++id) {
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+            EXPECT_EQ(modules._GetMomentumSetup(id), nullptr) << id;
+        }
+    }
+
+    // The fixture has added two views.
+    for (uint32_t entry = 2; entry < KivFandrellSystem::kMaxSceneManagers; ++entry) {
+        system->addSceneManager(&overlay, nullptr, false, 0);
+    }
+    test::View extra{3};
+    system->addSceneManager(&extra, nullptr, false, 0);
+    EXPECT_EQ(TkEnv::get(3), nullptr);
+}
