@@ -217,7 +217,9 @@ void acpVehicle::calc_tube(bool changed) {
     if (checker_.getCollisionL(position_ - axes.axisY() * kTubeWallReach, position_) != 0) {
         position_ = nlGetColliPos();
     }
-    const _sVector3d acceleration = axes.inverseRotate(position_ - previousPosition_ - velocity_);
+    // Through the full inverse, which falls back to no turn at all for a flattened frame.
+    const _sVector3d acceleration =
+        axes.inverseUnmirrored().transformDirection(position_ - previousPosition_ - velocity_);
     eyeOffset_ = {0, kTubeEyeHeight, 0};
     rollSpeed = (acceleration.x * kRollGain + rollSpeed - roll * kRollStiffness) * kRollDamping;
     leaveWake(this);
