@@ -248,6 +248,12 @@ void acpPlayer::GunMotorOffReq() const {
     setJvsOutputOff(kOutputGunMotor[side_]);
 }
 
+void acpPlayer::setGunOffset(int32_t which) {
+    if (which == 0) {
+        arms_->resetOffset();
+    }
+}
+
 void acpPlayer::setHpGaugeBack(bool back) {
     if (!back) {
         hud_->gauge.holdBack();

@@ -79,6 +79,8 @@ public:
     void plsetShotB(bool held) { input_.recorded.trigger = held; }
     void GunMotorOnReq() const;
     void GunMotorOffReq() const;
+    /// With 0, puts the weapon back where a stage begins with it; any other value does nothing.
+    void setGunOffset(int32_t which);
 
     /// The gun is read even outside a coin game, where the automatic player would play.
     bool isManualInput = false;

@@ -107,14 +107,14 @@ void acpPlayer::plusLife(float amount) {
 bool acpPlayer::startKidnap() {
     isKidnapped_ = true;
     kidnapReturn_ = kUntilReleased;
-    hud_->initKidnap2D(kKidnapInstructionDelay);
+    hud_->initStartKidnap2D(kKidnapInstructionDelay);
     return isInPlay() && arms_->setUdeModeReq(kArmGrabbed, arm_motion::kGrabbed);
 }
 
 void acpPlayer::endKidnap(int32_t frames) {
     isKidnapped_ = false;
     kidnapReturn_ = frames;
-    hud_->initKidnap2D(0);
+    hud_->initEndKidnap2D(0);
 }
 
 void acpPlayer::awaitKidnapReturn() {

@@ -34,17 +34,35 @@ TaskHandle hang(const Trinket& trinket, const MotionPlayer& arm, int32_t side) {
 
 } // namespace
 
+int32_t acpUdeAnimMod::getNullDecorationId() const {
+    for (size_t i = 0; i < decorations_.size(); ++i) {
+        if (decorations_[i] == kNoTask) {
+            return int32_t(i);
+        }
+    }
+    return -1;
+}
+
+// Each takes the first free handle; one whose joint is missing takes none.
 void acpUdeAnimMod::initDecoration(int32_t side, ArmPart part, GunMode item) {
+    finishDecoration();
     if (!player_->tree() || !_acpTaskManager::current()) {
         return;
     }
     if (part == kLeftArm) {
-        for (size_t i = 0; i < decorations_.size(); ++i) {
-            decorations_[i] = hang(kTrinkets[side][i], *player_, side);
+        for (const Trinket& trinket : kTrinkets[side]) {
+            const int32_t free = getNullDecorationId();
+            if (free < 0) {
+                return;
+            }
+            decorations_[free] = hang(trinket, *player_, side);
         }
     } else if (const _sSceneNode* gun = player_->node("ny_fal"); gun && item == kGunModeGun) {
-        decorations_[0] = side == kSide1P ? new_ObjRopePlayer_ArmsGunDecoration01(&gun->mtxW)
-                                          : new_ObjRopePlayer_ArmsGunDecoration02(&gun->mtxW);
+        if (const int32_t free = getNullDecorationId(); free >= 0) {
+            decorations_[free] = side == kSide1P
+                                     ? new_ObjRopePlayer_ArmsGunDecoration01(&gun->mtxW)
+                                     : new_ObjRopePlayer_ArmsGunDecoration02(&gun->mtxW);
+        }
     }
 }
 

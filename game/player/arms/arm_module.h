@@ -39,6 +39,11 @@ public:
     void addmodel();
     void setModelDepthBias(int32_t on);
 
+    /// The first handle that holds no decoration, -1 when both do.
+    int32_t getNullDecorationId() const;
+    /// The decorations move by themselves.
+    void execDecoration() {}
+
 private:
     void initDecoration(int32_t side, ArmPart part, GunMode item);
     void finishDecoration();

@@ -40,8 +40,10 @@ public:
     void initXShot2D(int32_t type);
     void delXShot2D();
 
-    /// The instruction appears after so many frames.
-    void initKidnap2D(int32_t delay) { kidnapCountdown_ = delay + 1; }
+    /// The instruction to shoot the captor, or the one that follows the release, appears after
+    /// so many frames; it takes the place of the one shown.
+    void initStartKidnap2D(int32_t delay) { kidnapCountdown_ = delay + 1; }
+    void initEndKidnap2D(int32_t delay) { kidnapCountdown_ = delay + 1; }
     void calcKidnap2D(bool isKidnapped);
     void delKidnap2D();
 

@@ -93,3 +93,21 @@ TEST(Arms, TheMuzzleLiesAlongTheSightRayAheadOfTheGrip) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Arms, TheTrinketsAndTheStrapTakeTheFirstFreeHandles) {
+    SmallStage stage;
+    stage.start(2);
+    stage.runFrames(2);
+    for (const acpPlayer* player : {g_pPlayer1, g_pPlayer2}) {
+        // Beads or bands on the left wrist take both handles; the gun's strap only the first.
+        EXPECT_EQ(player->arms().part(kLeftArm).getNullDecorationId(), -1);
+        EXPECT_EQ(player->arms().part(kHeldItem).getNullDecorationId(), 1);
+        EXPECT_EQ(player->arms().part(kRightArm).getNullDecorationId(), 0);
+    }
+    g_pPlayer1->changeGmode(kGunModeOar, true); // no strap on an oar
+    EXPECT_EQ(g_pPlayer1->arms().part(kHeldItem).getNullDecorationId(), 0);
+}
+
+} // namespace

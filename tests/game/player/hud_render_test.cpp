@@ -66,3 +66,23 @@ TEST(PlayerHud, ANoticeThatHasEndedKeepsItsSlotUntilThePlayerLetsGo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlayerHud, TheKidnapInstructionComesSixtyOneFramesAfterTheGrabAndTheReleaseSwapsIt) {
+    SmallStage stage;
+    stage.start(1);
+    stage.runFrames(61);
+    const int32_t before = g_pFandrell->countTakenSlots();
+    g_pPlayer1->startKidnap();
+    stage.runFrames(60);
+    EXPECT_EQ(g_pFandrell->countTakenSlots(), before);
+    stage.runFrames(1);
+    EXPECT_EQ(g_pFandrell->countTakenSlots(), before + 1);
+    // The release puts its own instruction in the slot's place in the next frame.
+    g_pPlayer1->endKidnap(10);
+    stage.runFrames(1);
+    EXPECT_EQ(g_pFandrell->countTakenSlots(), before + 1);
+}
+
+} // namespace
