@@ -240,6 +240,34 @@ TEST_F(Resources, ACameraOnItsTargetOrAtDepthZeroStillSees) {
     }
 }
 
+TEST_F(Resources, ModulesMoveAlongTheCurrentCamerasAxes) {
+    branch.addLeaf().addModule(test::Puppet::kId);
+    std::vector<_sVector3d> moved;
+    test::Puppet::onExec = [&](test::Puppet& module) {
+        WdMatrix matrix = WdMatrix::unit;
+        WdMatrixTranslateXYZ(&matrix, 5, 6, 7);
+        const KfVector back(0, 0, 2, 0);
+        for (auto kind : {_fdkMomBase::kTranslateCamera, _fdkMomBase::kTranslateCameraAbsolute}) {
+            WdMatrix moving = matrix;
+            module.CalcTranslateVectorMain(&moving, kind, &back);
+            moved.push_back(moving.translation());
+        }
+    };
+    // Looking down -X from +X: the camera's +Z, its back, is the world's +X.
+    g_pEnv->SetCameraByIndex(0);
+    const KfVector eye(500, 0, 0, 0);
+    g_pEnv->camera->SetPosition(&eye);
+    LoadedEffect running(effect);
+    running.run();
+    g_pEnv->camera = nullptr;
+    running.run();
+    const std::vector<_sVector3d> expected = {{7, 6, 7}, {2, 0, 0}, {5, 6, 7}, {5, 6, 7}};
+    ASSERT_EQ(moved.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(test::near(moved[i], expected[i])) << i;
+    }
+}
+
 TEST_F(Resources, AViewListsEightCamerasAndStillMapsMore) {
     // The default camera is listed first; seven more fill the list, the eighth is only named.
     std::vector<TkCamera*> cameras;
