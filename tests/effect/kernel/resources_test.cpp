@@ -361,3 +361,19 @@ TEST_F(Resources, TheSystemMakesNoModuleOfAnUnknownIdAndServesAtMostOneViewPerSl
     system->addSceneManager(&extra, nullptr, false, 0);
     EXPECT_EQ(TkEnv::get(3), nullptr);
 }
+
+TEST_F(Resources, ADatabaseStopsWaitingForItsTexturesWhenItGoes) {
+    std::set<_sSerial::_sSceneDatabase*>& waiting = *TkEnv::g_pSceneDatabaseMap;
+    kit::SceneBuilder shaped("shaped");
+    shaped.addModel("square", kit::Mesh::quad(1, 1), shaped.addState("plain"));
+    kit::SceneBuilder plain("plain");
+    plain.addTexture("texture", {4, 4});
+    _sSerial::_sSceneDatabase* model = shaped.load();
+    _sSerial::_sSceneDatabase* texture = plain.load();
+    waiting.insert({model, texture});
+    (new TkModel(model, true))->Destroy();
+    (new TkTexture(texture))->Destroy();
+    EXPECT_FALSE(waiting.contains(texture));
+    TkContainer::DeleteAll();
+    EXPECT_TRUE(waiting.empty());
+}
