@@ -6,8 +6,24 @@
 #include <cstring>
 #include <string_view>
 
+namespace {
+
+std::string_view firstLine(const char* s) {
+    return std::string_view(s, std::strcspn(s, "\n"));
+}
+
+// An empty part only matches a name that is all one line.
+bool nameContains(const char* name, const char* part) {
+    if (*name == '\0')
+        return false;
+    if (firstLine(part).empty())
+        return firstLine(name).size() == std::strlen(name);
+    return serchStrNum(part, name) >= 0;
+}
+
+} // namespace
+
 int32_t serchStrNum(const char* pattern, const char* text) {
-    const auto firstLine = [](const char* s) { return std::string_view(s, std::strcspn(s, "\n")); };
     const size_t found = firstLine(text).find(firstLine(pattern));
     return found == std::string_view::npos ? -1 : int32_t(found);
 }
@@ -16,7 +32,7 @@ int32_t serchSkeletonNo(_sSerial::_sSceneDatabase* database, const char* part) {
     for (int32_t i = 0; database && i < int32_t(database->getSkeletonNumber()); ++i) {
         const _sSerial::_sSkeleton* skeleton = database->getSkeleton(i);
         const char* name = skeleton ? skeleton->fullName.c_str() : "";
-        if (*name != '\0' && serchStrNum(part, name) >= 0)
+        if (nameContains(name, part))
             return i;
     }
     return -1;

@@ -1,3 +1,5 @@
+#include "content/kit/scene_builder.h"
+#include "engine/records/skeleton.h"
 #include "game/object/physics/body_registry.h"
 #include "game/object/physics/skeleton_search.h"
 #include "tests/game/object/physics/fixtures.h"
@@ -25,6 +27,11 @@ TEST_F(PointBody, FallsInHalfUnitsAndJumpsToItsTarget) {
         run(body, _sMath::toInt(time * 60));
         EXPECT_TRUE(near(body.position(), target, 2 * time + body.vV.length() / 30));
     }
+    EXPECT_NEAR(body.setTrajectoryJump({100, 0, 0}, 50), 140 / 98.0f, 1e-6f);
+    EXPECT_TRUE(near(body.vV, {35, 70, 0}, 1e-4f));
+    body.setTrajectoryJump({0, 10, 0}, 0);
+    EXPECT_TRUE(near(body.vV, {0, std::sqrt(980.0f), 0}, 1e-4f));
+
     const _sVector3d before = body.vV;
     EXPECT_EQ(body.setTrajectoryJump({5, 0, 0}, 0), 0);
     body.vGravity = {};
@@ -120,6 +127,13 @@ TEST_F(PointBody, SteersOntoAnyDirection) {
     body.setLookAtVelocity(0.5f, Body::kRollAsTurn);
     EXPECT_TRUE(near(body.mPosW, _sMatrix34::rotationZ(0.3f), 2e-3f));
     EXPECT_NEAR(body.getAngleDiff(_sVector3d(-1, 0, 0)), 0x4000, 8);
+
+    // Headings wrap, and a point is measured from the body's back.
+    EXPECT_EQ(Body::getAngleDiff(100, 100 + 0x10000 - 16), -16);
+    EXPECT_EQ(Body::getAngleDiff(-0x7ff0, -0x7ff0 + 16), 16);
+    body.mPosW = _sMatrix34::fromTranslation({1, 0, 1});
+    EXPECT_EQ(body.getAngleDiff(_sVector3d(1, 0, -4)), 0);
+    EXPECT_NEAR(body.getAngleDiff(_sVector3d(1, 0, 6)), -0x8000, 1);
 }
 
 TEST_F(PointBody, RollsTheWayItMoves) {
@@ -127,6 +141,12 @@ TEST_F(PointBody, RollsTheWayItMoves) {
     body.setPosition({0.2f, 0, 0});
     body.setSphereRotate();
     EXPECT_TRUE(near(body.mRotSpin, _sMatrix34::rotationZ(-0.1f), 1e-3f));
+
+    // A body that stayed put keeps on spinning as it did.
+    body.mPosWOld = body.mPosW;
+    const _sMatrix34 spin = body.mRotSpin;
+    body.setSphereRotate();
+    EXPECT_EQ(body.mRotSpin, spin);
 }
 
 TEST_F(PointBody, TheSqueezeEqualsAPlainSearchForEachPartner) {
@@ -200,6 +220,26 @@ TEST(VectorUtilities, ALineWithoutDirectionIsItsOwnNearestPoint) {
 TEST(TextSearch, StopsAtALineFeed) {
     EXPECT_EQ(serchStrNum("lo\nxx", "hello"), 3);
     EXPECT_EQ(serchStrNum("lo", "hel\nlo"), -1);
+    EXPECT_EQ(serchStrNum("xy", "hello"), -1);
+    EXPECT_EQ(serchStrNum("o", "hello"), 4);
+}
+
+TEST(TextSearch, FindsTheFirstSkeletonWhoseFullNameHoldsAPart) {
+    kit::SceneBuilder scene("cast");
+    for (const char* name : {"", "ch_zombie\nhead", "ch_zombie_arm", "ch_hunter"})
+        scene.addSkeleton(name, {{"root"}});
+    _sSerial::_sSceneDatabase* const database = &scene.database();
+    struct Case {
+        const char* part;
+        int32_t index;
+    };
+    for (const auto [part, index] : {Case{"zombie", 1}, Case{"head", -1}, Case{"_arm\nx", 2},
+                                     Case{"hunter", 3}, Case{"", 2}, Case{"ch_dog", -1}}) {
+        EXPECT_EQ(serchSkeletonNo(database, part), index) << part;
+        EXPECT_EQ(getSkeleton(database, part), index < 0 ? nullptr : database->getSkeleton(index))
+            << part;
+    }
+    EXPECT_EQ(serchSkeletonNo(nullptr, "zombie"), -1);
 }
 
 } // namespace
