@@ -97,8 +97,8 @@ TObjTensionalMass* new_ObjTensionalMassSerch(_sTree* tree, TaskHandle target) {
 TObjTensionalMass* new_ObjTMPlayerDecoration01(_sMatrix34* joint, _sTree* tree, int32_t player) {
     auto* object = new TObjTensionalMass;
     HvzObjModuleTensionalMass* link = object->addAttach(joint, joint, kNoTask, tree);
-    link->setPramAllTM(0.5f, 0.5f, 0, 1.2f, 0.8f, 0.5f, 0.35f,
-                       HvzObjModuleTensionalMass::kNoJumpLimit);
+    constexpr float kJumpLimitOff = 3;
+    link->setPramAllTM(0.5f, 0.5f, 0, 1.2f, 0.8f, 0.5f, 0.35f, kJumpLimitOff);
     link->iHoldFrame = 2;
     link->attachToGun(player == 1 ? 0 : 1);
     return object;

@@ -43,4 +43,31 @@ TEST(Strands, TakeTheLooseJointsOfASkeletonInTheOrderOfTheirTable) {
     EXPECT_EQ(new_ObjTensionalMassSerch(nullptr, kNoTask), nullptr);
 }
 
+TEST(Strands, OfAPlayersArmsWaitWhileThatPlayersGunIsNotShown) {
+    _acpTaskManager tasks;
+    for (const int32_t player : {1, 2, 0}) {
+        _sMatrix34 joint = _sMatrix34::fromTranslation({0, 2, 0});
+        TObjTensionalMass* object = new_ObjTMPlayerDecoration01(&joint, nullptr, player);
+        const HvzObjModuleTensionalMass& link = object->strand;
+        EXPECT_EQ(link.bAttachGun1P, player == 1);
+        EXPECT_EQ(link.bAttachGun2P, player != 1);
+        EXPECT_EQ(link.iHoldFrame, 2);
+        EXPECT_EQ(link.fWeight, 0.5f);
+        EXPECT_EQ(link.fLengthMax, 0.35f);
+        EXPECT_EQ(object->lifeTimer, TObjBase::kUnlimited);
+
+        // There are no players here, so no gun is shown: the link neither steps nor ends.
+        const _sMatrix34 before = link.mPosW;
+        joint.setTranslation({5, 0, 0});
+        for (int frame = 0; frame < 30; ++frame)
+            tasks.execute();
+        EXPECT_EQ(link.mPosW, before);
+        EXPECT_EQ(joint.translation(), _sVector3d(5, 0, 0));
+        EXPECT_EQ(TObjTensionalMass::s_iCount, 1);
+        object->terminate();
+        tasks.execute();
+        EXPECT_EQ(TObjTensionalMass::s_iCount, 0);
+    }
+}
+
 } // namespace
