@@ -1,0 +1,185 @@
+// What a shot leaves where it lands, and what is left of a creature that it kills: dust on soft
+// ground, splinters from wood, sparks from metal, a splash from a creature's body. Each file holds
+// trunk 0 alone, and ends by itself. The close variants ("...n01") are seen from nearby and so are
+// smaller and quicker.
+
+#include "content/generator/recipe.h"
+#include "content/kit/effects/effect_file.h"
+
+#include <cctype>
+#include <string>
+
+using namespace kit;
+using content::Bank;
+using fx::Stock;
+
+namespace {
+
+enum class Look {
+    Dust,      ///< Soft ground: a cloud and a few clods.
+    Splinters, ///< Wood and stalks: chips thrown out, a little sawdust.
+    Leaves,    ///< Grass and flowers: torn leaves that flutter down.
+    Stone,     ///< Rock: grit, chips and a spark or two.
+    Sparks,    ///< Metal: a glare and a spray of sparks.
+    Water,     ///< A splash with a ripple.
+    Splash,    ///< A creature hit: drops of its body's colour flung out.
+    Death,     ///< A creature killed: a burst of drops, a pop and a cloud.
+};
+
+struct HitFile {
+    const char* stem;
+    Look look;
+    Color color;
+    float size; ///< About the width that it reaches, in the world's units.
+    /// The game also asks for a close variant, "<stem>n01" for "<stem>01".
+    bool withNear = false;
+};
+
+/// The close variants are drawn nearer the eye, so smaller ones look as large.
+constexpr float kNearShare = 0.6f;
+
+constexpr HitFile kFiles[] = {
+    // The scenery.
+    {"mn_hit_grass01", Look::Leaves, kGrass, 10, true},
+    {"mn_hit_mud01", Look::Dust, kSoil, 12, true},
+    {"mn_hit_sand01", Look::Dust, kSand, 12, true},
+    {"mn_hit_rock01", Look::Stone, kStone, 10, true},
+    {"mn_hit_wood01", Look::Splinters, kWood, 14, true},
+    {"mn_hit_flower01", Look::Leaves, kPink, 9, true},
+    {"mn_hit_plant01", Look::Splinters, kMoss, 9, true},
+    {"mn_hit_mushspider01", Look::Dust, kIvory, 10, true},
+    {"ny_hit_metal01", Look::Sparks, kLemon, 10, true},
+    {"ny_hit_water01", Look::Water, kSky, 12},
+    // Creatures hit.
+    {"ny_hit_spider01", Look::Splash, kLime, 9, true},
+    {"ny_hit_spider02", Look::Splash, kTeal, 9, true},
+    {"ny_hit_spider03", Look::Splash, kLime, 8, true},
+    {"ny_hit_bigspider01", Look::Splash, kLime, 20},
+    {"ny_hit_bigspider01b", Look::Sparks, kLemon, 14},
+    {"ny_hit_bigspider02", Look::Splash, kLime, 28},
+    {"ny_hit_bigspidern01", Look::Splash, kLime, 17}, // the close one of the one above
+    {"ny_hit_dragonfly01", Look::Splash, kTeal, 8, true},
+    {"ny_hit_microfrog01", Look::Splash, kGrass, 8, true},
+    {"ny_hit_leech01", Look::Splash, kCrimson, 8, true},
+    {"ny_hit_lethocerus01", Look::Splash, kOlive, 10, true},
+    {"ny_hit_lethocerus01b", Look::Sparks, kSteel, 8},
+    {"ny_hit_bigflog01", Look::Splash, kLime, 24},
+    {"mn_hit_butterfly01", Look::Splash, kViolet, 18, true},
+    {"mn_hit_gndisopoda01", Look::Stone, kSlate, 12},
+    {"mn_hit_eachisopoda01", Look::Splash, kSlate, 10},
+    // Creatures killed.
+    {"mn_dead_spider01", Look::Death, kLime, 16, true},
+    {"mn_dead_cavespider01", Look::Death, kTeal, 16, true},
+    {"mn_dead_butterfly01", Look::Death, kViolet, 12, true},
+    {"mn_dead_bossbutterfly01", Look::Death, kViolet, 48},
+    {"mn_dead_plantmanu01", Look::Death, kMoss, 24},
+    {"mn_dead_bossfrog01", Look::Death, kLime, 60},
+    {"mn_dead_bossfrog02", Look::Death, kGrass, 40},
+    {"ny_dead_spider02", Look::Death, kTeal, 16, true},
+    {"ny_dead_spider03", Look::Death, kLime, 14, true},
+    {"ny_dead_bigspider01", Look::Death, kLime, 56, true},
+    {"ny_dead_dragonfly01", Look::Death, kTeal, 12, true},
+    {"ny_dead_microfish01", Look::Water, kSky, 8},
+    {"ny_dead_microfrog01", Look::Death, kGrass, 12, true},
+    {"ny_dead_leech01", Look::Death, kCrimson, 12, true},
+    {"ny_dead_lethocerus01", Look::Death, kOlive, 18, true},
+    {"ny_dead_fly", Look::Death, kCharcoal, 6, true},
+    {"ny_dead_flyall", Look::Death, kCharcoal, 24, true},
+    {"ny_dead_flywood01", Look::Splinters, kBark, 20},
+};
+
+/// "mn_hit_mud01" -> "mn_hit_mudn01"; "ny_dead_fly" -> "ny_dead_flyn".
+std::string nearStem(std::string stem) {
+    size_t digits = stem.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(stem[digits - 1])))
+        --digits;
+    stem.insert(digits, "n");
+    return stem;
+}
+
+/// Drops or bits flung out along +z and falling.
+fx::Spray flung(Stock picture, float size, Color color, int count, float life) {
+    const float speed = size / life;
+    return {.picture = picture,
+            .count = count,
+            .life = life,
+            .size = size / 7,
+            .endSize = size / 10,
+            .velocity = {0, speed * 0.4f, speed * 0.8f},
+            .spread = Vec3::one * speed * 0.8f,
+            .gravity = speed / life * 1.5f,
+            .drag = 0.02f,
+            .spin = picture == Stock::Drop ? 0.0f : 12.0f,
+            .color = color,
+            .fadeShare = 0.4f};
+}
+
+void draw(fx::Layer& layer, Look look, Color color, float size) {
+    switch (look) {
+    case Look::Dust:
+        layer.puff(size, color, 30);
+        layer.debris(size * 0.6f, darker(color), 5);
+        break;
+    case Look::Splinters:
+        layer.debris(size, color, 9, Stock::Chip);
+        layer.puff(size * 0.5f, lighter(color, 0.5f), 24);
+        break;
+    case Look::Leaves:
+        layer.spray(flung(Stock::Leaf, size, color, 8, 30));
+        layer.puff(size * 0.4f, kKhaki, 20);
+        break;
+    case Look::Stone:
+        layer.puff(size * 0.8f, color, 30);
+        layer.debris(size * 0.8f, darker(color), 6);
+        layer.sparks(size * 0.5f, kLemon, 4);
+        break;
+    case Look::Sparks:
+        layer.flash(size * 0.4f, kIvory, 6, Stock::Star);
+        layer.sparks(size, color, 14);
+        break;
+    case Look::Water:
+        layer.splash(size, color);
+        break;
+    case Look::Splash:
+        layer.flash(size * 0.3f, lighter(color, 0.5f), 5);
+        layer.spray(flung(Stock::Drop, size, color, 12, 24));
+        break;
+    case Look::Death:
+        layer.flash(size * 0.5f, lighter(color, 0.6f), 8, Stock::Bang);
+        layer.spray(flung(Stock::Drop, size, color, 18, 32));
+        layer.puff(size * 0.7f, mix(color, kStone, 0.5f), 36);
+        break;
+    }
+}
+
+/// Frames, which cover the longest part of the look.
+constexpr int lasting(Look look) {
+    switch (look) {
+    case Look::Sparks:
+        return 18;
+    case Look::Splash:
+        return 30;
+    case Look::Water:
+    case Look::Death:
+        return 40;
+    default:
+        return 36;
+    }
+}
+
+void addHit(content::Output& out, const std::string& stem, const HitFile& hit, float share) {
+    fx::EffectFile file("effect/" + stem);
+    fx::Layer layer = file.world(0, lasting(hit.look));
+    draw(layer, hit.look, hit.color, hit.size * share);
+    file.addTo(out, Bank::Common);
+}
+
+} // namespace
+
+HVZ_RECIPE(hitEffects) {
+    for (const HitFile& hit : kFiles) {
+        addHit(out, hit.stem, hit, 1);
+        if (hit.withNear)
+            addHit(out, nearStem(hit.stem), hit, kNearShare);
+    }
+}
