@@ -1,7 +1,7 @@
 // What a shot leaves where it lands, and what is left of a creature that it kills: dust on soft
-// ground, splinters from wood, sparks from metal, a splash from a creature's body. Each file holds
-// trunk 0 alone, and ends by itself. The close variants ("...n01") are seen from nearby and so are
-// smaller and quicker.
+// ground, splinters from wood, sparks from metal, a splash from a creature's body; and the splashes
+// and dust that bosses, creatures and the ride stir up. Each file holds trunk 0 alone, which ends
+// by itself. The close variants ("...n01") are seen from nearby, and so are smaller.
 
 #include "content/generator/recipe.h"
 #include "content/kit/effects/effect_file.h"
@@ -86,6 +86,22 @@ constexpr HitFile kFiles[] = {
     {"ny_dead_fly", Look::Death, kCharcoal, 6, true},
     {"ny_dead_flyall", Look::Death, kCharcoal, 24, true},
     {"ny_dead_flywood01", Look::Splinters, kBark, 20},
+    // What bosses, creatures and the ride stir up.
+    {"ny_splash_M", Look::Water, kSky, 16},
+    {"mn_splash_L", Look::Water, kSky, 30},
+    {"ny_splash_out", Look::Water, kSky, 20},
+    {"mn_splash_boat01", Look::Water, kSky, 24},
+    {"mn_frogjump01", Look::Water, kSky, 30},
+    {"mn_bossfrog_splash01", Look::Water, kSky, 50},
+    {"mn_splash_Lfrog", Look::Water, kSky, 40},
+    {"mn_spiderrising", Look::Dust, kSoil, 24},
+    {"mn_bossspider_sand01", Look::Dust, kSand, 40},
+    {"mn_bossspider_sand02", Look::Dust, kSand, 60},
+    {"mn_bossspider_sliding01", Look::Dust, kSand, 30},
+    {"ny_move_jungle01l", Look::Leaves, kLeaf, 20},
+    {"ny_move_Cliff01l", Look::Stone, kStone, 24},
+    {"mn_broken_all_manu01", Look::Splinters, kMoss, 40},
+    {"mn_regen_manu01", Look::Leaves, kLeaf, 30},
 };
 
 /// "mn_hit_mud01" -> "mn_hit_mudn01"; "ny_dead_fly" -> "ny_dead_flyn".
