@@ -156,6 +156,15 @@ const Expected kEntries[] = {
 constexpr int32_t kGaps[] = {-2, 24, 60, 63, 91, 108, 122, 129, 131, 132, 134};
 
 /// Lines whose texts are the script's own choice: only their number is fixed.
+/// Slots that stay taken until someone ends them: the dust and hits that some entries raise end
+/// by themselves.
+int32_t lastingSlots() {
+    return static_cast<int32_t>(
+        std::ranges::count_if(g_pFandrell->slots, [](const SEffectSlot& slot) {
+            return slot.state != SEffectSlot::kFree && !slot.isShortLived();
+        }));
+}
+
 int32_t freeLineCount(int32_t entry) {
     return entry == kEntryValleyScene ? 12 : entry == kEntryHeliportScene ? 6 : 0;
 }
@@ -214,7 +223,7 @@ protected:
 
 TEST_P(DirectionScript, EachEntryMakesItsLinesAndVoicesAndTheClearingEndsThemAll) {
     const Mood mood = std::get<1>(GetParam());
-    const int32_t slots = g_pFandrell->countTakenSlots();
+    const int32_t slots = lastingSlots();
     for (const Expected& entry : kEntries) {
         SCOPED_TRACE(entry.entry);
         new_DirectionStageEvent(entry.entry);
@@ -250,7 +259,7 @@ TEST_P(DirectionScript, EachEntryMakesItsLinesAndVoicesAndTheClearingEndsThemAll
         EXPECT_EQ(TDirection::s_iCount, 0);
         EXPECT_EQ(TDirection::s_pLast, nullptr);
     }
-    EXPECT_EQ(g_pFandrell->countTakenSlots(), slots);
+    EXPECT_EQ(lastingSlots(), slots);
 }
 
 TEST_P(DirectionScript, NumbersWithoutAnEntryMakeNothing) {
