@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -35,4 +36,14 @@ float _sRandom::getRandMT_F32() {
 int32_t _sRandom::index(int32_t count) {
     const int32_t drawn = _sMath::toInt(getRandMT_F32() * static_cast<float>(count));
     return count > 0 ? std::min(drawn, count - 1) : 0;
+}
+
+uint64_t _sRandom::fingerprint() {
+    std::ostringstream state;
+    state << generator();
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : state.str()) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return hash;
 }

@@ -23,4 +23,7 @@ public:
 
     /// One float draw as an index in [0, count - 1]; 0 when `count` is not positive.
     static int32_t index(int32_t count);
+
+    /// A digest of where the sequence stands, for telling runs apart. It draws nothing.
+    static uint64_t fingerprint();
 };

@@ -1,0 +1,123 @@
+#include "tools/playtest/bot.h"
+
+#include "game/core/game_state.h"
+#include "game/core/stage_select.h"
+#include "game/direction/action_sequence.h"
+#include "game/player/player.h"
+#include "platform/cabinet/scripted_cabinet.h"
+
+namespace playtest {
+namespace {
+
+constexpr _sVector2d kScreenCentre{680, 384};
+
+bool isAttract() {
+    const GamePhase phase = g_Progress.phase;
+    return !g_Progress.gameLoop &&
+           (phase == GamePhase::Title || phase == GamePhase::Demonstration ||
+            phase == GamePhase::Ranking);
+}
+
+} // namespace
+
+Bot::Bot(const Options& options) : options_(options), random_(options.seed) {}
+
+void Bot::act(platform::ScriptedCabinet& cabinet) {
+    ++frame_;
+    if (options_.players == 0) {
+        return;
+    }
+    if (!hasEntered_) {
+        enter(cabinet);
+        return;
+    }
+    for (int32_t side = 0; side < options_.players; ++side) {
+        Hand& hand = hands_[side];
+        // A start button that was held is let go of for a frame, so that the next press counts.
+        const bool wasStartHeld = hand.startHeld;
+        hand.startHeld = false;
+        if (options_.bot == BotKind::Random) {
+            mash(cabinet, side, hand);
+        } else if (g_Progress.phase == GamePhase::StageSelect) {
+            chooseStage(cabinet, side, hand);
+        } else {
+            play(cabinet, side, hand);
+        }
+        hand.startHeld = hand.startHeld && !wasStartHeld;
+        cabinet.aim(side, hand.sight.x, hand.sight.y);
+        cabinet.setStart(side, hand.startHeld);
+        cabinet.setTrigger(side, hand.triggerHeld);
+    }
+}
+
+// Pays for the players and starts them, once the attract sequence is up.
+void Bot::enter(platform::ScriptedCabinet& cabinet) {
+    if (!isAttract()) {
+        return;
+    }
+    for (int32_t side = 0; side < options_.players; ++side) {
+        cabinet.insertCoin();
+        cabinet.setStart(side, true);
+        hands_[side].startHeld = true;
+    }
+    hasEntered_ = true;
+}
+
+void Bot::play(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand) {
+    acpPlayer* player = playerOf(side);
+    hand.triggerHeld = false;
+    if (player == nullptr) {
+        return;
+    }
+    if (player->getStatus() == kPlayerContinue) {
+        if (options_.bot == BotKind::Aim && !hand.hasPaidContinue) {
+            cabinet.insertCoin();
+            hand.startHeld = true;
+            hand.hasPaidContinue = true;
+            ++continues_;
+        }
+        return;
+    }
+    hand.hasPaidContinue = false;
+    if (!player->isInPlay() || options_.bot == BotKind::Idle) {
+        return;
+    }
+    const AutoPlayer::Controls controls = hand.autoPlayer.run(side, player->canShoot(), hand.sight);
+    if (missesThisPrompt()) {
+        hand.sight = kScreenCentre;
+        return;
+    }
+    hand.triggerHeld = controls.trigger;
+    hand.startHeld = controls.start;
+}
+
+void Bot::chooseStage(platform::ScriptedCabinet&, int32_t, Hand& hand) {
+    if (options_.bot != BotKind::Aim) {
+        return;
+    }
+    hand.sight = StageSelect::cardCentre(options_.firstStage);
+    hand.triggerHeld = frame_ % 8 == 0;
+}
+
+// Anywhere on the screen, and every control now and then, a coin too.
+void Bot::mash(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand) {
+    std::uniform_real_distribution<float> across(0, 1360);
+    std::uniform_real_distribution<float> down(0, 768);
+    std::uniform_int_distribution<int> die(0, 999);
+    hand.sight = {across(random_), down(random_)};
+    hand.triggerHeld = die(random_) < 400;
+    hand.startHeld = die(random_) < 100;
+    if (die(random_) < 2) {
+        cabinet.insertCoin();
+        acpPlayer* player = playerOf(side);
+        continues_ += player != nullptr && player->getStatus() == kPlayerContinue ? 1 : 0;
+    }
+}
+
+// The prompt that decides the ending is the last one of the last stage.
+bool Bot::missesThisPrompt() const {
+    return options_.missLastPrompt && g_Progress.stage == kLastStage && g_pActionSequence &&
+           !g_pActionSequence->ready;
+}
+
+} // namespace playtest

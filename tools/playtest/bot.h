@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "game/core/side.h"
+#include "game/player/auto_player.h"
+#include "tools/playtest/options.h"
+
+#include <random>
+
+namespace platform {
+class ScriptedCabinet;
+}
+
+namespace playtest {
+
+/// Works the cabinet for the players between two frames. It reads the game's state to aim, but
+/// acts only through the guns, the start buttons and the coin slot.
+class Bot {
+public:
+    explicit Bot(const Options& options);
+
+    /// Sets the controls for the next frame.
+    void act(platform::ScriptedCabinet& cabinet);
+
+    /// Coins paid to continue.
+    int continues() const { return continues_; }
+
+private:
+    struct Hand {
+        AutoPlayer autoPlayer;
+        _sVector2d sight{680, 384};
+        bool startHeld = false;
+        bool triggerHeld = false;
+        bool hasPaidContinue = false;
+    };
+
+    void enter(platform::ScriptedCabinet& cabinet);
+    void play(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand);
+    void chooseStage(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand);
+    void mash(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand);
+    bool missesThisPrompt() const;
+
+    Options options_;
+    Hand hands_[kSideCount];
+    std::mt19937 random_;
+    bool hasEntered_ = false;
+    int continues_ = 0;
+    int64_t frame_ = 0;
+};
+
+} // namespace playtest

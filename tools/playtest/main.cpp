@@ -1,0 +1,181 @@
+// hvzplaytest: the whole game with a scripted cabinet and a virtual clock, unpaced and repeatable,
+// played by a bot. Its last line of output tells in one JSON object how the run went.
+
+#include "engine/math/random.h"
+#include "engine/render/gl/gl_api.h"
+#include "engine/render/scene/scene.h"
+#include "engine/runtime/program.h"
+#include "engine/runtime/system.h"
+#include "foundation/thread/thread_pool.h"
+#include "game/core/console.h"
+#include "game/core/game_state.h"
+#include "game/core/launch.h"
+#include "platform/audio/mixer.h"
+#include "platform/cabinet/scripted_cabinet.h"
+#include "platform/clock/clock.h"
+#include "tools/playtest/bot.h"
+#include "tools/playtest/options.h"
+#include "tools/playtest/record.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include <png.h>
+
+namespace playtest {
+namespace {
+
+/// Without a limit, watching the attract sequence ends after ten minutes of it.
+constexpr int64_t kWatchFrames = 10 * 60 * 60;
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+/// The window as the draw phase left it, before the buffers are swapped.
+bool writeShot(const std::string& path) {
+    const int width = int(_sSystem::ulWindowSizeX);
+    const int height = int(_sSystem::ulWindowSizeY);
+    std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    png_image file{};
+    file.version = PNG_IMAGE_VERSION;
+    file.width = uint32_t(width);
+    file.height = uint32_t(height);
+    file.format = PNG_FORMAT_RGBA;
+    // A negative stride writes the bottom row, which OpenGL gives first, last.
+    const bool written =
+        png_image_write_to_file(&file, path.c_str(), 0, pixels.data(), -width * 4, nullptr) != 0;
+    if (!written) {
+        std::fprintf(stderr, "hvzplaytest: cannot write %s\n", path.c_str());
+    }
+    return written;
+}
+
+int countGlErrors() {
+    int count = 0;
+    while (glGetError() != GL_NO_ERROR && count < 1000) {
+        ++count;
+    }
+    return count;
+}
+
+/// Draws what the frame queued, and answers the GL errors that it caused.
+int drawFrame(Record& record) {
+    const auto start = std::chrono::steady_clock::now();
+    _sScene::setDrawEnabled(true);
+    _sScene::execute();
+    _sScene::executeEnd();
+    _sScene::setDrawEnabled(false);
+    record.draw.add(millisecondsSince(start));
+    return countGlErrors();
+}
+
+class Run {
+public:
+    explicit Run(const Options& options)
+        : options_(options), cabinet_(options.region, options.state), bot_(options) {}
+
+    int play() {
+        const std::string shots = prepareShots();
+        tovel::ThreadPool::setDeterministic(true);
+        _sRandom::initRandMT(options_.seed);
+        _sScene::setDrawEnabled(false);
+        GameLaunch launch{.firstStage = options_.stage != 0 ? options_.stage : kStage1,
+                          .singleStage = options_.stage != 0};
+        const bool started = _sSystem::boot(gameHooks(launch));
+        const char* ended = started ? run(shots) : "stuck";
+        const int status = _sSystem::shutDown();
+        tovel::ThreadPool::setDeterministic(false);
+
+        const std::vector<std::string> errors = g_dbgConsole.getErrors();
+        const std::vector<std::string> missing = g_dbgConsole.getMissingFiles();
+        for (const std::string& line : errors) {
+            std::fprintf(stderr, "console error: %s\n", line.c_str());
+        }
+        for (const std::string& name : missing) {
+            std::fprintf(stderr, "missing file: %s\n", name.c_str());
+        }
+        std::fflush(stderr);
+        std::printf(
+            "%s\n",
+            record_.json(ended, bot_.continues(), int(errors.size()), int(missing.size())).c_str());
+        const bool failed = !started || status != 0 || isStuck_ || failed_ || !errors.empty() ||
+                            !missing.empty() || record_.glErrors != 0;
+        return failed ? 1 : 0;
+    }
+
+private:
+    std::string prepareShots() {
+        if (options_.shots.empty()) {
+            return {};
+        }
+        std::error_code error;
+        std::filesystem::create_directories(options_.shots, error);
+        return options_.shots;
+    }
+
+    const char* run(const std::string& shots) {
+        const int64_t limit = options_.frames > 0     ? options_.frames
+                              : options_.players == 0 ? kWatchFrames
+                                                      : -1;
+        while (limit < 0 || record_.frames < limit) {
+            bot_.act(cabinet_);
+            const auto start = std::chrono::steady_clock::now();
+            if (!_sSystem::runFrame()) {
+                std::fputs("hvzplaytest: the game closed by itself\n", stderr);
+                failed_ = true;
+                return "stuck";
+            }
+            record_.logic.add(millisecondsSince(start));
+            record_.observe();
+            const bool isShot = !shots.empty() && record_.frames % options_.every == 0;
+            if (isShot || (options_.draw && shots.empty())) {
+                record_.glErrors += drawFrame(record_);
+            }
+            if (isShot) {
+                char name[32];
+                std::snprintf(name, sizeof name, "/frame%07lld.png",
+                              static_cast<long long>(record_.frames));
+                failed_ = !writeShot(shots + name) || failed_;
+            }
+            if (record_.isGameOver()) {
+                return record_.hasFinished(options_.stage != 0) ? "finished" : "game_over";
+            }
+            if (record_.isStuck()) {
+                isStuck_ = true;
+                std::fputs("hvzplaytest: nothing has advanced for three minutes\n", stderr);
+                return "stuck";
+            }
+        }
+        return "frames";
+    }
+
+    Options options_;
+    platform::VirtualClock clock_;
+    platform::ScriptedCabinet cabinet_;
+    platform::audio::ScopedOutput silence_{platform::audio::Output::Silent};
+    platform::ScopedClock scopedClock_{clock_};
+    platform::ScopedCabinet scopedCabinet_{cabinet_};
+    Bot bot_;
+    Record record_;
+    bool isStuck_ = false;
+    bool failed_ = false;
+};
+
+} // namespace
+} // namespace playtest
+
+int main(int argc, char** argv) {
+    const std::optional<playtest::Options> options = playtest::Options::parse(argc, argv);
+    if (!options) {
+        std::fputs(playtest::kUsage, stderr);
+        return 2;
+    }
+    enterProgramDirectory();
+    return playtest::Run(*options).play();
+}

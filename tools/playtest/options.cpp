@@ -1,0 +1,84 @@
+#include "tools/playtest/options.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace playtest {
+
+const char* const kUsage =
+    "usage: hvzplaytest [--stage N] [--players 0|1|2] [--bot aim|idle|random] [--seed N]\n"
+    "                   [--region N] [--frames N] [--no-draw] [--shots DIR --every N]\n"
+    "                   [--state DIR] [--first-stage 2|3] [--miss-last-prompt]\n"
+    "Plays the game with a scripted cabinet and a virtual clock, and ends with one line of JSON.\n";
+
+namespace {
+
+template <class Number>
+bool readNumber(const char* text, Number& value, Number least, Number most) {
+    const std::string_view view(text);
+    Number read{};
+    const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), read);
+    if (error != std::errc{} || end != view.data() + view.size() || read < least || read > most) {
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+} // namespace
+
+std::optional<Options> Options::parse(int argc, const char* const* argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (name == "--no-draw") {
+            options.draw = false;
+            continue;
+        }
+        if (name == "--miss-last-prompt") {
+            options.missLastPrompt = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            return std::nullopt;
+        }
+        const char* value = argv[++i];
+        bool good = true;
+        if (name == "--stage") {
+            good = readNumber(value, options.stage, 1, 6) && options.stage != 4;
+        } else if (name == "--players") {
+            good = readNumber(value, options.players, 0, 2);
+        } else if (name == "--bot") {
+            const std::string_view kind = value;
+            options.bot = kind == "idle"     ? BotKind::Idle
+                          : kind == "random" ? BotKind::Random
+                                             : BotKind::Aim;
+            good = kind == "aim" || kind == "idle" || kind == "random";
+        } else if (name == "--seed") {
+            good = readNumber<uint32_t>(value, options.seed, 0, UINT32_MAX);
+        } else if (name == "--region") {
+            good = readNumber(value, options.region, 0, 255);
+        } else if (name == "--frames") {
+            good = readNumber<int64_t>(value, options.frames, 1, INT64_MAX);
+        } else if (name == "--shots") {
+            options.shots = value;
+            good = !options.shots.empty();
+        } else if (name == "--every") {
+            good = readNumber(value, options.every, 1, 1 << 30);
+        } else if (name == "--state") {
+            options.state = value;
+            good = !options.state.empty();
+        } else if (name == "--first-stage") {
+            good = readNumber(value, options.firstStage, 2, 3);
+        } else {
+            good = false;
+        }
+        if (!good) {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+} // namespace playtest

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace playtest {
+
+extern const char* const kUsage;
+
+enum class BotKind { Aim, Idle, Random };
+
+/// The command line, as `kUsage` explains it.
+struct Options {
+    int stage = 0; ///< 0 plays a whole game from the attract sequence.
+    int players = 1;
+    BotKind bot = BotKind::Aim;
+    uint32_t seed = 5489;
+    int region = 2;
+    int64_t frames = 0; ///< 0 runs until the game ends or is stuck.
+    bool draw = true;
+    std::string shots; ///< Where PNG frames go; empty for none.
+    int every = 60;
+    std::string state; ///< The backup memory's directory; empty for fresh state.
+    int firstStage = 2;
+    bool missLastPrompt = false;
+
+    /// Nothing for a command line that makes no sense.
+    static std::optional<Options> parse(int argc, const char* const* argv);
+};
+
+} // namespace playtest

@@ -1,0 +1,197 @@
+#include "tools/playtest/record.h"
+
+#include "engine/math/random.h"
+#include "game/core/game_state.h"
+#include "game/enemy/enemy_base.h"
+#include "game/enemy/enemy_manager.h"
+#include "game/player/player.h"
+#include "game/player/vehicle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include <sys/resource.h>
+
+namespace playtest {
+namespace {
+
+/// FNV-1a, a field at a time.
+class Hasher {
+public:
+    explicit Hasher(uint64_t start) : value_(start) {}
+
+    template <class Value>
+    Hasher& operator<<(const Value& value) {
+        unsigned char bytes[sizeof(Value)];
+        std::memcpy(bytes, &value, sizeof(Value));
+        for (const unsigned char byte : bytes) {
+            value_ = (value_ ^ byte) * 1099511628211ull;
+        }
+        return *this;
+    }
+
+    Hasher& operator<<(const _sVector3d& vector) {
+        return *this << vector.x << vector.y << vector.z;
+    }
+    Hasher& operator<<(const _sVector2d& vector) { return *this << vector.x << vector.y; }
+
+    uint64_t value() const { return value_; }
+
+private:
+    uint64_t value_;
+};
+
+int64_t screenScore(const acpPlayer& player) {
+    return int64_t(player.stagePoints + player.actionPoints + player.carriedPoints) * 100;
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+double peakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+} // namespace
+
+std::string Timings::json() const {
+    std::vector<double> sorted = samples;
+    std::sort(sorted.begin(), sorted.end());
+    const auto at = [&](double share) {
+        if (sorted.empty()) {
+            return 0.0;
+        }
+        return sorted[std::min(sorted.size() - 1, size_t(share * double(sorted.size())))];
+    };
+    char text[128];
+    std::snprintf(text, sizeof text, "{\"p50\":%.3f,\"p99\":%.3f,\"max\":%.3f}", at(0.5), at(0.99),
+                  sorted.empty() ? 0.0 : sorted.back());
+    return text;
+}
+
+void Record::observe() {
+    ++frames;
+    hashFrame();
+    countKills();
+    noteProgress();
+
+    isGameUnderWay_ = g_Progress.gameLoop;
+    hasGameBegun_ = hasGameBegun_ || isGameUnderWay_;
+    hasReachedEnding_ = hasReachedEnding_ || g_Progress.phase == GamePhase::Ending;
+    const bool inResult = g_Progress.gameLoop && g_Progress.phase == GamePhase::StageResult;
+    if (inResult && !wasInResult_) {
+        stagesCleared_.push_back(g_Progress.stage);
+    }
+    wasInResult_ = inResult;
+    for (int32_t side = 0; side < kSideCount; ++side) {
+        if (const acpPlayer* player = playerOf(side); player && player->isInGame()) {
+            scores_[side] = screenScore(*player);
+        }
+    }
+}
+
+bool Record::hasFinished(bool singleStage) const {
+    return hasReachedEnding_ || (singleStage && !stagesCleared_.empty());
+}
+
+// Every frame's players, ride, enemies and random state.
+void Record::hashFrame() {
+    Hasher hash(hash_);
+    hash << int(g_Progress.phase) << g_Progress.stage << int32_t(g_GameStatus);
+    for (int32_t side = 0; side < kSideCount; ++side) {
+        if (const acpPlayer* player = playerOf(side)) {
+            hash << int32_t(player->getStatus()) << player->getLife() << screenScore(*player)
+                 << player->getSightPos();
+        }
+    }
+    if (g_pVehicle) {
+        hash << g_pVehicle->getPos() << g_pVehicle->getEyePos() << g_pVehicle->getCourseSpeed();
+    }
+    for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+        hash << int32_t(enemy->getKind()) << enemy->getID() << enemy->getPosition()
+             << enemy->getLife() << enemy->isDead();
+    }
+    hash << _sRandom::fingerprint();
+    hash_ = hash.value();
+}
+
+void Record::countKills() {
+    const std::vector<HVZEnemyBase*>& enemies = gEnemyManager_getEnemyBasePtr();
+    std::erase_if(counted_, [&](const auto& entry) {
+        return std::find(enemies.begin(), enemies.end(), entry.first) == enemies.end();
+    });
+    for (const HVZEnemyBase* enemy : enemies) {
+        const std::pair<const void*, int64_t> key{enemy, int64_t(enemy->getKind()) << 32 |
+                                                             uint32_t(enemy->getID())};
+        if (!enemy->isDead() ||
+            std::find(counted_.begin(), counted_.end(), key) != counted_.end()) {
+            continue;
+        }
+        counted_.push_back(key);
+        ++kills_[enemy->getName()];
+    }
+}
+
+// Progress is anything a player would see move on: the screen, the ride, the scores, the lives
+// and the enemies that come and go.
+void Record::noteProgress() {
+    Hasher hash(0);
+    hash << int(g_Progress.phase) << g_Progress.stage << int32_t(g_GameStatus) << g_bContinuePause
+         << g_bStageScorePause;
+    for (int32_t side = 0; side < kSideCount; ++side) {
+        if (const acpPlayer* player = playerOf(side)) {
+            hash << int32_t(player->getStatus()) << player->getLife() << screenScore(*player);
+        }
+    }
+    if (g_pVehicle) {
+        hash << g_pVehicle->getPos();
+    }
+    if (g_pEnemyManager) {
+        hash << g_pEnemyManager->getCreatedNum() << g_pEnemyManager->getDeathNum();
+    }
+    const uint64_t progress = hash.value();
+    framesWithoutProgress_ = progress == lastProgress_ ? framesWithoutProgress_ + 1 : 0;
+    lastProgress_ = progress;
+}
+
+std::string Record::json(const char* ended, int continues, int consoleErrors,
+                         int missingFiles) const {
+    std::string out = "{\"frames\":" + std::to_string(frames);
+    out += ",\"ended\":" + quoted(ended);
+    out += ",\"stages_cleared\":[";
+    for (size_t i = 0; i < stagesCleared_.size(); ++i) {
+        out += (i ? "," : "") + std::to_string(stagesCleared_[i]);
+    }
+    out += "],\"scores\":[" + std::to_string(scores_[0]) + "," + std::to_string(scores_[1]) + "]";
+    out += ",\"continues\":" + std::to_string(continues);
+    out += ",\"kills_by_kind\":{";
+    bool first = true;
+    for (const auto& [kind, count] : kills_) {
+        out += (first ? "" : ",") + quoted(kind) + ":" + std::to_string(count);
+        first = false;
+    }
+    out += "},\"console_errors\":" + std::to_string(consoleErrors);
+    out += ",\"missing_files\":" + std::to_string(missingFiles);
+    out += ",\"gl_errors\":" + std::to_string(glErrors);
+    char hash[32];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(hash_));
+    out += ",\"state_hash\":" + quoted(hash);
+    out += ",\"logic_ms\":" + logic.json() + ",\"draw_ms\":" + draw.json();
+    char rss[32];
+    std::snprintf(rss, sizeof rss, "%.1f", peakResidentMegabytes());
+    return out + ",\"peak_rss_mb\":" + rss + "}";
+}
+
+} // namespace playtest

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace playtest {
+
+/// The middle, the slowest percent and the slowest of a set of timings, in milliseconds.
+struct Timings {
+    std::vector<double> samples;
+
+    void add(double milliseconds) { samples.push_back(milliseconds); }
+    std::string json() const;
+};
+
+/// What a run saw, frame by frame, and how it is told at the end.
+class Record {
+public:
+    static constexpr int64_t kPatienceFrames = 3 * 60 * 60; ///< Three minutes of game time.
+
+    /// After each frame's game phase.
+    void observe();
+
+    /// The game has gone without progress for three minutes.
+    bool isStuck() const { return framesWithoutProgress_ >= kPatienceFrames; }
+    /// A coin game has begun, and ended again.
+    bool isGameOver() const { return hasGameBegun_ && !isGameUnderWay_; }
+    /// The game reached its ending, or cleared the one stage that it was to play.
+    bool hasFinished(bool singleStage) const;
+
+    int64_t frames = 0;
+    int glErrors = 0;
+    Timings logic;
+    Timings draw;
+
+    /// The last line of the output.
+    std::string json(const char* ended, int continues, int consoleErrors, int missingFiles) const;
+
+private:
+    void hashFrame();
+    void countKills();
+    void noteProgress();
+
+    uint64_t hash_ = 14695981039346656037ull;
+    uint64_t lastProgress_ = 0;
+    int64_t framesWithoutProgress_ = 0;
+    bool hasGameBegun_ = false;
+    bool isGameUnderWay_ = false;
+    bool hasReachedEnding_ = false;
+    bool wasInResult_ = false;
+    std::vector<int32_t> stagesCleared_;
+    int64_t scores_[2] = {};
+    std::map<std::string, int> kills_;
+    /// The enemies that have been counted as killed, by address, kind and number.
+    std::vector<std::pair<const void*, int64_t>> counted_;
+};
+
+} // namespace playtest
