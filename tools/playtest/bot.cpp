@@ -11,6 +11,9 @@ namespace {
 
 constexpr _sVector2d kScreenCentre{680, 384};
 
+/// Where a credit costs more than one coin.
+constexpr int kMostCoinsToEnter = 4;
+
 bool isAttract() {
     const GamePhase phase = g_Progress.phase;
     return !g_Progress.gameLoop &&
@@ -50,17 +53,23 @@ void Bot::act(platform::ScriptedCabinet& cabinet) {
     }
 }
 
-// Pays for the players and starts them, once the attract sequence is up.
+// Pays for the players and starts them, a coin at a time, until each is in the game.
 void Bot::enter(platform::ScriptedCabinet& cabinet) {
-    if (!isAttract()) {
-        return;
-    }
+    bool isEveryoneIn = true;
     for (int32_t side = 0; side < options_.players; ++side) {
-        cabinet.insertCoin();
-        cabinet.setStart(side, true);
-        hands_[side].startHeld = true;
+        const acpPlayer* player = playerOf(side);
+        const bool isIn = g_Progress.gameLoop && player != nullptr && player->isInGame();
+        isEveryoneIn = isEveryoneIn && isIn;
+        Hand& hand = hands_[side];
+        const bool press = !isIn && !hand.startHeld && (isAttract() || g_Progress.gameLoop);
+        if (press && hand.coinsPaid < kMostCoinsToEnter) {
+            cabinet.insertCoin();
+            ++hand.coinsPaid;
+        }
+        hand.startHeld = press;
+        cabinet.setStart(side, press);
     }
-    hasEntered_ = true;
+    hasEntered_ = isEveryoneIn;
 }
 
 void Bot::play(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand) {

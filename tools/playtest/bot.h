@@ -32,6 +32,7 @@ private:
         bool startHeld = false;
         bool triggerHeld = false;
         bool hasPaidContinue = false;
+        int coinsPaid = 0;
     };
 
     void enter(platform::ScriptedCabinet& cabinet);

@@ -144,8 +144,8 @@ void Record::countKills() {
     }
 }
 
-// Progress is anything a player would see move on: the screen, the ride, the scores, the lives
-// and the enemies that come and go.
+// Progress is anything a player would see move on: the screen, the ride along its course, the
+// scores, the lives and the enemies that come and go.
 void Record::noteProgress() {
     Hasher hash(0);
     hash << int(g_Progress.phase) << g_Progress.stage << int32_t(g_GameStatus) << g_bContinuePause
@@ -156,7 +156,7 @@ void Record::noteProgress() {
         }
     }
     if (g_pVehicle) {
-        hash << g_pVehicle->getPos();
+        hash << g_pVehicle->getFrame(); // not the place, which may drift where there is no ground
     }
     if (g_pEnemyManager) {
         hash << g_pEnemyManager->getCreatedNum() << g_pEnemyManager->getDeathNum();

@@ -1,9 +1,10 @@
-# Watches 600 frames of the attract sequence twice, undrawn, and compares the two reports.
+# Runs the playtest for 600 frames and checks its report: two attract watches repeat each other,
+# drawn frames change nothing, and the random bot's seed changes the run.
 
 cmake_minimum_required(VERSION 3.25)
 
 function(watch result)
-    execute_process(COMMAND ${PLAYTEST} --players 0 --frames 600 --no-draw
+    execute_process(COMMAND ${PLAYTEST} --frames 600 ${ARGN}
                     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
     # The default data may still lack files, which is an error of the run but not of the tool.
     if(NOT status MATCHES "^[01]$")
@@ -40,14 +41,29 @@ function(watch result)
     string(JSON frames GET "${report}" frames)
     string(JSON ended GET "${report}" ended)
     if(NOT frames EQUAL 600 OR NOT ended STREQUAL "frames")
-        message(FATAL_ERROR "the watch should end after its 600 frames: ${report}")
+        message(FATAL_ERROR "the run should end after its 600 frames: ${report}")
     endif()
     string(JSON hash GET "${report}" state_hash)
     set(${result} ${hash} PARENT_SCOPE)
 endfunction()
 
-watch(first)
-watch(second)
-if(NOT first STREQUAL second)
-    message(FATAL_ERROR "two runs gave the state hashes ${first} and ${second}")
+set(shots ${CMAKE_CURRENT_BINARY_DIR}/playtest_shots)
+file(REMOVE_RECURSE ${shots})
+watch(first --players 0 --no-draw)
+watch(second --players 0 --no-draw)
+watch(drawn --players 0 --shots ${shots} --every 200)
+if(NOT first STREQUAL second OR NOT first STREQUAL drawn)
+    message(FATAL_ERROR "three watches gave the state hashes ${first}, ${second} and ${drawn}")
+endif()
+foreach(frame 0000200 0000400 0000600)
+    if(NOT EXISTS ${shots}/frame${frame}.png)
+        message(FATAL_ERROR "frame ${frame} was not written to ${shots}")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${shots})
+
+watch(seeded --players 1 --bot random --seed 7 --no-draw)
+watch(reseeded --players 1 --bot random --seed 8 --no-draw)
+if(seeded STREQUAL reseeded)
+    message(FATAL_ERROR "the random bot played alike with two seeds")
 endif()
