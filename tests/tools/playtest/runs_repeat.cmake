@@ -7,7 +7,8 @@ function(watch result)
     execute_process(COMMAND ${PLAYTEST} --frames 600 ${ARGN}
                     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
     # The default data may still lack files, which is an error of the run but not of the tool.
-    if(NOT status MATCHES "^[01]$")
+    # A sanitizer's report may also end the program with status 1.
+    if(NOT status MATCHES "^[01]$" OR errors MATCHES "Sanitizer|runtime error:")
         message(FATAL_ERROR "hvzplaytest ended with ${status}:\n${errors}")
     endif()
     string(STRIP "${output}" output)
