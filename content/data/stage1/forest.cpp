@@ -1,0 +1,286 @@
+// The forest road: a winding dirt track through dense jungle, which the jeep follows from the
+// landing to the gorge.
+
+#include "content/data/stage1/forest_layout.h"
+#include "content/kit/game_shaders.h"
+#include "content/kit/modelling.h"
+#include "content/kit/scenery/plants.h"
+#include "content/kit/scenery/stage_set.h"
+#include "content/kit/scenery/terrain.h"
+#include "game/collision/collision_type.h"
+#include "game/core/stage_number.h"
+#include "game/stage/placed/arrange_code.h"
+
+namespace content {
+namespace {
+
+using namespace kit;
+
+/// The land beyond the ends of each course, so that neighbours overlap and no seam shows.
+constexpr float kOverlap = 40;
+constexpr float kRoadHalfWidth = 14;
+/// Trees keep clear of the jeep's sweep and of the crew's line of fire.
+constexpr float kClearing = 34;
+
+/// The course: straight and level at both ends, bending by the area's turns in between.
+Path courseOf(const forest::AreaShape& shape) {
+    constexpr float kStraight = 60;
+    constexpr float kStep = 40;
+    std::vector<Vec3> points = {{0, 0, 0}, {0, 0, -kStraight}};
+    const float middle = shape.length - 2 * kStraight;
+    const int steps = std::max(_sMath::toInt(middle / kStep), 2);
+    float heading = 0;
+    Vec3 at = points.back();
+    for (int i = 1; i <= steps; ++i) {
+        const float t = float(i) / float(steps);
+        // The turn is spread over the bend like a half sine, so the curvature never jumps.
+        const float share =
+            shape.turn *
+            (std::cos(_sMath::PI * (t - 1.0f / float(steps))) - std::cos(_sMath::PI * t)) / 2;
+        heading += share + shape.sway * std::sin(2 * _sMath::PI * t) / float(steps) * 4;
+        const float radians = heading * _sMath::PI / 180;
+        const float length = middle / float(steps);
+        at = at + Vec3(-std::sin(radians) * length, 0, -std::cos(radians) * length);
+        at.y = shape.rise * std::sin(_sMath::PI * t);
+        points.push_back(at);
+    }
+    const float radians = heading * _sMath::PI / 180;
+    points.push_back(at + Vec3(-std::sin(radians) * kStraight, 0, -std::cos(radians) * kStraight));
+    return Path(points);
+}
+
+/// The same course, run on beyond both ends.
+Path overlapping(const Path& course) {
+    std::vector<Vec3> points = {course.at(-kOverlap)};
+    for (float d = 0; d < course.length(); d += 20) {
+        points.push_back(course.at(d));
+    }
+    points.push_back(course.at(course.length()));
+    points.push_back(course.at(course.length() + kOverlap));
+    return Path(points);
+}
+
+std::vector<Contour> forestFloor() {
+    return Terrain::symmetric({
+        {0, 0, kSoil},
+        {kRoadHalfWidth - 4, 0, kSoil},
+        {kRoadHalfWidth, 0.3f, kClay},
+        {kRoadHalfWidth + 6, 1.2f, kOlive, 0.5f},
+        {40, 3, kGrass, 1.5f},
+        {75, 8, kJungle, 4},
+        {120, 22, kMoss, 8},
+        {150, 42, kJungle, 10},
+    });
+}
+
+/// Where a thing of the forest stands: `left` beside the road, on the ground.
+struct Spot {
+    float along;
+    float left;
+};
+
+class ForestBuilder {
+public:
+    ForestBuilder(AreaSet& area, const Terrain& land, uint32_t seed)
+        : area_(area), land_(land), random_(seed) {}
+
+    /// A wall of giants, palms and bamboo close to the road, thinning into the backdrop.
+    void trees(float density) {
+        const float length = land_.path().length() - 2 * kOverlap;
+        Mesh near, far;
+        for (const float side : {1.0f, -1.0f}) {
+            for (float along = random_.between(0, 20); along < length;
+                 along += random_.between(26, 40) / density) {
+                const float left = side * random_.between(kClearing + 4, 62);
+                near += nearTree().placed(spot({along, left}), random_.between(0, 360));
+                if (random_.chance(0.7f)) {
+                    const float further = side * random_.between(75, 140);
+                    far += distantTree(random_.between(90, 150), random_.next(),
+                                       random_.pick({kJungle, kLeaf, kOlive}))
+                               .placed(spot({along + random_.spread(15), further}));
+                }
+                if (random_.chance(0.5f)) {
+                    far +=
+                        foliage({random_.between(30, 50), random_.between(25, 40),
+                                 random_.between(30, 50)},
+                                random_.pick({kJungle, kMoss, kLeaf}), random_.next())
+                            .moved(spot({along, side * random_.between(90, 150)}) + Vec3(0, 20, 0));
+                }
+            }
+        }
+        area_.model(near, {.shader = shader::kScenery});
+        area_.model(far, {.shader = shader::kScenery});
+    }
+
+    /// Ferns, broad leaves, bushes and stones along the verges, merged into the scenery.
+    void undergrowth() {
+        const float length = land_.path().length() - 2 * kOverlap;
+        Mesh mesh;
+        for (const float side : {1.0f, -1.0f}) {
+            for (float along = random_.between(0, 10); along < length;
+                 along += random_.between(14, 24)) {
+                const float left = side * random_.between(kRoadHalfWidth + 5, kClearing + 6);
+                const Vec3 at = spot({along, left});
+                switch (random_.below(6)) {
+                case 0:
+                    mesh += fern(random_.between(10, 16), random_.next()).placed(at);
+                    break;
+                case 1:
+                    mesh += broadLeaves(random_.between(12, 20), random_.next()).placed(at);
+                    break;
+                case 2:
+                    mesh += bush(random_.between(12, 18), random_.next(), kLeaf,
+                                 random_.chance(0.4f) ? kPink : Color{})
+                                .placed(at);
+                    break;
+                case 3:
+                    mesh += boulders(random_.between(8, 14), random_.next()).placed(at);
+                    break;
+                case 4:
+                    mesh += flower(random_.between(5, 8), random_.pick({kPink, kLemon, kOrange}))
+                                .placed(at);
+                    break;
+                default:
+                    mesh += grass(random_.between(6, 10), random_.next()).placed(at);
+                    break;
+                }
+            }
+        }
+        area_.model(mesh, {.shader = shader::kScenery});
+    }
+
+    /// Plants that sway when shot, near enough to be hit: at most a few a side.
+    void swayingPlants(int count) {
+        const float length = land_.path().length() - 2 * kOverlap;
+        for (int i = 0; i < count; ++i) {
+            const float along = (float(i) + random_.between(0.2f, 0.8f)) * length / float(count);
+            const float side = i % 2 == 0 ? 1.0f : -1.0f;
+            const int32_t number = random_.pick(
+                {kPlaceBanana, kPlaceLipstickPalm, kPlaceSugarPalm, kPlaceFern, kPlaceReed});
+            area_.place(number, spot({along, side * random_.between(kRoadHalfWidth + 6, 30)}),
+                        random_.between(0, 360));
+        }
+        // Lianas hang from the branches over the road.
+        for (int i = 0; i < count / 2; ++i) {
+            const float along = (float(i) + 0.5f) * length / float(count / 2);
+            const float side = random_.chance(0.5f) ? 1.0f : -1.0f;
+            area_.place(kPlaceVine, spot({along, side * random_.between(18, 28)}) + Vec3(0, 45, 0),
+                        random_.between(0, 360));
+        }
+    }
+
+    Vec3 spot(const Spot& where) const { return land_.at(where.along + kOverlap, where.left); }
+
+private:
+    Mesh nearTree() {
+        const uint32_t seed = random_.next();
+        switch (random_.below(5)) {
+        case 0:
+        case 1:
+            return jungleTree(random_.between(110, 170), seed,
+                              random_.pick({kJungle, kLeaf, kOlive}));
+        case 2:
+            return palm(random_.between(60, 90), seed);
+        case 3:
+            return bamboo(random_.between(55, 80), seed);
+        default:
+            return tree(random_.between(70, 100), seed, random_.pick({kLeaf, kJungle}));
+        }
+    }
+
+    AreaSet& area_;
+    const Terrain& land_;
+    Random random_;
+};
+
+Matrix facing(const Vec3& at, const Vec3& toward) {
+    const Vec3 look = toward - at;
+    return rotation({0, std::atan2(look.x, look.z) * 180 / _sMath::PI, 0}).withTranslation(at);
+}
+
+/// The points where enemies come out of the forest, facing the road, and those from which they
+/// drop out of the canopy.
+void enemyPoints(AreaSet& area, const ForestBuilder& forest, const Path& course) {
+    const float length = course.length();
+    int label = 1;
+    for (float percent : {20.0f, 45.0f, 70.0f, 95.0f}) {
+        const float along = length * percent / 100;
+        for (const float side : {1.0f, -1.0f}) {
+            for (const float out : {26.0f, 44.0f}) {
+                const Vec3 at = forest.spot({along + out * 0.5f, side * out});
+                char name[32];
+                std::snprintf(name, sizeof name, "nrm__jungle%02d", label++);
+                area.point(name, facing(at, course.at(along)));
+            }
+        }
+        const Vec3 canopy = course.at(along + 40) + Vec3(0, 55, 0);
+        char name[32];
+        std::snprintf(name, sizeof name, "nrm__canopy%02d", label++);
+        area.point(name, facing(canopy, course.at(along)));
+    }
+}
+
+/// Where the road ends: the edge of a gorge, with cliffs beyond it and the valley floor far below.
+void gorge(AreaSet& area, const Path& course) {
+    const float end = course.length();
+    const auto beyond = [&](float distance, float left, float up) {
+        return course.beside(end + distance, left, up);
+    };
+    Random random(41);
+    Mesh rocks;
+    for (int i = 0; i < 14; ++i) {
+        const float across = -260 + 40 * float(i) + random.spread(12);
+        rocks +=
+            crag(random.between(50, 90), random.between(120, 260), random.next())
+                .placed(beyond(random.between(230, 320), across, -120), random.between(0, 360));
+    }
+    for (const float side : {1.0f, -1.0f}) {
+        for (int i = 0; i < 5; ++i) {
+            rocks +=
+                crag(random.between(40, 60), random.between(90, 140), random.next())
+                    .placed(beyond(random.between(60, 160), side * random.between(120, 220), -60),
+                            random.between(0, 360));
+        }
+    }
+    Mesh edge =
+        boulders(22, 5).placed(beyond(34, 10, 0)) + boulders(18, 6).placed(beyond(30, -14, 0));
+    const Vec3 floorCentre = beyond(250, 0, -150);
+    const Mesh floor =
+        heightField(
+            900, 12, [](float x, float z) { return 8 * std::sin(x / 60) * std::cos(z / 70); },
+            kJungle)
+            .moved(floorCentre);
+    area.model(rocks + edge, {.shader = shader::kScenery});
+    area.model(floor, {.shader = shader::kScenery});
+}
+
+} // namespace
+
+HVZ_RECIPE(forestStage) {
+    StageSet stage(kStage1);
+    uint32_t seed = 11;
+    for (const forest::AreaShape& shape : forest::kShapes) {
+        const Path course = courseOf(shape);
+        AreaSet& area = stage.area(shape.part, course);
+        for (const char* alias : shape.aliases) {
+            if (alias) {
+                area.alsoCalled(alias);
+            }
+        }
+        const Terrain land(overlapping(course), forestFloor(), 25, seed);
+        const Mesh ground = land.mesh();
+        area.model(ground, {.shader = shader::kGround}).land(ground, colli::kLand | colli::kSoil);
+        ForestBuilder forest(area, land, seed * 7919);
+        forest.trees(shape.density);
+        forest.undergrowth();
+        forest.swayingPlants(6);
+        enemyPoints(area, forest, course);
+        if (shape.part == forest::kLastStretch) {
+            gorge(area, course);
+        }
+        ++seed;
+    }
+    stage.addTo(out, Bank::Stage1);
+}
+
+} // namespace content

@@ -1,0 +1,87 @@
+#include "game/core/console.h"
+#include "game/core/stage_number.h"
+#include "game/player/auto_player.h"
+#include "game/player/player.h"
+#include "game/player/vehicle.h"
+#include "game/stage/stage_manager.h"
+#include "game/stage/stages/stage1/forest_areas.h"
+#include "tests/support/running_game.h"
+
+#include <set>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsEmpty;
+
+/// The jeep sits on its wheels, a little above the track, and its springs move it a little.
+constexpr float kMostHeightOffCourse = 8;
+constexpr int kMostFrames = 6 * 60 * 60;
+
+/// Plays the forest road with one player, whom the game's own demonstration player steers.
+class ForestRoad : public testing::Test {
+protected:
+    ForestRoad() : game({.launch = {.firstStage = kStage1}}) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(game.started);
+        g_dbgConsole.clear();
+        ASSERT_TRUE(game.startGame(1));
+    }
+
+    /// One frame, with the player aiming and firing as the demonstration does.
+    bool play() {
+        acpPlayer* player = playerOf(0);
+        const bool mayShoot = player != nullptr && player->isInPlay() && player->canShoot();
+        const AutoPlayer::Controls controls = autoPlayer.run(0, mayShoot, sight);
+        game.cabinet.aim(0, sight.x, sight.y);
+        game.cabinet.setTrigger(0, controls.trigger);
+        game.cabinet.setStart(0, controls.start && !startHeld);
+        startHeld = controls.start && !startHeld;
+        if (player != nullptr && player->getStatus() == kPlayerContinue) {
+            game.cabinet.insertCoin();
+            game.cabinet.setStart(0, true);
+        }
+        return game.runFrames(1);
+    }
+
+    test::RunningGame game;
+    AutoPlayer autoPlayer;
+    _sVector2d sight{680, 384};
+    bool startHeld = false;
+};
+
+// The jeep follows the whole winding road, through the loop and the move back to the origin, on
+// the land and never below it, and is brought to a halt where the road ends.
+TEST_F(ForestRoad, TheJeepRidesTheWholeRoadOnTheLand) {
+    std::set<std::string> visited;
+    float worstHeight = 0;
+    std::string worstArea;
+    const auto atTheEnd = [] {
+        return g_pStageManager &&
+               g_pStageManager->getCurrentArea()->partName == forest::kLastStretch &&
+               g_pVehicle->getCourseSpeed() == 0 && g_pVehicle->getFrame() > 10;
+    };
+    for (int frame = 0; frame < kMostFrames && !atTheEnd(); ++frame) {
+        ASSERT_TRUE(play());
+        if (!g_pStageManager || !g_pVehicle || g_pVehicle->getKind() != kRideJeep) {
+            continue;
+        }
+        const std::string area = g_pStageManager->getCurrentArea()->partName;
+        visited.insert(area);
+        _sVector3d onCourse, heading;
+        g_pVehicle->getSplinePos(g_pVehicle->getFrame(), &onCourse, &heading);
+        const float height = std::abs(g_pVehicle->getPos().y - onCourse.y);
+        if (height > worstHeight) {
+            worstHeight = height;
+            worstArea = area;
+        }
+    }
+    ASSERT_TRUE(atTheEnd()) << "the ride is in " << g_pStageManager->getCurrentArea()->partName;
+    EXPECT_EQ(visited, std::set<std::string>(forest::kParts.begin(), forest::kParts.end()));
+    EXPECT_LT(worstHeight, kMostHeightOffCourse) << "in " << worstArea;
+    EXPECT_THAT(g_dbgConsole.getErrors(), IsEmpty());
+}
+
+} // namespace
