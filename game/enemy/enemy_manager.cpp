@@ -96,6 +96,8 @@ void TEnemyManager::terminateEnemy(HVZEnemyBase* enemy) {
 
 void TEnemyManager::requestDamage(float damage, ATTACK_TYPE type, HVZEnemyBase* enemy,
                                   const _sVector3d& screen, float roll) {
+    if (damageWatch)
+        damageWatch(damage, enemy);
     const _sVector2d size = windowSize();
     const _sVector3d middle(size.x / 2, size.y / 2, 0);
     const _sVector3d point = screen == _sVector3d::zero ? middle : screen;

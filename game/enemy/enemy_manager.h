@@ -8,6 +8,7 @@
 #include "game/enemy/enemy_lifecycle.h"
 #include "game/enemy/enemy_view.h"
 
+#include <functional>
 #include <vector>
 
 class HVZEnemyOptionData;
@@ -71,6 +72,8 @@ public:
 
     Admission approaches;
     Admission attacks;
+    /// Told of every blow at the players as it is requested, with the enemy that struck (or null).
+    std::function<void(float damage, const HVZEnemyBase* enemy)> damageWatch;
     AttackPoints attackPoints;
     _sVector3d scale = _sVector3d::one; ///< Of the enemies that are made from now on.
 

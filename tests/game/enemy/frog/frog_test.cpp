@@ -1,0 +1,241 @@
+#include "game/enemy/frog/frog.h"
+#include "game/enemy/frog/frog_manager.h"
+#include "tests/game/enemy/water/pond_stage.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using test::PondStage;
+using testing::_;
+using testing::Each;
+using testing::ElementsAreArray;
+using testing::Pair;
+
+constexpr float kFrogDamage = 27;
+
+TEST_F(PondStage, ASwarmOfTwentyComesAtShrinkingIntervalsSevenAtMostAndEachFrogStrikesOnce) {
+    FrogManager* swarm = FrogManager::getInstance();
+    swarm->init();
+    swarm->setAttackNum(20);
+    swarm->setPos({-40, 0, -120});
+    swarm->startAttack();
+
+    std::vector<int32_t> waits;
+    int32_t released = 0;
+    int maxAlive = 0;
+    bool finishedWhileAlive = false;
+    for (int frame = 0; frame < 6000 && !swarm->isFinish(); ++frame) {
+        stage.runFrames(1);
+        if (swarm->getSpawnedNum() != released) {
+            released = swarm->getSpawnedNum();
+            waits.push_back(swarm->getSpawnWait());
+        }
+        const int alive = gEnemyManager_getEnemyNumAlive(kEnemyFrog, TEnemyFrog::kGroupFrog);
+        maxAlive = std::max(maxAlive, alive);
+        finishedWhileAlive = finishedWhileAlive || (swarm->isFinish() && alive > 0);
+    }
+    ASSERT_TRUE(swarm->isFinish()) << released << " released, " << blows.size() << " blows";
+    EXPECT_FALSE(finishedWhileAlive);
+    EXPECT_THAT(waits, ElementsAreArray({68, 65, 62, 59, 41, 38, 36, 34, 32, 29,
+                                         27, 25, 23, 20, 18, 16, 13, 11, 3,  7}));
+    EXPECT_LE(maxAlive, FrogManager::kMaxAlive);
+    EXPECT_EQ(maxAlive, FrogManager::kMaxAlive) << "the waits are shorter than a frog's life";
+
+    ASSERT_EQ(blows.size(), 20u);
+    EXPECT_THAT(blowsByEnemy(), Each(Pair(_, 1)));
+    for (const Blow& blow : blows)
+        EXPECT_EQ(blow.damage, kFrogDamage);
+    EXPECT_EQ(HVZEnemyAttackModule::getInAttackNum(), 0);
+    FrogManager::deleteInstance();
+    stage.runFrames(1);
+    EXPECT_EQ(FrogManager::instance(), nullptr);
+}
+
+TEST(FrogSwarm, TheWaitsDependOnTheAttackNumberAndTheShortOneComesOnlyFromTheFifthFrog) {
+    EXPECT_EQ(FrogManager::spawnWaitAfter(0, 2), 68);
+    EXPECT_EQ(FrogManager::spawnWaitAfter(1, 2), 38);
+    EXPECT_EQ(FrogManager::spawnWaitAfter(2, 4), 38) << "N + 2 = A, but N is below 4";
+    EXPECT_EQ(FrogManager::spawnWaitAfter(4, 6), 3);
+    EXPECT_EQ(FrogManager::spawnWaitAfter(29, 30), 6);
+    EXPECT_EQ(FrogManager::spawnWaitAfter(0, 0), 8) << "no attack number divides nothing";
+}
+
+TEST_F(PondStage, WithSevenGroupFrogsAliveNothingIsReleasedAndTheWaitStands) {
+    FrogManager* swarm = FrogManager::getInstance();
+    swarm->init();
+    swarm->setAttackNum(20);
+    swarm->setPos({-40, 0, -120});
+    for (int i = 0; i < FrogManager::kMaxAlive; ++i) {
+        auto* frog = new TEnemyFrog(_sMatrix34::fromTranslation({-60.0f + 5 * float(i), 50, -200}),
+                                    nullptr, TEnemyFrog::kGroupFrog);
+        frog->setAttackWait(100000); // they never leap
+    }
+    stage.runFrames(2);
+    EXPECT_EQ(swarm->getSpawnedNum(), 0) << "not started";
+    swarm->startAttack();
+    stage.runFrames(10);
+    EXPECT_EQ(swarm->getSpawnedNum(), 0);
+    EXPECT_FALSE(swarm->isFinish());
+    gEnemyManager_getEnemyBasePtr().front()->setTerminate(true);
+    ASSERT_TRUE(stage.runUntil([&] { return swarm->getSpawnedNum() == 1; }, 5));
+    EXPECT_EQ(swarm->getSpawnWait(), 68);
+    FrogManager::deleteInstance();
+}
+
+/// A frog of each kind settles on land or water, and only the group frog leaps at once.
+TEST_F(PondStage, AFrogSettlesOnTheLandOrTheWaterAndOnlyAGroupFrogLeapsAtOnce) {
+    const struct {
+        int32_t type;
+        _sVector3d at;
+        TEnemyFrog::Medium medium;
+        float height;
+    } cases[] = {{TEnemyFrog::kGroupFrog, {-40, 30, -150}, TEnemyFrog::kOnLand, 0},
+                 {TEnemyFrog::kGroupFrog, {60, 30, -150}, TEnemyFrog::kInWater, kSurface},
+                 {TEnemyFrog::kMachineGunFrog, {-40, 30, -150}, TEnemyFrog::kOnLand, 0}};
+    for (const auto& c : cases) {
+        auto* frog = new TEnemyFrog(_sMatrix34::fromTranslation(c.at), nullptr, c.type);
+        const TaskHandle task = frog->getTaskID();
+        stage.runFrames(1);
+        EXPECT_EQ(frog->getMedium(), c.medium) << c.type << " " << c.at.x;
+        EXPECT_NEAR(frog->getPosition().y, c.height, 0.2f) << c.type << " " << c.at.x;
+        stage.runFrames(2);
+        if (c.type == TEnemyFrog::kGroupFrog)
+            EXPECT_EQ(frog->getState(), TEnemyFrog::kLeap) << c.at.x;
+        else
+            EXPECT_NE(frog->getState(), TEnemyFrog::kLeap);
+        frog->setTerminate(true);
+        stage.runFrames(2);
+        EXPECT_TRUE(hasEnded(task));
+    }
+}
+
+TEST_F(PondStage, AMachineGunFrogHopsTowardTheCameraUntilItIsNearAndThenLeaps) {
+    auto* frog = new TEnemyFrog(_sMatrix34::fromTranslation({-30, 5, -160}), nullptr,
+                                TEnemyFrog::kMachineGunFrog);
+    const TaskHandle task = frog->getTaskID();
+    stage.runFrames(2);
+    const float startDistance = frog->getDistToCamera();
+    ASSERT_TRUE(stage.runUntil([&] { return frog->getState() == TEnemyFrog::kLeap; }, 3000));
+    EXPECT_LT(frog->getDistToCamera(), startDistance - 30);
+    EXPECT_LE(frog->getLeapFrames(), 100);
+    EXPECT_GE(frog->getLeapFrames(), 35);
+    EXPECT_EQ(frog->getMedium(), TEnemyFrog::kInAir);
+    ASSERT_TRUE(stage.runUntil([&] { return hasEnded(task); }, 400));
+    ASSERT_EQ(blows.size(), 1u);
+    EXPECT_EQ(blows[0].damage, kFrogDamage);
+    EXPECT_EQ(HVZEnemyAttackModule::getInAttackNum(), 0);
+}
+
+TEST_F(PondStage, AShotGroupFrogFliesAlongTheShotAndAnOarFrogBouncesAwayBothEndedWithinTheirTime) {
+    const struct {
+        int32_t type;
+        _sVector3d at;
+        int limit; ///< Frames from the death to the end.
+    } cases[] = {{TEnemyFrog::kGroupFrog, {-30, 20, -90}, 61},
+                 {TEnemyFrog::kMachineGunFrog, {60, 20, -90}, 61},
+                 {TEnemyFrog::kOarFrog, {-30, 20, -90}, 91}};
+    for (const auto& c : cases) {
+        auto* frog = new TEnemyFrog(_sMatrix34::fromTranslation(c.at), nullptr, c.type);
+        frog->setAttackWait(100000);
+        const TaskHandle task = frog->getTaskID();
+        stage.runFrames(3);
+        if (c.type == TEnemyFrog::kGroupFrog) {
+            frog->getModules().attack.endAttack(); // it leaps at once; hold it back
+        }
+        stage.cabinet.setTrigger(0, true);
+        ASSERT_TRUE(stage.runUntil(
+            [&] {
+                const _sVector3d sight = EnemyView::project(*frog->getCenterPos());
+                stage.cabinet.aim(0, sight.x, sight.y);
+                return frog->isDead();
+            },
+            120))
+            << c.type;
+        stage.cabinet.setTrigger(0, false);
+        const _sVector3d start = frog->getPosition();
+        stage.runFrames(2);
+        if (c.type != TEnemyFrog::kOarFrog) {
+            ASSERT_EQ(frog->getState(), TEnemyFrog::kFlight);
+            const _sVector3d shot = frog->collision.getHitVector().horizontal().normalized();
+            const _sVector3d flight = (frog->getMoveTarget() - start).horizontal();
+            EXPECT_GT(dot(flight.normalized(), shot), 0.99f) << c.type;
+            const float reach = c.type == TEnemyFrog::kGroupFrog ? 130.0f : 80.0f;
+            EXPECT_LT(flight.length(), reach);
+            EXPECT_GT(flight.length(), reach * 0.5f);
+            if (c.at.x > kShore) {
+                EXPECT_NEAR(frog->getMoveTarget().y, kSurface - 15, 0.3f) << "under the surface";
+            }
+        } else {
+            // A frog shot on the ground touches it at once.
+            EXPECT_THAT(frog->getState(),
+                        testing::AnyOf(TEnemyFrog::kBodyFall, TEnemyFrog::kBodyRest));
+        }
+        int frames = 2;
+        while (!hasEnded(task) && frames < 200) {
+            stage.runFrames(1);
+            ++frames;
+        }
+        EXPECT_LE(frames, c.limit + 1) << c.type;
+        EXPECT_GE(frames, c.limit - 1) << c.type;
+    }
+    EXPECT_EQ(HVZEnemyAttackModule::getInAttackNum(), 0);
+}
+
+TEST_F(PondStage, TheTuningRowGivesTheWaitAndOutsideTheTableThereIsNone) {
+    const struct {
+        int32_t row;
+        int32_t expected; ///< -1: none.
+        int32_t baseWait;
+    } cases[] = {{4, 4, 40}, {8, 8, 70}, {9, -1, 60}, {-5, -1, 60}, {-1, -1, 60}};
+    for (const auto& c : cases) {
+        TEnemyFrog::SOptionData options;
+        options.tuningRow = c.row;
+        auto* frog = new TEnemyFrog(_sMatrix34::fromTranslation({-40, 5, -150}), &options,
+                                    TEnemyFrog::kMachineGunFrog);
+        EXPECT_EQ(frog->getTuningRow(), c.expected) << c.row;
+        EXPECT_EQ(frog->getLeapFrames(), c.baseWait) << c.row;
+        frog->setTerminate(true);
+        stage.runFrames(1);
+    }
+    HVZEnemyOptionData plain;
+    auto* frog =
+        new TEnemyFrog(_sMatrix34::fromTranslation({-40, 5, -150}), &plain, TEnemyFrog::kGroupFrog);
+    EXPECT_EQ(frog->getTuningRow(), -1);
+    frog->setTerminate(true);
+    stage.runFrames(1);
+}
+
+TEST_F(PondStage, TheLastFrogOfARowWithTheFlagWaitsOnceMoreAndLeapsSlower) {
+    TEnemyFrog::SOptionData options;
+    options.tuningRow = 1;
+    auto* frog = new TEnemyFrog(_sMatrix34::fromTranslation({-40, 5, -150}), &options,
+                                TEnemyFrog::kGroupFrog);
+    stage.runFrames(3);
+    EXPECT_EQ(frog->getState(), TEnemyFrog::kWait);
+    EXPECT_EQ(frog->getAttackWaitFrames(), 60);
+    ASSERT_TRUE(stage.runUntil([&] { return frog->getState() == TEnemyFrog::kLeap; }, 80));
+    EXPECT_EQ(frog->getLeapFrames(), 100) << "1.9 times 55 to 64, at most 100";
+}
+
+TEST(FrogTurn, RotateVTurnsOneDirectionIntoAnotherAndNeverGivesNaN) {
+    const struct {
+        _sVector3d a, b;
+    } cases[] = {{{0, 1, 0}, {1, 0, 0}},
+                 {{0, 1, 0}, {0, 1, 0}},
+                 {{0, 1, 0}, {0, -1, 0}},
+                 {{0, 1, 0}, {0.3f, 0.9f, -0.2f}},
+                 {{0, 0, 0}, {1, 0, 0}}};
+    for (const auto& c : cases) {
+        _sMatrix34 m = _sMatrix34::fromTranslation({5, 5, 5});
+        rotateV(m, c.a, c.b);
+        EXPECT_EQ(m.translation(), _sVector3d::zero);
+        const _sVector3d turned = m.transformDirection(c.a);
+        EXPECT_TRUE(turned.isFinite());
+        if (c.a != _sVector3d::zero) {
+            EXPECT_GT(dot(turned.normalized(), c.b.normalized()), 0.999f) << c.b.x << c.b.y;
+        }
+    }
+}
+
+} // namespace
