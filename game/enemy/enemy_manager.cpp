@@ -102,6 +102,8 @@ void TEnemyManager::requestDamage(float damage, ATTACK_TYPE type, HVZEnemyBase* 
     const _sVector3d middle(size.x / 2, size.y / 2, 0);
     const _sVector3d point = screen == _sVector3d::zero ? middle : screen;
     const float share = secondPlayersShare(point.x / size.x);
+    ++damageRequests_;
+    damageRequested_ += damage;
     owedDamage_[kSide1P] += damage * (1 - share);
     owedDamage_[kSide2P] += damage * share;
 

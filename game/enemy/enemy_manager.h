@@ -59,6 +59,9 @@ public:
     /// Marks the screen at once; the damage of the next few frames reaches the players as one blow.
     void requestDamage(float damage, ATTACK_TYPE type, HVZEnemyBase* enemy,
                        const _sVector3d& screen, float roll);
+    /// The blows asked for in this stage, however they were merged, and their sum.
+    int32_t getDamageRequestNum() const { return damageRequests_; }
+    float getDamageRequestSum() const { return damageRequested_; }
 
     /// The attack positions are there at once, so that enemies can be made at them.
     void setFormation(AttackFormation formation, int32_t distance) {
@@ -90,6 +93,8 @@ private:
     int32_t createdCount_ = 0;
     int32_t deathCount_ = 0;
     int32_t terminatedCount_ = 0;
+    int32_t damageRequests_ = 0;
+    float damageRequested_ = 0;
 };
 
 inline TEnemyManager* g_pEnemyManager = nullptr;

@@ -3,6 +3,7 @@
 #include "game/sound/sound_system.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -10,6 +11,8 @@ namespace {
 constexpr CueId kLowestGunCue[] = {0xFF0600, 0xFF1200};
 constexpr int32_t kGunBandCount = 3;
 constexpr int32_t kTopOfScreen = 1000;
+
+std::map<CueId, int32_t> requestCounts;
 
 CuePlayer& player() {
     return g_pSoundSystem->cues;
@@ -30,12 +33,19 @@ SoundHandle playAndKeep(const CuePlayer::Request& request, bool force) {
 } // namespace
 
 bool hvzAudio_request_add_base(CueId cue, uint32_t, bool force) {
+    ++requestCounts[cue];
     return isSoundGateOpen(force) && player().play({.cue = cue});
 }
 
 bool hvzAudio_request3d_add_base(CueId cue, uint32_t, const _sVector3d& position, bool force,
                                  bool follow) {
+    ++requestCounts[cue];
     return isSoundGateOpen(force) && player().play({cue, position, follow});
+}
+
+int32_t hvzAudio_getRequestCount(CueId cue) {
+    const auto found = requestCounts.find(cue);
+    return found == requestCounts.end() ? 0 : found->second;
 }
 
 bool hvzAudio_request_add_gun_ics(int32_t height, int32_t side) {

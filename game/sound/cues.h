@@ -42,6 +42,10 @@ bool hvzAudio_request_add_base(CueId cue, uint32_t = 0, bool force = false);
 bool hvzAudio_request3d_add_base(CueId cue, uint32_t, const _sVector3d& position,
                                  bool force = false, bool follow = false);
 
+/// How many times a cue has been asked for once, by either of the two above, since the program
+/// started; whether it was heard or not.
+int32_t hvzAudio_getRequestCount(CueId cue);
+
 /// Plays a shot of the gun of `side` (0 or 1), chosen by the sight's height: 0 at the bottom of
 /// the screen, 1000 at the top.
 bool hvzAudio_request_add_gun_ics(int32_t height, int32_t side);
