@@ -1,74 +1,15 @@
 #include "game/enemy/sample_enemy.h"
 
 #include "game/enemy/enemy_registry.h"
+#include "game/enemy/spider/common_spider_clips.h"
 
 namespace {
 
-constexpr SAnimationTable Animation_Sample[] = {
-    {"kw_spi_attack_01a.oxa"},
-    {"kw_spi_attack_01b.oxa"},
-    {"kw_spi_attack_01c.oxa"},
-    {"kw_spi_attack_01d.oxa"},
-    {"kw_spi_attack_01dt.oxa"},
-    {"kw_spi_attack_02a.oxa"},
-    {"kw_spi_attack_02b.oxa"},
-    {"kw_spi_attack_02c.oxa"},
-    {"kw_spi_attack_02d.oxa"},
-    {"kw_spi_attack_02dt.oxa"},
-    {"kw_spi_attack_02b.oxa", kMirrored},
-    {"kw_spi_attack_02c.oxa", kMirrored},
-    {"kw_spi_attack_02d.oxa", kMirrored},
-    {"kw_spi_attack_02dt.oxa", kMirrored},
-    {"kw_spi_attack_03a.oxa"},
-    {"kw_spi_attack_03b.oxa"},
-    {"kw_spi_attack_03c.oxa"},
-    {"kw_spi_attack_03d.oxa"},
-    {"kw_spi_attack_90a.oxa"},
-    {"kw_spi_attack_90b.oxa"},
-    {"kw_spi_attack_90a.oxa", kMirrored},
-    {"kw_spi_attack_90b.oxa", kMirrored},
-    {"kw_spi_damage_p01.oxa"},
-    {"kw_spi_damage_p02.oxa"},
-    {"kw_spi_damage_p03.oxa"},
-    {"kw_spi_damage_p01.oxa", kMirrored},
-    {"kw_spi_damage_p02.oxa", kMirrored},
-    {"kw_spi_damage_p03.oxa", kMirrored},
-    {"kw_spi_damage_jc_01a.oxa"},
-    {"kw_spi_damage_jc_01b.oxa"},
-    {"kw_spi_damage_jc_01c.oxa"},
-    {"kw_spi_damage_mc01.oxa"},
-    {"kw_spi_damage_mc02.oxa"},
-    {"kw_spi_damage_ms01.oxa"},
-    {"kw_spi_damage_ms02.oxa"},
-    {"kw_spi_damage_ms01.oxa", kMirrored},
-    {"kw_spi_damage_ms02.oxa", kMirrored},
-    {"kw_spi_damage_sc01.oxa"},
-    {"kw_spi_damage_sc02.oxa"},
-    {"kw_spi_damage_ss01.oxa"},
-    {"kw_spi_damage_ss02.oxa"},
-    {"kw_spi_damage_ss01.oxa", kMirrored},
-    {"kw_spi_damage_ss02.oxa", kMirrored},
-    {"kw_spi_dead_mc01.oxa"},
-    {"kw_spi_dead_ms01.oxa"},
-    {"kw_spi_dead_ms02.oxa"},
-    {"kw_spi_dead_ms01.oxa", kMirrored},
-    {"kw_spi_dead_ms02.oxa", kMirrored},
-    {"kw_spi_dead_sc01.oxa"},
-    {"kw_spi_dead_sc02.oxa"},
-    {"kw_spi_dead_ss01.oxa"},
-    {"kw_spi_dead_ss02.oxa"},
-    {"kw_spi_dead_ss01.oxa", kMirrored},
-    {"kw_spi_dead_ss02.oxa", kMirrored},
-    {"kw_spi_run01.oxa"},
-    {"kw_spi_walk01.oxa"},
-    {"kw_spi_walk02.oxa"},
-    {"kw_spi_walk02.oxa", kMirrored},
-    {"kw_spi_wait01.oxa"},
-};
+constexpr const auto& Animation_Sample = Animation_Spider;
 
-constexpr int32_t kDamageClip = 22;
-constexpr int32_t kDeadClip = 48;
-constexpr int32_t kWaitClip = 58;
+constexpr int32_t kDamageClip = spider_clip::kDamageP01;
+constexpr int32_t kDeadClip = spider_clip::kDeadSc01;
+constexpr int32_t kWaitClip = spider_clip::kWait01;
 
 constexpr SSequence Sequence_Sample[] = {
     enemySequence(kSequenceNormal, {playLoop(kWaitClip)}),

@@ -2,6 +2,7 @@
 #include "content/kit/figure/creature.h"
 #include "content/kit/modelling.h"
 #include "game/enemy/sample_enemy.h"
+#include "game/enemy/spider/spider_base.h"
 
 using namespace kit;
 
@@ -17,16 +18,18 @@ HVZ_RECIPE(commonSpider) {
                       ellipsoid({8, 5, 10}, kInk, 8).moved(spider.rig.position("j_pelvis")));
 
     constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
-    files.add(EnemySampleData, {{"wait", 60, spider.idle(), kCycle},
-                                {"walk01", 22, spider.walk(8), kCycle},
-                                {"walk02", 22, spider.walk({5, 0, 6}), kCycle},
-                                {"run", 12, spider.walk(8), kCycle},
-                                {"damage_ms", 24, spider.flinch(1)},
-                                {"damage_ss", 18, spider.flinch(1)},
-                                {"damage", 20, spider.flinch()},
-                                {"dead", 50, spider.die()},
-                                {"a.oxa", 30, spider.pounce()},
-                                {"b.oxa", 45, spider.cling()},
-                                {"c.oxa", 30, spider.strike()},
-                                {"attack", 24, spider.land()}});
+    const std::vector<EnemyFiles::Clip> clips = {{"wait", 60, spider.idle(), kCycle},
+                                                 {"walk01", 22, spider.walk(8), kCycle},
+                                                 {"walk02", 22, spider.walk({5, 0, 6}), kCycle},
+                                                 {"run", 12, spider.walk(8), kCycle},
+                                                 {"damage_ms", 24, spider.flinch(1)},
+                                                 {"damage_ss", 18, spider.flinch(1)},
+                                                 {"damage", 20, spider.flinch()},
+                                                 {"dead", 50, spider.die()},
+                                                 {"a.oxa", 30, spider.pounce()},
+                                                 {"b.oxa", 45, spider.cling()},
+                                                 {"c.oxa", 30, spider.strike()},
+                                                 {"attack", 24, spider.land()}};
+    files.add(EnemySampleData, clips);
+    files.add(SpiderData[TEnemySpiderBase::TYPE_COMMON].enemyData(), clips);
 }

@@ -1,0 +1,216 @@
+#include "game/collision/check_module.h"
+#include "game/enemy/spider/spiders.h"
+
+namespace {
+
+constexpr float kNormalWalk = 10;
+constexpr float kHalfCos45 = 0.70710678f;
+
+/// The walk to a waiting place: slower when close, much slower when it lies behind.
+float waitingPaceOf(float signedDistance) {
+    float x = std::clamp(0.1f * signedDistance, -20.0f, 40.0f);
+    return x < 0 ? x - 120 : x;
+}
+
+/// The approach to the camera.
+float approachPaceOf(float signedDistance) {
+    float x = std::clamp(0.5f * signedDistance, -20.0f, 40.0f);
+    return x < 0 ? x - 20 : x;
+}
+
+} // namespace
+
+void TEnemySpiderBase::ebProcessAIFunc() {
+    runBaseAIMode();
+    ++framesInMode_;
+    ++aiFrames_;
+}
+
+void TEnemySpiderBase::runBaseAIMode() {
+    switch (aiMode_) {
+    case AI_NONE:
+    case AI_TO_WAIT:
+        if (walkAway_)
+            changeAIMode(AI_WALKAWAY);
+        else
+            runToWait(true);
+        break;
+    case AI_TO_ATTACK:
+        if (walkAway_)
+            changeAIMode(AI_WALKAWAY);
+        else
+            runToAttack();
+        break;
+    case AI_ATTACK:
+    case AI_DEATH:
+        runAttackOrDeath();
+        break;
+    case AI_WALKAWAY:
+        runToWait(false);
+        break;
+    case AI_APPEAR:
+        setCameraPriority(0);
+        if (modules.so.getCurrentSequenceCategory() != kSequenceAppear)
+            changeAIMode(AI_TO_WAIT);
+        break;
+    case AI_APPEARATTACK:
+        setCameraPriority(HVZEnemyCameraModule::kHighestPriority);
+        if (modules.so.getCurrentSequenceCategory() != kSequenceAppearAttack)
+            changeAIMode(AI_TO_WAIT);
+        break;
+    default:
+        break;
+    }
+}
+
+void TEnemySpiderBase::runAttackOrDeath() {
+    if (aiMode_ == AI_DEATH) {
+        modules.attack.endToAttack();
+        endAttack();
+    } else if (!modules.so.isInAction()) {
+        // The attack's sequences have played.
+        endAttack();
+        changeAIMode(AI_TO_WAIT);
+    }
+}
+
+/// Walks to the reserved waiting place; from there, with `mayAttack`, begins the approach.
+void TEnemySpiderBase::runToWait(bool mayAttack) {
+    easeMotionSpeed(kNormalWalk);
+    lockAttackPos();
+    if (attackPosIndex_ < 0) {
+        AImoveToWorldPos(gEnemyManager_getAttackPosition(0), true);
+        return;
+    }
+    const _sVector3d place = gEnemyManager_getAttackPosition(attackPosIndex_);
+    // The first move, which tells arrival, turns too: the spider turns twice a frame here.
+    const bool arrived = mayAttack && AImoveToWorldPos(place, false);
+    const _sVector3d toPlace = (place - getPosition()).horizontal();
+    const float h = toPlace.length();
+    easeMotionSpeed(waitingPaceOf(dot(modules.so.getVecFront(), toPlace) > 0 ? h : -h));
+    AImoveToWorldPos(place, true);
+    if (arrived && isOnScreen() && gEnemyManager_canToAttack(this))
+        modules.attack.beginToAttack();
+}
+
+void TEnemySpiderBase::runToAttack() {
+    const _sVector3d camera = gEnemyManager_getCamPos();
+    const _sVector3d base = gEnemyManager_getBaseDirection();
+    const float toCamera = (camera - getPosition()).horizontal().length();
+    _sVector3d target = camera + attackOffset_ + base * (0.3f * toCamera);
+    if (modules.checker.getCollisionV(target))
+        target.y = nlGetColliPos().y;
+
+    const _sVector3d toTarget = (target - getPosition()).horizontal();
+    const float h = toTarget.length();
+    const float s = dot(modules.so.getVecFront(), toTarget) > 0 ? h : -h;
+    easeMotionSpeed(approachPaceOf(s));
+    const bool arrived = AImoveToWorldPos(target, true);
+    if (!arrived && s > s_fAttackDistance)
+        return;
+
+    const float reach = s_fAttackDistance + toAttackDistance_;
+    if (!modules.move.isOnGround() || !gEnemyManager_canInAttack(this) ||
+        getSqDistToCamera() >= reach * reach)
+        return;
+    if (!isOnScreen()) {
+        modules.attack.endToAttack();
+        changeAIMode(AI_TO_WAIT);
+    } else if (!isViewBlocked()) {
+        beginAttackNow();
+    }
+}
+
+void TEnemySpiderBase::beginAttackNow() {
+    modules.attack.endToAttack();
+    modules.attack.beginAttack();
+}
+
+void TEnemySpiderBase::lockAttackPos() {
+    if (!attackPosLocked_) {
+        attackPosIndex_ = gEnemyManager_reserveAttackPosition(this);
+        attackPosLocked_ = true;
+        return;
+    }
+    if (gEnemyManager_isEnableAttackPosition(attackPosIndex_))
+        return;
+    const int32_t free = gEnemyManager_checkReserveAttackPosition();
+    if (!gEnemyManager_isEnableAttackPosition(free))
+        return;
+    if (attackPosIndex_ != kNoAttackPosition)
+        gEnemyManager_releaseAttackPosition(this, attackPosIndex_);
+    attackPosIndex_ = gEnemyManager_reserveAttackPosition(this, free);
+}
+
+void TEnemySpiderBase::unlockAttackPos() {
+    if (!attackPosLocked_)
+        return;
+    if (attackPosIndex_ != kNoAttackPosition)
+        gEnemyManager_releaseAttackPosition(this, attackPosIndex_);
+    attackPosIndex_ = kNoAttackPosition;
+    attackPosLocked_ = false;
+}
+
+bool TEnemySpiderBase::isAlongBaseDirection() const {
+    const _sVector3d fromCamera =
+        (getPosition() - gEnemyManager_getCamPos()).horizontal().normalized(_sVector3d::unitPZ);
+    return std::fabs(dot(fromCamera, gEnemyManager_getBaseDirection())) > kHalfCos45;
+}
+
+void TEnemySpiderBase::beginToAttackFunc() {
+    const _sVector3d camera = gEnemyManager_getCamPos();
+    const _sVector3d toCamera =
+        (camera - getPosition()).horizontal().normalized(_sVector3d::unitPZ);
+    const float a = std::min(1.0f, std::fabs(dot(toCamera, gEnemyManager_getBaseDirection())));
+    toAttackDistance_ =
+        type_ == TYPE_WATER_A
+            ? (TEnemySpiderWA::s_fAttackDistanceNear + TEnemySpiderWA::s_fAttackDistanceFar) / 2
+            : s_fToAttackDistBase * a + s_fToAttackDistBaseLR * (1 - a);
+    toAttackAngle_ = (_sRandom::getRandMT_F32() - 0.5f) * s_fToAttackRotBase;
+
+    _sVector3d up = gEnemyManager_getViewMatrixInv().axisY();
+    if (up.lengthSquared() <= _sMath::EPSILON)
+        up = _sVector3d::unitPY;
+    _sVector3d z = (camera - getPosition()).normalized(_sVector3d::unitPZ);
+    _sVector3d x = cross(up, z);
+    if (x.lengthSquared() <= _sMath::EPSILON) {
+        x = _sVector3d::unitPX;
+        z = _sVector3d::unitPZ;
+    }
+    x = x.normalized(_sVector3d::unitPX);
+    attackOffset_ =
+        (x * std::sin(toAttackAngle_) - z * std::cos(toAttackAngle_)) * toAttackDistance_;
+
+    changeAIMode(AI_TO_ATTACK);
+    if (type_ != TYPE_CAVE) {
+        setCameraPriority(3);
+        modules.camera.resetFrameCounter();
+    }
+}
+
+void TEnemySpiderBase::endToAttackFunc() {
+    modules.camera.resetPriority();
+}
+
+void TEnemySpiderBase::beginAttackFunc() {
+    changeAIMode(AI_ATTACK);
+    modules.so.requestAction(ACT_ATTACK01, HVZEnemySOModule::kOwnPriority);
+    unlockAttackPos();
+    if (type_ != TYPE_CAVE) {
+        setCameraPriority(HVZEnemyCameraModule::kHighestPriority);
+        modules.camera.resetFrameCounter();
+    }
+    modules.move.forceLanding = false;
+}
+
+void TEnemySpiderBase::endAttack() {
+    modules.move.setEnableCalcDependMatrix(false);
+    if (modules.attack.isInAttack())
+        modules.attack.endAttack();
+    if (!modules.move.isEnableGravity())
+        modules.move.setEnableGravity(true);
+}
+
+void TEnemySpiderBase::endAttackFunc() {
+    modules.camera.resetPriority();
+}

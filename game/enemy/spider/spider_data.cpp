@@ -1,0 +1,15 @@
+#include "game/enemy/spider/spider_data.h"
+
+#include "game/enemy/spider/common_spider_clips.h"
+#include "game/enemy/spider/spider_base.h"
+
+constinit const std::array<SpiderTypeData, TEnemySpiderBase::TYPE_COUNT> SpiderData = {{
+    {kEnemySpider, "tt_spider_a.zfo", Sequence_Spider, Animation_Spider, Collision_Spider,
+     Sequence_Spider_NameTbl, Action_Spider_NameTbl},
+    {kEnemySpiderWaterA, "tt_water_spider_a.zfo"},
+    {kEnemySpiderWaterB, "tt_water_spider_b.zfo"},
+    {kEnemySpider360, "su_camel_spider.zfo"},
+    {kEnemySpider360p, "su_camel_spider.zfo"},
+    {kEnemySpider360amenbo, "su_cave_spider.zfo"},
+    {kEnemySpider5, "tt_spider_a.zfo"},
+}};
