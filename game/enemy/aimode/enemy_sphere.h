@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/enemy/enemy.h"
+#include "game/object/physics/physics_core.h"
+
+/// A boulder that chases the ride: it falls behind bouncing, rolls after the ride, leaps when it
+/// has caught up and lands on the ride from above, and bounces off to start again. Shots knock it
+/// back; killed, it flies up spinning.
+///
+/// Unlike the other mode-driven enemies it has one mode field, which the handlers write directly,
+/// and neither a class group nor attack slots.
+class TEnemySphere : public SphereEnemyTask<TEnemySphere> {
+public:
+    enum Mode : int32_t {
+        kModeNormal = 1, ///< Rolls after the ride, and leaps when near it.
+        kModeAttack = 5, ///< Falls onto the ride.
+        kModeEscape = 6, ///< Flies free until far enough from the ride.
+        kModeDeath = 7,  ///< Flies up spinning until it is removed.
+    };
+
+    struct SOptionData : HVZEnemyOptionData {
+        int32_t type = 0;
+    };
+    struct SOptionDataNone : SOptionData {};
+    struct SOptionDataPos : SOptionData {
+        SOptionDataPos() { type = kOptionPos; }
+        _sVector3d offset;
+    };
+    static constexpr int32_t kOptionPos = 2;
+
+    static constexpr const char* kModel = "td_obj_sphere_rockball.zfo";
+    static constexpr float kRadius = 10;
+
+    TEnemySphere(const char* model, const _sMatrix34& matrix, const HVZEnemyOptionData* options,
+                 float radius);
+
+    void calc();
+    void draw() { modules.draw(); }
+
+    void setParamAll(float weight, float linearDamping, float angularDamping, float restitution,
+                     float friction);
+
+    HvzObjModulePhysicsCore body;
+    int32_t mode = kModeNormal;
+    int32_t previousMode = kModeNormal;
+    float modeTime = 0; ///< Seconds; kept, though no handler reads it.
+    bool justChanged = true;
+
+private:
+    void ebProcessAIFunc() override;
+    void ebProcessPostFunc() override;
+    void beginDamageFunc() override;
+    void beginDeathFunc() override { mode = kModeDeath; }
+    void beginTerminateFunc() override { beginDeathFunc(); }
+
+    void procAiModeNormal();
+    void procAiModeAttack();
+    void procAiModeEscape();
+    void procAiModeDeath();
+    /// Turns the ball as if it rolled over the land along its last step.
+    void rollOverContact();
+    void splash();
+
+    /// From the ball to the ride; none without a ride.
+    std::optional<_sVector3d> toRide() const;
+};
+
+HVZEnemyBase* new_Sphere(const _sMatrix34& matrix, const HVZEnemyOptionData* options);
+HVZEnemyBase* new_Sphere(const _sVector3d& position, const HVZEnemyOptionData* options);

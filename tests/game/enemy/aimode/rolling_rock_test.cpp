@@ -1,0 +1,98 @@
+#include "game/enemy/aimode/enemy_sphere.h"
+#include "game/player/player.h"
+#include "game/player/vehicle.h"
+#include "tests/game/enemy/enemy_stage.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using R = TEnemySphere;
+using test::EnemyStage;
+
+/// The ride drives on along a long straight road.
+class RockStage : public EnemyStage {
+protected:
+    void SetUp() override {
+        for (const char* part : {"road_a", "road_b", "road_c", "road_d", "road_e", "road_f"}) {
+            test::SmallStage::Area road = stage.addArea(part);
+            if (part[5] == 'a')
+                road.plan.script().speed(70, 30);
+        }
+        EnemyStage::SetUp();
+    }
+
+    static R* make() {
+        return static_cast<R*>(spawnEnemy({.kind = kEnemySphere, .offset = {0, 0, -50}}, 0));
+    }
+
+    static _sVector3d toRide(const R* rock) { return g_pVehicle->getPos() - rock->body.position(); }
+    static float horizontalLength(const _sVector3d& v) { return std::hypot(v.x, v.z); }
+    static float playersLife() { return g_pPlayer1->getLife() + g_pPlayer2->getLife(); }
+};
+
+TEST_F(RockStage, ItFallsBehindChasesLeapsAndLandsOnTheRideOnceARound) {
+    R* rock = make();
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(rock->mode, R::kModeEscape);
+    const float lifeBefore = playersLife();
+    std::vector<int32_t> modes{rock->mode};
+    int hits = 0;
+    float life = lifeBefore;
+    stage.runUntil(
+        [&] {
+            const int32_t before = modes.back();
+            if (rock->mode != before) {
+                const _sVector3d d = toRide(rock);
+                switch (rock->mode) {
+                case R::kModeNormal:
+                    EXPECT_GT(horizontalLength(d), 350);
+                    break;
+                case R::kModeAttack:
+                    EXPECT_LT(d.length(), 200);
+                    break;
+                case R::kModeEscape:
+                    EXPECT_LT(d.length(), 30 + 2); // measured before this frame's step
+                    break;
+                default:
+                    ADD_FAILURE() << rock->mode;
+                }
+                modes.push_back(rock->mode);
+            }
+            if (playersLife() < life) {
+                ++hits;
+                life = playersLife();
+            }
+            return modes.size() >= 5;
+        },
+        60 * 60);
+    EXPECT_THAT(modes, testing::ElementsAre(6, 1, 5, 6, 1));
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(lifeBefore - playersLife(), 10);
+}
+
+TEST_F(RockStage, AShotKnocksItBackWithoutEndingItsAttackAndDeathSendsItUpSpinning) {
+    R* rock = make();
+    ASSERT_TRUE(stage.runUntil([&] { return rock->mode == R::kModeAttack; }, 60 * 30));
+    const _sVector3d at = *rock->getCenterPos();
+    gEnemyManager_damageEnemy(5, &at, 1);
+    stage.runFrames(1);
+    EXPECT_EQ(rock->mode, R::kModeEscape);
+    EXPECT_GE(rock->body.vV.y, 20 - 98.0f / 60);
+    EXPECT_TRUE(rock->getModules().attack.isInAttack());
+
+    const TaskHandle task = rock->getTaskID();
+    gEnemyManager_damageEnemy(200, rock->getCenterPos(), 1);
+    int frames = 0;
+    while (!hasEnded(task) && frames < 200) {
+        stage.runFrames(1);
+        ++frames;
+        if (hasEnded(task))
+            break;
+        EXPECT_EQ(rock->mode, R::kModeDeath);
+        EXPECT_EQ(rock->body.vV.x, 0);
+    }
+    EXPECT_EQ(frames, 61);
+}
+
+} // namespace
