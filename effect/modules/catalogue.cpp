@@ -6,6 +6,7 @@ void KivFandrellSystem::initializeMomentums(FdkMomServer* server) {
     fdm::attachTranslateModules(*server);
     fdm::attachRotateModules(*server);
     fdm::attachScaleModules(*server);
+    fdm::attachPlacementModules(*server);
     fdm::attachSendParamModules(*server);
     fdm::attachColorModules(*server);
     fdm::attachTextureAnimationModules(*server);
@@ -14,6 +15,12 @@ void KivFandrellSystem::initializeMomentums(FdkMomServer* server) {
     fdm::attachMotionSetModules(*server);
     fdm::attachNoticeModules(*server);
     fdm::attachTextModules(*server);
+    fdm::attachScreenTextureModules(*server);
     fdm::attachPooledParticleModules(*server);
+    fdm::attachLineExModule(*server);
+    fdm::attachSparklingTailModule(*server);
+    fdm::attachTailModules(*server);
+    fdm::attachNodeBeltModule(*server);
+    fdm::attachThunderModule(*server);
     fdm::attachCalculatedParticleModules(*server);
 }
