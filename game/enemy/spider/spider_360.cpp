@@ -2,6 +2,7 @@
 #include "game/collision/check_module.h"
 #include "game/core/console.h"
 #include "game/enemy/boss_services.h"
+#include "game/enemy/enemy_registry.h"
 #include "game/enemy/spider/spiders.h"
 #include "game/player/vehicle.h"
 #include "game/stage/bank_manager.h"
@@ -415,3 +416,17 @@ HVZEnemyBase* new_Spider5(const _sMatrix34& matrix, const HVZEnemyOptionData* op
 HVZEnemyBase* new_Spider5(const _sVector3d& position, const HVZEnemyOptionData* options) {
     return new_Spider5(gEnemyManager_getCreateMatrixFromPos(position), options);
 }
+namespace {
+
+const EnemyRegistration
+    kSpider360({.kind = kEnemySpider360, .create = new_Spider360, .command = EnemySpiderCommand});
+const EnemyRegistration kSpider360p({.kind = kEnemySpider360p,
+                                     .create = new_Spider360p,
+                                     .command = EnemySpiderCommand});
+const EnemyRegistration kSpiderCave({.kind = kEnemySpider360amenbo,
+                                     .create = new_Spider360amenbo,
+                                     .command = EnemySpiderCommand});
+const EnemyRegistration
+    kSpider5({.kind = kEnemySpider5, .create = new_Spider5, .command = EnemySpiderCommand});
+
+} // namespace

@@ -10,3 +10,19 @@ inline constexpr size_t kCollisionSpiderSize = 3;
 extern const SSequence Sequence_Spider[kSequenceSpiderSize];
 extern const char* const Sequence_Spider_NameTbl[kSequenceSpiderSize + 1];
 extern const HVZEnemyCollisionModelModule::SDataTable Collision_Spider[kCollisionSpiderSize];
+
+inline constexpr size_t kSequenceSpider360Size = 67;
+inline constexpr size_t kAnimationSpider360Size = 26;
+inline constexpr size_t kCollisionSpider360Size = 2;
+extern const SSequence Sequence_Spider360[kSequenceSpider360Size];
+extern const char* const Sequence_Spider360_NameTbl[kSequenceSpider360Size + 1];
+extern const SAnimationTable Animation_Spider360[kAnimationSpider360Size];
+extern const SAnimationTable Animation_Spider360amenbo[kAnimationSpider360Size];
+extern const HVZEnemyCollisionModelModule::SDataTable Collision_Spider360[kCollisionSpider360Size];
+extern const HVZEnemyCollisionModelModule::SDataTable
+    Collision_Spider360amenbo[kCollisionSpider360Size];
+/// The cave spider plays the 360 family's sequences on its own model.
+inline constexpr const SSequence (&Sequence_Spider360amenbo)[kSequenceSpider360Size] =
+    Sequence_Spider360;
+inline constexpr const char* const (&Sequence_Spider360amenbo_NameTbl)[kSequenceSpider360Size + 1] =
+    Sequence_Spider360_NameTbl;

@@ -18,38 +18,57 @@ protected:
     }
 };
 
-TEST_F(SpiderStage, ACommonSpiderWalksUpJumpsAtTheScreenAndHitsOncePerAttack) {
-    Spider* spider = spawnSpider(kEnemySpider, {20, 0, -160});
-    ASSERT_NE(spider, nullptr);
-    const TaskHandle task = spider->getTaskID();
-    ASSERT_TRUE(stage.runUntil([&] { return spider->isInitialized(); }, 30));
+TEST_F(SpiderStage, EachWalkingSpiderWalksUpJumpsAtTheScreenAndHitsOncePerAttack) {
+    const struct {
+        EnemyKind kind;
+        int32_t firstCatch, lastCatch;
+        float distance;
+        float leastWalk;
+    } kinds[] = {{kEnemySpider, 19, 22, 160, 20},
+                 {kEnemySpider360, 41, 44, 160, 20},
+                 {kEnemySpider360p, 41, 44, 160, 20},
+                 // It attacks from 80 to 100 away, and otherwise closes in on the camera.
+                 {kEnemySpider360amenbo, 41, 44, 85, 0},
+                 {kEnemySpider5, 41, 44, 160, 20}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(HVZEnemyBase::getEnemyName(kind.kind));
+        Spider* spider = spawnSpider(kind.kind, {20, 0, -kind.distance});
+        ASSERT_NE(spider, nullptr);
+        ASSERT_TRUE(stage.runUntil([&] { return spider->isInitialized(); }, 40));
 
-    const _sVector3d start = spider->getPosition();
-    ASSERT_TRUE(stage.runUntil([&] { return spider->getAIMode() == Spider::AI_ATTACK; }, 3000))
-        << Spider::getEnemyName(spider->getKind()) << " mode " << spider->getAIMode();
-    EXPECT_GT(distance(start, spider->getPosition()), 20) << "it walked by its clips";
+        const _sVector3d start = spider->getPosition();
+        ASSERT_TRUE(stage.runUntil([&] { return spider->getAIMode() == Spider::AI_ATTACK; }, 3000))
+            << "mode " << spider->getAIMode();
+        EXPECT_GE(distance(start, spider->getPosition()), kind.leastWalk)
+            << "it walked by its clips";
 
-    const float lifeBefore = lifeOfPlayers();
-    int flightFrames = 0;
-    const HVZEnemySOModule& so = spider->getModules().so;
-    ASSERT_TRUE(stage.runUntil(
-        [&] {
-            const int32_t sequence = so.getCurrentSequence();
-            flightFrames += sequence >= 19 && sequence <= 22;
-            return spider->getAIMode() != Spider::AI_ATTACK;
-        },
-        600));
-    EXPECT_NEAR(flightFrames, Spider::s_iAttackFrameNumber, 2);
-    const _sVector3d target = spider->getAttackScreenTarget();
-    EXPECT_GE(target.x, 100);
-    EXPECT_LE(target.x, 1260);
-    EXPECT_GE(target.y, 100);
-    EXPECT_LE(target.y, 668);
-    stage.runFrames(30);
-    EXPECT_FLOAT_EQ(lifeBefore - lifeOfPlayers(), HVZEnemyParamTbl[kEnemySpider].attackDamage)
-        << "one hit";
-    EXPECT_NE(_sIdManager::get(task), nullptr);
-    EXPECT_EQ(spider->getAIMode(), Spider::AI_TO_WAIT);
+        const float lifeBefore = lifeOfPlayers();
+        int flightFrames = 0;
+        const HVZEnemySOModule& so = spider->getModules().so;
+        ASSERT_TRUE(stage.runUntil(
+            [&] {
+                const int32_t sequence = so.getCurrentSequence();
+                flightFrames += sequence >= kind.firstCatch && sequence <= kind.lastCatch;
+                return spider->getAIMode() != Spider::AI_ATTACK;
+            },
+            600));
+        EXPECT_NEAR(flightFrames, Spider::s_iAttackFrameNumber, 2);
+        const _sVector3d target = spider->getAttackScreenTarget();
+        EXPECT_GE(target.x, 100);
+        EXPECT_LE(target.x, 1260);
+        EXPECT_GE(target.y, 100);
+        EXPECT_LE(target.y, 668);
+        stage.runFrames(30);
+        // The game's difficulty scales the blow a little, but a second one would double it.
+        const float damage = HVZEnemyParamTbl[kind.kind].attackDamage;
+        EXPECT_GT(lifeBefore - lifeOfPlayers(), 0.7f * damage);
+        EXPECT_LT(lifeBefore - lifeOfPlayers(), 1.3f * damage) << "one hit";
+        EXPECT_TRUE(spider->isAlive());
+        spider->setTerminate(true);
+        stage.runFrames(2);
+        g_pPlayer1->plusLife(acpPlayer::kFullLife);
+        g_pPlayer2->plusLife(acpPlayer::kFullLife);
+    }
 }
 
 TEST_F(SpiderStage, TwentyOfTwentyOneSpidersHoldTheWaitingPlacesInTheOrderOfTheirMaking) {

@@ -1,0 +1,57 @@
+#include "content/kit/enemy_files.h"
+#include "content/kit/figure/creature.h"
+#include "content/kit/modelling.h"
+#include "game/enemy/spider/spider_base.h"
+
+using namespace kit;
+
+namespace {
+
+/// The clips of the 360 family, which every one of its models shares.
+std::vector<EnemyFiles::Clip> clipsOf(const Creature& spider) {
+    constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
+    return {{"wait", 60, spider.idle(), kCycle},
+            {"walk01", 22, spider.walk(8), kCycle},
+            {"walk02", 22, spider.walk({4, 0, 6}), kCycle},
+            {"run", 12, spider.walk(9), kCycle},
+            {"turn", 24, spider.walk({0, 0, 1}, 30), kCycle},
+            {"attack_a", 30, spider.pounce()},
+            {"attack_b", 45, spider.cling()},
+            {"attack_c", 30, spider.strike()},
+            {"attack_d", 24, spider.land()},
+            {"fall", 45, spider.cling(), kCycle},
+            {"damage", 20, spider.flinch()},
+            {"land", 24, spider.land()},
+            {"dead", 50, spider.die()},
+            {"jump", 30, spider.pounce()}};
+}
+
+void addFamily(content::Output& out, const char* folder, const Creature& spider,
+               TEnemySpiderBase::TYPE type) {
+    EnemyFiles files(out, content::Bank::Common, folder, spider.rig);
+    files.add(SpiderData[type].enemyData(), clipsOf(spider));
+}
+
+} // namespace
+
+HVZ_RECIPE(camelSpider) {
+    Anatomy anatomy = Anatomy::spider(kSand, kBark);
+    anatomy.segment("j_belly2").marking = Marking::Bands;
+    anatomy.scale = 1.3f;
+    const Creature camel("su_camel_spider", anatomy);
+    addFamily(out, "enemy/su_camel_spider", camel, TEnemySpiderBase::TYPE_360);
+
+    // From afar the family shows only its eyes, on the chest's bone.
+    Rig eyes("su_camel_spider_eye");
+    eyes.bone("j_chest", "", {0, 0, 0})
+        .attach("j_chest", sphere(0.9f, kLemon, 6).moved({1.2f, 0.8f, 3.6f}).paired());
+    out.add(content::Bank::Common, "enemy/su_camel_spider/su_camel_spider_eye.zfo", eyes.bytes());
+}
+
+HVZ_RECIPE(caveSpider) {
+    Anatomy anatomy = Anatomy::spider(kSlate, kIvory);
+    anatomy.segment("j_belly2").marking = Marking::Spots;
+    anatomy.scale = 1.2f;
+    const Creature cave("su_cave_spider", anatomy);
+    addFamily(out, "enemy/su_cave_spider", cave, TEnemySpiderBase::TYPE_CAVE);
+}
