@@ -11,10 +11,6 @@ namespace {
 
 constexpr float kNoCandidate = 1.0e9f;
 
-_sMatrix34 rideMatrix() {
-    return g_pVehicle ? g_pVehicle->getWorldMatrix() : _sMatrix34();
-}
-
 } // namespace
 
 TEnemyGroupRoot::TEnemyGroupRoot() : _acpTask(kLINK_END) {
@@ -139,6 +135,11 @@ void TEnemyGroupRoot::calc() {
     }
 }
 
+_sMatrix34 rideFrame() {
+    static const _sMatrix34 kTurned = _sMatrix34::rotationY(_sMath::PI);
+    return g_pVehicle ? g_pVehicle->getWorldMatrix() * kTurned : _sMatrix34();
+}
+
 void createEnemyGroupRoot() {
     if (!group_root)
         group_root = new TEnemyGroupRoot;
@@ -158,7 +159,7 @@ float get_to_camera_angleY(const _sVector3d& position) {
 
 float get_angY_with_distance(const _sVector3d& from, const _sVector3d& offset, float& distance,
                              int32_t mode) {
-    _sMatrix34 frame = rideMatrix();
+    _sMatrix34 frame = rideFrame();
     if (mode < 0) {
         const _sVector3d ride = frame.translation();
         frame = _sMatrix34::rotationY(std::atan2(ride.x - from.x, ride.z - from.z))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/vector3.h"
+#include "engine/math/matrix34.h"
 #include "game/core/task.h"
 
 #include <array>
@@ -69,6 +69,10 @@ inline TEnemyGroupRoot* group_root = nullptr;
 /// Makes the registry unless there is one.
 void createEnemyGroupRoot();
 void deleteEnemyGroupRoot();
+
+/// The ride's frame as water enemies give their points in it: x to the right, y up, -z ahead (the
+/// ride's own matrix has +z ahead and +x to the left). At the origin without a ride.
+_sMatrix34 rideFrame();
 
 /// The heading, as atan2(dx, dz), from `position` to the game camera.
 float get_to_camera_angleY(const _sVector3d& position);

@@ -3,7 +3,9 @@
 #include "content/kit/modelling.h"
 #include "game/collision/collision_type.h"
 #include "game/enemy/enemy_manager.h"
+#include "game/player/camera/camera_manager.h"
 #include "game/player/player.h"
+#include "game/player/vehicle.h"
 #include "tests/game/enemy/enemy_stage.h"
 
 #include <map>

@@ -1,0 +1,54 @@
+// The frog, the water bug and the water strider are drawn where they stand.
+
+#include "game/enemy/frog/frog.h"
+#include "game/enemy/water/strider.h"
+#include "game/enemy/water/water_bug.h"
+#include "tests/game/enemy/water/pond_stage.h"
+#include "tests/support/screenshot.h"
+
+#include <cstdlib>
+
+namespace {
+
+using test::PondStage;
+using test::Screenshot;
+
+int differingPixelsAround(const Screenshot& a, const Screenshot& b, const _sVector3d& centre,
+                          int half) {
+    const int left = std::max(0, int(centre.x) - half), top = std::max(0, int(centre.y) - half);
+    const int right = std::min(a.width(), int(centre.x) + half);
+    const int bottom = std::min(a.height(), int(centre.y) + half);
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x)
+            count += !test::sameColor(a.at(x, y), b.at(x, y), 8);
+    }
+    return count;
+}
+
+TEST_F(PondStage, EachWaterEnemyIsDrawnWhereItStands) {
+    auto* frog = new TEnemyFrog(_sMatrix34::fromTranslation({-25, 5, -70}), nullptr,
+                                TEnemyFrog::kMachineGunFrog);
+    frog->setAttackWait(100000);
+    auto* bug = static_cast<TEnemyLethocerus*>(
+        new_EnemyLethocerus(_sMatrix34::fromTranslation({30, 20, -80}), nullptr));
+    auto* strider = static_cast<TEnemyGerris*>(new_EnemyGerris(_sVector3d(65, 4, -90), nullptr));
+    ASSERT_TRUE(stage.runUntil([&] { return bug->isRunning() && strider->isRunning(); }, 70));
+    stage.runFrames(30);
+    const Screenshot all = stage.draw();
+    if (const char* folder = std::getenv("HVZ_SCREENSHOTS"))
+        all.savePng(std::string(folder) + "/water_enemies.png");
+
+    for (HVZEnemyBase* enemy : std::initializer_list<HVZEnemyBase*>{frog, bug, strider}) {
+        const _sVector3d at = EnemyView::project(*enemy->getCenterPos());
+        enemy->drawEnabled = false;
+        stage.runFrames(1);
+        const Screenshot without = stage.draw();
+        enemy->drawEnabled = true;
+        stage.runFrames(1);
+        const Screenshot with = stage.draw();
+        EXPECT_GT(differingPixelsAround(with, without, at, 60), 300) << enemy->getName();
+    }
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "game/enemy/water/group_root.h"
+#include "game/enemy/water/strider.h"
+#include "tests/game/enemy/water/pond_stage.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using test::PondStage;
+using Strider = TEnemyGerris;
+
+constexpr int32_t kGroup = 7;
+
+bool isAttacking(const Strider* strider) {
+    return strider->getMode() == Strider::kAttacking ||
+           strider->getMode() == Strider::kAttackingStraight;
+}
+
+/// Striders of one group on the pond, made as a stage order makes them.
+std::vector<Strider*> makeGroup(const std::vector<_sVector3d>& places) {
+    std::vector<Strider*> made;
+    HVZEnemyBase::beginGroupID(kGroup);
+    for (const _sVector3d& at : places)
+        made.push_back(static_cast<Strider*>(new_EnemyGerris(at, nullptr)));
+    HVZEnemyBase::endGroupID();
+    return made;
+}
+
+class OnePlayerPond : public PondStage {
+protected:
+    OnePlayerPond() : PondStage(1) {}
+};
+
+class EmptyPond : public PondStage {
+protected:
+    EmptyPond() : PondStage(0) {}
+};
+
+TEST_F(PondStage, OfThreeStridersOnlyTheNearestIdleOneAttacksAndTheyTakeTurns) {
+    const std::vector<Strider*> striders =
+        makeGroup({{60, 4, -90}, {110, 4, -140}, {160, 4, -200}});
+    std::vector<TaskHandle> tasks;
+    for (const Strider* strider : striders)
+        tasks.push_back(strider->getTaskID());
+    ASSERT_TRUE(stage.runUntil([&] { return striders[0]->isRunning(); }, 10));
+    for (const Strider* strider : striders)
+        EXPECT_GE(strider->getMemberIndex(), 0);
+
+    int attacks = 0;
+    int mostAtOnce = 0;
+    bool nearestFirst = false;
+    std::vector<bool> wasAttacking(striders.size(), false);
+    for (int frame = 0; frame < 3000 && attacks < 4; ++frame) {
+        // Who stands nearest among the idle ones, as the registry saw it.
+        int nearest = -1;
+        float nearestDistance = 1e9f;
+        for (size_t i = 0; i < striders.size(); ++i) {
+            const float d = (striders[i]->getPosition() - gameCamera()->vEye).horizontal().length();
+            if (striders[i]->getMode() == Strider::kSkating && d < nearestDistance) {
+                nearestDistance = d;
+                nearest = int(i);
+            }
+        }
+        stage.runFrames(1);
+        int now = 0;
+        for (size_t i = 0; i < striders.size(); ++i) {
+            const bool attacking = isAttacking(striders[i]);
+            now += attacking;
+            if (attacking && !wasAttacking[i]) {
+                ++attacks;
+                if (attacks == 1)
+                    nearestFirst = int(i) == nearest;
+            }
+            wasAttacking[i] = attacking;
+        }
+        mostAtOnce = std::max(mostAtOnce, now);
+        EXPECT_LE(HVZEnemyAttackModule::getInAttackNum(), 1);
+        if (now == 0) {
+            EXPECT_EQ(HVZEnemyAttackModule::getInAttackNum(), 0) << frame;
+        }
+    }
+    EXPECT_GE(attacks, 4);
+    EXPECT_EQ(mostAtOnce, 1);
+    EXPECT_TRUE(nearestFirst);
+    EXPECT_GE(blows.size(), 3u) << "each attack strikes while a sight is shown";
+    for (const Blow& blow : blows)
+        EXPECT_EQ(blow.damage, HVZEnemyParamTbl[kEnemyGerris].attackDamage);
+    EXPECT_THAT(blowsByEnemy(), testing::Each(testing::Pair(testing::_, testing::Ge(1))));
+    EXPECT_EQ(group_root->get_attack_success_count(kGroup, kEnemyGerris), int32_t(blows.size()));
+}
+
+TEST_F(OnePlayerPond, TwoSuccessesOfTheGroupHalveTheAttackSpeed) {
+    const std::vector<Strider*> striders = makeGroup({{60, 4, -90}, {120, 4, -150}});
+    ASSERT_TRUE(stage.runUntil([&] { return striders[0]->isRunning(); }, 10));
+    EXPECT_FLOAT_EQ(striders[0]->get_attack_speed(), 40.0f / 27);
+    ASSERT_TRUE(stage.runUntil([&] { return blows.size() == 2; }, 4000));
+    EXPECT_EQ(group_root->get_attack_success_count(kGroup, kEnemyGerris), 2);
+    for (const Strider* strider : striders)
+        EXPECT_FLOAT_EQ(strider->get_attack_speed(), 40.0f / 54);
+    // The next leap plays at that speed.
+    Strider* next = nullptr;
+    ASSERT_TRUE(stage.runUntil(
+        [&] {
+            for (Strider* strider : striders) {
+                if (strider->getAttackPhase() == 1)
+                    next = strider;
+            }
+            return next != nullptr;
+        },
+        2000));
+    stage.runFrames(1);
+    EXPECT_FLOAT_EQ(next->getModules().so.getFrameSpeed(), 40.0f / 54);
+}
+
+TEST_F(EmptyPond, WithNoSightShownAnAttackStrikesNothingButStillEndsSoTheNextCanBegin) {
+    const std::vector<Strider*> striders = makeGroup({{60, 4, -90}, {120, 4, -150}});
+    int attacks = 0;
+    bool was = false;
+    for (int frame = 0; frame < 3000 && attacks < 3; ++frame) {
+        stage.runFrames(1);
+        const bool any = isAttacking(striders[0]) || isAttacking(striders[1]);
+        attacks += any && !was;
+        was = any;
+    }
+    EXPECT_GE(attacks, 3);
+    EXPECT_TRUE(blows.empty());
+    EXPECT_EQ(group_root->get_attack_success_count(kGroup, kEnemyGerris), 0);
+}
+
+TEST_F(PondStage, AStriderShotDeadInItsAttackLeavesTheGroupAndTheAttackCountFalls) {
+    const std::vector<Strider*> striders = makeGroup({{60, 4, -90}});
+    Strider* strider = striders[0];
+    const TaskHandle task = strider->getTaskID();
+    ASSERT_TRUE(stage.runUntil([&] { return strider->getAttackPhase() >= 1; }, 2000));
+    EXPECT_EQ(HVZEnemyAttackModule::getInAttackNum(), 1);
+    EXPECT_EQ(group_root->get_group_member_num(kGroup, kEnemyGerris), 1);
+    const float life = strider->getLife();
+    gEnemyManager_damageEnemy(6, nullptr, 0);
+    stage.runFrames(1);
+    EXPECT_FLOAT_EQ(strider->getLife(), life - 6) << "full damage while attacking";
+    const _sVector3d before = strider->getVelocity();
+    gEnemyManager_damageEnemy(100, nullptr, 0);
+    stage.runFrames(1);
+    ASSERT_TRUE(strider->isDead());
+    EXPECT_EQ(strider->getMode(), Strider::kDead);
+    EXPECT_EQ(strider->getMemberIndex(), -1);
+    EXPECT_EQ(group_root->get_group_member_num(kGroup, kEnemyGerris), 0);
+    EXPECT_EQ(HVZEnemyAttackModule::getInAttackNum(), 0);
+    EXPECT_GT((strider->getVelocity() - before).length(), 3) << "pushed away from the camera";
+    EXPECT_TRUE(stage.runUntil([&] { return hasEnded(task); }, 200)) << "no fade after its death";
+}
+
+TEST_F(PondStage, ASkatingStriderTakesHalfDamageAndAtLeastOne) {
+    Strider::type_attack = 3; // keeps it from the side targets; pattern 3 as the default
+    const std::vector<Strider*> striders = makeGroup({{60, 4, -90}});
+    Strider* strider = striders[0];
+    ASSERT_TRUE(stage.runUntil([&] { return strider->isRunning(); }, 10));
+    stage.runFrames(2);
+    ASSERT_EQ(strider->getMode(), Strider::kSkating);
+    const struct { float damage, taken; } cases[] = {{6, 3}, {1, 1}, {0.5f, 1}};
+    for (const auto& c : cases) {
+        const float life = strider->getLife();
+        gEnemyManager_damageEnemy(c.damage, nullptr, 0);
+        stage.runFrames(1);
+        EXPECT_FLOAT_EQ(life - strider->getLife(), c.taken) << c.damage;
+    }
+    EXPECT_EQ(strider->getModules().so.getCurrentSequenceCategory(), kSequenceDamage);
+    Strider::resetStatics();
+}
+
+TEST_F(PondStage, AttackTypeOneSkatesToTheLeftAndPlaysTheMirroredSequences) {
+    Strider::type_attack = 1;
+    const std::vector<Strider*> striders = makeGroup({{60, 4, -90}});
+    Strider* strider = striders[0];
+    ASSERT_TRUE(stage.runUntil([&] { return strider->isRunning(); }, 10));
+    EXPECT_EQ(strider->getVariant(), 1);
+    float distance = 0;
+    const _sVector3d target = rideFrame().transformPoint({-100, 0, 50});
+    const float heading =
+        strider->get_angleY_with_distance(strider->getPosition(), 1, distance, 1, 0);
+    const _sVector3d toTarget = (target - strider->getPosition()).horizontal();
+    EXPECT_NEAR(distance, toTarget.length(), 1e-3f);
+    EXPECT_NEAR(heading, std::atan2(toTarget.x, toTarget.z), 1e-5f);
+    ASSERT_TRUE(stage.runUntil([&] { return isAttacking(strider); }, 2000));
+    EXPECT_EQ(strider->getModules().so.getCurrentSequence() % 2, 1);
+    Strider::resetStatics();
+}
+
+} // namespace
