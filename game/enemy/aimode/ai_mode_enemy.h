@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/random.h"
+#include "game/enemy/aimode/ai_mode_options.h"
 #include "game/enemy/enemy.h"
 #include "game/object/physics/body_registry.h"
 #include "game/object/physics/physics_core.h"
@@ -82,6 +83,10 @@ public:
     void placeBody(const _sMatrix34& matrix) {
         *body.getmPosW() = matrix;
         this->place(matrix);
+    }
+    void setParamAll(float weight, float linearDamping, float angularDamping, float restitution,
+                     float friction) {
+        setBodyParams(body, weight, linearDamping, angularDamping, restitution, friction);
     }
     /// Lets the other registered bodies push this one away.
     void registerBody() { THvzObjModulePhysicsCoreTerminal::add(&body, this->getTaskID()); }

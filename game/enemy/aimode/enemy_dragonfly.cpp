@@ -122,18 +122,10 @@ TEnemyDragonfly::TEnemyDragonfly(const char* model, const _sMatrix34& matrix,
     collision.init({hitRadius, int32_t(kHitAttribute)});
     collision.initMatrixPtr(body.getmPosW(), 0);
 
-    const auto* own = dynamic_cast<const SOptionData*>(options);
-    if (own && own->type == kOptionPos)
-        body.move(static_cast<const SOptionDataPos*>(own)->offset);
+    Options::applyTo(body, options);
 
     ridePositionBefore = g_pVehicle ? g_pVehicle->getPos() : _sVector3d::zero;
     placeBody(*body.getmPosW());
-}
-
-void TEnemyDragonfly::setParamAll(float weight, float linearDamping, float angularDamping,
-                                  float restitution, float friction) {
-    body.setParamAll(weight, linearDamping, angularDamping, restitution);
-    body.fFriction = friction;
 }
 
 void TEnemyDragonfly::calc() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/enemy/aimode/ai_mode_enemy.h"
+#include "game/enemy/aimode/ai_mode_options.h"
 
 /// A dragonfly: it flies in before the camera, hovers, darts at the players to bite once and flies
 /// off over their heads. Variety 0 comes from ahead of the camera, variety 1 hovers at an
@@ -34,15 +35,10 @@ public:
         Sequence_ATTACK05_R,
     };
 
-    struct SOptionData : HVZEnemyOptionData {
-        int32_t type = 0;
-    };
-    struct SOptionDataNone : SOptionData {};
-    struct SOptionDataPos : SOptionData {
-        SOptionDataPos() { type = kOptionPos; }
-        _sVector3d offset;
-    };
-    static constexpr int32_t kOptionPos = 2;
+    using Options = AiModeOptions<TEnemyDragonfly>;
+    using SOptionData = Options::SOptionData;
+    using SOptionDataNone = Options::SOptionDataNone;
+    using SOptionDataPos = Options::SOptionDataPos;
 
     static constexpr int32_t kModeFirst = AIMODE_FRAMEIN;
     static constexpr int32_t kModeDeath = AIMODE_DEATH;
@@ -81,9 +77,6 @@ public:
 
     void calc();
     void draw() { modules.draw(); }
-
-    void setParamAll(float weight, float linearDamping, float angularDamping, float restitution,
-                     float friction);
 
     /// The mode's target: camera-relative but in WaitCamera, where it is in the world.
     _sMatrix34 placement;

@@ -55,15 +55,7 @@ TEnemySphere::TEnemySphere(const char* model, const _sMatrix34& /*matrix*/,
     collision.init({kHitRadius, kHitType});
     collision.initMatrixPtr(&modules.so.getWorldMatrix(), 0);
 
-    const auto* own = dynamic_cast<const SOptionData*>(options);
-    if (own && own->type == kOptionPos)
-        body.move(static_cast<const SOptionDataPos*>(own)->offset);
-}
-
-void TEnemySphere::setParamAll(float weight, float linearDamping, float angularDamping,
-                               float restitution, float friction) {
-    body.setParamAll(weight, linearDamping, angularDamping, restitution);
-    body.fFriction = friction;
+    Options::applyTo(body, options);
 }
 
 void TEnemySphere::calc() {
@@ -214,7 +206,7 @@ HVZEnemyBase* new_Sphere(const _sMatrix34& matrix, const HVZEnemyOptionData* opt
     const float vz = randomFrom(-30, 60);
     body.vV = {vx, vy, vz};
     const float restitution = randomFrom(0.1f, 0.2f);
-    rock->setParamAll(0.1f, 0.005f, 0.01f, restitution, 0.1f);
+    setBodyParams(rock->body, 0.1f, 0.005f, 0.01f, restitution, 0.1f);
     rock->modules.so.setWorldMatrix(body.getmPosW());
     rock->modules.move.setPosition(body.position());
     return rock;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/enemy/aimode/ai_mode_options.h"
 #include "game/enemy/enemy.h"
 #include "game/object/physics/physics_core.h"
 
@@ -18,15 +19,10 @@ public:
         kModeDeath = 7,  ///< Flies up spinning until it is removed.
     };
 
-    struct SOptionData : HVZEnemyOptionData {
-        int32_t type = 0;
-    };
-    struct SOptionDataNone : SOptionData {};
-    struct SOptionDataPos : SOptionData {
-        SOptionDataPos() { type = kOptionPos; }
-        _sVector3d offset;
-    };
-    static constexpr int32_t kOptionPos = 2;
+    using Options = AiModeOptions<TEnemySphere>;
+    using SOptionData = Options::SOptionData;
+    using SOptionDataNone = Options::SOptionDataNone;
+    using SOptionDataPos = Options::SOptionDataPos;
 
     static constexpr const char* kModel = "td_obj_sphere_rockball.zfo";
     static constexpr float kRadius = 10;
@@ -36,9 +32,6 @@ public:
 
     void calc();
     void draw() { modules.draw(); }
-
-    void setParamAll(float weight, float linearDamping, float angularDamping, float restitution,
-                     float friction);
 
     HvzObjModulePhysicsCore body;
     int32_t mode = kModeNormal;
