@@ -1,0 +1,185 @@
+#include "content/kit/modelling.h"
+#include "game/collision/collision_type.h"
+#include "game/enemy/aimode/enemy_fish_micro.h"
+#include "game/enemy/enemy_registry.h"
+#include "game/player/player.h"
+#include "game/stage/bank_manager.h"
+#include "tests/game/enemy/enemy_stage.h"
+
+#include <map>
+#include <set>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using F = TEnemyFishMicro;
+
+/// A lake before the ride, its surface a little above the ground.
+class FishStage : public ::testing::Test {
+protected:
+    static constexpr float kSurface = 4;
+
+    void SetUp() override {
+        stage.addArea("lake").set.land(kit::box({600, 0.2f, 500}).moved({0, kSurface - 0.1f, -200}),
+                                       colli::kWater | colli::kWaterSurface);
+        stage.everyFrame = [] {
+            for (const Side side : kSides) {
+                if (acpPlayer* player = playerOf(side))
+                    player->plusLife(acpPlayer::kFullLife);
+            }
+        };
+        stage.start(2);
+        stage.runFrames(70);
+    }
+
+    void TearDown() override {
+        F::s_eVarietyCreate = 0;
+        F::s_iPrvokeNum = 3;
+        F::s_fApperDepth = -60;
+        F::s_vCreateCameraOffsetPos = {0, 0, -80};
+        F::s_iAttackNumMax = F::kAttackNumMax;
+        F::s_fWaitTime = 0;
+    }
+
+    static void order(int32_t count, int32_t variety, float leaps = 3, float side = 0) {
+        enemyKindEntry(kEnemyFishMicro)
+            .spawn({.kind = kEnemyFishMicro,
+                    .count = count,
+                    .offset = {side, 0, -60},
+                    .variety = variety,
+                    .value = leaps});
+    }
+
+    static std::vector<F*> swarm() {
+        std::vector<F*> fish;
+        for (F* member = F::s_pLast; member; member = member->older())
+            fish.insert(fish.begin(), member);
+        return fish;
+    }
+
+    test::SmallStage stage;
+};
+
+TEST_F(FishStage, ASwarmLeapsThriceFromSideToSideThenBitesAndEveryFishEnds) {
+    order(20, 0);
+    const std::vector<F*> fish = swarm();
+    ASSERT_EQ(fish.size(), 20u);
+    std::map<F*, std::vector<bool>> sides; // the side after each leap
+    std::map<F*, int32_t> leaps;
+    std::set<F*> bit;
+    std::set<F*> gone;
+    int framesHeld = 0;
+    const bool allEnded = stage.runUntil(
+        [&] {
+            for (F* one : fish) {
+                if (gone.contains(one))
+                    continue;
+                if (!_sIdManager::get(one->getTaskID())) {
+                    gone.insert(one);
+                    continue;
+                }
+                if (one->currentMode == F::AIMODE_PROVOKE && leaps[one] != 3 - one->leapCount) {
+                    leaps[one] = 3 - one->leapCount;
+                    sides[one].push_back(one->rightSide);
+                }
+                if (one->currentMode == F::AIMODE_ATTACK)
+                    bit.insert(one);
+            }
+            framesHeld += F::s_iAttackNum > F::s_iAttackNumMax;
+            return gone.size() == fish.size();
+        },
+        60 * 40);
+    EXPECT_TRUE(allEnded);
+    EXPECT_EQ(framesHeld, 0);
+    EXPECT_EQ(F::s_iAttackNum, 0);
+    EXPECT_GT(bit.size(), 0u);
+    int leapedThrice = 0;
+    for (F* one : fish) {
+        if (leaps[one] != 3)
+            continue;
+        ++leapedThrice;
+        // Each leap goes to the other half of the screen: the side flips every time.
+        const std::vector<bool>& side = sides[one];
+        ASSERT_EQ(side.size(), 3u);
+        EXPECT_NE(side[0], side[1]);
+        EXPECT_NE(side[1], side[2]);
+    }
+    EXPECT_GE(leapedThrice, 15);
+}
+
+TEST_F(FishStage, WithEverySlotTakenALoneFishLeapsHarmlesslyAndSplashesAsItGoes) {
+    F::s_iAttackNumMax = 0;
+    order(1, 0, 0);
+    F* fish = swarm().front();
+    const TaskHandle task = fish->getTaskID();
+    std::set<int32_t> modes;
+    stage.runUntil(
+        [&] {
+            if (!_sIdManager::get(task))
+                return true;
+            modes.insert(fish->currentMode);
+            EXPECT_FALSE(fish->holdsAttackSlot);
+            return false;
+        },
+        60 * 20);
+    EXPECT_TRUE(modes.contains(F::AIMODE_NOATTACK));
+    EXPECT_FALSE(modes.contains(F::AIMODE_TOATTACK));
+    EXPECT_EQ(F::s_iAttackNum, 0);
+}
+
+TEST_F(FishStage, GatheringHandsTheLeapOnFromTheOldestFishToTheNewest) {
+    F::s_eVarietyCreate = 1;
+    F::s_fWaitTime = 5;
+    for (int i = 0; i < 3; ++i) {
+        spawnEnemy({.kind = kEnemyFishMicro, .offset = {0, 0, -60}}, i);
+    }
+    const std::vector<F*> fish = swarm();
+    stage.runFrames(2);
+    for (F* one : fish) {
+        ASSERT_EQ(one->currentMode, F::AIMODE_WAIT);
+    }
+    F::sSetAllAIMODE(F::AIMODE_GATHER);
+    for (F* one : fish) {
+        EXPECT_EQ(one->requestedMode, F::AIMODE_GATHER);
+        EXPECT_TRUE(one->externalSet);
+    }
+    stage.runFrames(1);
+    EXPECT_EQ(fish[0]->requestedMode, F::AIMODE_PROVOKE);
+    stage.runFrames(3);
+    for (F* one : fish) {
+        EXPECT_EQ(one->currentMode, F::AIMODE_PROVOKE);
+    }
+}
+
+TEST_F(FishStage, SmallRelayOrdersStillWaitBatchByBatchOnAlternateSides) {
+    order(3, 1, 3, -40);
+    const std::vector<F*> fish = swarm();
+    ASSERT_EQ(fish.size(), 3u);
+    for (size_t i = 0; i < fish.size(); ++i) {
+        EXPECT_EQ(fish[i]->waitTime, float(i)) << i;
+        // Even batches come on the right, odd ones on the left.
+        const float x = fish[i]->placement.translation().x;
+        EXPECT_EQ(x > 0, i % 2 == 0) << i << " at " << x;
+    }
+    EXPECT_EQ(fish[0]->requestedMode, F::AIMODE_PROVOKE);
+    EXPECT_EQ(fish[1]->requestedMode, F::AIMODE_WAIT);
+}
+
+TEST_F(FishStage, TheModelSlotsFindTheirSkeletonsByPartOfTheirNames) {
+    const _sSerial::_sSceneDatabase* database = bankScene(F::kModelA);
+    ASSERT_NE(database, nullptr);
+    EXPECT_EQ(F::getSkeletonNo(database, "lo_normal"), 0);
+    EXPECT_EQ(F::getSkeletonNo(database, "hi_open"), 1);
+    EXPECT_EQ(F::getSkeletonNo(database, "lo_damage\nanything"), 3);
+    EXPECT_EQ(F::getSkeletonNo(database, "hi_sideways"), -1);
+    EXPECT_EQ(F::getSkeletonNo(nullptr, "lo_normal"), -1);
+
+    order(1, 0);
+    const F* fish = swarm().front();
+    for (int32_t slot = 0; slot < F::kSlotCount; ++slot) {
+        EXPECT_EQ(fish->hasModel(slot), F::kSlotSkeletons[slot] != nullptr) << slot;
+    }
+}
+
+} // namespace
