@@ -2,6 +2,7 @@
 // who ride the elephant and the helicopter. They share one height, so every clip fits every one,
 // and each can play its clips turned round.
 
+#include "content/data/characters/scene_cast.h"
 #include "content/generator/recipe.h"
 #include "content/kit/figure/human.h"
 #include "content/kit/modelling.h"
@@ -56,21 +57,22 @@ const Outfit kDorn = {.skin = kTan,
                       .mirroring = kTurnable};
 
 const Person kPeople[] = {
-    {"char/si_crew_01_easy.zfo", Bank::Stage1, crewOutfit(kSand, Hat::Cap, false)},
-    {"char/si_crew_01.zfo", Bank::Stage1, crewOutfit(kSand, Hat::Helmet, true)},
-    {"char/si_crew_02.zfo", Bank::Stage1, crewOutfit(kMoss, Hat::Bandana, false)},
-    {"char/si_fesk_easy.zfo", Bank::Stage1, kFesk},
-    {"char/si_lum_easy.zfo", Bank::Stage1, kLum},
-    {"char/si_dorn_easy.zfo", Bank::Stage1, kDorn},
-    {"char/si_grem.zfo",
-     Bank::Stage1,
+    {"model/char/si_crew_01_easy/si_crew_01_easy.zfo", Bank::Stage1,
+     crewOutfit(kSand, Hat::Cap, false)},
+    {"model/char/si_crew_01/si_crew_01.zfo", Bank::Stage1, crewOutfit(kSand, Hat::Helmet, true)},
+    {"model/char/si_crew_02/si_crew_02.zfo", Bank::Stage1, crewOutfit(kMoss, Hat::Bandana, false)},
+    {"model/char/si_fesk_easy/si_fesk_easy.zfo", Bank::Stage1, kFesk},
+    {"model/char/si_lum_easy/si_lum_easy.zfo", Bank::Stage1, kLum},
+    {"model/char/si_dorn_easy/si_dorn_easy.zfo", Bank::Stage1, kDorn},
+    {"model/char/si_grem/si_grem.zfo",
+     Bank::Common,
      {.hair = Hair::Long,
       .hairColor = kBark,
       .shirt = kTeal,
       .trousers = kSlate,
       .mirroring = kTurnable}},
-    {"char/si_brel.zfo",
-     Bank::Stage1,
+    {"model/char/si_brel/si_brel.zfo",
+     Bank::Common,
      {.hair = Hair::Short,
       .hairColor = kStraw,
       .hat = Hat::Cap,
@@ -78,10 +80,10 @@ const Person kPeople[] = {
       .shirt = kSnow,
       .trousers = kNavy,
       .mirroring = kTurnable}},
-    {"char/si_fesk.zfo", Bank::Stage3, kFesk},
-    {"char/si_lum.zfo", Bank::Stage3, kLum},
-    {"char/si_dorn.zfo", Bank::Stage3, kDorn},
-    {"char/si_tarsel.zfo",
+    {"model/char/si_fesk/si_fesk.zfo", Bank::Stage3, kFesk},
+    {"model/char/si_lum/si_lum.zfo", Bank::Stage3, kLum},
+    {"model/char/si_dorn/si_dorn.zfo", Bank::Stage3, kDorn},
+    {"model/char/si_tarsel/si_tarsel.zfo",
      Bank::Stage5,
      {.skin = kTan,
       .hair = Hair::Long,
@@ -91,7 +93,7 @@ const Person kPeople[] = {
       .scarf = kGold,
       .longSleeves = true,
       .mirroring = kTurnable}},
-    {"char/si_pilot.zfo",
+    {"model/char/si_pilot/si_pilot.zfo",
      Bank::Stage6,
      {.hat = Hat::Helmet,
       .hatColor = kSnow,
@@ -101,6 +103,20 @@ const Person kPeople[] = {
       .longSleeves = true,
       .mirroring = kTurnable}},
 };
+
+} // namespace
+
+std::optional<Outfit> content::cast::storyOutfit(std::string_view name) {
+    for (const Person& person : kPeople) {
+        const std::string_view file = person.file;
+        if (file.ends_with("/" + std::string(name) + ".zfo")) {
+            return person.outfit;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
 
 /// A clip by the motions of a person, in the bank of the scene that plays it.
 struct Act {
@@ -143,7 +159,9 @@ HVZ_RECIPE(scenePeople) {
         const std::string file = person.file;
         const std::string name =
             file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 5);
-        out.add(person.bank, file, Human(name, person.outfit).rig.bytes());
+        Human human(name, person.outfit);
+        content::cast::addLooseJoints(human.rig);
+        out.add(person.bank, file, human.rig.bytes());
     }
 
     const Human who("reference", {.mirroring = kTurnable});

@@ -193,14 +193,14 @@ HVZ_RECIPE(sceneThings) {
                    keyPoses({{0, Pose()}, {1, Pose().turn("j_hinge", {0, -100, 0})}})));
 
     const Rig helicopter = helicopterRig();
-    out.add(Bank::Stage3, "object/su_helicopter.zfo", helicopter.bytes());
+    out.add(Bank::Stage3, "model/vehicle/su_helicopter/su_helicopter.zfo", helicopter.bytes());
     addClip(out, Bank::Stage3, "object/stage_03/tt_heli_st3_e.oxa",
             action(helicopter, "tt_heli_st3_e", 240, helicopterLeaves()));
 
     const Rig elephant = elephantRig();
     const Rig pendant = pendantRig();
     const Rig stick = stickRig();
-    out.add(Bank::Stage5, "object/su_elephant02.zfo", elephant.bytes());
+    out.add(Bank::Stage5, "model/vehicle/su_elephant02/su_elephant02.zfo", elephant.bytes());
     out.add(Bank::Stage5, "object/si_tarsel_pendant.zfo", pendant.bytes());
     out.add(Bank::Stage5, "object/ny_stick.zfo", stick.bytes());
     for (const std::string scene : {"5_4_1", "5_5_1", "5_6_4", "5_7_1", "5_7_2"}) {

@@ -6,6 +6,7 @@
 #include "game/score/ranking/disabled_words.h"
 #include "game/score/ranking/ranking_text.h"
 #include "game/score/text_queue.h"
+#include "tests/game/score/stage_scenes.h"
 #include "tests/support/small_stage.h"
 
 #include <cstring>
@@ -121,9 +122,12 @@ TEST_F(CutScenePlayer, AMissingSceneLeavesNothingBehindAndTheNextOneIsTried) {
     for (const int32_t slot : filler) {
         g_pFandrell->del(slot);
     }
+    test::loadStageScenes(kStage1);
     player().add(5);
     EXPECT_FALSE(player().idle);
     EXPECT_EQ(player().queueLength, 1);
+    stage.runFrames(2);
+    EXPECT_EQ(player().state, hvzFDScene::kPlaying);
     EXPECT_EQ(player().currentScene(), 5);
     player().del();
     g_pFandrell->del(static_cast<int32_t>(hit - g_pFandrell->slots.data()));

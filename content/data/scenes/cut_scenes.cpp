@@ -1,0 +1,353 @@
+// The cut scenes: for every scene of the table a trunk in its stage's scene file. The scene camera
+// moves over a patch of ground in one of a few ways while the cast acts on it; the cast stands
+// where the game looks for the figures that it dresses, and the markers of the backdrop where the
+// stage's scenery is to stand. A scene ends after its frames; those that show the staff roll last
+// as long as it.
+//
+// Every model is a database of its own, and the engine holds no more than 511 at a time, most of
+// them taken by the data that is always loaded. So each stage's file goes with that stage, its
+// cast is a few figures, and only the models that a scene shows are written: a number that no file
+// provides is left unbound, as the game allows.
+
+#include "content/data/characters/scene_cast.h"
+#include "content/generator/recipe.h"
+#include "content/kit/effects/effect_file.h"
+#include "content/kit/modelling.h"
+#include "content/kit/require.h"
+#include "game/score/cut_scene/cast_table.h"
+#include "game/score/cut_scene/scene_models.h"
+#include "game/score/cut_scene/scene_table.h"
+#include "game/score/cut_scene/staff_roll.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace kit;
+using content::cast::Mood;
+
+namespace {
+
+/// How a scene looks at its place, by t from 0 to 1.
+enum class Pattern { Orbit, Approach, Rise, Sweep };
+
+Shot shotOf(Pattern pattern, float t, float seed) {
+    const float around = seed * 1.7f;
+    switch (pattern) {
+    case Pattern::Orbit: {
+        const float angle = around + t * 1.2f;
+        return {{48 * std::sin(angle), 16, 48 * std::cos(angle)}, {0, 8, -8}};
+    }
+    case Pattern::Approach:
+        return {{12 * std::sin(around), 10 + 8 * (1 - t), 80 - 36 * t}, {0, 8, -10}, 40};
+    case Pattern::Rise:
+        return {{-24, 6 + 30 * t, 46}, {0, 9, -8}};
+    case Pattern::Sweep:
+        return {{-50 + 100 * t, 14, 56}, {-10 + 20 * t, 8, -12}, 50};
+    }
+    return {};
+}
+
+int framesOf(int32_t scene, const SceneRecord& record) {
+    if (kStaffRollScenes.holds(scene)) {
+        return kStaffRollFrames;
+    }
+    if (record.trunkNo == 0 && record.stage != kVerdictStage) {
+        return 150; // a stage's title
+    }
+    return kVerdictScenes.holds(scene) ? 240 : 90 + 10 * (scene % 4);
+}
+
+/// The figures that the stages' own scenes play too, whose files are made with them.
+constexpr int32_t kMadeWithTheStages[] = {0, 1, 3, 4, 24, 25, 27, 28, 44, 49, 50, 80, 81, 82};
+
+/// Things whose files the stages have under other names, which a model of their own would hide.
+constexpr int32_t kNamedByTheStages[] = {16, 30, 38, 51, 53, 57, 86};
+
+bool isMadeWithTheStages(int32_t resource) {
+    return std::ranges::find(kMadeWithTheStages, resource) != std::end(kMadeWithTheStages);
+}
+
+bool isPerson(int32_t resource) {
+    return std::string_view(virtual_resource_tbl[size_t(resource)].file).starts_with("model/char/");
+}
+
+// Which figure wears each decoration, in the order of the decorations, by preference: the first
+// that the scene's stage binds and no other stage has taken. Every model that is written lies in
+// one bank, with the one stage that shows it.
+constexpr int32_t kNobody = -1;
+const std::vector<int32_t> kWearers[kPartSlotCount] = {
+    {10, 85, 9, 32},
+    {10, 85, 9, 32}, // the spider boss
+    {29},
+    {29}, // the mantis
+    {92, 77},
+    {92, 77}, // the butterfly
+    {0},
+    {0}, // the first player's character
+    {47},
+    {47},
+    {47, 52},
+    {52, 47},
+    {1},
+    {1}, // the second player's
+    {46},
+    {46, 58},
+    {46},
+    {46},
+    {46},
+    {25},
+    {25}, // Fesk
+    {50}, // Tarsel
+};
+
+/// The stage that shows each model that is written.
+using Claims = std::map<int32_t, int32_t>;
+
+/// Who stands at each (branch, leaf) of a trunk; kNobody where only a stand-in is needed.
+using Cast = std::map<std::pair<int32_t, int32_t>, int32_t>;
+
+Cast castOf(const std::vector<int32_t>& scenes, int32_t stage, Claims& claims) {
+    const auto bound = virtualResourcesOf(stage);
+    const auto isFree = [&](int32_t row) {
+        const auto claim = claims.find(row);
+        return std::ranges::find(bound, row) != bound.end() &&
+               (isMadeWithTheStages(row) || claim == claims.end() || claim->second == stage);
+    };
+    const auto wearerIn = [&](int32_t slot) {
+        int32_t row = kNobody;
+        if (const auto found = std::ranges::find_if(kWearers[slot], isFree);
+            found != kWearers[slot].end()) {
+            row = *found;
+        } else if (const auto thing = std::ranges::find_if(
+                       bound,
+                       [&](int32_t other) {
+                           return isFree(other) && !isMadeWithTheStages(other) &&
+                                  !isPerson(other) &&
+                                  std::ranges::find(kNamedByTheStages, other) ==
+                                      std::end(kNamedByTheStages);
+                       });
+                   thing != bound.end()) {
+            row = *thing; // some small thing of the stage that nobody else shows
+        }
+        if (row != kNobody) {
+            claims.emplace(row, stage);
+        }
+        return row;
+    };
+    Cast cast;
+    for (const int32_t scene : scenes) {
+        for (int32_t slot = 0; slot < kPartSlotCount; ++slot) {
+            if (const auto at = kPartSlots[static_cast<size_t>(slot)].appearanceIn(scene)) {
+                if (!cast.contains({at->branch, at->leaf})) {
+                    cast[{at->branch, at->leaf}] = wearerIn(slot);
+                }
+            }
+        }
+    }
+    if (stage == kVerdictStage) {
+        // The two travellers, whom the board brings on.
+        cast.try_emplace({kVerdictCastBranch, 0}, 0);
+        cast.try_emplace({kVerdictCastBranch, 1}, 1);
+    } else if (cast.empty()) {
+        cast[{2, 0}] = kNobody;
+        cast[{2, 1}] = kNobody;
+    }
+    return cast;
+}
+
+/// Who stands in where nobody in particular is wanted: the crew, the boat, the villagers.
+const std::vector<int32_t>& standInsOf(int32_t stage) {
+    static const std::map<int32_t, std::vector<int32_t>> kStandIns = {
+        {kStage1, {3, 4}},   {kStage2, {15, 83}}, {kStage3, {24, 27}},
+        {kStage5, {49, 60}}, {kStage6, {44, 55}}, {kVerdictStage, {0, 1}}};
+    return kStandIns.at(stage);
+}
+
+content::Bank bankOf(int32_t stage) {
+    switch (stage) {
+    case kStage1:
+        return content::Bank::Stage1;
+    case kStage2:
+        return content::Bank::Stage2;
+    case kStage3:
+        return content::Bank::Stage3;
+    case kStage5:
+        return content::Bank::Stage5;
+    case kStage6:
+        return content::Bank::Stage6;
+    default:
+        return content::Bank::Extra; // loaded when the verdict asks for it
+    }
+}
+
+Color groundOf(int32_t stage) {
+    switch (stage) {
+    case kStage1:
+        return kGrass;
+    case kStage2:
+        return kSand;
+    case kStage3:
+        return kStone;
+    case kStage5:
+        return kClay;
+    case kStage6:
+        return kMoss;
+    default:
+        return kStraw;
+    }
+}
+
+/// One stage's scene file as it is filled.
+class SceneFile {
+public:
+    SceneFile(const std::string& stem, int32_t stage)
+        : file_(stem), stage_(stage),
+          bound_(virtualResourcesOf(stage).begin(), virtualResourcesOf(stage).end()) {
+        const Color ground = groundOf(stage);
+        Mesh patch = disc(110, ground, 24).mottled(0.1f);
+        for (int i = 0; i < 9; ++i) {
+            const float angle = float(i) * 0.7f + float(stage);
+            const float distance = 40 + 7 * float(i % 4);
+            patch += rock({3 + float(i % 3), 2, 3}, darker(ground, 0.2f), uint32_t(i + 1))
+                         .moved({distance * std::sin(angle), 0.5f, distance * std::cos(angle)});
+        }
+        ground_ = file_.addResource(modelFile(file_.uniqueName(), patch));
+        for (const int32_t row : bound_) {
+            virtual_[row] = file_.addVirtualResource(row);
+        }
+    }
+
+    /// The models that its scenes show.
+    const std::set<int32_t>& shown() const { return shown_; }
+
+    void addScene(int32_t trunk, const std::vector<int32_t>& scenes, Claims& claims) {
+        const int32_t first = scenes.front();
+        const SceneRecord& record = scene_tbl[static_cast<size_t>(first)];
+        const int frames = framesOf(first, record);
+        const auto pattern = static_cast<Pattern>(first % 4);
+        const float seed = static_cast<float>(first);
+        fx::Layer shots = file_.world(static_cast<uint32_t>(trunk), frames);
+        shots.camera(
+            cameraClip(record.name, frames, [=](float t) { return shotOf(pattern, t, seed); }));
+        shots.model(ground_);
+        addBackdropMarkers(shots.branch(kBackdropBranch), first);
+        addCast(shots, scenes, castOf(scenes, stage_, claims));
+    }
+
+    void addTo(content::Output& out) const { file_.addTo(out, bankOf(stage_)); }
+
+private:
+    /// Leaf j stands where part j of the stage's scenery is to be put.
+    void addBackdropMarkers(fx::Layer layer, int32_t scene) {
+        const auto parts = backdropPartsOf(scene);
+        for (size_t j = 0; j < parts.size(); ++j) {
+            const float x = (float(j) - float(parts.size() - 1) / 2) * 60;
+            layer.model(ground_).at({x, 0, -40}).leaf().hide();
+        }
+    }
+
+    /// Branches 2 to 4, leaf by leaf: the wearers where the game dresses a figure, and someone
+    /// of the stage in between.
+    void addCast(fx::Layer& shots, const std::vector<int32_t>& scenes, const Cast& cast) {
+        const int32_t scene = scenes.front();
+        std::map<int32_t, int32_t> lastLeaf;
+        for (const auto& [place, row] : cast) {
+            lastLeaf[place.first] = std::max(lastLeaf[place.first], place.second);
+        }
+        for (const auto& [branch, last] : lastLeaf) {
+            fx::Layer layer = shots.branch(branch);
+            for (int32_t leaf = 0; leaf <= last; ++leaf) {
+                const auto found = cast.find({branch, leaf});
+                int32_t row = found == cast.end() ? kNobody : found->second;
+                if (row == kNobody) {
+                    row = standIn(scene + leaf);
+                }
+                shown_.insert(row);
+                const float column = float(leaf % 6) - 2.5f;
+                const Vec3 at{column * 12, 0, float(2 - branch) * 14 - float(leaf / 6) * 12};
+                const Mood mood = static_cast<Mood>((scene + leaf) % 4);
+                fx::Element figure = layer.model(virtual_.at(row))
+                                         .at(at)
+                                         .turned({0, -column * 8 + 20 * float(scene % 3 - 1), 0});
+                if (const auto motion = motionOf(row, mood)) {
+                    figure.play({*motion}, fx::Repeat::Loop);
+                }
+            }
+        }
+    }
+
+    /// One of the few others of the stage.
+    int32_t standIn(int32_t index) const {
+        const std::vector<int32_t>& others = standInsOf(stage_);
+        return others[static_cast<size_t>(index) % others.size()];
+    }
+
+    std::optional<int32_t> motionOf(int32_t row, Mood mood) {
+        if (isMadeWithTheStages(row) && !isPerson(row)) {
+            return std::nullopt; // their bones are their own
+        }
+        const auto key = std::make_pair(row, mood);
+        if (const auto known = motions_.find(key); known != motions_.end()) {
+            return known->second;
+        }
+        auto& figure = figures_[row];
+        if (!figure) {
+            figure = content::cast::figureOf(row);
+        }
+        std::optional<int32_t> motion;
+        if (auto clip = figure->clip(file_.uniqueName(), 120, mood)) {
+            motion = file_.addMotion(*clip);
+        }
+        return motions_[key] = motion;
+    }
+
+    fx::EffectFile file_;
+    int32_t stage_;
+    std::vector<int32_t> bound_;
+    int32_t ground_ = 0;
+    std::set<int32_t> shown_;
+    std::map<int32_t, int32_t> virtual_;
+    std::map<int32_t, std::unique_ptr<content::cast::Figure>> figures_;
+    std::map<std::pair<int32_t, Mood>, std::optional<int32_t>> motions_;
+};
+
+} // namespace
+
+HVZ_RECIPE(cutScenes) {
+    // The scenes of each trunk, which some pairs of scenes share.
+    std::map<int32_t, std::map<int32_t, std::vector<int32_t>>> trunks;
+    for (int32_t scene = 0; scene < hvzFDScene::kSceneCount; ++scene) {
+        const SceneRecord& record = scene_tbl[static_cast<size_t>(scene)];
+        if (sceneFileOf(record.stage) != nullptr) {
+            trunks[record.stage][record.trunkNo].push_back(scene);
+        }
+    }
+    // The stages whose scenes show each figure: one keeps it in its bank, several share it.
+    std::map<int32_t, std::set<int32_t>> shownIn;
+    Claims claims;
+    for (const auto& [stage, scenes] : trunks) {
+        std::string stem = sceneFileOf(stage);
+        stem.resize(stem.size() - std::string(".fdr").size());
+        SceneFile file(stem, stage);
+        for (const auto& [trunk, sharing] : scenes) {
+            file.addScene(trunk, sharing, claims);
+        }
+        file.addTo(out);
+        for (const int32_t resource : file.shown()) {
+            shownIn[resource].insert(stage);
+        }
+    }
+    for (const auto& [resource, stages] : shownIn) {
+        if (!isMadeWithTheStages(resource)) {
+            require(stages.size() == 1, virtual_resource_tbl[size_t(resource)].file,
+                    "is shown by more than one stage");
+            out.add(bankOf(*stages.begin()), virtual_resource_tbl[size_t(resource)].file,
+                    content::cast::figureOf(resource)->rig().bytes());
+        }
+    }
+}

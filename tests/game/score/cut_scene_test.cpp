@@ -1,0 +1,157 @@
+#include "anim/scene_object.h"
+#include "effect/kernel/fdk_trunk.h"
+#include "effect/kernel/tk_object3d.h"
+#include "engine/render/scene/tree.h"
+#include "game/core/game_state.h"
+#include "game/player/camera/camera_manager.h"
+#include "game/score/cut_scene/scene_table.h"
+#include "game/score/cut_scene/staff_roll.h"
+#include "game/score/cut_scene_player.h"
+#include "game/score/effect_bridge.h"
+#include "tests/game/score/screen_fixture.h"
+#include "tests/game/score/stage_scenes.h"
+
+namespace {
+
+/// The scene file and cast of one stage are loaded.
+class SceneTest : public test::ScreenTest {
+protected:
+    explicit SceneTest(int32_t scenesOf) : ScreenTest(kStage1), scenesOf_(scenesOf) {}
+
+    void SetUp() override {
+        ScreenTest::SetUp();
+        test::loadStageScenes(scenesOf_);
+    }
+
+    void TearDown() override {
+        // Text and sounds that the scenes' direction started run their own time.
+        stage.runUntil([this] { return g_pFandrell->countTakenSlots() == taken; }, 600);
+        ScreenTest::TearDown();
+    }
+
+    static hvzFDScene& player() { return *g_pFDScene; }
+
+    static FdkTrunk* trunk() {
+        const SEffectSlot* slot = g_pFandrell->slotAt(player().sceneSlot);
+        return slot ? slot->trunk : nullptr;
+    }
+
+private:
+    int32_t scenesOf_;
+};
+
+class CutScenes : public SceneTest {
+protected:
+    CutScenes() : SceneTest(kStage1) {}
+};
+
+TEST_F(CutScenes, AStagesOpeningPlaysBackToBackAndHandsTheCameraBack) {
+    player().start(1, 1);
+    for (int32_t scene = 2; scene <= 6; ++scene) {
+        player().add(scene);
+    }
+    std::vector<int32_t> seen;
+    std::vector<_sVector3d> eyes;
+    for (int frames = 0; frames < 2000 && !player().idle; ++frames) {
+        stage.runFrames(1);
+        if (player().idle) {
+            break;
+        }
+        // Never a frame without a scene, nor one that waits for its effect.
+        ASSERT_EQ(player().state, hvzFDScene::kPlaying) << frames;
+        ASSERT_GE(player().sceneSlot, 0) << frames;
+        EXPECT_EQ(cameraManager()->currentSlot, kCameraScene) << frames;
+        if (seen.empty() || seen.back() != player().currentScene()) {
+            seen.push_back(player().currentScene());
+        }
+        eyes.push_back(cameraManager()->current().vEye);
+    }
+    EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+    // The scenes move the camera, and from well away from where the game's stands.
+    ASSERT_GT(eyes.size(), 100u);
+    EXPECT_NE(eyes[10], eyes[60]);
+    EXPECT_GT(eyes[10].length(), 10);
+    EXPECT_TRUE(player().idle);
+    EXPECT_EQ(cameraManager()->currentSlot, kCameraGame);
+    EXPECT_EQ(player().queueLength, 0);
+}
+
+TEST_F(CutScenes, OnePressSkipsTheWholeOpening) {
+    player().start(1, 1);
+    for (int32_t scene = 2; scene <= 6; ++scene) {
+        player().add(scene);
+    }
+    stage.runFrames(30);
+    ASSERT_FALSE(player().idle);
+    stage.pressStart(0);
+    stage.runFrames(2);
+    EXPECT_TRUE(player().idle);
+    EXPECT_EQ(player().queueLength, 0);
+    EXPECT_EQ(cameraManager()->currentSlot, kCameraGame);
+}
+
+TEST_F(CutScenes, TheCastStandsWhereTheGameDressesItAndIsDrawn) {
+    // Scene 3: the second player's character at (2, 0), the first at (2, 1), a bag at (2, 6).
+    player().start(3, 1);
+    stage.runFrames(40);
+    ASSERT_EQ(player().state, hvzFDScene::kPlaying);
+    ASSERT_NE(trunk(), nullptr);
+    for (const auto& [branch, leaf, bone] :
+         {std::tuple{2, 0, "j_tm_bag"}, std::tuple{2, 1, "j_head"}, std::tuple{2, 6, "j_tm_bag"}}) {
+        TkObject3D* figure = trunk()->searchTkObject3D(branch, leaf);
+        ASSERT_NE(figure, nullptr) << branch << ' ' << leaf;
+        bool found = false;
+        for (uint32_t tree = 0; tree < figure->sceneObject().getTreeCount(); ++tree) {
+            found = found || figure->sceneObject().getTree(tree)->getNodeByName(bone) != nullptr;
+        }
+        EXPECT_TRUE(found) << branch << ' ' << leaf << ' ' << bone;
+    }
+    const test::Screenshot shot = snap("cut_scene");
+    // Not a black picture: the ground, the sky and the cast.
+    const int lit = shot.countIn(0, 0, shot.width(), shot.height(),
+                                 [](_sColor8 pixel) { return pixel.r + pixel.g + pixel.b > 60; });
+    EXPECT_GT(lit, shot.width() * shot.height() / 2);
+    player().del();
+}
+
+class StageScenes : public SceneTest, public testing::WithParamInterface<int32_t> {
+protected:
+    StageScenes() : SceneTest(GetParam()) {}
+};
+
+TEST_P(StageScenes, EveryRowHasASceneThatEnds) {
+    for (int32_t scene = 0; scene < hvzFDScene::kSceneCount; ++scene) {
+        const int32_t sceneStage = scene_tbl[static_cast<size_t>(scene)].stage;
+        // The staff roll outlives its scene; it has a test of its own.
+        if ((sceneStage != GetParam() && !(GetParam() == kStage1 && sceneStage == kVerdictStage)) ||
+            kStaffRollScenes.holds(scene)) {
+            continue;
+        }
+        player().start(scene, 1);
+        stage.runFrames(1);
+        EXPECT_EQ(player().state, hvzFDScene::kPlaying) << scene;
+        EXPECT_GT(player().endFrame, 0) << scene;
+        EXPECT_LE(player().endFrame, kStaffRollFrames) << scene;
+        player().del();
+        stage.runFrames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, StageScenes,
+                         testing::Values(kStage1, kStage2, kStage3, kStage5, kStage6));
+
+class StaffRoll : public SceneTest {
+protected:
+    StaffRoll() : SceneTest(kStage6) {}
+};
+
+TEST_F(StaffRoll, RunsItsLengthAndThenEndsTheClosingScene) {
+    player().start(113, 1);
+    stage.runFrames(600);
+    ASSERT_FALSE(player().idle);
+    snap("staff_roll");
+    // It ends the scene when it is over, though the scene itself would go on as long.
+    EXPECT_TRUE(stage.runUntil([] { return g_pFDScene->idle; }, kStaffRollFrames));
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/score/cut_scene/scene_table.h"
+#include "game/stage/bank_manager.h"
+
+#include <string>
+
+namespace test {
+
+/// Loads a stage's scene file and the models that its scenes bind, as the stage's own load would,
+/// and nothing else of its bank.
+inline void loadStageScenes(int32_t stage) {
+    const std::string bank = "stage" + std::to_string(stage) + ":stage" + std::to_string(stage);
+    g_pBankManager->load((bank + "/scene/").c_str());
+    g_pBankManager->load((bank + "/model/").c_str());
+}
+
+} // namespace test
