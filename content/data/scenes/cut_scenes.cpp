@@ -65,9 +65,6 @@ int framesOf(int32_t scene, const SceneRecord& record) {
 /// The figures that the stages' own scenes play too, whose files are made with them.
 constexpr int32_t kMadeWithTheStages[] = {0, 1, 3, 4, 24, 25, 27, 28, 44, 49, 50, 80, 81, 82};
 
-/// Things whose files the stages have under other names, which a model of their own would hide.
-constexpr int32_t kNamedByTheStages[] = {16, 30, 38, 51, 53, 57, 86};
-
 bool isMadeWithTheStages(int32_t resource) {
     return std::ranges::find(kMadeWithTheStages, resource) != std::end(kMadeWithTheStages);
 }
@@ -80,6 +77,8 @@ bool isPerson(int32_t resource) {
 // that the scene's stage binds and no other stage has taken. Every model that is written lies in
 // one bank, with the one stage that shows it.
 constexpr int32_t kNobody = -1;
+const std::vector<int32_t> kVeliaCarries = {47, 52, 41, 42, 93, 17};
+const std::vector<int32_t> kDunmoCarries = {46, 58, 41, 42, 93, 17, 19};
 const std::vector<int32_t> kWearers[kPartSlotCount] = {
     {10, 85, 9, 32},
     {10, 85, 9, 32}, // the spider boss
@@ -89,17 +88,17 @@ const std::vector<int32_t> kWearers[kPartSlotCount] = {
     {92, 77}, // the butterfly
     {0},
     {0}, // the first player's character
-    {47},
-    {47},
-    {47, 52},
-    {52, 47},
+    kVeliaCarries,
+    kVeliaCarries,
+    kVeliaCarries,
+    {52, 47, 59, 58},
     {1},
     {1}, // the second player's
-    {46},
-    {46, 58},
-    {46},
-    {46},
-    {46},
+    kDunmoCarries,
+    kDunmoCarries,
+    kDunmoCarries,
+    kDunmoCarries,
+    kDunmoCarries,
     {25},
     {25}, // Fesk
     {50}, // Tarsel
@@ -119,25 +118,12 @@ Cast castOf(const std::vector<int32_t>& scenes, int32_t stage, Claims& claims) {
                (isMadeWithTheStages(row) || claim == claims.end() || claim->second == stage);
     };
     const auto wearerIn = [&](int32_t slot) {
-        int32_t row = kNobody;
-        if (const auto found = std::ranges::find_if(kWearers[slot], isFree);
-            found != kWearers[slot].end()) {
-            row = *found;
-        } else if (const auto thing = std::ranges::find_if(
-                       bound,
-                       [&](int32_t other) {
-                           return isFree(other) && !isMadeWithTheStages(other) &&
-                                  !isPerson(other) &&
-                                  std::ranges::find(kNamedByTheStages, other) ==
-                                      std::end(kNamedByTheStages);
-                       });
-                   thing != bound.end()) {
-            row = *thing; // some small thing of the stage that nobody else shows
+        const auto found = std::ranges::find_if(kWearers[slot], isFree);
+        if (found == kWearers[slot].end()) {
+            return kNobody;
         }
-        if (row != kNobody) {
-            claims.emplace(row, stage);
-        }
-        return row;
+        claims.emplace(*found, stage);
+        return *found;
     };
     Cast cast;
     for (const int32_t scene : scenes) {
