@@ -26,3 +26,17 @@ inline constexpr const SSequence (&Sequence_Spider360amenbo)[kSequenceSpider360S
     Sequence_Spider360;
 inline constexpr const char* const (&Sequence_Spider360amenbo_NameTbl)[kSequenceSpider360Size + 1] =
     Sequence_Spider360_NameTbl;
+
+inline constexpr size_t kSequenceSpiderWASize = 62;
+inline constexpr size_t kCollisionSpiderWASize = 2;
+extern const SSequence Sequence_SpiderWA[kSequenceSpiderWASize];
+extern const char* const Sequence_SpiderWA_NameTbl[kSequenceSpiderWASize + 1];
+extern const HVZEnemyCollisionModelModule::SDataTable Collision_SpiderWA[kCollisionSpiderWASize];
+
+inline constexpr size_t kSequenceSpiderWBSize = 44;
+inline constexpr size_t kAnimationSpiderWBSize = 15;
+inline constexpr size_t kCollisionSpiderWBSize = 2;
+extern const SSequence Sequence_SpiderWB[kSequenceSpiderWBSize];
+extern const char* const Sequence_SpiderWB_NameTbl[kSequenceSpiderWBSize + 1];
+extern const SAnimationTable Animation_SpiderWB[kAnimationSpiderWBSize];
+extern const HVZEnemyCollisionModelModule::SDataTable Collision_SpiderWB[kCollisionSpiderWBSize];

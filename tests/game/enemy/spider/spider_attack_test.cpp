@@ -1,3 +1,4 @@
+#include "game/core/game_param.h"
 #include "game/enemy/spider/spiders.h"
 #include "game/player/player.h"
 #include "tests/game/enemy/enemy_stage.h"
@@ -11,6 +12,14 @@ float lifeOfPlayers() {
     return g_pPlayer1->getLife() + g_pPlayer2->getLife();
 }
 
+/// Whether the current step carries the attack jump.
+bool isJumping(const HVZEnemySOModule& so) {
+    const SSequenceStep* step = so.getCurrentStep();
+    return step && std::any_of(step->options.begin(), step->options.end(), [](const auto& option) {
+               return option.kind == Spider::OPT_ATTACK_JUMP;
+           });
+}
+
 class SpiderStage : public EnemyStage {
 protected:
     static Spider* spawnSpider(EnemyKind kind, const _sVector3d& offset) {
@@ -21,15 +30,16 @@ protected:
 TEST_F(SpiderStage, EachWalkingSpiderWalksUpJumpsAtTheScreenAndHitsOncePerAttack) {
     const struct {
         EnemyKind kind;
-        int32_t firstCatch, lastCatch;
         float distance;
         float leastWalk;
-    } kinds[] = {{kEnemySpider, 19, 22, 160, 20},
-                 {kEnemySpider360, 41, 44, 160, 20},
-                 {kEnemySpider360p, 41, 44, 160, 20},
+    } kinds[] = {{kEnemySpider, 160, 20},
+                 {kEnemySpider360, 160, 20},
+                 {kEnemySpider360p, 160, 20},
                  // It attacks from 80 to 100 away, and otherwise closes in on the camera.
-                 {kEnemySpider360amenbo, 41, 44, 85, 0},
-                 {kEnemySpider5, 41, 44, 160, 20}};
+                 {kEnemySpider360amenbo, 85, 0},
+                 {kEnemySpider5, 160, 20},
+                 {kEnemySpiderWaterA, 160, 20},
+                 {kEnemySpiderWaterB, 160, 20}};
     for (const auto& kind : kinds) {
         SCOPED_TRACE(HVZEnemyBase::getEnemyName(kind.kind));
         Spider* spider = spawnSpider(kind.kind, {20, 0, -kind.distance});
@@ -43,12 +53,12 @@ TEST_F(SpiderStage, EachWalkingSpiderWalksUpJumpsAtTheScreenAndHitsOncePerAttack
             << "it walked by its clips";
 
         const float lifeBefore = lifeOfPlayers();
+        const float rate = g_GameParam.getPlayerDamageRate();
         int flightFrames = 0;
         const HVZEnemySOModule& so = spider->getModules().so;
         ASSERT_TRUE(stage.runUntil(
             [&] {
-                const int32_t sequence = so.getCurrentSequence();
-                flightFrames += sequence >= kind.firstCatch && sequence <= kind.lastCatch;
+                flightFrames += isJumping(so);
                 return spider->getAIMode() != Spider::AI_ATTACK;
             },
             600));
@@ -59,10 +69,10 @@ TEST_F(SpiderStage, EachWalkingSpiderWalksUpJumpsAtTheScreenAndHitsOncePerAttack
         EXPECT_GE(target.y, 100);
         EXPECT_LE(target.y, 668);
         stage.runFrames(30);
-        // The game's difficulty scales the blow a little, but a second one would double it.
-        const float damage = HVZEnemyParamTbl[kind.kind].attackDamage;
-        EXPECT_GT(lifeBefore - lifeOfPlayers(), 0.7f * damage);
-        EXPECT_LT(lifeBefore - lifeOfPlayers(), 1.3f * damage) << "one hit";
+        // The game's difficulty scales the blow, and eases it while the players are hurt.
+        const float blow = HVZEnemyParamTbl[kind.kind].attackDamage * rate;
+        EXPECT_GT(lifeBefore - lifeOfPlayers(), 0.8f * blow);
+        EXPECT_LT(lifeBefore - lifeOfPlayers(), 1.2f * blow) << "one hit";
         EXPECT_TRUE(spider->isAlive());
         spider->setTerminate(true);
         stage.runFrames(2);

@@ -1,0 +1,58 @@
+#include "content/kit/enemy_files.h"
+#include "content/kit/figure/creature.h"
+#include "content/kit/modelling.h"
+#include "game/enemy/spider/spider_base.h"
+#include "game/enemy/spider/water_spider_c.h"
+
+using namespace kit;
+
+HVZ_RECIPE(waterSpiderA) {
+    // Long-legged and dark, with a pale belly that shows when it rears out of the water.
+    Anatomy anatomy = Anatomy::spider(kNavy, kTeal);
+    anatomy.segment("j_belly2").marking = Marking::Bands;
+    anatomy.scale = 1.4f;
+    const Creature spider("tt_water_spider_a", anatomy);
+
+    constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
+    const std::vector<EnemyFiles::Clip> clips = {
+        {"atwait", 40, spider.idle({.lean = {-15, 0, 0}}), kCycle},
+        {"wait", 60, spider.idle(), kCycle},
+        {"walk", 22, spider.walk(8), kCycle},
+        {"run", 12, spider.walk(9), kCycle},
+        {"turn", 24, spider.walk({0, 0, 1}, 30), kCycle},
+        {"show", 40, spider.land()},
+        {"damage", 20, spider.flinch()},
+        {"a.oxa", 30, spider.pounce()},
+        {"b.oxa", 45, spider.cling()},
+        {"c.oxa", 30, spider.strike()},
+        {"d.oxa", 24, spider.land()},
+        {"shattack05", 50, spider.die()},
+        {"shattack0", 30, spider.pounce()}};
+    EnemyFiles files(out, content::Bank::Common, "enemy/tt_water_spider_a", spider.rig);
+    files.add(SpiderData[TEnemySpiderBase::TYPE_WATER_A].enemyData(), clips);
+    files.add(EnemySpiderWCData, clips);
+}
+
+HVZ_RECIPE(waterSpiderB) {
+    // A skater: thin legs spread wide over the water.
+    Anatomy anatomy = Anatomy::spider(kKhaki, kInk);
+    anatomy.segment("j_belly2").marking = Marking::Stripe;
+    anatomy.scale = 1.2f;
+    const Creature spider("tt_water_spider_b", anatomy);
+
+    constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
+    const std::vector<EnemyFiles::Clip> clips = {{"wait", 60, spider.idle({.splay = 0.5f}), kCycle},
+                                                 {"walk", 24, spider.walk(4), kCycle},
+                                                 {"step_l", 24, spider.walk({3, 0, 2}), kCycle},
+                                                 {"step_r", 24, spider.walk({-3, 0, 2}), kCycle},
+                                                 {"jump", 24, spider.pounce(), kCycle},
+                                                 {"turn", 24, spider.walk({0, 0, 1}, 30), kCycle},
+                                                 {"attack_a", 30, spider.pounce()},
+                                                 {"attack_b", 45, spider.cling()},
+                                                 {"attack_c", 40, spider.strike()},
+                                                 {"attack_d", 24, spider.land()},
+                                                 {"damage", 20, spider.flinch()},
+                                                 {"dead", 50, spider.die()}};
+    EnemyFiles files(out, content::Bank::Common, "enemy/tt_water_spider_b", spider.rig);
+    files.add(SpiderData[TEnemySpiderBase::TYPE_WATER_B].enemyData(), clips);
+}

@@ -1,0 +1,236 @@
+#include "game/collision/check_module.h"
+#include "game/enemy/enemy_registry.h"
+#include "game/enemy/spider/spiders.h"
+#include "game/score/effect_bridge.h"
+#include "game/sound/cues.h"
+
+namespace {
+
+// Sequences of `Sequence_SpiderWA`.
+enum Seq : int32_t {
+    kWait = 0,
+    kWalkForward = 4,
+    kWalkBackward = 5,
+    kWalkDamageLeft = 6,
+    kWalkDamageRight = 7,
+    kRun = 8,
+    kTurnRight = 9,
+    kTurnLeft = 10,
+    kAttackStart = 22,
+    kAttackStartLast = 25,
+    kAttackSide = 26,
+    kAppearAttack = 30,
+    kAppearAttackLast = 33,
+    kCatch = 34,
+    kCatchLast = 37,
+    kHit = 38,
+    kRelease = 42,
+    kDamagePoseFirst = 46,
+    kDamagePoseLast = 49,
+    kDamageJc01 = 52,
+    kDeath = 53,
+    kDeathCount = 9,
+};
+
+constexpr int32_t kLifeFrames = 1800;
+constexpr float kCameraRange = 100000;
+constexpr float kWaterProbe = 300;
+constexpr int32_t kSplash = 2;
+constexpr int32_t kBigSplash = 4;
+constexpr CueId kCueSplash = 0xFF2304;
+
+const EnemyRegistration kRegistration({.kind = kEnemySpiderWaterA,
+                                       .create = new_SpiderWaterA,
+                                       .command = EnemySpiderCommand});
+
+} // namespace
+
+TEnemySpiderWA::TEnemySpiderWA(const _sMatrix34& matrix, const HVZEnemyOptionData* options)
+    : TEnemySpiderBase(TYPE_WATER_A, matrix, options) {
+    modules.life.setLifeTimer(kLifeFrames);
+    start(kLifeFrames);
+}
+
+void TEnemySpiderWA::attachModelFunc() {
+    poseSequence_ = kWalkForward;
+    motionSpeed_ = 1.2f;
+    modules.body.initSphere(TEnemySpider::s_fBodyColliRadius);
+    setCameraPriority(2);
+    modules.camera.range = kCameraRange;
+}
+
+void TEnemySpiderWA::beginDeathFunc() {
+    beginDeathWith(s_fDeathSpdLength, s_fDeathSpdY);
+    checksWater = true;
+}
+
+CueId TEnemySpiderWA::getSoundCodeFunc(HVZEnemySoundModule::ITEM_SE item) {
+    switch (item) {
+    case HVZEnemySoundModule::SE_APPEAR:
+        return 0x12F4205;
+    case HVZEnemySoundModule::SE_ATTACK_START:
+        return 0xFF4206;
+    case HVZEnemySoundModule::SE_ATTACK_HIT:
+        return 0x4131800;
+    case HVZEnemySoundModule::SE_HIT_LIGHT:
+        return 0xFF4811;
+    case HVZEnemySoundModule::SE_HIT_MEDIUM:
+    case HVZEnemySoundModule::SE_HIT_HEAVY:
+        return 0xFF4209;
+    case HVZEnemySoundModule::SE_DEATH:
+        return 0xFF420D;
+    default:
+        return kNoCue;
+    }
+}
+
+void TEnemySpiderWA::shiftDiveFunc(bool entering) {
+    const _sVector3d above = getPosition() + _sVector3d::unitPY * kWaterProbe;
+    if (!hvzGetCollisionV(above, colli::kWater))
+        return;
+    const _sVector3d surface = nlGetColliPos();
+    const int32_t sequence = modules.so.getCurrentSequence();
+    const bool big = entering ? isDead() : sequence >= kCatch && sequence <= kCatchLast;
+    if (g_pFandrell)
+        g_pFandrell->beginSpecialEffectP(big ? kBigSplash : kSplash, surface);
+    hvzAudio_request3d_add_base(kCueSplash, 0, getPosition());
+}
+
+int32_t TEnemySpiderWA::Act2Seq(int32_t action) {
+    switch (action) {
+    case ACT_NORMAL_WALK_FORWARD:
+        return poseSequence_;
+    case ACT_NORMAL_WALK_BACKWARD:
+        return kWalkBackward;
+    case ACT_NORMAL_TURN_RIGHT:
+        return kTurnRight;
+    case ACT_NORMAL_TURN_LEFT:
+        return kTurnLeft;
+    case ACT_NORMAL_RUN:
+    case ACT_JUMP:
+        return kRun;
+    case ACT_ATTACK01:
+        return kAttackStart + randomBelow(kAttackStartLast - kAttackStart + 1);
+    case ACT_DAMAGE_POSE:
+        return damagePoseOf(kDamagePoseFirst, kDamagePoseLast);
+    case ACT_DAMAGE_JC01:
+        return kDamageJc01;
+    case ACT_DEATH:
+        return kDeath + randomBelow(kDeathCount);
+    default:
+        return kWait;
+    }
+}
+
+void TEnemySpiderWA::enqueueAttack(int32_t k) {
+    HVZEnemySOModule& so = modules.so;
+    so.enqueueSequence(kCatch + k);
+    so.enqueueSequence(kHit + k);
+    so.enqueueSequence(kRelease + k);
+}
+
+void TEnemySpiderWA::esbProcessSequenceFunc(int32_t sequence) {
+    HVZEnemySOModule& so = modules.so;
+    if (sequence == kWalkForward || sequence == kWalkBackward) {
+        so.requestFrameSpeed(translationCommand_.z * motionSpeed_, sequence);
+    } else if (sequence == kTurnRight || sequence == kTurnLeft) {
+        so.requestFrameSpeed(rotationCommand_.y * motionSpeed_, sequence);
+    } else if (sequence >= kAttackStart && sequence <= kAttackStartLast) {
+        const int32_t s = sequence - kAttackStart;
+        switch (randomBelow(3)) {
+        case 0:
+            so.enqueueSequence(kAttackSide + s);
+            enqueueAttack(s);
+            break;
+        case 1:
+            enqueueAttack(s);
+            break;
+        default: {
+            // It steps over to the other side first.
+            const int32_t other = s ^ 1;
+            so.enqueueSequence(kAttackSide + other);
+            enqueueAttack(other);
+            break;
+        }
+        }
+    } else if (sequence >= kAppearAttack && sequence <= kAppearAttackLast) {
+        enqueueAttack(_sRandom::getRandMT_F32() < 0.5f ? 0 : 2);
+    }
+}
+
+void TEnemySpiderWA::esbAnimLoopFunc() {
+    const int32_t current = modules.so.getCurrentSequence();
+    if (current == kWalkDamageLeft || current == kWalkDamageRight)
+        poseSequence_ = kWalkForward;
+}
+
+void TEnemySpiderWA::ebProcessAIFunc() {
+    runAIMode();
+    ++framesInMode_;
+    ++aiFrames_;
+}
+
+void TEnemySpiderWA::runAIMode() {
+    HVZEnemyAttackModule& attack = modules.attack;
+    const _sVector3d camera = gEnemyManager_getCamPos();
+    moveTarget_ = camera + attackOffset_;
+    switch (aiMode_) {
+    case AI_NONE:
+    case AI_TO_WAIT:
+        attack.beginToAttack();
+        break;
+    case AI_TO_ATTACK: {
+        const bool arrived = AImoveToWorldPos(moveTarget_, false);
+        const float toCamera = (camera - getPosition()).horizontal().length();
+        const bool inRing = toCamera >= s_fAttackDistanceNear && toCamera <= s_fAttackDistanceFar;
+        if (!(arrived || inRing) || !modules.move.isOnGround())
+            break;
+        if (!gEnemyManager_canInAttack(this)) {
+            changeAIMode(AI_ATTACK_WAIT);
+        } else if (isOnScreen()) {
+            if (!isViewBlocked())
+                beginAttackNow();
+        } else {
+            // A new offset, which may lie on the screen.
+            attack.endToAttack();
+            attack.beginToAttack();
+        }
+        break;
+    }
+    case AI_ATTACK_WAIT:
+        if (!isOnScreen())
+            break;
+        if (gEnemyManager_canInAttack(this)) {
+            beginAttackNow();
+        } else {
+            _sVector3d target = moveTarget_;
+            if (modules.checker.getCollisionV(target))
+                target.y = nlGetColliPos().y;
+            AImoveToWorldPos(target, false);
+        }
+        break;
+    case AI_ATTACK:
+    case AI_DEATH:
+        runAttackOrDeath();
+        break;
+    case AI_APPEAR:
+        if (modules.so.getCurrentSequenceCategory() != kSequenceAppear)
+            changeAIMode(AI_TO_WAIT);
+        break;
+    case AI_APPEARATTACK:
+        setCameraPriority(HVZEnemyCameraModule::kHighestPriority);
+        if (modules.so.getCurrentSequenceCategory() != kSequenceAppearAttack)
+            changeAIMode(AI_TO_WAIT);
+        break;
+    default:
+        break;
+    }
+}
+
+HVZEnemyBase* new_SpiderWaterA(const _sMatrix34& matrix, const HVZEnemyOptionData* options) {
+    return new TEnemySpiderWA(matrix, options);
+}
+
+HVZEnemyBase* new_SpiderWaterA(const _sVector3d& position, const HVZEnemyOptionData* options) {
+    return new_SpiderWaterA(gEnemyManager_getCreateMatrixFromPos(position), options);
+}
