@@ -32,27 +32,3 @@ HVZ_RECIPE(waterSpiderA) {
     files.add(SpiderData[TEnemySpiderBase::TYPE_WATER_A].enemyData(), clips);
     files.add(EnemySpiderWCData, clips);
 }
-
-HVZ_RECIPE(waterSpiderB) {
-    // A skater: thin legs spread wide over the water.
-    Anatomy anatomy = Anatomy::spider(kKhaki, kInk);
-    anatomy.segment("j_belly2").marking = Marking::Stripe;
-    anatomy.scale = 1.2f;
-    const Creature spider("tt_water_spider_b", anatomy);
-
-    constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
-    const std::vector<EnemyFiles::Clip> clips = {{"wait", 60, spider.idle({.splay = 0.5f}), kCycle},
-                                                 {"walk", 24, spider.walk(4), kCycle},
-                                                 {"step_l", 24, spider.walk({3, 0, 2}), kCycle},
-                                                 {"step_r", 24, spider.walk({-3, 0, 2}), kCycle},
-                                                 {"jump", 24, spider.pounce(), kCycle},
-                                                 {"turn", 24, spider.walk({0, 0, 1}, 30), kCycle},
-                                                 {"attack_a", 30, spider.pounce()},
-                                                 {"attack_b", 45, spider.cling()},
-                                                 {"attack_c", 40, spider.strike()},
-                                                 {"attack_d", 24, spider.land()},
-                                                 {"damage", 20, spider.flinch()},
-                                                 {"dead", 50, spider.die()}};
-    EnemyFiles files(out, content::Bank::Common, "enemy/tt_water_spider_b", spider.rig);
-    files.add(SpiderData[TEnemySpiderBase::TYPE_WATER_B].enemyData(), clips);
-}

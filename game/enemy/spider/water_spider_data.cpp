@@ -190,12 +190,16 @@ constinit const HVZEnemyCollisionModelModule::SDataTable
         {"enemy/tt_water_spider_a/col_colli_j_belly2.pbo", "j_belly2"},
 };
 
+// Water spider B is the water strider's model, and plays the strider's clips.
 constinit const SAnimationTable Animation_SpiderWB[kAnimationSpiderWBSize] = {
-    {"kw_wspb_wait01.oxa"},   {"kw_wspb_walk01.oxa"},   {"kw_wspb_step_l.oxa"},
-    {"kw_wspb_step_r.oxa"},   {"kw_wspb_jump01.oxa"},   {"kw_wspb_attack_a.oxa"},
-    {"kw_wspb_attack_b.oxa"}, {"kw_wspb_attack_c.oxa"}, {"kw_wspb_attack_d.oxa"},
-    {"kw_wspb_damage01.oxa"}, {"kw_wspb_damage02.oxa"}, {"kw_wspb_damage_jc.oxa"},
-    {"kw_wspb_dead01.oxa"},   {"kw_wspb_dead02.oxa"},   {"kw_wspb_turn01.oxa"},
+    {"kw_wspb_walk01.oxa"},  {"kw_wspb_walk01.oxa"},
+    {"kw_wspb_walk02.oxa"},  {"kw_wspb_walk02.oxa", kMirrored},
+    {"kw_wspb_jump01.oxa"},  {"kw_wspb_attack01a.oxa"},
+    {"kw_wspb_show03.oxa"},  {"kw_wspb_attack02c.oxa"},
+    {"kw_wspb_show04c.oxa"}, {"kw_wspb_dam01.oxa"},
+    {"kw_wspb_dam02.oxa"},   {"kw_wspb_dam03.oxa"},
+    {"kw_wspb_dead01.oxa"},  {"kw_wspb_dead02.oxa"},
+    {"kw_wspb_walk02.oxa"},
 };
 static_assert(kClipBCount == kAnimationSpiderWBSize);
 
@@ -260,6 +264,6 @@ constinit const char* const Sequence_SpiderWB_NameTbl[kSequenceSpiderWBSize + 1]
 
 constinit const HVZEnemyCollisionModelModule::SDataTable
     Collision_SpiderWB[kCollisionSpiderWBSize] = {
-        {"enemy/tt_water_spider_b/col_colli_j_chest.pbo", "j_chest"},
-        {"enemy/tt_water_spider_b/col_colli_j_belly2.pbo", "j_belly2"},
+        {"enemy/tt_spider_a/col_colli_j_chest.pbo", "j_chest"},
+        {"enemy/tt_spider_a/col_colli_j_belly2.pbo", "j_belly2"},
 };

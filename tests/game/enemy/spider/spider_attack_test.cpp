@@ -1,6 +1,7 @@
 #include "game/core/game_param.h"
 #include "game/enemy/spider/spiders.h"
 #include "game/player/player.h"
+#include "game/stage/bank_manager.h"
 #include "tests/game/enemy/enemy_stage.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(SpiderStage, TwentyOfTwentyOneSpidersHoldTheWaitingPlacesInTheOrderOfThei
     EXPECT_EQ(spiders[3]->getAttackPosIndex(), kNoAttackPosition) << "the dead give theirs up";
 }
 
-TEST_F(SpiderStage, EveryTableHoldsEverySequenceThatItsSpiderCanAskFor) {
+TEST_F(SpiderStage, EveryTableHoldsEverySequenceThatItsSpiderCanAskForAndItsFilesExist) {
     // The highest numbers that the code names, by type.
     constexpr size_t kLeast[] = {66, 62, 44, 67, 67, 67, 67};
     for (int32_t type = 0; type < Spider::TYPE_COUNT; ++type) {
@@ -109,6 +110,9 @@ TEST_F(SpiderStage, EveryTableHoldsEverySequenceThatItsSpiderCanAskFor) {
         while (std::string(data.sequenceNames[names]) != "END")
             ++names;
         EXPECT_EQ(names, data.sequences.size()) << type;
+        EXPECT_NE(bankScene(data.model), nullptr) << type;
+        for (const SAnimationTable& clip : data.animations)
+            EXPECT_NE(bankAnimation(clip.file), nullptr) << clip.file;
         for (const SSequence& sequence : data.sequences) {
             EXPECT_GT(sequence.stepCount, 0) << type;
             for (int32_t i = 0; i < sequence.stepCount; ++i)
