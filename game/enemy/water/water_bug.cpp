@@ -119,16 +119,17 @@ bool anyPlayerInPlay() {
 }
 
 /// Each bug of the order surfaces round its own point: the order's offset from the ride, or the
-/// arrangement point's place.
+/// arrangement point's place. A new order starts its group's count of successes again.
 void spawnBugs(const EnemySpawn& spawn) {
+    Bug::hit_count_reset = true;
     for (int32_t i = 0; i < spawn.count; ++i) {
         const std::optional<_sMatrix34> placement = placementOf(spawn, i);
         if (!placement)
             continue;
-        Bug::enecon_id = spawn.point != EnemySpawn::kAtRide;
-        Bug::vpos = Bug::enecon_id ? placement->translation() : spawn.offset;
-        Bug::app_side_now = spawn.variety;
-        Bug::debug_flag = 0;
+        Bug::enecon_id = spawn.point;
+        Bug::vpos = spawn.point != EnemySpawn::kAtRide ? placement->translation() : spawn.offset;
+        Bug::app_side_now = spawn.variety & 0xFF;
+        Bug::debug_flag = 1;
         HVZEnemyOptionData options;
         spawnEnemy(spawn, i, &options);
     }

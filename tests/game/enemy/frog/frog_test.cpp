@@ -154,7 +154,10 @@ TEST_F(PondStage, AShotGroupFrogFliesAlongTheShotAndAnOarFrogBouncesAwayBothEnde
             << c.type;
         stage.cabinet.setTrigger(0, false);
         const _sVector3d start = frog->getPosition();
-        stage.runFrames(2);
+        stage.runFrames(1);
+        // Its own choice of death sequence is outbid by the framework's.
+        EXPECT_EQ(frog->getModules().so.getCurrentSequence(), TEnemyFrog::kSeqDeadSc01) << c.type;
+        stage.runFrames(1);
         if (c.type != TEnemyFrog::kOarFrog) {
             ASSERT_EQ(frog->getState(), TEnemyFrog::kFlight);
             const _sVector3d shot = frog->collision.getHitVector().horizontal().normalized();

@@ -26,6 +26,10 @@ std::vector<Strider*> makeGroup(const std::vector<_sVector3d>& places) {
     return made;
 }
 
+bool ended(TaskHandle task) {
+    return _sIdManager::get(task) == nullptr;
+}
+
 class OnePlayerPond : public PondStage {
 protected:
     OnePlayerPond() : PondStage(1) {}
@@ -123,6 +127,7 @@ TEST_F(EmptyPond, WithNoSightShownAnAttackStrikesNothingButStillEndsSoTheNextCan
         was = any;
     }
     EXPECT_GE(attacks, 3);
+    ASSERT_TRUE(stage.runUntil([&] { return HVZEnemyAttackModule::getInAttackNum() == 0; }, 300));
     EXPECT_TRUE(blows.empty());
     EXPECT_EQ(group_root->get_attack_success_count(kGroup, kEnemyGerris), 0);
 }
@@ -184,6 +189,51 @@ TEST_F(PondStage, AttackTypeOneSkatesToTheLeftAndPlaysTheMirroredSequences) {
     ASSERT_TRUE(stage.runUntil([&] { return isAttacking(strider); }, 2000));
     EXPECT_EQ(strider->getModules().so.getCurrentSequence() % 2, 1);
     Strider::resetStatics();
+}
+
+TEST_F(PondStage, AStriderThatFoundNoRoomInTheRegistryNeverAttacks) {
+    for (int32_t group = 100; group < 100 + TEnemyGroupRoot::kGroupCount; ++group)
+        group_root->add_member(group, kEnemyLethocerus);
+    const std::vector<Strider*> striders = makeGroup({{60, 4, -90}});
+    ASSERT_TRUE(stage.runUntil([&] { return striders[0]->isRunning(); }, 10));
+    EXPECT_EQ(striders[0]->getMemberIndex(), -1);
+    EXPECT_FALSE(stage.runUntil([&] { return isAttacking(striders[0]); }, 900));
+}
+
+/// A river whose first area is the one where striders give up and drift away.
+TEST(StriderArea, InTheLastAreaStridersStartAheadNeverAttackAndLeaveOnceOffScreen) {
+    test::SmallStage stage;
+    stage.addArea("parts02c")
+        .set.land(kit::box({800, 0.2f, 800}).moved({0, 3.9f, -300}),
+                  colli::kWater | colli::kWaterSurface);
+    stage.start(2);
+    stage.runFrames(70);
+    const std::vector<Strider*> striders = makeGroup({{0, 4, -60}, {20, 4, -60}});
+    ASSERT_TRUE(stage.runUntil([&] { return striders[0]->isRunning(); }, 10));
+    std::vector<TaskHandle> tasks;
+    for (Strider* strider : striders) {
+        tasks.push_back(strider->getTaskID());
+        EXPECT_TRUE(strider->isAhead());
+        const _sVector3d local = rideFrame().inverseRigid().transformPoint(strider->getPosition());
+        EXPECT_NEAR(local.z, -200, 0.5f);
+        EXPECT_LE(std::fabs(local.x), 200);
+        EXPECT_NEAR(strider->getPosition().y, 4, 0.2f) << "on the water";
+    }
+    int frames = 0;
+    bool attacked = false;
+    while (frames < 700 && !(ended(tasks[0]) && ended(tasks[1]))) {
+        stage.runFrames(1);
+        ++frames;
+        for (size_t i = 0; i < striders.size(); ++i) {
+            if (!ended(tasks[i])) {
+                attacked = attacked || isAttacking(striders[i]);
+                EXPECT_TRUE(striders[i]->isLeaving());
+                EXPECT_EQ(striders[i]->getModules().camera.getPriority(), 0);
+            }
+        }
+    }
+    EXPECT_FALSE(attacked);
+    EXPECT_LE(frames, 602) << "at the latest 600 frames after";
 }
 
 } // namespace

@@ -101,6 +101,10 @@ TEST_F(PondStage, ABugHitWhileLurkingAsAnotherAttacksRetreatsUnhurtAndComesBack)
     ASSERT_TRUE(stage.runUntil([&] { return attacker->isRunning() && lurker->isRunning(); }, 70));
     lurker->reinit(Bug::kLeapType, 0);
     attacker->getModules().attack.beginAttack(); // holds the others back
+    lurker->reinit(Bug::kCloseType, 0);
+    EXPECT_THAT(lurker->getActionType(), testing::AnyOf(Bug::kLeapType, Bug::kSwimType))
+        << "no close lunge while another attacks";
+    lurker->reinit(Bug::kLeapType, 0);
     stage.runFrames(3);
     ASSERT_EQ(lurker->getAIMode(), Bug::kLurk);
     const float life = lurker->getLife();
