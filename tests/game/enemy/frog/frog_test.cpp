@@ -1,5 +1,6 @@
 #include "game/enemy/frog/frog.h"
 #include "game/enemy/frog/frog_manager.h"
+#include "game/player/camera/camera.h"
 #include "tests/game/enemy/water/pond_stage.h"
 
 #include <gmock/gmock.h>
@@ -219,6 +220,33 @@ TEST_F(PondStage, TheLastFrogOfARowWithTheFlagWaitsOnceMoreAndLeapsSlower) {
     EXPECT_EQ(frog->getAttackWaitFrames(), 60);
     ASSERT_TRUE(stage.runUntil([&] { return frog->getState() == TEnemyFrog::kLeap; }, 80));
     EXPECT_EQ(frog->getLeapFrames(), 100) << "1.9 times 55 to 64, at most 100";
+}
+
+TEST_F(PondStage, OarFrogsLeapingFromTheWaterWithTwoPlayersTakeTurnsAtTheScreensSides) {
+    TEnemyFrog::resetStatics();
+    std::vector<TEnemyFrog*> frogs;
+    for (const _sVector3d& at : {_sVector3d(50, 10, -60), _sVector3d(75, 10, -45)})
+        frogs.push_back(
+            new TEnemyFrog(_sMatrix34::fromTranslation(at), nullptr, TEnemyFrog::kOarFrog));
+    std::vector<float> sides;
+    std::vector<bool> leaping(frogs.size(), false);
+    ASSERT_TRUE(stage.runUntil(
+        [&] {
+            for (size_t i = 0; i < frogs.size(); ++i) {
+                const bool now = frogs[i]->getState() == TEnemyFrog::kLeap;
+                if (now && !leaping[i])
+                    sides.push_back(frogs[i]->getScreenTarget().x / windowSize().x);
+                leaping[i] = now;
+            }
+            return sides.size() == 2;
+        },
+        3000));
+    EXPECT_EQ(frogs[0]->getMedium(), TEnemyFrog::kInAir);
+    const float left = std::min(sides[0], sides[1]), right = std::max(sides[0], sides[1]);
+    EXPECT_GE(left, 0.1f);
+    EXPECT_LT(left, 0.3f);
+    EXPECT_GE(right, 0.7f);
+    EXPECT_LT(right, 0.9f);
 }
 
 TEST(FrogTurn, RotateVTurnsOneDirectionIntoAnotherAndNeverGivesNaN) {

@@ -32,7 +32,8 @@ TEST_F(PondStage, EachWaterEnemyIsDrawnWhereItStands) {
     frog->setAttackWait(100000);
     auto* bug = static_cast<TEnemyLethocerus*>(
         new_EnemyLethocerus(_sMatrix34::fromTranslation({30, 20, -80}), nullptr));
-    auto* strider = static_cast<TEnemyGerris*>(new_EnemyGerris(_sVector3d(65, 4, -90), nullptr));
+    auto* strider =
+        static_cast<TEnemyGerris*>(new_EnemyGerris(_sVector3d(65, kSurface, -90), nullptr));
     ASSERT_TRUE(stage.runUntil([&] { return bug->isRunning() && strider->isRunning(); }, 70));
     stage.runFrames(30);
     const Screenshot all = stage.draw();

@@ -16,7 +16,7 @@ namespace test {
 /// -320, its surface `kSurface` above the ground. Every blow at the players is written down.
 class PondStage : public ::testing::Test {
 protected:
-    static constexpr float kSurface = 4;
+    static constexpr float kSurface = 12; /// Deeper than a frog counts as shallow.
     static constexpr float kShore = 20;
 
     explicit PondStage(int players = 2) : players_(players) {}

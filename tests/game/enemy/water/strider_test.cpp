@@ -42,7 +42,7 @@ protected:
 
 TEST_F(PondStage, OfThreeStridersOnlyTheNearestIdleOneAttacksAndTheyTakeTurns) {
     const std::vector<Strider*> striders =
-        makeGroup({{60, 4, -90}, {110, 4, -140}, {160, 4, -200}});
+        makeGroup({{60, kSurface, -90}, {110, kSurface, -140}, {160, kSurface, -200}});
     std::vector<TaskHandle> tasks;
     for (const Strider* strider : striders)
         tasks.push_back(strider->getTaskID());
@@ -94,7 +94,7 @@ TEST_F(PondStage, OfThreeStridersOnlyTheNearestIdleOneAttacksAndTheyTakeTurns) {
 }
 
 TEST_F(OnePlayerPond, TwoSuccessesOfTheGroupHalveTheAttackSpeed) {
-    const std::vector<Strider*> striders = makeGroup({{60, 4, -90}, {120, 4, -150}});
+    const std::vector<Strider*> striders = makeGroup({{60, kSurface, -90}, {120, kSurface, -150}});
     ASSERT_TRUE(stage.runUntil([&] { return striders[0]->isRunning(); }, 10));
     EXPECT_FLOAT_EQ(striders[0]->get_attack_speed(), 40.0f / 27);
     ASSERT_TRUE(stage.runUntil([&] { return blows.size() == 2; }, 4000));
@@ -117,7 +117,7 @@ TEST_F(OnePlayerPond, TwoSuccessesOfTheGroupHalveTheAttackSpeed) {
 }
 
 TEST_F(EmptyPond, WithNoSightShownAnAttackStrikesNothingButStillEndsSoTheNextCanBegin) {
-    const std::vector<Strider*> striders = makeGroup({{60, 4, -90}, {120, 4, -150}});
+    const std::vector<Strider*> striders = makeGroup({{60, kSurface, -90}, {120, kSurface, -150}});
     int attacks = 0;
     bool was = false;
     for (int frame = 0; frame < 3000 && attacks < 3; ++frame) {
@@ -133,7 +133,7 @@ TEST_F(EmptyPond, WithNoSightShownAnAttackStrikesNothingButStillEndsSoTheNextCan
 }
 
 TEST_F(PondStage, AStriderShotDeadInItsAttackLeavesTheGroupAndTheAttackCountFalls) {
-    const std::vector<Strider*> striders = makeGroup({{60, 4, -90}});
+    const std::vector<Strider*> striders = makeGroup({{60, kSurface, -90}});
     Strider* strider = striders[0];
     const TaskHandle task = strider->getTaskID();
     ASSERT_TRUE(stage.runUntil([&] { return strider->getAttackPhase() >= 1; }, 2000));
@@ -157,7 +157,7 @@ TEST_F(PondStage, AStriderShotDeadInItsAttackLeavesTheGroupAndTheAttackCountFall
 
 TEST_F(PondStage, ASkatingStriderTakesHalfDamageAndAtLeastOne) {
     Strider::type_attack = 3; // keeps it from the side targets; pattern 3 as the default
-    const std::vector<Strider*> striders = makeGroup({{60, 4, -90}});
+    const std::vector<Strider*> striders = makeGroup({{60, kSurface, -90}});
     Strider* strider = striders[0];
     ASSERT_TRUE(stage.runUntil([&] { return strider->isRunning(); }, 10));
     stage.runFrames(2);
@@ -175,7 +175,7 @@ TEST_F(PondStage, ASkatingStriderTakesHalfDamageAndAtLeastOne) {
 
 TEST_F(PondStage, AttackTypeOneSkatesToTheLeftAndPlaysTheMirroredSequences) {
     Strider::type_attack = 1;
-    const std::vector<Strider*> striders = makeGroup({{60, 4, -90}});
+    const std::vector<Strider*> striders = makeGroup({{60, kSurface, -90}});
     Strider* strider = striders[0];
     ASSERT_TRUE(stage.runUntil([&] { return strider->isRunning(); }, 10));
     EXPECT_EQ(strider->getVariant(), 1);
@@ -194,7 +194,7 @@ TEST_F(PondStage, AttackTypeOneSkatesToTheLeftAndPlaysTheMirroredSequences) {
 TEST_F(PondStage, AStriderThatFoundNoRoomInTheRegistryNeverAttacks) {
     for (int32_t group = 100; group < 100 + TEnemyGroupRoot::kGroupCount; ++group)
         group_root->add_member(group, kEnemyLethocerus);
-    const std::vector<Strider*> striders = makeGroup({{60, 4, -90}});
+    const std::vector<Strider*> striders = makeGroup({{60, kSurface, -90}});
     ASSERT_TRUE(stage.runUntil([&] { return striders[0]->isRunning(); }, 10));
     EXPECT_EQ(striders[0]->getMemberIndex(), -1);
     EXPECT_FALSE(stage.runUntil([&] { return isAttacking(striders[0]); }, 900));
