@@ -23,6 +23,12 @@ constexpr HVZEnemyCollisionModelModule::SDataTable Collision_Sample[] = {
     {"enemy/tt_spider_a/col_colli_j_chest.pbo", "j_chest"},
 };
 
+constexpr size_t Sequence_Sample_Size = std::size(Sequence_Sample);
+constexpr size_t Animation_Sample_Size = std::size(Animation_Sample);
+constexpr size_t Collision_Sample_Size = std::size(Collision_Sample);
+static_assert(Sequence_Sample_Size == 3 && Animation_Sample_Size == 59 &&
+              Collision_Sample_Size == 1);
+
 const EnemyRegistration kRegistration({.kind = kEnemySample, .create = new_EnemySample});
 
 } // namespace

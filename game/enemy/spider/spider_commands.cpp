@@ -60,9 +60,9 @@ std::optional<_sVector3d> goToPositionOf(int32_t id, int32_t index) {
     return hvzGetCollisionL(below, above, kGoToProbeMask) ? nlGetColliPos() : point.translation();
 }
 
-/// The arrangement index of command 2: p[1], or for a negative p[1] a random one of v[1] from
-/// -p[1] on.
-int32_t goToIndexOf(const int32_t* p, const float* v) {
+} // namespace
+
+int32_t EnemySpider_getArrangeIndex(const int32_t* p, const float* v) {
     if (p[1] >= 0)
         return p[1];
     const int32_t range = _sMath::toInt(v[1]);
@@ -70,8 +70,6 @@ int32_t goToIndexOf(const int32_t* p, const float* v) {
     const int32_t draw = range > 0 ? int32_t(_sRandom::getRandMT_U32() % uint32_t(range)) : 0;
     return draw + -p[1];
 }
-
-} // namespace
 
 void EnemySpider_setSpiderCommand(int32_t type, int32_t* params, float* values) {
     const int32_t* p = params + 1;
@@ -82,7 +80,7 @@ void EnemySpider_setSpiderCommand(int32_t type, int32_t* params, float* values) 
             spider.queueCommand({type, {}});
             return;
         }
-        const int32_t index = goToIndexOf(p, values);
+        const int32_t index = EnemySpider_getArrangeIndex(p, values);
         if (const auto position = goToPositionOf(_sMath::toInt(values[0]), index))
             spider.queueCommand({type, *position});
     });

@@ -60,7 +60,9 @@ inline constexpr SAnimOptionData kFaceWait[] = {opt(Opt::OPT_FORCE_LANDING),
                                                 opt(Opt::OPT_FACE_PLAYER)};
 inline constexpr SAnimOptionData kSideStep[] = {opt(Opt::OPT_SIDE_DAMPING),
                                                 opt(Opt::OPT_FACE_CAMERA)};
-inline constexpr SAnimOptionData kForceLanding[] = {opt(Opt::OPT_FORCE_LANDING)};
+inline constexpr SAnimOptionData Sequence_COMMON_force_onground_optionData[] = {
+    opt(Opt::OPT_FORCE_LANDING)};
+inline constexpr const auto& kForceLanding = Sequence_COMMON_force_onground_optionData;
 inline constexpr SAnimOptionData kHoldUntilSeen[] = {opt(Opt::OPT_HOLD_UNTIL_SEEN, 30)};
 inline constexpr SAnimOptionData kHoldUntilShown[] = {opt(Opt::OPT_HOLD_UNTIL_SEEN, 0)};
 inline constexpr SAnimOptionData kJump[] = {opt(Opt::OPT_JUMP_IMPULSE), opt(Opt::OPT_COAST)};

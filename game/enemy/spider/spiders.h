@@ -136,3 +136,6 @@ HVZEnemyBase* new_Spider5(const _sVector3d& position, const HVZEnemyOptionData* 
 /// A stage's command to the spiders: `params` holds the command and its integers, `values` its
 /// floats.
 void EnemySpiderCommand(int32_t* params, float* values);
+/// The arrangement index of a go-to order: p[1], or for a negative p[1] one of v[1] from -p[1] on,
+/// at random; without a range, -p[1].
+int32_t EnemySpider_getArrangeIndex(const int32_t* p, const float* v);

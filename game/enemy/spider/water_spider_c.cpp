@@ -25,6 +25,12 @@ constexpr HVZEnemyCollisionModelModule::SDataTable Collision_SpiderWC[] = {
     {"enemy/tt_water_spider_a/col_colli_j_chest.pbo", "j_chest"},
 };
 
+constexpr size_t Sequence_SpiderWC_Size = std::size(Sequence_SpiderWC);
+constexpr size_t Animation_SpiderWC_Size = std::size(Animation_SpiderWC);
+constexpr size_t Collision_SpiderWC_Size = std::size(Collision_SpiderWC);
+static_assert(Sequence_SpiderWC_Size == 3 && Animation_SpiderWC_Size == 31 &&
+              Collision_SpiderWC_Size == 1);
+
 /// Spots in the current area's frame, by group.
 constexpr _sVector3d pos_table_00[] = {{67, -15, -106.8f}, {86, -15.5f, -88.5f}};
 constexpr _sVector3d pos_table_01[] = {{109, -7.5f, -78}, {111, -7.5f, -118}, {69, -7.5f, -41}};

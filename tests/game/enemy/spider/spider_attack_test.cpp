@@ -1,17 +1,11 @@
 #include "game/core/game_param.h"
-#include "game/enemy/spider/spiders.h"
-#include "game/player/player.h"
 #include "game/stage/bank_manager.h"
-#include "tests/game/enemy/enemy_stage.h"
+#include "tests/game/enemy/spider/spider_stage.h"
 
 namespace {
 
-using test::EnemyStage;
+using test::SpiderStage;
 using Spider = TEnemySpiderBase;
-
-float lifeOfPlayers() {
-    return g_pPlayer1->getLife() + g_pPlayer2->getLife();
-}
 
 /// Whether the current step carries the attack jump.
 bool isJumping(const HVZEnemySOModule& so) {
@@ -20,13 +14,6 @@ bool isJumping(const HVZEnemySOModule& so) {
                return option.kind == Spider::OPT_ATTACK_JUMP;
            });
 }
-
-class SpiderStage : public EnemyStage {
-protected:
-    static Spider* spawnSpider(EnemyKind kind, const _sVector3d& offset) {
-        return dynamic_cast<Spider*>(spawnEnemy({.kind = kind, .offset = offset}, 0));
-    }
-};
 
 TEST_F(SpiderStage, EachWalkingSpiderWalksUpJumpsAtTheScreenAndHitsOncePerAttack) {
     const struct {

@@ -1,0 +1,159 @@
+#include "engine/runtime/system.h"
+#include "game/enemy/spider/water_spider_c.h"
+#include "tests/game/enemy/spider/spider_stage.h"
+
+#include <set>
+
+namespace {
+
+using test::SpiderStage;
+using Spider = TEnemySpiderBase;
+
+TEST(SpiderStatics, TheAttackRectangleFollowsTheWindow) {
+    const uint32_t width = _sSystem::ulWindowSizeX, height = _sSystem::ulWindowSizeY;
+    _sSystem::ulWindowSizeX = 1920;
+    _sSystem::ulWindowSizeY = 1080;
+    Spider::initStaticValue();
+    EXPECT_NEAR(Spider::s_fAttackPosSX, 141.18f, 0.01f);
+    EXPECT_NEAR(Spider::s_fAttackPosSY, 140.63f, 0.01f);
+    EXPECT_NEAR(Spider::s_fAttackPosEX, 1778.82f, 0.01f);
+    EXPECT_NEAR(Spider::s_fAttackPosEY, 939.38f, 0.01f);
+    _sSystem::ulWindowSizeX = width;
+    _sSystem::ulWindowSizeY = height;
+    Spider::initStaticValue();
+    EXPECT_FLOAT_EQ(Spider::s_fAttackPosSX, 100);
+    EXPECT_FLOAT_EQ(Spider::s_fAttackPosEY, 668);
+}
+
+TEST(SpiderCommands, AGoToOrderDrawsItsArrangementIndexFromItsRange) {
+    const int32_t fixed[] = {0, 5};
+    const float anyRange[] = {0, 4};
+    EXPECT_EQ(EnemySpider_getArrangeIndex(fixed, anyRange), 5);
+
+    const int32_t fromThree[] = {0, -3};
+    std::set<int32_t> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(EnemySpider_getArrangeIndex(fromThree, anyRange));
+    EXPECT_EQ(drawn, (std::set<int32_t>{3, 4, 5, 6}));
+
+    // An empty range would divide by zero.
+    const float noRange[] = {0, 0};
+    EXPECT_EQ(EnemySpider_getArrangeIndex(fromThree, noRange), 3);
+}
+
+TEST_F(SpiderStage, AHitTurnsACommonSpiderAwayAndIntoADamagePose) {
+    Spider* spider = readySpider(kEnemySpider, {0, 0, -120});
+    stage.runFrames(20);
+    const _sVector3d front = spider->getModules().so.getVecFront();
+    gEnemyManager_damageEnemy(5, nullptr, 0);
+    stage.runFrames(2);
+    // Without a shot's flight the hit counts as from the right.
+    EXPECT_EQ(spider->getPoseSequence(), 2);
+    const int32_t sequence = spider->getModules().so.getCurrentSequence();
+    EXPECT_GE(sequence, 34);
+    EXPECT_LE(sequence, 39);
+    const _sVector3d turned = spider->getModules().so.getVecFront();
+    EXPECT_NEAR(
+        std::acos(std::clamp(dot(front.horizontal().normalized(), turned.horizontal().normalized()),
+                             -1.0f, 1.0f)),
+        40 * 0.017453292f, 0.12f);
+}
+
+TEST_F(SpiderStage, ADeadSpiderFallsTumblingAndGivesUpItsPlace) {
+    Spider* spider = readySpider(kEnemySpider, {0, 0, -120});
+    stage.runFrames(10);
+    ASSERT_NE(spider->getAttackPosIndex(), kNoAttackPosition);
+    const TaskHandle task = spider->getTaskID();
+    gEnemyManager_damageEnemy(1000, nullptr, 0);
+    stage.runFrames(2);
+    EXPECT_EQ(spider->getAIMode(), Spider::AI_DEATH);
+    EXPECT_EQ(spider->getAttackPosIndex(), kNoAttackPosition);
+    const int32_t sequence = spider->getModules().so.getCurrentSequence();
+    EXPECT_TRUE(sequence == 64 || sequence == 65) << sequence;
+    EXPECT_TRUE(stage.runUntil([&] { return hasEnded(task); }, 700));
+}
+
+TEST_F(SpiderStage, DeathHeightsEndOnlyTheSpidersOfThe360AndCaveKinds) {
+    Spider* common = readySpider(kEnemySpider, {-20, 0, -150});
+    Spider* camel = readySpider(kEnemySpider360, {20, 0, -150});
+    const TaskHandle commonTask = common->getTaskID(), camelTask = camel->getTaskID();
+    command({6}, {-1, -20}); // the ground at 0 is above the upper limit
+    stage.runFrames(2);
+    EXPECT_TRUE(hasEnded(camelTask));
+    EXPECT_FALSE(hasEnded(commonTask));
+}
+
+TEST_F(SpiderStage, SetUpAtOnceASpiderIsCompleteWhenItsFactoryReturns) {
+    command({5, 1});
+    Spider* spider = spawnSpider(kEnemySpiderWaterA, {0, 0, -120});
+    EXPECT_TRUE(spider->isInitialized());
+    EXPECT_EQ(spider->getPoseSequence(), 4);
+    command({5, 0});
+    Spider* later = spawnSpider(kEnemySpider360, {0, 0, -120});
+    EXPECT_FALSE(later->isInitialized());
+}
+
+TEST_F(SpiderStage, A360SpiderCarriesOutItsOrdersInTurn) {
+    Spider* spider = readySpider(kEnemySpider360, {0, 0, -150});
+    const _sVector3d goal = spider->getPosition() + _sVector3d{20, 0, 30};
+    spider->queueCommand({Spider::SCommand::kGoTo, goal});
+    spider->queueCommand({Spider::SCommand::kAttack, {}});
+    stage.runFrames(1);
+    EXPECT_EQ(spider->getAIMode(), Spider::AI_MOVE_TO_TARGET);
+    ASSERT_TRUE(
+        stage.runUntil([&] { return spider->getAIMode() != Spider::AI_MOVE_TO_TARGET; }, 900));
+    // On the screen and admitted, it leaves "ATTACK_WAIT" in the frame that enters it.
+    EXPECT_TRUE(spider->getAIMode() == Spider::AI_ATTACK_WAIT ||
+                spider->getAIMode() == Spider::AI_ATTACK)
+        << spider->getAIMode();
+    EXPECT_TRUE(spider->getCommands().empty());
+    EXPECT_LT(distance(spider->getPosition(), goal), 12);
+
+    // A wait order blocks all behind it.
+    Spider* waiting = readySpider(kEnemySpider360p, {-30, 0, -150});
+    waiting->queueCommand({Spider::SCommand::kWait, {}});
+    waiting->queueCommand({Spider::SCommand::kGoTo, goal});
+    stage.runFrames(60);
+    EXPECT_EQ(waiting->getAIMode(), Spider::AI_WAIT);
+    EXPECT_EQ(waiting->getCommands().size(), 2u);
+}
+
+TEST_F(SpiderStage, AStage5SpiderFlungAsAMissileHitsOnceAndEnds) {
+    Spider* early = spawnSpider(kEnemySpider5, {20, 0, -100});
+    command({12}); // still being set up: it has no model to follow yet
+    EXPECT_NE(early->getAIMode(), Spider::AI_MISSILE);
+
+    Spider* spider = readySpider(kEnemySpider5, {0, 0, -100});
+    ASSERT_TRUE(stage.runUntil([&] { return early->isInitialized(); }, 40));
+    spider->getModules().life.life = 40;
+    const TaskHandle task = spider->getTaskID();
+    const float lifeBefore = lifeOfPlayers();
+    spider->setAIModeMissile();
+    EXPECT_EQ(spider->getAIMode(), Spider::AI_MISSILE);
+    EXPECT_EQ(spider->getLife(), 25);
+    EXPECT_EQ(spider->getSight().get_sight_type(0), 2);
+    EXPECT_TRUE(stage.runUntil([&] { return hasEnded(task); }, 200));
+    stage.runFrames(10);
+    EXPECT_LT(lifeOfPlayers(), lifeBefore);
+}
+
+TEST_F(SpiderStage, WaterSpiderCFacesAheadAndGivesBackItsVoice) {
+    TEnemySpiderWC::EnemySpiderWC_Group = 7; // no such group: its table is not read
+    TEnemySpiderWC::EnemySpiderWC_Index = 0;
+    auto* spider = dynamic_cast<TEnemySpiderWC*>(new_EnemySpiderWC(
+        _sMatrix34::rotationY(1.0f) * _sMatrix34::fromTranslation({0, 0, -80}), nullptr));
+    ASSERT_NE(spider, nullptr);
+    EXPECT_EQ(TEnemySpiderWC::EnemySpiderWC_Group, -1);
+    EXPECT_EQ(TEnemySpiderWC::EnemySpiderWC_Index, -1);
+    stage.runFrames(3);
+    const _sVector3d front = spider->getModules().so.getVecFront();
+    EXPECT_NEAR(front.z, 1, 1e-4f);
+    const int32_t voice = spider->getVoice();
+    ASSERT_NE(voice, -1);
+    spider->setTerminate(true);
+    stage.runFrames(2);
+    auto* next = dynamic_cast<TEnemySpiderWC*>(new_EnemySpiderWC(_sVector3d{0, 0, -80}, nullptr));
+    EXPECT_EQ(next->getVoice(), voice) << "the first one's voice is free again";
+}
+
+} // namespace
