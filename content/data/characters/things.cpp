@@ -2,6 +2,7 @@
 // helicopter, the elephant with its rider's pendant and goad, the tank, the plant's tentacles and
 // the rope ladder, each with the clips of its scenes.
 
+#include "content/data/enemy/plant_boss.h"
 #include "content/generator/recipe.h"
 #include "content/kit/modelling.h"
 
@@ -147,23 +148,6 @@ Rig tankRig() {
     return rig;
 }
 
-Rig tentacleRig() {
-    Rig rig("su_plant_syokusyu_b");
-    const std::vector<std::string> segments = {"j_ten1", "j_ten2", "j_ten3", "j_ten4"};
-    rig.chain(segments, "", {0, 0, 0}, {0, 25, 0});
-    rig.attachAlong(segments,
-                    limb({0, 0, 0}, {0, 100, 0}, 9, 2, kJungle, 8).gradient(kJungle, kLime) +
-                        horn({{0, 100, 0}, {4, 112, 6}, {10, 115, 14}}, 2.5f, 0.3f, kCrimson));
-    return rig;
-}
-
-/// Sways as if feeling for something, waiting to strike.
-Motion tentacleWaits() {
-    return [](float t) {
-        return Pose().wave({"j_ten1", "j_ten2", "j_ten3", "j_ten4"}, {9, 0, 7}, t, 0.18f);
-    };
-}
-
 Rig ratlineRig() {
     Rig rig("tt_ratline");
     const std::vector<std::string> rungs = {"j_rung1", "j_rung2", "j_rung3", "j_rung4", "j_rung5"};
@@ -225,10 +209,10 @@ HVZ_RECIPE(sceneThings) {
             action(tank, "bosstank", 120, [](float t) {
                 return Pose().turn("j_turret", {0, 70 * ease(t), 0}).travel({0, 0, 60 * t});
             }));
-    const Rig tentacle = tentacleRig();
-    out.add(Bank::Stage5, "object/su_plant_syokusyu_b.zfo", tentacle.bytes());
+    // The tentacle is the plant boss's arm, whose model its recipe writes.
+    const Rig tentacle = plantArmBRig();
     addClip(out, Bank::Stage5, "object/stage_05/si_plant_b_before.oxa",
-            cycle(tentacle, "before", 150, tentacleWaits()));
+            cycle(tentacle, "before", 150, plantArmBStandsAndSways()));
 
     const Rig ratline = ratlineRig();
     out.add(Bank::Stage6, "object/tt_ratline.zfo", ratline.bytes());
