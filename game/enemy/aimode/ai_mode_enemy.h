@@ -44,25 +44,28 @@ public:
         return true;
     }
 
+    /// The modes that the group calls leave alone; a class may spare more.
+    static bool isSpared(int32_t mode) { return mode == T::kModeDeath; }
+
     /// Asks every member from this one on, of the group (or of any with -1), for `mode`, but for
-    /// those that are dying.
+    /// those that are spared.
     void setAIModeGroup(int32_t group, int32_t mode) {
         for (T* member = self(); member; member = member->newer_) {
-            if (member->requestedMode == T::kModeDeath)
+            if (T::isSpared(member->requestedMode))
                 continue;
             if (group == kAnyEnemyGroup || member->groupNumber == group)
                 member->setExternalMode(mode);
         }
     }
 
-    /// Asks every live member for `mode`, but for those that are dying.
+    /// Asks every live member for `mode`, but for those that are spared.
     static void sSetAllAIMODE(int32_t mode) {
         T* oldest = s_pLast;
         while (oldest && oldest->older_)
             oldest = oldest->older_;
         if (!oldest)
             return;
-        if (oldest->requestedMode != T::kModeDeath)
+        if (!T::isSpared(oldest->requestedMode))
             oldest->setExternalMode(mode);
         if (oldest->newer_)
             oldest->newer_->setAIModeGroup(kAnyEnemyGroup, mode);
@@ -134,28 +137,39 @@ protected:
 
     /// The mode-change step, the slot upkeep and the current mode's handler.
     void runModeMachine() {
+        changeMode();
+        upkeepAttackSlot();
+        self()->procAiMode();
+    }
+
+    /// A requested mode begins, with its timers at 0 and the body reset; otherwise the timers run.
+    void changeMode() {
         if (requestedMode == currentMode) {
             justChanged = false;
             modeTime += kFrameTime;
             secondTimer += kFrameTime;
-        } else {
-            previousMode = currentMode;
-            currentMode = requestedMode;
-            modeTime = 0;
-            secondTimer = 0;
-            justChanged = true;
-            resetBodyForMode();
+            return;
         }
-        if (holdsAttackSlot) {
-            if (T::isAttackMode(currentMode)) {
-                // All holders together count the wait down by one frame.
-                if (s_iAttackNum > 0)
-                    s_fAttackWaitTimer -= kFrameTime / float(s_iAttackNum);
-            } else {
-                giveBackAttackSlot();
-            }
+        previousMode = currentMode;
+        currentMode = requestedMode;
+        modeTime = 0;
+        secondTimer = 0;
+        justChanged = true;
+        resetBodyForMode();
+    }
+
+    /// A holder in an attack mode counts the shared wait down; in any other mode it gives its slot
+    /// back.
+    void upkeepAttackSlot() {
+        if (!holdsAttackSlot)
+            return;
+        if (!T::isAttackMode(currentMode)) {
+            giveBackAttackSlot();
+            return;
         }
-        self()->procAiMode();
+        // All holders together count the wait down by one frame.
+        if (s_iAttackNum > 0)
+            s_fAttackWaitTimer -= kFrameTime / float(s_iAttackNum);
     }
 
     /// Takes a slot unless it holds one; the wait starts again at `waitTime` seconds, or keeps its

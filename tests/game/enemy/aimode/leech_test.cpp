@@ -1,0 +1,140 @@
+#include "game/enemy/aimode/enemy_leech.h"
+#include "game/enemy/enemy_registry.h"
+#include "game/player/player.h"
+#include "tests/game/enemy/enemy_stage.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using L = TEnemyLeech;
+using test::EnemyStage;
+
+class LeechStage : public EnemyStage {
+protected:
+    void TearDown() override {
+        L::s_eVarietyCreate = 0;
+        L::s_vCreateOffset = {50, 0, -80};
+        L::s_fCreateSpread = 10;
+    }
+
+    /// A leech of the variety, placed at the camera's offset.
+    static L* make(int32_t variety, const _sVector3d& offset = {0, 0, -45}) {
+        enemyKindEntry(kEnemyLeech)
+            .spawn({.kind = kEnemyLeech, .offset = offset, .variety = variety});
+        return L::s_pLast;
+    }
+
+    static float playersLife() { return g_pPlayer1->getLife() + g_pPlayer2->getLife(); }
+
+    static bool isSound(const L* leech) {
+        for (const auto& spring : leech->chain.pSpring) {
+            const float length = (spring->pMass1->vPos - spring->pMass2->vPos).length();
+            if (!std::isfinite(length) || length > 5 * spring->fLength + 1)
+                return false;
+        }
+        return std::isfinite(leech->body.position().x);
+    }
+};
+
+TEST_F(LeechStage, ItCrawlsUpHopsLeapsAtTheScreenClingsAndBitesOnce) {
+    L* leech = make(4);
+    ASSERT_NE(leech, nullptr);
+    EXPECT_EQ(leech->chain.getMassNum(), 5);
+    EXPECT_EQ(leech->chain.getSpringNum(), 4);
+    const TaskHandle task = leech->getTaskID();
+    const float lifeBefore = playersLife();
+    std::vector<int32_t> modes;
+    bool sound = true;
+    stage.runUntil(
+        [&] {
+            if (hasEnded(task))
+                return true;
+            if (leech->currentMode != 0 && (modes.empty() || modes.back() != leech->currentMode))
+                modes.push_back(leech->currentMode);
+            sound &= isSound(leech);
+            return false;
+        },
+        60 * 30);
+    EXPECT_THAT(modes, testing::IsSupersetOf({L::AIMODE_GATHER, L::AIMODE_PROVOKE,
+                                              L::AIMODE_TOATTACK, L::AIMODE_ATTACK}));
+    EXPECT_TRUE(sound);
+    EXPECT_GE(lifeBefore - playersLife(), 30);
+    EXPECT_EQ(L::s_iAttackNum, 0);
+}
+
+TEST_F(LeechStage, KilledItSwellsToFourTimesItsSizeBeforeItBursts) {
+    L* leech = make(3);
+    stage.runFrames(10);
+    const TaskHandle task = leech->getTaskID();
+    gEnemyManager_damageEnemy(100, leech->getCenterPos(), 5);
+    std::map<int32_t, float> scaleAt;
+    stage.runUntil(
+        [&] {
+            if (hasEnded(task))
+                return true;
+            scaleAt[leech->getModules().life.getFramesDead()] =
+                leech->getModules().so.getScaleVector().x;
+            return false;
+        },
+        120);
+    EXPECT_TRUE(hasEnded(task));
+    EXPECT_FLOAT_EQ(scaleAt[24], 1);
+    EXPECT_FLOAT_EQ(scaleAt[25], 1.5f);
+    EXPECT_FLOAT_EQ(scaleAt[29], 3.5f);
+}
+
+TEST_F(LeechStage, OnlyHitsThatRaiseTheDamageLevelKnockItBack) {
+    L* leech = make(3);
+    // Its own life ends at the first level; a tougher one shows the levels.
+    leech->getModules().life.setLifeMax(100, true);
+    stage.runFrames(30);
+    const int32_t before = leech->currentMode;
+    gEnemyManager_damageEnemy(5, leech->getCenterPos(), 5); // below the first level, 15
+    stage.runFrames(2);
+    EXPECT_EQ(leech->currentMode, before);
+    gEnemyManager_damageEnemy(11, leech->getCenterPos(), 5);
+    stage.runFrames(2);
+    EXPECT_EQ(leech->currentMode, L::AIMODE_DAMAGE);
+}
+
+TEST_F(LeechStage, TheOrderToEscapeSparesLeechesThatLeapClingOrDie) {
+    const std::array<int32_t, 4> modes = {L::AIMODE_GATHER, L::AIMODE_TOATTACK, L::AIMODE_ATTACK,
+                                          L::AIMODE_DAMAGE};
+    std::vector<L*> leeches;
+    for (int32_t mode : modes) {
+        L* leech = make(3);
+        leech->requestMode(mode);
+        leeches.push_back(leech);
+    }
+    enemyKindEntry(kEnemyLeech).spawn({.kind = kEnemyLeech, .variety = -1});
+    EXPECT_EQ(leeches[0]->requestedMode, L::AIMODE_ESCAPE);
+    EXPECT_EQ(leeches[1]->requestedMode, L::AIMODE_TOATTACK);
+    EXPECT_EQ(leeches[2]->requestedMode, L::AIMODE_ATTACK);
+    EXPECT_EQ(leeches[3]->requestedMode, L::AIMODE_ESCAPE);
+    EXPECT_TRUE(leeches[3]->externalSet);
+}
+
+TEST_F(LeechStage, EveryVarietyIsMadeAndThoseWithoutAPlaceOfTheirOwnFallInAtTheOrigin) {
+    const struct {
+        int32_t variety;
+        int32_t mode;
+        bool atOrigin;
+    } cases[] = {{0, L::AIMODE_WAIT, false},   {1, L::AIMODE_ENTRY, false},
+                 {2, L::AIMODE_WAIT, false},   {3, L::AIMODE_ENTRY, true},
+                 {4, L::AIMODE_GATHER, false}, {5, L::AIMODE_GATHER, false},
+                 {6, L::AIMODE_GATHER, false}, {9, L::AIMODE_ENTRY, true}};
+    for (const auto& row : cases) {
+        L* leech = make(row.variety);
+        ASSERT_NE(leech, nullptr) << row.variety;
+        EXPECT_EQ(leech->requestedMode, row.mode) << row.variety;
+        EXPECT_EQ(leech->body.position() == _sVector3d::zero, row.atOrigin) << row.variety;
+        EXPECT_TRUE(leech->getModules().so.hasSceneObject()) << row.variety;
+        EXPECT_EQ(leech->chain.getMassNum(), 5) << row.variety;
+        leech->setTerminate(true);
+        stage.runFrames(2);
+    }
+    EXPECT_EQ(L::s_pLast, nullptr);
+}
+
+} // namespace
