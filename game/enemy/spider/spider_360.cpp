@@ -46,7 +46,7 @@ constexpr int32_t kAttackWaitGiveUp = 60;
 constexpr float kCaveNearSquared = 6400;
 constexpr float kCaveFarSquared = 10000;
 constexpr float kFrontDistance = 50;
-constexpr int32_t kFrontProbeMask = colli::kLand | colli::kEnemyLand | colli::kLand360;
+constexpr int32_t kFrontProbeMask = colli::kLand | colli::kEnemyWall | colli::kLand360;
 constexpr int32_t kClingMask = colli::kEnemyWall | colli::kLand360;
 constexpr float kCaveDropLength = 100;
 constexpr float kRideChaseSquared = 10;
@@ -327,7 +327,7 @@ void TEnemySpider360::runMoveToTarget() {
     }
     _sVector3d target = commandTarget_;
     const _sVector3d up = modules.so.getVecUp();
-    if (hvzGetCollisionL(target, target - up * kCaveDropLength, colli::kAll))
+    if (hvzGetCollisionL(target - up * kCaveDropLength, target, colli::kAll))
         target = nlGetColliPos();
     commandArrived_ = AImoveToWorldPos(target, false);
     if (getSqDistToCamera() > kCaveFarSquared && framesInMode_ % 30 == 1)

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/system.h"
 #include "game/collision/check_module.h"
+#include "game/enemy/spider/spiders.h"
 #include "game/player/vehicle.h"
 
 namespace {
@@ -20,7 +21,6 @@ constexpr int32_t kCommonAttackStartFirst = 13, kCommonAttackStartLast = 18;
 constexpr int32_t kCommonCatchFirst = 19, kCommonCatchLast = 22;
 constexpr int32_t kWaterAAttackStartFirst = 22, kWaterAAttackStartLast = 29;
 constexpr int32_t kWaterACatchFirst = 34, kWaterACatchLast = 37;
-constexpr float kWaterADamageSeqChangeRatio = 0.5f;
 
 bool inRange(int32_t value, int32_t first, int32_t last) {
     return value >= first && value <= last;
@@ -319,7 +319,7 @@ void TEnemySpiderBase::beginDamageFunc() {
             if (inRange(sequence, kWaterAAttackStartFirst, kWaterAAttackStartLast))
                 return;
             if (inRange(sequence, kWaterACatchFirst, kWaterACatchLast) &&
-                animationProgress() < kWaterADamageSeqChangeRatio) {
+                animationProgress() < TEnemySpiderWA::s_fDamageSeqChangeRatio) {
                 keepPose(false);
                 return;
             }

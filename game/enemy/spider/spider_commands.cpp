@@ -23,7 +23,8 @@ enum Command : int32_t {
     kMotionSpeed = 15,
 };
 
-constexpr int32_t kGoToProbeMask = colli::kLand | colli::kEnemyLand | colli::kLand360;
+constexpr int32_t kGoToProbeMask =
+    colli::kLand | colli::kEnemyLand | colli::kEnemyWall | colli::kLand360;
 constexpr int32_t kMissileSlots = 4;
 
 template <class Function>

@@ -79,7 +79,8 @@ void TEnemySpiderBase::ebProcessAnimOptionDataFunc(const SAnimOptionData* option
     case OPT_RIDE_VEHICLE: {
         const _sVector3d anchor = g_pVehicle ? g_pVehicle->getPos() : _sVector3d::zero;
         if (first) {
-            modules.camera.resetPriority();
+            if (controlsCamera_)
+                modules.camera.resetPriority();
             rideOffset_ = move.position - anchor;
         }
         const _sVector3d at = rideOffset_ + anchor;
@@ -263,7 +264,7 @@ void TEnemySpiderBase::attackJump(const SAnimOptionData& option) {
         h1 = {0, s_fAttackBezier1Y, 0};
         break;
     case TYPE_WATER_A:
-        h0 = {0, kJumpHandle, 0};
+        h0 = {0, TEnemySpiderWA::s_fAttackBezier0Y, 0};
         h1 = {0, TEnemySpiderWA::s_fAttackBezier1Y, 0};
         break;
     case TYPE_CAVE:
@@ -273,7 +274,7 @@ void TEnemySpiderBase::attackJump(const SAnimOptionData& option) {
     default: {
         const _sVector3d up = upCaptured_ ? capturedUp_.normalized() : so.getVecUp();
         upCaptured_ = false;
-        h0 = up * kJumpHandle;
+        h0 = up * TEnemySpider360::s_fAttackBezier0Y;
         h1 = up * TEnemySpider360::s_fAttackBezier1Y;
         break;
     }
