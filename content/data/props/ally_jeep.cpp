@@ -1,4 +1,4 @@
-// The ally jeep of the first stage and the routes that it drives.
+// The ally jeep of the first stage; its routes follow the forest road.
 
 #include "content/generator/recipe.h"
 #include "content/kit/collision_builder.h"
@@ -34,14 +34,6 @@ Mesh body() {
     return hull + bonnet + screen + bar + seats + spare + lamps + star;
 }
 
-/// Beside the ride's course, which heads along -z from the area's origin.
-Path route(float side, float length, float bend) {
-    return Path({{side, 0, 60},
-                 {side, 0, -length * 0.3f},
-                 {side + bend, 0, -length * 0.7f},
-                 {side + bend * 0.5f, 0, -length}});
-}
-
 } // namespace
 
 HVZ_RECIPE(allyJeep) {
@@ -57,13 +49,4 @@ HVZ_RECIPE(allyJeep) {
             CollisionBuilder()
                 .add(box({18, 12, 46}).moved({0, 6, 0}), colli::kWall | colli::kIron)
                 .objectBytes());
-
-    // Frames are the route's length in units: the jeep's speed decides how far it goes.
-    const std::tuple<const char*, float, float, float> routes[] = {
-        {"st1_parts04a_companion", -70, 900, 30},
-        {"st1_parts05b_companion", -60, 700, -20},
-        {"st1_parts05b_companion_b", 60, 700, 20}};
-    for (const auto& [name, side, length, bend] : routes)
-        out.add(Bank::Common, std::string("anim/route/") + name + ".oxa",
-                courseClip(name, int(length), route(side, length, bend)).bytes());
 }

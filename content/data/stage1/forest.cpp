@@ -19,35 +19,6 @@ using namespace kit;
 /// The land beyond the ends of each course, so that neighbours overlap and no seam shows.
 constexpr float kOverlap = 40;
 constexpr float kRoadHalfWidth = 14;
-/// Trees keep clear of the jeep's sweep and of the crew's line of fire.
-constexpr float kClearing = 34;
-
-/// The course: straight and level at both ends, bending by the area's turns in between.
-Path courseOf(const forest::AreaShape& shape) {
-    constexpr float kStraight = 60;
-    constexpr float kStep = 40;
-    std::vector<Vec3> points = {{0, 0, 0}, {0, 0, -kStraight}};
-    const float middle = shape.length - 2 * kStraight;
-    const int steps = std::max(_sMath::toInt(middle / kStep), 2);
-    float heading = 0;
-    Vec3 at = points.back();
-    for (int i = 1; i <= steps; ++i) {
-        const float t = float(i) / float(steps);
-        // The turn is spread over the bend like a half sine, so the curvature never jumps.
-        const float share =
-            shape.turn *
-            (std::cos(_sMath::PI * (t - 1.0f / float(steps))) - std::cos(_sMath::PI * t)) / 2;
-        heading += share + shape.sway * std::sin(2 * _sMath::PI * t) / float(steps) * 4;
-        const float radians = heading * _sMath::PI / 180;
-        const float length = middle / float(steps);
-        at = at + Vec3(-std::sin(radians) * length, 0, -std::cos(radians) * length);
-        at.y = shape.rise * std::sin(_sMath::PI * t);
-        points.push_back(at);
-    }
-    const float radians = heading * _sMath::PI / 180;
-    points.push_back(at + Vec3(-std::sin(radians) * kStraight, 0, -std::cos(radians) * kStraight));
-    return Path(points);
-}
 
 /// The same course, run on beyond both ends.
 Path overlapping(const Path& course) {
@@ -66,12 +37,20 @@ std::vector<Contour> forestFloor() {
         {kRoadHalfWidth - 4, 0, kSoil},
         {kRoadHalfWidth, 0.3f, kClay},
         {kRoadHalfWidth + 6, 1.2f, kOlive, 0.5f},
-        {40, 3, kGrass, 1.5f},
-        {75, 8, kJungle, 4},
-        {120, 22, kMoss, 8},
-        {150, 42, kJungle, 10},
+        {45, 2.5f, kGrass, 1.5f},
+        {90, 6, kJungle, 3},
+        {125, 18, kMoss, 7},
+        {150, 38, kJungle, 10},
     });
 }
+
+// Breakable props, by their numbers in the arrangement.
+constexpr int32_t kPropBottleCase = 20;
+constexpr int32_t kPropDrum = 21;
+constexpr int32_t kPropWood = 42;
+constexpr int32_t kPropJar = 55;
+constexpr int32_t kPropCoinJar = 98;
+constexpr int32_t kPropWoodenBox = 110;
 
 /// Where a thing of the forest stands: `left` beside the road, on the ground.
 struct Spot {
@@ -81,8 +60,8 @@ struct Spot {
 
 class ForestBuilder {
 public:
-    ForestBuilder(AreaSet& area, const Terrain& land, uint32_t seed)
-        : area_(area), land_(land), random_(seed) {}
+    ForestBuilder(AreaSet& area, const Terrain& land, float clearing, uint32_t seed)
+        : area_(area), land_(land), clearing_(clearing), random_(seed) {}
 
     /// A wall of giants, palms and bamboo close to the road, thinning into the backdrop.
     void trees(float density) {
@@ -91,10 +70,10 @@ public:
         for (const float side : {1.0f, -1.0f}) {
             for (float along = random_.between(0, 20); along < length;
                  along += random_.between(26, 40) / density) {
-                const float left = side * random_.between(kClearing + 4, 62);
+                const float left = side * random_.between(clearing_ + 4, clearing_ + 28);
                 near += nearTree().placed(spot({along, left}), random_.between(0, 360));
                 if (random_.chance(0.7f)) {
-                    const float further = side * random_.between(75, 140);
+                    const float further = side * random_.between(clearing_ + 40, 140);
                     far += distantTree(random_.between(90, 150), random_.next(),
                                        random_.pick({kJungle, kLeaf, kOlive}))
                                .placed(spot({along + random_.spread(15), further}));
@@ -119,7 +98,7 @@ public:
         for (const float side : {1.0f, -1.0f}) {
             for (float along = random_.between(0, 10); along < length;
                  along += random_.between(14, 24)) {
-                const float left = side * random_.between(kRoadHalfWidth + 5, kClearing + 6);
+                const float left = side * random_.between(kRoadHalfWidth + 5, clearing_ + 6);
                 const Vec3 at = spot({along, left});
                 switch (random_.below(6)) {
                 case 0:
@@ -154,7 +133,7 @@ public:
         const float length = land_.path().length() - 2 * kOverlap;
         for (int i = 0; i < count; ++i) {
             const float along = (float(i) + random_.between(0.2f, 0.8f)) * length / float(count);
-            const float side = i % 2 == 0 ? 1.0f : -1.0f;
+            const float side = i % 2 == 0 || hasJeepLane() ? 1.0f : -1.0f;
             const int32_t number = random_.pick(
                 {kPlaceBanana, kPlaceLipstickPalm, kPlaceSugarPalm, kPlaceFern, kPlaceReed});
             area_.place(number, spot({along, side * random_.between(kRoadHalfWidth + 6, 30)}),
@@ -169,9 +148,26 @@ public:
         }
     }
 
+    /// Things left by the road that break when shot: crates and jars with coins in them, drums,
+    /// stacks of wood.
+    void props(int count) {
+        const float length = land_.path().length() - 2 * kOverlap;
+        for (int i = 0; i < count; ++i) {
+            const float along = (float(i) + random_.between(0.3f, 0.7f)) * length / float(count);
+            const float side = hasJeepLane() || random_.chance(0.5f) ? 1.0f : -1.0f;
+            const int32_t number = random_.pick({kPropDrum, kPropWoodenBox, kPropCoinJar, kPropJar,
+                                                 kPropWood, kPropBottleCase, kPropWoodenBox});
+            area_.place(number, spot({along, side * random_.between(kRoadHalfWidth + 4, 24)}),
+                        random_.between(0, 360));
+        }
+    }
+
     Vec3 spot(const Spot& where) const { return land_.at(where.along + kOverlap, where.left); }
 
 private:
+    /// The crew's jeep drives on the right of the road here, so nothing stands in its way.
+    bool hasJeepLane() const { return clearing_ > forest::kClearing; }
+
     Mesh nearTree() {
         const uint32_t seed = random_.next();
         switch (random_.below(5)) {
@@ -190,6 +186,7 @@ private:
 
     AreaSet& area_;
     const Terrain& land_;
+    float clearing_;
     Random random_;
 };
 
@@ -260,7 +257,7 @@ HVZ_RECIPE(forestStage) {
     StageSet stage(kStage1);
     uint32_t seed = 11;
     for (const forest::AreaShape& shape : forest::kShapes) {
-        const Path course = courseOf(shape);
+        const Path course = forest::courseOf(shape);
         AreaSet& area = stage.area(shape.part, course);
         for (const char* alias : shape.aliases) {
             if (alias) {
@@ -270,10 +267,11 @@ HVZ_RECIPE(forestStage) {
         const Terrain land(overlapping(course), forestFloor(), 25, seed);
         const Mesh ground = land.mesh();
         area.model(ground, {.shader = shader::kGround}).land(ground, colli::kLand | colli::kSoil);
-        ForestBuilder forest(area, land, seed * 7919);
+        ForestBuilder forest(area, land, shape.clearing, seed * 7919);
         forest.trees(shape.density);
         forest.undergrowth();
         forest.swayingPlants(6);
+        forest.props(3);
         enemyPoints(area, forest, course);
         if (shape.part == forest::kLastStretch) {
             gorge(area, course);

@@ -1,4 +1,5 @@
 #include "game/core/console.h"
+#include "game/core/game_state.h"
 #include "game/core/stage_number.h"
 #include "game/player/auto_player.h"
 #include "game/player/player.h"
@@ -7,6 +8,7 @@
 #include "game/stage/stages/stage1/forest_areas.h"
 #include "tests/support/running_game.h"
 
+#include <algorithm>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -18,6 +20,17 @@ using testing::IsEmpty;
 /// The jeep sits on its wheels, a little above the track, and its springs move it a little.
 constexpr float kMostHeightOffCourse = 8;
 constexpr int kMostFrames = 6 * 60 * 60;
+
+/// Without the data of its cut scenes the stage still ends, when its closing scene is dropped, but
+/// says so.
+std::vector<std::string> errorsBesidesMissingScenes() {
+    std::vector<std::string> errors = g_dbgConsole.getErrors();
+    const std::vector<std::string> missing = g_dbgConsole.getMissingFiles();
+    if (std::find(missing.begin(), missing.end(), "scene/stage1/stage1.fdr") != missing.end()) {
+        std::erase(errors, "ERROR:the closing scene of stage 1 has no data");
+    }
+    return errors;
+}
 
 /// Plays the forest road with one player, whom the game's own demonstration player steers.
 class ForestRoad : public testing::Test {
@@ -53,22 +66,21 @@ protected:
 };
 
 // The jeep follows the whole winding road, through the loop and the move back to the origin, on
-// the land and never below it, and is brought to a halt where the road ends.
-TEST_F(ForestRoad, TheJeepRidesTheWholeRoadOnTheLand) {
+// the land and never below it; the script never waits for what does not come, and the stage ends
+// where the road does.
+TEST_F(ForestRoad, TheJeepRidesTheWholeRoadOnTheLandToTheEndOfTheStage) {
     std::set<std::string> visited;
     float worstHeight = 0;
     std::string worstArea;
-    const auto atTheEnd = [] {
-        return g_pStageManager &&
-               g_pStageManager->getCurrentArea()->partName == forest::kLastStretch &&
-               g_pVehicle->getCourseSpeed() == 0 && g_pVehicle->getFrame() > 10;
-    };
-    for (int frame = 0; frame < kMostFrames && !atTheEnd(); ++frame) {
+    std::string lastArea;
+    const auto isOver = [] { return g_Progress.phase != GamePhase::Stage; };
+    for (int frame = 0; frame < kMostFrames && !isOver(); ++frame) {
         ASSERT_TRUE(play());
         if (!g_pStageManager || !g_pVehicle || g_pVehicle->getKind() != kRideJeep) {
             continue;
         }
         const std::string area = g_pStageManager->getCurrentArea()->partName;
+        lastArea = area;
         visited.insert(area);
         _sVector3d onCourse, heading;
         g_pVehicle->getSplinePos(g_pVehicle->getFrame(), &onCourse, &heading);
@@ -78,10 +90,12 @@ TEST_F(ForestRoad, TheJeepRidesTheWholeRoadOnTheLand) {
             worstArea = area;
         }
     }
-    ASSERT_TRUE(atTheEnd()) << "the ride is in " << g_pStageManager->getCurrentArea()->partName;
+    ASSERT_TRUE(isOver()) << "the ride is in " << lastArea;
+    EXPECT_EQ(g_Progress.phase, GamePhase::StageResult);
+    EXPECT_EQ(lastArea, forest::kLastStretch);
     EXPECT_EQ(visited, std::set<std::string>(forest::kParts.begin(), forest::kParts.end()));
     EXPECT_LT(worstHeight, kMostHeightOffCourse) << "in " << worstArea;
-    EXPECT_THAT(g_dbgConsole.getErrors(), IsEmpty());
+    EXPECT_THAT(errorsBesidesMissingScenes(), IsEmpty());
 }
 
 } // namespace

@@ -1,3 +1,8 @@
+// The forest road: from the landing, through the spiders' jungle and the horseflies' glades, beside
+// the crew's jeep, to the gorge where the great spider waits.
+
+#include "game/direction/entries.h"
+#include "game/enemy/enemy_registry.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
 #include "game/stage/stages/stage1/forest_areas.h"
@@ -7,8 +12,89 @@
 
 using namespace forest;
 
+namespace {
+
+constexpr float kCruise = 216;
+constexpr float kSlow = 120;
+
+// The three scenes of the crew's own jeep, and the steps of its talk beside the ride.
+constexpr int32_t kObjJeep = 0;
+constexpr int32_t kJeepSubMode = 1;
+constexpr int32_t kJeepFightWithAlly = 100;
+constexpr int32_t kJeepSuggestedRoute = 110;
+constexpr int32_t kJeepEscape = 120;
+constexpr int32_t kJeepRemove = -1;
+constexpr int32_t kJeepFirstTalk = 1;
+constexpr int32_t kJeepCrewTalk = 2;
+constexpr int32_t kJeepBesideTheGunner = 3;
+constexpr int32_t kJeepClosingTalk = 4;
+constexpr int32_t kJeepEscapeEnds = 3;
+
+// The crew by the road.
+constexpr int32_t kObjScene = 1;
+constexpr int32_t kSceneCrewMember = 1;
+constexpr int32_t kSceneGunnerPair = 2;
+constexpr int32_t kSceneGunnerAndInsect = 3;
+
+// The action sequences of the road: the warning sign, the three arrows and the rapid presses.
+constexpr int32_t kSequenceCaution = 10;
+constexpr int32_t kSequenceArrows = 0;
+constexpr int32_t kSequenceRapid = 1;
+/// A sequence tells nobody that it is over: the ride waits as long as its prompts take, and then
+/// for whatever scene is still playing.
+constexpr float kArrowsSeconds = 16;
+constexpr float kRapidSeconds = 21;
+
+// Where enemies come from: the undergrowth beside the road, and the canopy above it.
+constexpr char kUndergrowth[] = "jungle";
+constexpr char kCanopy[] = "canopy";
+
+/// A kind that this build lacks is left out, so that the road still plays from end to end.
+bool isBuilt(EnemyKind kind) {
+    return enemyKindEntry(kind).create != nullptr;
+}
+
+Script& wave(Script& script, EnemyKind kind, int32_t count, const char* key, int32_t group = 0) {
+    if (!isBuilt(kind)) {
+        return script;
+    }
+    return script.spawn({.kind = kind, .count = count, .group = group}, key);
+}
+
+Script& spiders(Script& script, int32_t count, int32_t group = 0) {
+    return wave(script, kEnemySpider, count, kUndergrowth, group);
+}
+
+Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
+    return wave(script, kEnemyHorsefly, count, kCanopy, group);
+}
+
+/// Holds the steps after it until the wave is down, or for so long at most.
+Script& standAndFight(Script& script, float seconds) {
+    return script.waitUntilCleared({.atMostSeconds = seconds});
+}
+
+Script& jeep(Script& script, int32_t command, int32_t subMode = 0) {
+    return script.object({kObjJeep, 0, command, subMode});
+}
+
+/// Steers the ally jeep's talk to the next step, and waits until it has come that far.
+Script& jeepTalk(Script& script, int32_t subMode) {
+    return jeep(script, kJeepSubMode, subMode).objectAndWait({kObjJeep, 0, 0});
+}
+
+Script& crew(Script& script, int32_t scene, float seconds) {
+    return script.object({kObjScene, 1, scene, 0, seconds});
+}
+
+} // namespace
+
 void describeStage1(StageBuilder& stage) {
     stage.preloadAll(kPreloadStage1, {"stage1:"});
+    // Both demonstrations of the road begin in its second area.
+    stage.preloadAll(kPreloadFirstDemo, {"stage1:"});
+    stage.preloadAll(kPreloadFirstDemo + 5, {"stage1:"});
+
     std::vector<AreaBuilder> areas;
     for (const char* part : kParts) {
         areas.push_back(stage.area(part).castsShadows());
@@ -20,9 +106,157 @@ void describeStage1(StageBuilder& stage) {
     for (size_t i = 2; i <= 4; ++i) {
         areas[i].exitsTo(afterLoop);
     }
+    const auto script = [&](size_t area) { return areas[area].script(); };
 
-    areas[0].script().progress(0).speed(216);
-    loopSouth.script().loopUntilCleared(3);
-    areas[16].script().rebase().speed(216);
-    areas.back().script().at(60).stop(90);
+    // The landing: the opening plays, the radio crackles, a stray shot, and the jeep sets off.
+    {
+        Script s = script(0);
+        s.progress(0).lookHome(-4, 0).waitForCutScenes();
+        crew(s, kSceneCrewMember, 6);
+        s.directAndWait(kEntryRadioCheck, 2.5f).directAndWait(kEntryStrayShot, 1.5f);
+        s.direct(kEntrySetOff).speed(kCruise, 90);
+        s.at(45).direct(kEntryTakeUpGuns);
+    }
+    // The first bend: spiders out of the undergrowth, and one on the windscreen.
+    {
+        Script s = script(1);
+        s.progress(5).at(8).direct(kEntryFirstSpiders);
+        spiders(s, 3);
+        s.at(35).stop(45);
+        spiders(s, 3).direct(kEntrySpiderOnTheWindow);
+        standAndFight(s, 25).direct(kEntryAfterTheAmbush).speed(kCruise);
+    }
+    // The loop: the jeep goes round until the spiders are down.
+    {
+        Script north = script(2);
+        north.progress(12).at(10);
+        spiders(north, 4);
+        north.at(55);
+        spiders(north, 2);
+        Script bend = script(3);
+        crew(bend, kSceneGunnerPair, 8);
+        bend.at(20);
+        spiders(bend, 3);
+        script(4).loopUntilCleared(4);
+    }
+    // The glades: a buzzing, and the horseflies come down from the canopy.
+    {
+        Script s = script(5);
+        s.progress(25).at(20).direct(kEntryBuzzing).at(60);
+        horseflies(s, 3);
+        Script glade = script(6);
+        glade.at(15).direct(kEntryHorseflies).stop(60);
+        horseflies(glade, 4);
+        standAndFight(glade, 25).speed(kCruise);
+        Script thicket = script(7);
+        thicket.progress(35).at(10);
+        spiders(thicket, 3);
+        thicket.at(40);
+        horseflies(thicket, 2);
+    }
+    // Crew in trouble: a gunner holds off an insect, and the jeep brakes beside him.
+    {
+        Script s = script(8);
+        s.at(10).direct(kEntryCrewInTrouble);
+        crew(s, kSceneGunnerAndInsect, 12);
+        s.at(30).direct(kEntryBrake).speed(kSlow, 30);
+        spiders(s, 4);
+        standAndFight(s, 20).speed(kCruise);
+    }
+    // The crew's own jeep comes up from behind, picks up its people and drives beside the ride,
+    // which slows down to let it come alongside.
+    {
+        Script s = script(9);
+        s.progress(45);
+        jeep(s, kJeepFightWithAlly);
+        s.at(30);
+        spiders(s, 3);
+        Script slow = script(10);
+        slow.at(50).speed(kSlow, 60);
+        horseflies(slow, 3);
+        Script beside = script(11);
+        jeepTalk(beside, kJeepFirstTalk);
+        // The crew's talk is given its time: its riders need not all be aboard to end it.
+        jeep(beside, kJeepSubMode, kJeepCrewTalk).wait(7);
+        beside.speed(kCruise, 90);
+        jeepTalk(beside, kJeepBesideTheGunner);
+        jeep(beside, kJeepSubMode, kJeepClosingTalk);
+    }
+    // A warning, and the first prompts: the arrows. Then the crew's jeep sets off ahead down the
+    // road, waits at the fork, and is left behind.
+    {
+        Script s = script(12);
+        s.progress(55).at(15).direct(kEntryCaution).actionSequence(kSequenceCaution);
+        s.at(45).stop(40).wait(2).actionSequence(kSequenceArrows);
+        s.wait(kArrowsSeconds).waitForCutScenes();
+        jeep(s, kJeepSuggestedRoute).speed(kCruise);
+        s.at(80).direct(kEntryHardBrake);
+        Script on = script(13);
+        on.at(20);
+        horseflies(on, 3);
+        on.at(50);
+        spiders(on, 4);
+        Script thicket = script(14);
+        thicket.progress(65);
+        jeep(thicket, kJeepRemove);
+        spiders(thicket, 3);
+        thicket.at(50);
+        horseflies(thicket, 2);
+    }
+    // The web: the rapid presses tear the jeep free. Then the world is moved back to the origin,
+    // where nothing is about.
+    {
+        Script s = script(15);
+        s.at(30).stop(40).killEnemies().wait(1).actionSequence(kSequenceRapid);
+        s.wait(kRapidSeconds).waitForCutScenes().speed(kCruise);
+        script(16).rebase().speed(kCruise, 60);
+    }
+    // The last of the jungle, thick with both.
+    {
+        Script s = script(17);
+        s.progress(75).at(10);
+        spiders(s, 4);
+        s.at(50);
+        horseflies(s, 3);
+        Script bend = script(18);
+        bend.at(20).stop(50);
+        spiders(bend, 3);
+        horseflies(bend, 2);
+        standAndFight(bend, 25).speed(kCruise);
+        Script rise = script(19);
+        rise.at(20);
+        spiders(rise, 5);
+        Script fall = script(20);
+        fall.progress(85).at(30);
+        horseflies(fall, 4);
+    }
+    // The gorge. The great spider's brood comes in waves; the crew's jeep escapes past them; the
+    // last prompt throws the players clear, and the stage ends on the cliff.
+    {
+        Script rises = script(21);
+        rises.at(20).direct(kEntrySpiderBossRises).bossMusic().speed(kSlow, 60);
+        spiders(rises, 4, 1);
+        Script brood = script(22);
+        brood.at(10).directAndWait(kEntrySpiderBossBegins, 2);
+        horseflies(brood, 4, 1);
+        brood.at(50).direct(kEntrySpiderBossHint);
+        spiders(brood, 5, 1);
+        Script swarm = script(23);
+        swarm.progress(92).at(20);
+        spiders(swarm, 4, 1);
+        horseflies(swarm, 3, 1);
+        Script escape = script(24);
+        escape.at(10);
+        jeep(escape, kJeepEscape).objectAndWait({kObjJeep, 0, 0});
+        jeep(escape, kJeepSubMode, kJeepEscapeEnds);
+        Script cliff = script(25);
+        cliff.progress(97).at(40).stop(60);
+        spiders(cliff, 6, 1);
+        horseflies(cliff, 4, 1);
+        standAndFight(cliff, 40).direct(kEntrySpiderBossWounded);
+        spiders(cliff, 6, 1);
+        horseflies(cliff, 3, 1);
+        standAndFight(cliff, 40).directAndWait(kEntrySpiderBossFalls, 2);
+        cliff.directAndWait(kEntrySpiderBossCharges, 8).waitForCutScenes();
+    }
 }

@@ -134,9 +134,9 @@ TEST_F(PropsInPlay, AJeepWithoutItsRouteKeepsToTheRoutesBase) {
     EXPECT_EQ(jeep->pRouteAnimator, nullptr);
     EXPECT_EQ(jeep->getSplinePos(40), jeep->mRouteBase.translation());
     runFrames(30);
-    // Straight behind is half a turn, and the jeep's own place a quarter.
+    // Straight behind is half a turn, either way round, and the jeep's own place a quarter.
     const _sVector3d at = jeep->mPosW.translation();
-    EXPECT_NEAR(jeep->getRotateDiff(at - jeep->mPosW.axisZ() * 10), _sMath::PI, 1e-3f);
+    EXPECT_NEAR(std::abs(jeep->getRotateDiff(at - jeep->mPosW.axisZ() * 10)), _sMath::PI, 1e-3f);
     EXPECT_NEAR(jeep->getRotateDiff(at), _sMath::PI / 2, 1e-5f);
     delete_VehicleAlly();
     EXPECT_EQ(TVehicleAlly::m_pVehicleAlly, nullptr);

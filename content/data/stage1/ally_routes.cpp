@@ -1,0 +1,47 @@
+// The routes that the ally jeep drives beside the forest road. Each is in the frame of the area in
+// which the stage sets the jeep going, and runs on into the areas after it.
+
+#include "content/data/stage1/forest_layout.h"
+#include "content/generator/recipe.h"
+#include "content/kit/motion/clips.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace content {
+namespace {
+
+struct Route {
+    const char* name;
+    const char* area;
+    float from;
+    float to;
+    float left; ///< Negative on the right, where the jeep keeps beside the ride.
+};
+
+constexpr Route kRoutes[] = {
+    // It comes up from behind, picks up its crew and then chases the ride.
+    {"st1_parts04a_companion", forest::kParts[9], -60, 520, -30},
+    // It sets off ahead of the ride and waits where the road forks.
+    {"st1_parts05b_companion", forest::kParts[12], 220, 640, 30},
+    {"st1_parts05b_companion_b", forest::kParts[12], 220, 640, -30},
+};
+
+size_t areaIndex(const char* part) {
+    const auto found = std::find(forest::kParts.begin(), forest::kParts.end(), part);
+    return static_cast<size_t>(std::distance(forest::kParts.begin(), found));
+}
+
+} // namespace
+
+HVZ_RECIPE(allyRoutes) {
+    for (const Route& route : kRoutes) {
+        const kit::Path path =
+            forest::alongside(areaIndex(route.area), route.from, route.to, route.left);
+        // Frames are the route's length in units: the jeep's speed decides how far it goes.
+        out.add(Bank::Common, std::string("anim/route/") + route.name + ".oxa",
+                kit::courseClip(route.name, _sMath::toInt(path.length()), path).bytes());
+    }
+}
+
+} // namespace content
