@@ -21,10 +21,10 @@ struct Route {
 
 constexpr Route kRoutes[] = {
     // It comes up from behind, picks up its crew and then chases the ride.
-    {"st1_parts04a_companion", forest::kParts[9], -60, 520, -30},
+    {"st1_parts04a_companion", forest::kParts[9], -60, 400, -30},
     // It sets off ahead of the ride and waits where the road forks.
-    {"st1_parts05b_companion", forest::kParts[12], 220, 640, 30},
-    {"st1_parts05b_companion_b", forest::kParts[12], 220, 640, -30},
+    {"st1_parts05b_companion", forest::kParts[12], 160, 480, 30},
+    {"st1_parts05b_companion_b", forest::kParts[12], 160, 480, -30},
 };
 
 size_t areaIndex(const char* part) {

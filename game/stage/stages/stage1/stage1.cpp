@@ -44,6 +44,8 @@ constexpr int32_t kSequenceRapid = 1;
 /// for whatever scene is still playing.
 constexpr float kArrowsSeconds = 16;
 constexpr float kRapidSeconds = 21;
+/// The longest that each of the last two waves holds the players at the cliff.
+constexpr float kBroodSeconds = 18;
 
 // Where enemies come from: the undergrowth beside the road, and the canopy above it.
 constexpr char kUndergrowth[] = "jungle";
@@ -111,7 +113,7 @@ void describeStage1(StageBuilder& stage) {
     // The landing: the opening plays, the radio crackles, a stray shot, and the jeep sets off.
     {
         Script s = script(0);
-        s.progress(0).lookHome(-4, 0).waitForCutScenes();
+        s.progress(0).lookHome(-4, 0).attackLimit(3, 3).waitForCutScenes();
         crew(s, kSceneCrewMember, 6);
         s.directAndWait(kEntryRadioCheck, 2.5f).directAndWait(kEntryStrayShot, 1.5f);
         s.direct(kEntrySetOff).speed(kCruise, 90);
@@ -123,8 +125,8 @@ void describeStage1(StageBuilder& stage) {
         s.progress(5).at(8).direct(kEntryFirstSpiders);
         spiders(s, 3);
         s.at(35).stop(45);
-        spiders(s, 3).direct(kEntrySpiderOnTheWindow);
-        standAndFight(s, 25).direct(kEntryAfterTheAmbush).speed(kCruise);
+        spiders(s, 2).direct(kEntrySpiderOnTheWindow);
+        standAndFight(s, 15).direct(kEntryAfterTheAmbush).speed(kCruise);
     }
     // The loop: the jeep goes round until the spiders are down.
     {
@@ -137,7 +139,7 @@ void describeStage1(StageBuilder& stage) {
         crew(bend, kSceneGunnerPair, 8);
         bend.at(20);
         spiders(bend, 3);
-        script(4).loopUntilCleared(4);
+        script(4).loopUntilCleared(3);
     }
     // The glades: a buzzing, and the horseflies come down from the canopy.
     {
@@ -146,8 +148,8 @@ void describeStage1(StageBuilder& stage) {
         horseflies(s, 3);
         Script glade = script(6);
         glade.at(15).direct(kEntryHorseflies).stop(60);
-        horseflies(glade, 4);
-        standAndFight(glade, 25).speed(kCruise);
+        horseflies(glade, 3);
+        standAndFight(glade, 15).speed(kCruise);
         Script thicket = script(7);
         thicket.progress(35).at(10);
         spiders(thicket, 3);
@@ -160,16 +162,18 @@ void describeStage1(StageBuilder& stage) {
         s.at(10).direct(kEntryCrewInTrouble);
         crew(s, kSceneGunnerAndInsect, 12);
         s.at(30).direct(kEntryBrake).speed(kSlow, 30);
-        spiders(s, 4);
-        standAndFight(s, 20).speed(kCruise);
+        spiders(s, 3);
+        standAndFight(s, 15).speed(kCruise);
     }
     // The crew's own jeep comes up from behind, picks up its people and drives beside the ride,
     // which slows down to let it come alongside.
     {
         Script s = script(9);
-        s.progress(45);
+        // Its route is laid out from this area's origin, so it sets off here whatever the waves
+        // are holding up.
+        s.passing(0);
         jeep(s, kJeepFightWithAlly);
-        s.at(30);
+        s.at(0).progress(45).at(30);
         spiders(s, 3);
         Script slow = script(10);
         slow.at(50).speed(kSlow, 60);
@@ -220,9 +224,9 @@ void describeStage1(StageBuilder& stage) {
         horseflies(s, 3);
         Script bend = script(18);
         bend.at(20).stop(50);
-        spiders(bend, 3);
+        spiders(bend, 2);
         horseflies(bend, 2);
-        standAndFight(bend, 25).speed(kCruise);
+        standAndFight(bend, 15).speed(kCruise);
         Script rise = script(19);
         rise.at(20);
         spiders(rise, 5);
@@ -234,7 +238,7 @@ void describeStage1(StageBuilder& stage) {
     // last prompt throws the players clear, and the stage ends on the cliff.
     {
         Script rises = script(21);
-        rises.at(20).direct(kEntrySpiderBossRises).bossMusic().speed(kSlow, 60);
+        rises.at(20).direct(kEntrySpiderBossRises).bossMusic();
         spiders(rises, 4, 1);
         Script brood = script(22);
         brood.at(10).directAndWait(kEntrySpiderBossBegins, 2);
@@ -251,12 +255,12 @@ void describeStage1(StageBuilder& stage) {
         jeep(escape, kJeepSubMode, kJeepEscapeEnds);
         Script cliff = script(25);
         cliff.progress(97).at(40).stop(60);
-        spiders(cliff, 6, 1);
-        horseflies(cliff, 4, 1);
-        standAndFight(cliff, 40).direct(kEntrySpiderBossWounded);
-        spiders(cliff, 6, 1);
+        spiders(cliff, 5, 1);
         horseflies(cliff, 3, 1);
-        standAndFight(cliff, 40).directAndWait(kEntrySpiderBossFalls, 2);
+        standAndFight(cliff, kBroodSeconds).direct(kEntrySpiderBossWounded);
+        spiders(cliff, 5, 1);
+        horseflies(cliff, 2, 1);
+        standAndFight(cliff, kBroodSeconds).directAndWait(kEntrySpiderBossFalls, 2);
         cliff.directAndWait(kEntrySpiderBossCharges, 8).waitForCutScenes();
     }
 }
