@@ -157,3 +157,28 @@ TEST_F(SpiderStage, WaterSpiderCFacesAheadAndGivesBackItsVoice) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpiderStage, AnAppearingSpiderHoldsStillUntilItHasBeenSeenForThirtyFrames) {
+    constexpr int32_t kAppearWait = 53;
+    Spider* spider = dynamic_cast<Spider*>(
+        spawnEnemy({.kind = kEnemySpider, .offset = {0, 0, -120}, .sequence = kAppearWait}, 0));
+    ASSERT_TRUE(stage.runUntil([&] { return spider->isInitialized(); }, 40));
+    const HVZEnemySOModule& so = spider->getModules().so;
+    EXPECT_EQ(so.getCurrentSequence(), kAppearWait) << "its options were kept";
+    EXPECT_EQ(spider->getAIMode(), Spider::AI_APPEAR);
+    stage.runFrames(1);
+    int held = 1;
+    ASSERT_TRUE(stage.runUntil(
+        [&] {
+            held += so.getFrameSpeed() == 0;
+            return so.getFrameSpeed() > 0;
+        },
+        100));
+    EXPECT_EQ(held, 31);
+    ASSERT_TRUE(stage.runUntil([&] { return spider->getAIMode() != Spider::AI_APPEAR; }, 200));
+    EXPECT_EQ(spider->getAIMode(), Spider::AI_TO_WAIT);
+}
+
+} // namespace
