@@ -205,8 +205,13 @@ void TEnemyGerris::resetStatics() {
 TEnemyGerris::TEnemyGerris(const _sMatrix34& matrix, const HVZEnemyOptionData* options)
     : EnemyTask(EnemyGerrisData.kind), placement_(matrix) {
     // The caller's options live only as long as the call.
-    if (options)
+    if (options) {
         options_ = *options;
+        if (const char* text = options->getOptDataStr()) {
+            optionText_ = text;
+            options_.setOptDataStr(optionText_.c_str());
+        }
+    }
     detachProc(kProcDraw);
     if (modules.so.initSceneObjectPoco(EnemyGerrisData.model, EnemyGerrisData.animations))
         attachProc(kProcCalc, &TEnemyGerris::init);

@@ -2,6 +2,8 @@
 
 #include "game/enemy/enemy.h"
 
+#include <string>
+
 /// The water strider: it skates in strokes round the ride, and the member of its group that is
 /// nearest to the camera leaps at the screen, strikes and skates back.
 class TEnemyGerris : public EnemyTask<TEnemyGerris> {
@@ -114,6 +116,7 @@ private:
 
     _sMatrix34 placement_;
     HVZEnemyOptionData options_;
+    std::string optionText_;
     bool running_ = false;
 
     int32_t groupKind_ = kGroupKind;

@@ -180,8 +180,13 @@ TEnemyLethocerus::TEnemyLethocerus(const _sMatrix34& matrix, const HVZEnemyOptio
     const bool ready =
         modules.so.initSceneObjectPoco(EnemyLethocerusData.model, EnemyLethocerusData.animations);
     // The caller's options live only as long as the call.
-    if (options)
+    if (options) {
         options_ = *options;
+        if (const char* text = options->getOptDataStr()) {
+            optionText_ = text;
+            options_.setOptDataStr(optionText_.c_str());
+        }
+    }
     freePlacement_ = debug_flag < 0;
     debug_flag = -1;
     sidePull_ = app_side_now;

@@ -2,6 +2,8 @@
 
 #include "game/enemy/enemy.h"
 
+#include <string>
+
 /// The water bug: it surfaces near the ride and leaps at the camera, lunges at it swimming, or
 /// rises right in front of it; then it dives and surfaces somewhere else. Every attack of its group
 /// that reaches the players slows the group's later ones.
@@ -124,6 +126,7 @@ private:
 
     _sMatrix34 placement_;
     HVZEnemyOptionData options_;
+    std::string optionText_;
     bool running_ = false;
 
     int32_t groupKind_ = kGroupKind;

@@ -191,6 +191,23 @@ TEST_F(PondStage, AttackTypeOneSkatesToTheLeftAndPlaysTheMirroredSequences) {
     Strider::resetStatics();
 }
 
+TEST_F(PondStage, AStriderReadsItsOptionsFramesAfterItsMakerHasLetGoOfThem) {
+    Strider* strider = nullptr;
+    {
+        std::string text = "start in a damage sequence";
+        HVZEnemyOptionData options;
+        options.setSequenceSetType(HVZEnemyOptionData::SEQSETTYPE_GIVEN);
+        options.setSequenceParam(Strider::kDamage1);
+        options.setOptDataStr(text.c_str());
+        strider = static_cast<Strider*>(new_EnemyGerris(_sVector3d(60, kSurface, -90), &options));
+        options.setSequenceParam(Strider::kDead1);
+        text.assign(40, 'x');
+    }
+    ASSERT_FALSE(strider->isRunning()) << "its model is set up over a few frames";
+    ASSERT_TRUE(stage.runUntil([&] { return strider->isRunning(); }, 20));
+    EXPECT_EQ(strider->getModules().so.getCurrentSequence(), Strider::kDamage1);
+}
+
 TEST_F(PondStage, AStriderThatFoundNoRoomInTheRegistryNeverAttacks) {
     for (int32_t group = 100; group < 100 + TEnemyGroupRoot::kGroupCount; ++group)
         group_root->add_member(group, kEnemyLethocerus);
