@@ -32,6 +32,31 @@ int32_t roughAngle(float cosine, bool rising) {
     return _sMath::toInt((cosine - 1) * kPlainSlope);
 }
 
+/// As `_sMath::toInt`, for a float: truncated, the range's nearest end beyond it, and 0 for NaN.
+int32_t toInt(float value) {
+    if (value > -2147483648.0f && value < 2147483648.0f) {
+        return static_cast<int32_t>(value);
+    }
+    if (value > 0) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    return value < 0 ? std::numeric_limits<int32_t>::min() : 0;
+}
+
+/// As `TkColorReal::toWrappedBytes`.
+_sColor8 wrappedBytes(const TkColorReal& c) {
+    const auto wrap = [](float v) { return static_cast<uint8_t>(toInt(v * 255)); };
+    return {wrap(c.r), wrap(c.g), wrap(c.b), wrap(c.a)};
+}
+
+/// As `TkColorReal::toClampedBytes`.
+_sColor8 clampedBytes(const TkColorReal& c) {
+    const auto clamp = [](float v) {
+        return static_cast<uint8_t>(toInt(_sMath::clamp01(v) * 255));
+    };
+    return {clamp(c.r), clamp(c.g), clamp(c.b), clamp(c.a)};
+}
+
 void move(_stParticle& particle, float step) {
     particle.velocity += particle.acceleration * step;
     particle.position += particle.velocity * step;
@@ -51,9 +76,21 @@ bool ParticlePool::start() {
         !module_.requireCount(look_.poolSize)) {
         return false;
     }
-    capacity_ = static_cast<size_t>(look_.poolSize);
+    const auto capacity = static_cast<uint32_t>(look_.poolSize);
+    slots_.assign(capacity, {});
+    died_.assign(capacity, 0);
+    deaths_ = 0;
     live_.clear();
-    live_.reserve(capacity_);
+    live_.reserve(capacity);
+    free_.clear();
+    free_.reserve(capacity);
+    for (uint32_t slot = capacity; slot-- > 0;) {
+        free_.push_back(slot);
+    }
+    steadyColor_.reset();
+    if (!look_.useLeafColor && colors_.length() < kInstant) {
+        steadyColor_ = toBytes(colors_.first());
+    }
     if (habits_.scales) {
         scales_._CreateSplineObject(scaleKeys_);
     }
@@ -83,7 +120,11 @@ Vec3 ParticlePool::drawVelocity() const {
 }
 
 _stParticle& ParticlePool::_CreateParticle(const Vec3& position, const Vec3& velocity) {
-    _stParticle& particle = live_.emplace_back(_stParticle{position, velocity});
+    const uint32_t slot = free_.back();
+    free_.pop_back();
+    live_.push_back(slot);
+    _stParticle& particle = slots_[slot];
+    particle = _stParticle{position, velocity};
     particle.acceleration = drawVector(flight_.acceleration, _getBetweenValue);
     particle.width = _getBetweenValue(look_.width);
     if (!look_.keepAspect) {
@@ -101,7 +142,8 @@ _stParticle& ParticlePool::_CreateParticle(const Vec3& position, const Vec3& vel
 }
 
 void ParticlePool::_ParticlePreExec(float step) {
-    for (_stParticle& particle : live_) {
+    for (const uint32_t slot : live_) {
+        _stParticle& particle = slots_[slot];
         _CheckDelete(particle, step);
         particle.colorTime += step;
         particle.scaleTime += step;
@@ -111,7 +153,22 @@ void ParticlePool::_ParticlePreExec(float step) {
         }
         move(particle, step);
     }
-    std::erase_if(live_, [](const _stParticle& particle) { return particle.dead; });
+    _DeleteParticle();
+}
+
+void ParticlePool::_DeleteParticle() {
+    if (deaths_ == 0) {
+        return;
+    }
+    std::erase_if(live_, [this](uint32_t slot) {
+        if (!died_[slot]) {
+            return false;
+        }
+        died_[slot] = 0;
+        free_.push_back(slot);
+        return true;
+    });
+    deaths_ = 0;
 }
 
 void ParticlePool::sweep() {
@@ -121,7 +178,7 @@ void ParticlePool::sweep() {
         cameraRight_ = cross(forward, Vec3::unitPY).normalized();
         cameraUp_ = cross(cameraRight_, forward).normalized();
     }
-    std::erase_if(live_, [](const _stParticle& particle) { return particle.dead; });
+    _DeleteParticle();
 }
 
 void ParticlePool::beginPrimitive(TkPrimitiveType type) const {
@@ -180,6 +237,7 @@ void ParticlePool::_SetPatternAnimation(_stParticle& particle) const {
 }
 
 void ParticlePool::_CheckDelete(_stParticle& particle, float step) const {
+    const bool wasDead = particle.dead;
     switch (flight_.end) {
     case ParticleFlight::kByAge:
         particle.endValue -= step;
@@ -191,6 +249,10 @@ void ParticlePool::_CheckDelete(_stParticle& particle, float step) const {
     case ParticleFlight::kWhenSlow:
         particle.dead |= particle.velocity.length() <= particle.endValue;
         break;
+    }
+    if (particle.dead && !wasDead) {
+        died_[static_cast<size_t>(&particle - slots_.data())] = 1;
+        ++deaths_;
     }
 }
 
@@ -204,8 +266,11 @@ _sColor8 ParticlePool::_getParticleColor(_stParticle& particle) const {
         const bool loops = paint_.colorLoops && length > kInstant;
         particle.colorTime = loops ? std::fmod(particle.colorTime, length) : length;
     }
-    const TkColorReal color = length < kInstant ? colors_.first() : colors_.at(particle.colorTime);
-    return habits_.clampsColors ? color.toClampedBytes() : color.toWrappedBytes();
+    return steadyColor_ ? *steadyColor_ : toBytes(colors_.at(particle.colorTime));
+}
+
+_sColor8 ParticlePool::toBytes(const TkColorReal& color) const {
+    return habits_.clampsColors ? clampedBytes(color) : wrappedBytes(color);
 }
 
 /// Only up to half a turn, which suits pictures that look the same upside down.

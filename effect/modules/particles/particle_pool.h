@@ -6,6 +6,8 @@
 #include "effect/modules/texture/cell_run.h"
 #include "engine/math/quaternion.h"
 
+#include <optional>
+
 namespace fdm {
 
 struct _stParticle {
@@ -39,7 +41,7 @@ public:
     /// Empties the pool. False when the module has turned out to be unusable.
     bool start();
 
-    bool isFull() const { return live_.size() == capacity_; }
+    bool isFull() const { return free_.empty(); }
     bool isEmpty() const { return live_.empty(); }
     /// Whether the limit ends the emission at that time.
     bool hasReached(const EmissionLimit& limit, float time) const;
@@ -61,10 +63,11 @@ public:
     /// Moves each particle, the newest first, and calls `visit(particle, vertex, scale)`.
     template <class Visit>
     void advance(Visit visit) {
-        for (auto particle = live_.rbegin(); particle != live_.rend(); ++particle) {
+        for (auto slot = live_.rbegin(); slot != live_.rend(); ++slot) {
+            _stParticle& particle = slots_[*slot];
             _sVector2d scale = _sVector2d::one;
-            const TkParticleVertex vertex = _ParticleMainExec(*particle, scale);
-            visit(*particle, vertex, scale);
+            const TkParticleVertex vertex = _ParticleMainExec(particle, scale);
+            visit(particle, vertex, scale);
         }
         step_ = 0;
     }
@@ -77,6 +80,9 @@ private:
     void _SetPatternAnimation(_stParticle& particle) const;
     void _CheckDelete(_stParticle& particle, float step) const;
     _sColor8 _getParticleColor(_stParticle& particle) const;
+    _sColor8 toBytes(const TkColorReal& color) const;
+    /// Moves the dead particles' slots to the free list.
+    void _DeleteParticle();
     int32_t _Vector2Angle(const Vec3& velocity) const;
 
     ModuleBase& module_;
@@ -91,8 +97,14 @@ private:
     CellRun cells_;
 
     const TkTexture* texture_ = nullptr;
-    std::vector<_stParticle> live_; ///< The oldest first.
-    size_t capacity_ = 0;
+    std::vector<_stParticle> slots_; ///< Room for the whole pool; particles stay in their slot.
+    std::vector<uint32_t> live_;     ///< Slots, the oldest particle first.
+    std::vector<uint32_t> free_;
+    /// Per slot, whether its particle died since the last sweep; so the sweep reads no particle.
+    mutable std::vector<uint8_t> died_;
+    mutable uint32_t deaths_ = 0;
+    /// The colour of every particle when the colours have no length.
+    std::optional<_sColor8> steadyColor_;
     uint32_t emitted_ = 0;
     float step_ = 0;
     Vec3 cameraRight_, cameraUp_;
