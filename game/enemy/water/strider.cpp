@@ -408,8 +408,9 @@ void TEnemyGerris::ebProcessStartFunc() {
 
 void TEnemyGerris::ebProcessAIFunc() {
     ebProcessStartFunc();
-    if (mode_ == kSkating && currentFrame_ > 15 &&
-        (isSequence(kWait) || isSequence(kWait2) || isSequence(kRewait))) {
+    // Once the extra stroke is under way it is not asked for again, or the queue would grow by a
+    // stroke every frame.
+    if (mode_ == kSkating && currentFrame_ > 15 && (isSequence(kWait) || isSequence(kWait2))) {
         const _sVector3d ride = rideFrame().translation();
         const float away = (ride - position_).horizontal().length();
         if (away < 50 || away > 150) {
