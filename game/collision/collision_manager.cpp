@@ -29,7 +29,8 @@ void HVZCollisionManager::collectHits(const Checker* checker, const HVZSIndexRan
                                       Test test) {
     const auto testChain = [&](HVZCollisionLink* link, const HVZCollisionModule* skipped) {
         for (; link; link = link->next()) {
-            if (link->m_pModule != skipped && test(*link->m_pModule, link->m_pData) != 0)
+            if (link->m_pModule != skipped && link->m_pModule->maySee(checker) &&
+                test(*link->m_pModule, link->m_pData) != 0)
                 hits_.add(link->m_pData);
         }
     };

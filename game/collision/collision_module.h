@@ -71,7 +71,14 @@ public:
         return checker ? checker->m_iColliMask : colli::kAll;
     }
 
+    /// Whether a segment or vertical query with this checker could hit the module at all. The
+    /// manager passes over those that cannot, which spares a call for each of a swarm's members.
+    bool maySee(const Checker* checker) const { return (maskOf(checker) & answerableTypes_) != 0; }
+
 protected:
+    /// The types that its segment and vertical queries can answer; all unless the module knows.
+    int32_t answerableTypes_ = colli::kAll;
+
     /// `nlTypeCollisionSSearchNext` or its twin for circles.
     using SearchStep = int32_t (*)(const _sVector3d* centre, float radius, int32_t type);
 

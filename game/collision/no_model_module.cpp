@@ -6,6 +6,7 @@
 void HVZCollisionNoModelModule::init(const SData& shape) {
     HVZCollisionGridModule::init(this, 1);
     shape_ = shape;
+    answerableTypes_ = shape.m_iColliType;
     initObject(&shape_, 0);
 }
 

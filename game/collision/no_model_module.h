@@ -14,7 +14,7 @@ public:
     void init(const SData& shape);
     void setRadius(float radius) { shape_.m_fRadius = radius; }
     float getRadius() const { return shape_.m_fRadius; }
-    void setColliType(int32_t type) { shape_.m_iColliType = type; }
+    void setColliType(int32_t type) { shape_.m_iColliType = answerableTypes_ = type; }
 
     /// A hit lies at the segment's point nearest to the centre, not on the surface.
     int32_t getCollisionL(const Checker* checker, const _sVector3d& end, const _sVector3d& start,

@@ -1,0 +1,59 @@
+// The cost of a horsefly swarm for each of its flies: the frame time with the swarm less that of
+// the same stage without it, over the number of flies. It runs the whole game, so it needs a
+// display.
+#include "game/enemy/enemy_registry.h"
+#include "game/enemy/horsefly/horsefly.h"
+#include "game/enemy/horsefly/horsefly_commands.h"
+#include "game/enemy/horsefly/horsefly_group.h"
+#include "game/player/player.h"
+#include "tests/support/small_stage.h"
+
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFrames = 200;
+/// Long enough that no group attacks while it is timed.
+constexpr int32_t kCirclingFrames = 1 << 20;
+
+double secondsPerFrame(test::SmallStage& stage) {
+    const auto start = std::chrono::steady_clock::now();
+    stage.runFrames(kFrames);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / kFrames;
+}
+
+void swarm(benchmark::State& state) {
+    const auto flies = int32_t(state.range(0));
+    test::SmallStage stage;
+    stage.start(2);
+    stage.runFrames(70);
+    stage.everyFrame = [] {
+        for (const Side side : kSides) {
+            if (acpPlayer* player = playerOf(side))
+                player->plusLife(acpPlayer::kFullLife);
+        }
+    };
+    const double empty = secondsPerFrame(stage);
+
+    TEnemyHorseflyGroup::s_iModeFlyAroundTimer = kCirclingFrames;
+    for (int32_t i = 0; i < flies; ++i) {
+        const _sVector3d offset(float(i % 20) * 6 - 60, 30 + float(i / 20) * 4, -120);
+        new_Horsefly(*placementOf({.kind = kEnemyHorsefly, .offset = offset}, 0), nullptr);
+    }
+    for (int32_t taken = 0; taken < flies; taken += TEnemyHorseflyGroup::s_iMemberNum)
+        EnemyHorsefly_createGroup(0);
+    stage.runFrames(60); // until the groups have formed
+
+    double withSwarm = 0;
+    for (auto _ : state)
+        withSwarm = secondsPerFrame(stage);
+    state.counters["fly_us"] = (withSwarm - empty) / flies * 1e6;
+    state.counters["frame_us"] = withSwarm * 1e6;
+}
+
+BENCHMARK(swarm)->Arg(20)->Arg(200)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
