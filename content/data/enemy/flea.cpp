@@ -1,5 +1,5 @@
 // The flea's four poses, standing, in the air, striking and dying, as models of one scene. The
-// cave has darker fleas than the rest of the game.
+// cave has darker fleas than the rest of the game, and only its bank carries them.
 
 #include "game/enemy/flea/flea.h"
 
@@ -109,7 +109,7 @@ std::vector<uint8_t> fleaFile(const std::string& name, const Coat& coat) {
 } // namespace
 
 HVZ_RECIPE(flea) {
-    out.add(content::Bank::Common, "model/enemy/su_flea/su_flea.zfo",
+    out.add(content::Bank::Stage3, "model/enemy/su_flea/su_flea.zfo",
             fleaFile("su_flea", kCaveFlea));
     out.add(content::Bank::Common, "model/enemy/su_flea_5/su_flea_5.zfo",
             fleaFile("su_flea_5", kForestFlea));

@@ -60,10 +60,12 @@ float shareOf(int32_t frames, int32_t of) {
 
 } // namespace
 
+constinit const EnemyData EnemyFleaData = {.kind = kEnemyFlea, .model = "su_flea.zfo"};
+
 TEnemyFlea::TEnemyFlea(const _sMatrix34& matrix, const HVZEnemyOptionData*)
     : EnemyTask(kEnemyFlea) {
     _sSerial::_sSceneDatabase* database =
-        bankScene(currentStage() == kStage3 ? kModel : kModelElsewhere);
+        bankScene(currentStage() == kStage3 ? EnemyFleaData.model : kModelElsewhere);
     if (database)
         setStateShadowCaster(database, false);
     changer_ = std::make_unique<HVZModelPtnChg>(database, 0, kPoseCount, matrix,

@@ -32,7 +32,7 @@ public:
     /// The models of the flea's scene, in order.
     enum Pose : int32_t { kStanding = 0, kInTheAir = 1, kStrikingPose = 2, kDying = 3, kPoseCount };
 
-    static constexpr const char* kModel = "su_flea.zfo"; ///< Of the cave; the rest have their own.
+    /// The cave's fleas have the model of `EnemyFleaData`, all others this one.
     static constexpr const char* kModelElsewhere = "su_flea_5.zfo";
     static constexpr float kHitRadius = 4.4f;
     static constexpr CueId kCueJump = 0xFF2704;
@@ -119,6 +119,9 @@ private:
     int32_t legsMade_ = 0;
     int32_t legsNeeded_ = 4;
 };
+
+/// Only its model is read.
+extern const EnemyData EnemyFleaData;
 
 HVZEnemyBase* new_EnemyFlea(const _sMatrix34& matrix, const HVZEnemyOptionData* options);
 HVZEnemyBase* new_EnemyFlea(const _sVector3d& position, const HVZEnemyOptionData* options);

@@ -31,6 +31,7 @@ public:
     static inline float s_fEnableAttackRatio = 0.95f;
     /// Groups in the attack now.
     static inline int32_t s_iInAttack = 0;
+    static int32_t getAttackGroupNum() { return s_iInAttack; }
     static inline int32_t s_iID = 0;
 
     /// Null, making nothing, while there is no swarm. The group starts after `wait` frames.

@@ -207,6 +207,22 @@ TEST_F(Fleas, OnlyThreeFleasAtATimeDrawTheCamerasEye) {
     }
 }
 
+TEST_F(Fleas, FleasOutliveAManagerThatEndsFirst) {
+    const _sVector3d place(0, 0, -150);
+    auto* manager = new FleaManager;
+    manager->init_pass_point00(&place);
+    manager->init_type00();
+    manager->startAttack();
+    stage.runFrames(12);
+    ASSERT_EQ(fleaCount(), 50);
+    manager->terminate();
+    EXPECT_EQ(FleaManager::s_iCount, 0);
+    for (const TEnemyFlea* flea : fleas())
+        EXPECT_EQ(flea->getFleaGroup(), nullptr);
+    stage.runFrames(2);
+    EXPECT_EQ(fleaCount(), 0) << "each was asked to end";
+}
+
 TEST_F(Fleas, ASwarmCanBeTornDownMidwayAndFleasOutliveTheirGroup) {
     makeSwarm(FleaManager::kTwoGroups);
     stage.runFrames(120);

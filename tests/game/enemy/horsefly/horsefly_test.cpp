@@ -3,6 +3,8 @@
 #include "game/enemy/horsefly/horsefly_group.h"
 #include "game/enemy/horsefly/horsefly_swarm.h"
 #include "game/player/player.h"
+#include "game/player/player_manager.h"
+#include "game/player/shots/shot.h"
 #include "game/player/vehicle.h"
 #include "tests/game/enemy/enemy_stage.h"
 
@@ -307,6 +309,54 @@ TEST_F(Horseflies, SendingTheSwarmAwayEndsItsGroupsAndEveryFlyLeavesForGood) {
     makeFlies(1);
     EXPECT_FALSE(Manager::s_bFlyAway);
     EXPECT_EQ(Manager::s_vecFlyAway, _sVector3d::unitPY);
+}
+
+TEST_F(Horseflies, AFlyDodgesAShotThatPassesCloserThanTenAndThenWaitsThirtyFrames) {
+    Fly::SOptionData hold;
+    hold.aimType = Fly::AIMPOS_3DOFFSET_ABS; // keeps its target, where it was made
+    const struct {
+        float passing;
+        bool dodges;
+    } shots[] = {{9.9f, true}, {10.0f, false}};
+    for (const auto& shot : shots) {
+        Fly* fly = makeFlies(1, &hold).front();
+        stage.runFrames(2);
+        const _sVector3d at = fly->getPos();
+        acpCollisionData line{at + _sVector3d(shot.passing, -50, 0),
+                              at + _sVector3d(shot.passing, 50, 0)};
+        g_pPlayerManager->shots.push_back(&line);
+        stage.runFrames(1);
+        std::erase(g_pPlayerManager->shots, &line);
+        EXPECT_EQ(fly->isEscape(), shot.dodges) << shot.passing;
+        if (shot.dodges) {
+            // It flees 30 away from the shot's line, and takes that aim at once.
+            EXPECT_EQ(fly->getAimState(), Fly::AIMPOS_3D);
+            EXPECT_LT(distance(fly->getAimPoint(), at - _sVector3d(30, 0, 0)), 1.0f);
+            EXPECT_GE(fly->getMaxSpd(), 2.0f);
+            ASSERT_TRUE(stage.runUntil([&] { return !fly->isEscape(); }, 120))
+                << "it ends once the flee point is reached";
+            EXPECT_EQ(fly->getAimState(), Fly::AIMPOS_NONE);
+        }
+        fly->setTerminate(true);
+        ASSERT_TRUE(stage.runUntil([] { return swarm() == nullptr; }, 10));
+    }
+
+    Fly* fly = makeFlies(1, &hold).front();
+    stage.runFrames(2);
+    for (int frame = 0; frame < 40; ++frame) {
+        const _sVector3d at = fly->getPos();
+        acpCollisionData line{at + _sVector3d(5, -50, 0), at + _sVector3d(5, 50, 0)};
+        g_pPlayerManager->shots.push_back(&line);
+        const bool wasEscaping = fly->isEscape();
+        stage.runFrames(1);
+        std::erase(g_pPlayerManager->shots, &line);
+        if (frame == 0) {
+            EXPECT_TRUE(fly->isEscape());
+        }
+        if (!wasEscaping && fly->isEscape() && frame > 0) {
+            EXPECT_GE(frame, 30) << "a second escape waits";
+        }
+    }
 }
 
 TEST_F(Horseflies, MotionGoalsAreDrawnInTheirStatesRanges) {
