@@ -136,6 +136,8 @@ private:
     // Waiting, gathering, provoking and escaping; enemy_leech_modes.cpp.
     void procAiMode();
     void procAiModeEntry();
+    /// Drifts a little on entering Wait, and sticks where it first touches.
+    void settleToWait();
     void procAiModeWaitStick();
     void procAiModeWaitAdd();
     void procAiModeWaitFly();

@@ -140,7 +140,7 @@ void TEnemyLeech::procAiModeEntry() {
         requestMode(AIMODE_WAIT);
 }
 
-void TEnemyLeech::procAiModeWaitStick() {
+void TEnemyLeech::settleToWait() {
     if (justChanged) {
         const float x = _sRandom::range(-kWaitNudge, kWaitNudge);
         const float z = _sRandom::range(-kWaitNudge, kWaitNudge);
@@ -150,6 +150,10 @@ void TEnemyLeech::procAiModeWaitStick() {
         body.setLookAtVelocity(0.2f, HvzObjModulePhysicsCore::kRollAsTurn);
     if (!justChanged && touching())
         freeze(); // it stays stuck where it first touched
+}
+
+void TEnemyLeech::procAiModeWaitStick() {
+    settleToWait();
     if (!onScreen(body.position()))
         secondTimer = 0; // only an unbroken time on the screen counts
     else if (secondTimer > waitThreshold)
@@ -157,15 +161,7 @@ void TEnemyLeech::procAiModeWaitStick() {
 }
 
 void TEnemyLeech::procAiModeWaitAdd() {
-    if (justChanged) {
-        const float x = _sRandom::range(-kWaitNudge, kWaitNudge);
-        const float z = _sRandom::range(-kWaitNudge, kWaitNudge);
-        body.vV = {x, 0, z};
-    }
-    if (horizontal(body.vV).length() > kSlowest)
-        body.setLookAtVelocity(0.2f, HvzObjModulePhysicsCore::kRollAsTurn);
-    if (!justChanged && touching())
-        freeze();
+    settleToWait();
     cancelChainGravity();
     gimicMoveWrithe(1, 1);
     if (modeTime > waitThreshold)

@@ -1,0 +1,111 @@
+#include "game/enemy/aimode/enemy_dango.h"
+#include "game/enemy/enemy_registry.h"
+#include "game/object/decoration/chain_object.h"
+#include "game/object/prop/sphere_prop.h"
+#include "game/player/player.h"
+#include "tests/game/enemy/enemy_stage.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using B = TEnemyDango;
+using test::EnemyStage;
+
+class BugStage : public EnemyStage {
+protected:
+    void TearDown() override {
+        B::s_eVarietyCreate = 0;
+        B::s_vCreateOffset = {};
+    }
+
+    static B* make(int32_t variety, const _sVector3d& offset = {0, 0, 150}) {
+        enemyKindEntry(kEnemyDango)
+            .spawn({.kind = kEnemyDango, .offset = offset, .variety = variety});
+        return B::s_pLast;
+    }
+
+    static float playersLife() { return g_pPlayer1->getLife() + g_pPlayer2->getLife(); }
+
+    /// Whether every spring of the spine is at most a few times its rest length.
+    static bool spineHolds(const B* bug) {
+        for (const auto& spring : bug->spine.pSpring) {
+            const float length = (spring->pMass1->vPos - spring->pMass2->vPos).length();
+            if (!std::isfinite(length) || length > 4 * spring->fLength + 5)
+                return false;
+        }
+        return std::isfinite(bug->body.position().x);
+    }
+
+    /// Runs a bug of the variety until it has hurt the players and been flung back.
+    void crawlRollAndStick(int32_t variety) {
+        B* bug = make(variety);
+        ASSERT_NE(bug, nullptr);
+        EXPECT_EQ(bug->getKind(), variety == 0 ? kEnemyDango : kEnemyDangoWhite);
+        EXPECT_EQ(bug->spine.getMassNum(), 7);
+        const float rolled = variety == 0 ? 11 : 19.8f;
+        EXPECT_FLOAT_EQ(bug->rolledRadius, rolled);
+        const float lifeBefore = playersLife();
+        std::vector<int32_t> modes;
+        int framesRolling = 0;
+        bool unhurtWhileRolling = true;
+        bool holds = true;
+        stage.runUntil(
+            [&] {
+                if (bug->currentMode != 0 && (modes.empty() || modes.back() != bug->currentMode))
+                    modes.push_back(bug->currentMode);
+                const HVZEnemySOModule& so = bug->getModules().so;
+                if (so.getCurrentSequence() == B::Sequence_GURURU) {
+                    ++framesRolling;
+                    unhurtWhileRolling &= bug->isNoDamageMode();
+                }
+                holds &= spineHolds(bug);
+                return playersLife() < lifeBefore && bug->currentMode == B::AIMODE_TOATTACK;
+            },
+            60 * 40);
+        EXPECT_THAT(modes, testing::IsSupersetOf({B::AIMODE_GATHER, B::AIMODE_PROVOKE,
+                                                  B::AIMODE_TOATTACK, B::AIMODE_ATTACK}));
+        EXPECT_EQ(lifeBefore - playersLife(), variety == 0 ? 32 : 37);
+        EXPECT_GE(framesRolling, 29);
+        EXPECT_TRUE(unhurtWhileRolling);
+        EXPECT_TRUE(holds);
+        EXPECT_FLOAT_EQ(bug->body.fCollisionR, rolled);
+        bug->setTerminate(true);
+        stage.runFrames(3);
+        EXPECT_EQ(B::s_iAttackNum, 0);
+    }
+};
+
+TEST_F(BugStage, ItCrawlsRollsUpUnhurtSticksToTheScreenAndIsFlungBack) {
+    crawlRollAndStick(0);
+}
+
+TEST_F(BugStage, TheWhiteOneRollsIntoABiggerBallAndHitsHarder) {
+    crawlRollAndStick(B::kVarietyWhite);
+}
+
+TEST_F(BugStage, KilledItFallsIntoEightPiecesAndItsAntennaeFollowItOut) {
+    const int32_t antennaeBefore = TObjChain::s_iCount;
+    B* bug = make(0);
+    EXPECT_EQ(TObjChain::s_iCount, antennaeBefore + 2);
+    stage.runFrames(20);
+    const TaskHandle task = bug->getTaskID();
+    const int32_t piecesBefore = TObjSphere::s_iCountTotal;
+    gEnemyManager_damageEnemy(100, bug->getCenterPos(), 30);
+    ASSERT_TRUE(stage.runUntil([&] { return hasEnded(task); }, 10));
+    EXPECT_EQ(TObjSphere::s_iCountTotal - piecesBefore, 8);
+    EXPECT_TRUE(stage.runUntil([&] { return TObjChain::s_iCount == antennaeBefore; }, 600));
+}
+
+TEST_F(BugStage, TheFirstOfALoneEnteringBatchLeapsInAndTheRestGather) {
+    enemyKindEntry(kEnemyDango).spawn({.kind = kEnemyDango, .count = 3, .variety = 1});
+    std::vector<B*> bugs;
+    for (B* bug = B::s_pLast; bug; bug = bug->older())
+        bugs.insert(bugs.begin(), bug);
+    ASSERT_EQ(bugs.size(), 3u);
+    EXPECT_EQ(bugs[0]->requestedMode, B::AIMODE_ENTRY);
+    EXPECT_EQ(bugs[1]->requestedMode, B::AIMODE_GATHER);
+    EXPECT_EQ(bugs[2]->requestedMode, B::AIMODE_GATHER);
+}
+
+} // namespace
