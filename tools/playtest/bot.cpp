@@ -3,7 +3,9 @@
 #include "game/core/game_state.h"
 #include "game/core/stage_select.h"
 #include "game/direction/action_sequence.h"
+#include "game/direction/prompt/prompt_types.h"
 #include "game/player/player.h"
+#include "game/score/ranking/letter_grid.h"
 #include "platform/cabinet/scripted_cabinet.h"
 
 namespace playtest {
@@ -13,6 +15,12 @@ constexpr _sVector2d kScreenCentre{680, 384};
 
 /// Where a credit costs more than one coin.
 constexpr int kMostCoinsToEnter = 4;
+
+/// The keys that each side shoots at the name entry, in turn: a name, then the end key.
+constexpr int32_t kNameKeys[kSideCount][4] = {{0, 8, 12, kEndCell}, {0, 2, 4, kEndCell}};
+/// Frames on each key: the sight moves there, rests, and fires once.
+constexpr int64_t kFramesPerKey = 24;
+constexpr int64_t kShotFrame = 16;
 
 bool isAttract() {
     const GamePhase phase = g_Progress.phase;
@@ -43,6 +51,8 @@ void Bot::act(platform::ScriptedCabinet& cabinet) {
             mash(cabinet, side, hand);
         } else if (g_Progress.phase == GamePhase::StageSelect) {
             chooseStage(cabinet, side, hand);
+        } else if (g_Progress.phase == GamePhase::NameEntry) {
+            enterName(side, hand);
         } else {
             play(cabinet, side, hand);
         }
@@ -108,6 +118,20 @@ void Bot::chooseStage(platform::ScriptedCabinet&, int32_t, Hand& hand) {
     hand.triggerHeld = frame_ % 8 == 0;
 }
 
+// Shoots the keys of a short name and then the end key, over and over until the entry is over: a
+// key that is still flying in is simply tried again on the next round.
+void Bot::enterName(int32_t side, Hand& hand) {
+    hand.triggerHeld = false;
+    if (options_.bot != BotKind::Aim) {
+        return;
+    }
+    const int64_t step = frame_ / kFramesPerKey;
+    const int32_t cell = kNameKeys[side][step % std::size(kNameKeys[side])];
+    const _sVector3d onScreen = LetterGrid::project(gridPosOf(cell));
+    hand.sight = {onScreen.x, onScreen.y};
+    hand.triggerHeld = frame_ % kFramesPerKey == kShotFrame;
+}
+
 // Anywhere on the screen, and every control now and then, a coin too.
 void Bot::mash(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand) {
     std::uniform_real_distribution<float> across(0, 1360);
@@ -123,10 +147,10 @@ void Bot::mash(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand) {
     }
 }
 
-// The prompt that decides the ending is the last one of the last stage.
+// The prompt that decides the ending is the last shot of the last stage; the others are played.
 bool Bot::missesThisPrompt() const {
     return options_.missLastPrompt && g_Progress.stage == kLastStage && g_pActionSequence &&
-           !g_pActionSequence->ready;
+           !g_pActionSequence->ready && g_pActionSequence->sequenceNo == kSequence6_1;
 }
 
 } // namespace playtest

@@ -38,6 +38,7 @@ private:
     void enter(platform::ScriptedCabinet& cabinet);
     void play(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand);
     void chooseStage(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand);
+    void enterName(int32_t side, Hand& hand);
     void mash(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand);
     bool missesThisPrompt() const;
 
