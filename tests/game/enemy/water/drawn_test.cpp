@@ -52,4 +52,25 @@ TEST_F(PondStage, EachWaterEnemyIsDrawnWhereItStands) {
     }
 }
 
+TEST_F(PondStage, TheWaterBugAndTheStriderAreHitWhereTheyAreDrawn) {
+    HVZEnemyBase* enemies[] = {
+        new_EnemyLethocerus(_sMatrix34::fromTranslation({40, 20, -80}), nullptr),
+        new_EnemyGerris(_sVector3d(70, kSurface, -100), nullptr)};
+    stage.runFrames(70);
+    for (HVZEnemyBase* enemy : enemies) {
+        enemy->setNoDamageMode(false);
+        stage.cabinet.setTrigger(0, true);
+        EXPECT_TRUE(stage.runUntil(
+            [&] {
+                const _sVector3d sight = EnemyView::project(*enemy->getCenterPos());
+                stage.cabinet.aim(0, sight.x, sight.y);
+                return enemy->isDead();
+            },
+            600))
+            << enemy->getName();
+        stage.cabinet.setTrigger(0, false);
+        stage.runFrames(2);
+    }
+}
+
 } // namespace
