@@ -22,6 +22,7 @@ constexpr float kLatePath = 0.5f;
 constexpr float kPathPull = 0.1f;
 /// The drift of a member that follows from behind grows with how old its point of the path is.
 constexpr float kAgeBoost = 2;
+constexpr float kWallStandoff = 0.05f;
 
 Manager* swarm() {
     return Manager::s_pEnemyHorseflyGroupManager;
@@ -246,16 +247,21 @@ void TEnemyHorsefly::keepFormation() {
 }
 
 /// A step through scenery ends at the hit point plus twice the mirrored overshoot, no longer than
-/// the speed limit, and the fly goes on in that direction.
+/// the speed limit, and the fly goes on in that direction. It stays a little off the surfaces, and
+/// a bounce into a second one ends there: a step that starts on a surface is not seen to cross it,
+/// and would let the fly through, as would a bounce off the ground into a wall.
 _sVector3d TEnemyHorsefly::bounceOffScenery(const _sVector3d& from, _sVector3d to) {
     if (!modules.checker.getCollisionL(to, from))
         return to;
-    const tagNL_COLLI_RESULT& hit = *nlGetColliResult();
+    const tagNL_COLLI_RESULT hit = *nlGetColliResult();
     const _sVector3d overshoot = to - hit.pos;
     const _sVector3d bounce =
         ((overshoot - hit.nrm * (2 * dot(overshoot, hit.nrm))) * 2).limited(speedLimit_);
     velocity_ = bounce;
-    return hit.pos + bounce;
+    const _sVector3d off = hit.pos + hit.nrm * kWallStandoff;
+    if (!modules.checker.getCollisionL(off + bounce, off))
+        return off + bounce;
+    return nlGetColliPos() + nlGetColliNrm() * kWallStandoff;
 }
 
 /// The fly keeps its screen spot and depth of the attack's start while the camera moves, and

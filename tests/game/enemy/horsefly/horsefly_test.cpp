@@ -1,3 +1,4 @@
+#include "content/kit/model/solids.h"
 #include "game/enemy/horsefly/horsefly.h"
 #include "game/enemy/horsefly/horsefly_commands.h"
 #include "game/enemy/horsefly/horsefly_group.h"
@@ -404,6 +405,48 @@ TEST(HorseflyOrders, AStageMakesASwarmSendsItsGroupsAndWaitsUntilTheyAreDone) {
     ASSERT_TRUE(stage.runUntil([] { return g_pVehicle->getFrame() > 0; }, 1500));
     EXPECT_EQ(gEnemyManager_getEnemyNumAll(kEnemyHorsefly), 0);
     EXPECT_FALSE(EnemyHorseflyIsGroupExist());
+}
+
+} // namespace
+
+namespace {
+
+TEST(HorseflyWalls, AFlyThatSteersIntoAWallBouncesOffItAndNeverGetsThrough) {
+    constexpr float kWallZ = -100;
+    constexpr float kHalfWidth = 100;
+    constexpr float kHeight = 80;
+    test::SmallStage stage;
+    stage.addArea("field").set.land(
+        kit::box({2 * kHalfWidth, kHeight, 4}).moved({0, kHeight / 2, kWallZ}),
+        colli::kWall | colli::kSoil);
+    stage.start(0);
+    Fly::SOptionData behind;
+    behind.aimType = Fly::AIMPOS_3D;
+    behind.vector = {0, 20, kWallZ - 60};
+    std::vector<Fly*> flies;
+    for (int i = 0; i < 8; ++i) {
+        const _sMatrix34 at = _sMatrix34::fromTranslation({float(i) * 12 - 42, 20, kWallZ + 30});
+        flies.push_back(static_cast<Fly*>(new_Horsefly(at, &behind)));
+    }
+    bool bounced = false;
+    for (int frame = 0; frame < 400; ++frame) {
+        std::vector<_sVector3d> before;
+        for (const Fly* fly : flies)
+            before.push_back(fly->getPos());
+        stage.runFrames(1);
+        for (size_t i = 0; i < flies.size(); ++i) {
+            const _sVector3d& now = flies[i]->getPos();
+            const bool byTheWall = std::fabs(before[i].x) < kHalfWidth && before[i].y < kHeight;
+            if (byTheWall && before[i].z > kWallZ) {
+                ASSERT_GT(now.z, kWallZ + 2 - 0.01f) << "fly " << i << " through at " << frame;
+            }
+            ASSERT_GT(now.y, -0.01f) << "fly " << i << " under the ground at " << frame;
+            // To the wall, then back by no more than the speed limit.
+            ASSERT_LE(distance(now, before[i]), 2 * 2.5f + 0.1f) << "fly " << i << " at " << frame;
+            bounced |= now.z > before[i].z + 0.1f;
+        }
+    }
+    EXPECT_TRUE(bounced);
 }
 
 } // namespace
