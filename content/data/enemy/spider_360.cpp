@@ -26,9 +26,13 @@ std::vector<EnemyFiles::Clip> clipsOf(const Creature& spider) {
             {"jump", 30, spider.pounce()}};
 }
 
+/// Stages call these spiders seldom, so they are loaded when they first appear, and take no slot
+/// of the scene list before.
+constexpr content::Bank kBank = content::Bank::Extra;
+
 void addFamily(content::Output& out, const char* folder, const Creature& spider,
                TEnemySpiderBase::TYPE type) {
-    EnemyFiles files(out, content::Bank::Common, folder, spider.rig);
+    EnemyFiles files(out, kBank, folder, spider.rig);
     files.add(SpiderData[type].enemyData(), clipsOf(spider));
 }
 
@@ -45,7 +49,7 @@ HVZ_RECIPE(camelSpider) {
     Rig eyes("su_camel_spider_eye");
     eyes.bone("j_chest", "", {0, 0, 0})
         .attach("j_chest", sphere(0.9f, kLemon, 6).moved({1.2f, 0.8f, 3.6f}).paired());
-    out.add(content::Bank::Common, "enemy/su_camel_spider/su_camel_spider_eye.zfo", eyes.bytes());
+    out.add(kBank, "enemy/su_camel_spider/su_camel_spider_eye.zfo", eyes.bytes());
 }
 
 HVZ_RECIPE(caveSpider) {
