@@ -1,3 +1,4 @@
+#include "game/core/game_state.h"
 #include "game/direction/items/timed_items.h"
 #include "game/direction/prompt/check_parameters.h"
 #include "game/direction/prompt/prompt_displays.h"
@@ -266,6 +267,38 @@ TEST_P(PromptSequences, EndAsThePlayersAnswerAndLeaveNothingBehind) {
         EXPECT_NE(outcome.rank[0], kActionFailed);
         break;
     }
+}
+
+TEST_F(PromptSequences, TheFirstStagesLastPromptEndsTheStageThroughItsOutcomeScene) {
+    stage.start(2);
+    hvzActionSq* task = stage.startSequence(kSequence1_3);
+    ASSERT_NE(task, nullptr);
+    const TaskHandle taskId = task->getTaskId();
+    int frame = 0;
+    std::vector<int32_t> scenes;
+    stage.input = [&] {
+        ++frame;
+        if (g_pFDScene->state == hvzFDScene::kPlaying &&
+            (scenes.empty() || scenes.back() != g_pFDScene->currentScene())) {
+            scenes.push_back(g_pFDScene->currentScene());
+        }
+        task = _sIdManager::getAs<hvzActionSq>(taskId);
+        if (task && task->check && g_pActionSequence->checkState == kPhaseAnswer) {
+            for (const Side side : kSides) {
+                answer(stage, *task->check, side, frame);
+            }
+        }
+    };
+    // The scene of the answer plays to its end, and its last frame holds the stage for its result.
+    ASSERT_TRUE(stage.runUntil([] { return g_bStageScorePause; }, 20000));
+    stage.input = nullptr;
+    EXPECT_TRUE(g_Progress.stageEndRequest);
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.back(), 22); // the success
+    EXPECT_NE(g_pActionSequence->getResult(), kVerdictFailed);
+    EXPECT_FALSE(g_pFDScene->idle); // it stands behind the result
+    g_pFDScene->del();
+    g_bStageScorePause = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySequence, PromptSequences,
