@@ -59,7 +59,8 @@ int framesOf(int32_t scene, const SceneRecord& record) {
     if (record.trunkNo == 0 && record.stage != kVerdictStage) {
         return 150; // a stage's title
     }
-    return kVerdictScenes.holds(scene) ? 240 : 90 + 10 * (scene % 4);
+    // The verdict's scene lasts as long as its board.
+    return kVerdictScenes.holds(scene) ? 900 : 90 + 10 * (scene % 4);
 }
 
 /// The figures that the stages' own scenes play too, whose files are made with them.
@@ -203,6 +204,13 @@ public:
                          .moved({distance * std::sin(angle), 0.5f, distance * std::cos(angle)});
         }
         ground_ = file_.addResource(modelFile(file_.uniqueName(), patch));
+        if (stage == kVerdictStage) {
+            // The verdict's scenes have no stage behind them, so they bring an evening sky.
+            const Mesh dome =
+                sphere(400, kSky, 16).gradient(rgb(0xF2A65A), rgb(0x3B4F8C)).moved({0, -60, 0});
+            sky_ = file_.addResource(
+                modelFile(file_.uniqueName(), dome, {.lit = false, .twoSided = true}));
+        }
         for (const int32_t row : bound_) {
             virtual_[row] = file_.addVirtualResource(row);
         }
@@ -221,6 +229,9 @@ public:
         shots.camera(
             cameraClip(record.name, frames, [=](float t) { return shotOf(pattern, t, seed); }));
         shots.model(ground_);
+        if (sky_) {
+            shots.model(*sky_);
+        }
         addBackdropMarkers(shots.branch(kBackdropBranch), first);
         addCast(shots, scenes, castOf(scenes, stage_, claims));
     }
@@ -296,6 +307,7 @@ private:
     int32_t stage_;
     std::vector<int32_t> bound_;
     int32_t ground_ = 0;
+    std::optional<int32_t> sky_;
     std::set<int32_t> shown_;
     std::map<int32_t, int32_t> virtual_;
     std::map<int32_t, std::unique_ptr<content::cast::Figure>> figures_;
