@@ -119,7 +119,7 @@ void ScoreManager::averageRanks() {
 }
 
 void ScoreManager::setTotalScore(bool /*twoPlayerGame*/, int32_t lastStage) {
-    const int32_t last = lastStage < 0 ? kLastStage : std::min(currentStage(), lastStage);
+    const int32_t last = lastStage < 0 ? currentStage() : std::min(currentStage(), lastStage);
     totalScore = {};
     for (int32_t stage = kStage1; stage <= last && isStageSlot(stage); ++stage) {
         for (const Side side : kSides) {

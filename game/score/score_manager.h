@@ -65,8 +65,8 @@ public:
 
     /// Closes the current stage: takes the players' points, ranks them and rates the tally.
     void setResultStageClear(bool twoPlayerGame);
-    /// Sums the stages numbered from 1 to the current one, or to `lastStage` when that is lower. A
-    /// negative `lastStage` sums all, so a game that ends in stage 2 keeps a stage 3 played before.
+    /// Sums the stages numbered from 1 to the current one, or to `lastStage` when that is lower; a
+    /// negative `lastStage` stands for the current one. The order of play is not consulted.
     void setTotalScore(bool twoPlayerGame, int32_t lastStage);
     /// 0 is the best.
     int32_t getPlayerStageRank(int32_t player, int32_t stage) const;

@@ -93,6 +93,12 @@ TEST(ScoreManager, ThePlayOrderKeepsEightStagesAndTheTotalsFollowTheStageNumbers
     EXPECT_EQ(scores.totalScoreAll, 336);
     scores.setTotalScore(true, kStage1);
     EXPECT_EQ(scores.totalScore, (ScoreManager::PerSide{101, 12}));
+    // A game that ends in stage 2 sums the slots up to it, though stage 3 was played before.
+    scores.setTotalScore(true, -1);
+    EXPECT_EQ(scores.totalScore, (ScoreManager::PerSide{302, 34}));
+    g_Progress.stage = kStage3;
+    scores.setTotalScore(true, -1);
+    EXPECT_EQ(scores.totalScore, (ScoreManager::PerSide{603, 66}));
 
     // 30, 90, 60, then five times stage 5's 0.
     EXPECT_EQ(scores.getCompatibilityAverageAllStage(), 180 / 8);
