@@ -189,6 +189,11 @@ Color groundOf(int32_t stage) {
     }
 }
 
+/// Where the parts of the scenery stand: side by side, behind the cast.
+Vec3 backdropPlaceOf(size_t part, size_t parts) {
+    return {(float(part) - float(parts - 1) / 2) * 60, 0, -40};
+}
+
 /// One stage's scene file as it is filled.
 class SceneFile {
 public:
@@ -239,12 +244,15 @@ public:
     void addTo(content::Output& out) const { file_.addTo(out, bankOf(stage_)); }
 
 private:
-    /// Leaf j stands where part j of the stage's scenery is to be put.
+    /// Leaf j stands where part j of the stage's scenery is to be put. It is drawn, too small to
+    /// be seen, so that its node follows it.
     void addBackdropMarkers(fx::Layer layer, int32_t scene) {
         const auto parts = backdropPartsOf(scene);
+        if (!parts.empty() && !marker_) {
+            marker_ = file_.addResource(modelFile(file_.uniqueName(), box(Vec3::one * 0.01f)));
+        }
         for (size_t j = 0; j < parts.size(); ++j) {
-            const float x = (float(j) - float(parts.size() - 1) / 2) * 60;
-            layer.model(ground_).at({x, 0, -40}).leaf().hide();
+            layer.model(*marker_).at(backdropPlaceOf(j, parts.size()));
         }
     }
 
@@ -308,6 +316,7 @@ private:
     std::vector<int32_t> bound_;
     int32_t ground_ = 0;
     std::optional<int32_t> sky_;
+    std::optional<int32_t> marker_;
     std::set<int32_t> shown_;
     std::map<int32_t, int32_t> virtual_;
     std::map<int32_t, std::unique_ptr<content::cast::Figure>> figures_;

@@ -91,7 +91,8 @@ TEST_F(CutScenes, OnePressSkipsTheWholeOpening) {
 }
 
 TEST_F(CutScenes, TheCastStandsWhereTheGameDressesItAndIsDrawn) {
-    // Scene 3: the second player's character at (2, 0), the first at (2, 1), a bag at (2, 6).
+    // Scene 3: the second player's character at (2, 0), the first at (2, 1), a bag at (2, 6), and
+    // four parts of the scenery.
     player().start(3, 1);
     stage.runFrames(40);
     ASSERT_EQ(player().state, hvzFDScene::kPlaying);
@@ -106,6 +107,17 @@ TEST_F(CutScenes, TheCastStandsWhereTheGameDressesItAndIsDrawn) {
         }
         EXPECT_TRUE(found) << branch << ' ' << leaf << ' ' << bone;
     }
+    // The scenery's places, one leaf of branch 1 for each part, follow the scene.
+    std::vector<_sVector3d> places;
+    for (int32_t leaf = 0; leaf < 3; ++leaf) {
+        TkObject3D* marker = trunk()->searchTkObject3D(1, leaf);
+        ASSERT_NE(marker, nullptr) << leaf;
+        ASSERT_NE(marker->sceneObject().getTree(), nullptr) << leaf;
+        places.push_back(marker->sceneObject().getTree()->pRootNode->mtxW.translation());
+    }
+    EXPECT_GT(distance(places[0], places[1]), 10);
+    EXPECT_GT(distance(places[1], places[2]), 10);
+    EXPECT_EQ(trunk()->searchTkObject3D(1, 4), nullptr);
     const test::Screenshot shot = snap("cut_scene");
     // Not a black picture: the ground, the sky and the cast.
     const int lit = shot.countIn(0, 0, shot.width(), shot.height(),
