@@ -291,6 +291,9 @@ void addLooseJoints(Rig& rig) {
         hang(rig, "j_tm_bag", "j_chest", {1.8f, 9.4f, -1.2f},
              bevelledBox({1.6f, 2, 1.2f}, 0.2f, kRust));
         hang(rig, "j_tm_strap_fl", "j_chest", {1.2f, 12, 1}, box({0.3f, 1.2f, 0.2f}, kBark));
+    } else if (has(name, "crew")) {
+        hang(rig, "j_tm_bag", "j_pelvis", {-1.8f, 8.2f, 0.6f},
+             cylinder(0.7f, 1.8f, kOlive, 8).moved({0, -1.8f, 0}));
     } else if (has(name, "fesk")) {
         hang(rig, "j_tm_skirt", "j_pelvis", {0, 8.2f, 0},
              cone(2.2f, 2.6f, kScarlet, 10).turned({180, 0, 0}));

@@ -78,8 +78,9 @@ bool isPerson(int32_t resource) {
 // that the scene's stage binds and no other stage has taken. Every model that is written lies in
 // one bank, with the one stage that shows it.
 constexpr int32_t kNobody = -1;
-const std::vector<int32_t> kVeliaCarries = {47, 52, 41, 42, 93, 17};
-const std::vector<int32_t> kDunmoCarries = {46, 58, 41, 42, 93, 17, 19};
+// The crew of the first stage carry their bags on them.
+const std::vector<int32_t> kVeliaCarries = {3, 47, 52, 41, 42, 93, 17};
+const std::vector<int32_t> kDunmoCarries = {4, 46, 58, 41, 42, 93, 17, 19};
 const std::vector<int32_t> kWearers[kPartSlotCount] = {
     {10, 85, 9, 32},
     {10, 85, 9, 32}, // the spider boss
@@ -231,9 +232,9 @@ public:
         const auto pattern = static_cast<Pattern>(first % 4);
         const float seed = static_cast<float>(first);
         fx::Layer shots = file_.world(static_cast<uint32_t>(trunk), frames);
-        shots.camera(
-            cameraClip(record.name, frames, [=](float t) { return shotOf(pattern, t, seed); }));
-        shots.model(ground_);
+        // The camera's clip plays on the ground, which saves the file a model of its own.
+        shots.model(ground_).play({file_.addMotion(
+            cameraClip(record.name, frames, [=](float t) { return shotOf(pattern, t, seed); }))});
         if (sky_) {
             shots.model(*sky_);
         }
@@ -244,15 +245,17 @@ public:
     void addTo(content::Output& out) const { file_.addTo(out, bankOf(stage_)); }
 
 private:
-    /// Leaf j stands where part j of the stage's scenery is to be put. It is drawn, too small to
-    /// be seen, so that its node follows it.
+    /// Leaf j stands where part j of the stage's scenery is to be put: someone of the stage, for
+    /// a leaf that is drawn moves its nodes along.
     void addBackdropMarkers(fx::Layer layer, int32_t scene) {
         const auto parts = backdropPartsOf(scene);
-        if (!parts.empty() && !marker_) {
-            marker_ = file_.addResource(modelFile(file_.uniqueName(), box(Vec3::one * 0.01f)));
-        }
+        const int32_t row = standInsOf(stage_).front();
         for (size_t j = 0; j < parts.size(); ++j) {
-            layer.model(*marker_).at(backdropPlaceOf(j, parts.size()));
+            fx::Element marker = layer.model(virtual_.at(row)).at(backdropPlaceOf(j, parts.size()));
+            if (const auto motion = motionOf(row, Mood::Still)) {
+                marker.play({*motion}, fx::Repeat::Loop);
+            }
+            shown_.insert(row);
         }
     }
 
@@ -316,7 +319,6 @@ private:
     std::vector<int32_t> bound_;
     int32_t ground_ = 0;
     std::optional<int32_t> sky_;
-    std::optional<int32_t> marker_;
     std::set<int32_t> shown_;
     std::map<int32_t, int32_t> virtual_;
     std::map<int32_t, std::unique_ptr<content::cast::Figure>> figures_;
