@@ -39,7 +39,13 @@ int32_t EffectFile::texture(const Image& image, Edges edges) {
 
 int32_t EffectFile::texture(Stock stock) {
     if (!stock_.contains(stock)) {
-        stock_[stock] = texture(picture(stock));
+        // One name for every file's copy: the game then keeps a single database of it, however
+        // many effects are loaded, and it has room for few.
+        const std::string name = "fx_stock_" + std::to_string(static_cast<int>(stock));
+        SceneBuilder scene(name);
+        _sSerial::_sTexture* surface = scene.addTexture(name, picture(stock));
+        surface->wrapU = surface->wrapV = _sSerial::_sTexture::kWrapClamp;
+        stock_[stock] = addScene(scene);
     }
     return stock_[stock];
 }
