@@ -60,45 +60,35 @@ TEnemySpider::TEnemySpider(const _sMatrix34& matrix, const HVZEnemyOptionData* o
 }
 
 int32_t TEnemySpider::Act2Seq(int32_t action) {
-    switch (action) {
-    case ACT_BASE:
-        return kWait;
-    case ACT_NORMAL_WALK_FORWARD:
-        return poseSequence_;
-    case ACT_NORMAL_WALK_BACKWARD:
-        return kWalkBackward;
-    case ACT_NORMAL_TURN_RIGHT:
-        return kTurnRight;
-    case ACT_NORMAL_TURN_LEFT:
-        return kTurnLeft;
-    case ACT_NORMAL_RUN:
-    case ACT_JUMP:
-        return kRun;
-    case ACT_ATTACK01: {
+    static constexpr ActionTable kActions = {
+        .walkBackward = kWalkBackward,
+        .turnRight = kTurnRight,
+        .turnLeft = kTurnLeft,
+        .run = kRun,
+        .damagePoseFirst = kDamagePoseFirst,
+        .damagePoseLast = kDamagePoseLast,
+        .damageJc = kDamageJc01,
+        .damageJcCount = 1,
+        .death = kDeath,
+        .deathCount = kDeathCount,
+    };
+    if (action == ACT_ATTACK01) {
         if (isAlongBaseDirection())
             return kAttackFront;
-        const _sVector3d fromCamera =
-            (getPosition() - gEnemyManager_getCamPos()).horizontal().normalized(_sVector3d::unitPZ);
         const bool odd = (_sSystem::ulCount & 1) != 0;
-        const bool onLeft = dot(fromCamera, modules.so.getWorldMatrix().axisX()) < 0;
-        const int32_t side =
-            onLeft ? (odd ? kAttackLeftA : kAttackLeftB) : (odd ? kAttackRightA : kAttackRightB);
+        const int32_t side = isSeenFromLeft() ? (odd ? kAttackLeftA : kAttackLeftB)
+                                              : (odd ? kAttackRightA : kAttackRightB);
         return _sRandom::getRandMT_F32() < s_fRatioFrontAttackInSide ? kAttackFront : side;
     }
-    case ACT_DAMAGE01:
+    if (action == ACT_DAMAGE01)
         return kDamage01 + randomBelow(kDamage01Count);
-    case ACT_DAMAGE_POSE:
-        return damagePoseOf(kDamagePoseFirst, kDamagePoseLast);
-    case ACT_DAMAGE_JC01:
-        return kDamageJc01;
-    case ACT_DEATH:
-        return kDeath + randomBelow(kDeathCount);
-    default:
-        if (action >= ACT_DAMAGE_SC01 && action <= ACT_DAMAGE_MS02)
-            return kDamageOfAction[action - ACT_DAMAGE_SC01];
-        const int32_t current = modules.so.getCurrentSequence();
-        return isWalk(current) ? current : kWait;
-    }
+    if (action >= ACT_DAMAGE_SC01 && action <= ACT_DAMAGE_MS02)
+        return kDamageOfAction[action - ACT_DAMAGE_SC01];
+    if (const int32_t sequence = sequenceOfAction(kActions, action);
+        sequence != HVZEnemySOModule::kNone)
+        return sequence;
+    const int32_t current = modules.so.getCurrentSequence();
+    return isWalk(current) ? current : kWait;
 }
 
 void TEnemySpider::esbProcessSequenceFunc(int32_t sequence) {
@@ -118,15 +108,10 @@ void TEnemySpider::esbProcessSequenceFunc(int32_t sequence) {
 void TEnemySpider::esbAnimLoopFunc() {
     const int32_t current = modules.so.getCurrentSequence();
     if (isWalk(current)) {
-        if (isAlongBaseDirection()) {
+        if (isAlongBaseDirection())
             poseSequence_ = kWalkForward;
-        } else {
-            const _sVector3d fromCamera = (getPosition() - gEnemyManager_getCamPos())
-                                              .horizontal()
-                                              .normalized(_sVector3d::unitPZ);
-            const bool onLeft = dot(fromCamera, modules.so.getWorldMatrix().axisX()) < 0;
-            poseSequence_ = onLeft ? kWalkLeft : kWalkRight;
-        }
+        else
+            poseSequence_ = isSeenFromLeft() ? kWalkLeft : kWalkRight;
     } else if (current == kWalkDamageLeft || current == kWalkDamageRight) {
         poseSequence_ = kWalkForward;
     }

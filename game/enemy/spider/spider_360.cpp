@@ -129,35 +129,28 @@ CueId TEnemySpider360::getSoundCodeFunc(HVZEnemySoundModule::ITEM_SE item) {
 }
 
 int32_t TEnemySpider360::Act2Seq(int32_t action) {
-    switch (action) {
-    case ACT_BASE:
-        return kWait;
-    case ACT_NORMAL_WALK_FORWARD:
-        return poseSequence_;
-    case ACT_NORMAL_WALK_BACKWARD:
-        return kWalkBackward;
-    case ACT_NORMAL_TURN_RIGHT:
-        return kTurnRight;
-    case ACT_NORMAL_TURN_LEFT:
-        return kTurnLeft;
-    case ACT_NORMAL_RUN:
-    case ACT_JUMP:
-        return kRun;
-    case ACT_ATTACK01:
+    static constexpr ActionTable kActions = {
+        .walkBackward = kWalkBackward,
+        .turnRight = kTurnRight,
+        .turnLeft = kTurnLeft,
+        .run = kRun,
+        .damagePoseFirst = kDamagePoseFirst,
+        .damagePoseLast = kDamagePoseLast,
+        .damageJc = kDamageJc01,
+        .damageJcCount = 1,
+        .death = kDeath,
+        .deathCount = kDeathCount,
+    };
+    if (action == ACT_ATTACK01)
         return kAttack01;
-    case ACT_DAMAGE_POSE:
-        return damagePoseOf(kDamagePoseFirst, kDamagePoseLast);
-    case ACT_DAMAGE_JC01:
-        return kDamageJc01;
-    case ACT_DEATH:
-        return kDeath + randomBelow(kDeathCount);
-    default:
-        // The cave and stage-5 spiders keep walking while the ride carries the players on.
-        if ((type_ == TYPE_CAVE || type_ == TYPE_STAGE5) && g_pVehicle &&
-            rideVelocity().lengthSquared() > kRideChaseSquared)
-            return poseSequence_;
-        return kWait;
-    }
+    if (const int32_t sequence = sequenceOfAction(kActions, action);
+        sequence != HVZEnemySOModule::kNone)
+        return sequence;
+    // The cave and stage-5 spiders keep walking while the ride carries the players on.
+    if ((type_ == TYPE_CAVE || type_ == TYPE_STAGE5) && g_pVehicle &&
+        rideVelocity().lengthSquared() > kRideChaseSquared)
+        return poseSequence_;
+    return kWait;
 }
 
 void TEnemySpider360::esbProcessSequenceFunc(int32_t sequence) {

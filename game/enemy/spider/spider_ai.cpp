@@ -157,6 +157,38 @@ bool TEnemySpiderBase::isAlongBaseDirection() const {
     return std::fabs(dot(fromCamera, gEnemyManager_getBaseDirection())) > kHalfCos45;
 }
 
+bool TEnemySpiderBase::isSeenFromLeft() const {
+    const _sVector3d fromCamera =
+        (getPosition() - gEnemyManager_getCamPos()).horizontal().normalized(_sVector3d::unitPZ);
+    return dot(fromCamera, modules.so.getWorldMatrix().axisX()) < 0;
+}
+
+int32_t TEnemySpiderBase::sequenceOfAction(const ActionTable& table, int32_t action) {
+    switch (action) {
+    case ACT_BASE:
+        return 0;
+    case ACT_NORMAL_WALK_FORWARD:
+        return poseSequence_;
+    case ACT_NORMAL_WALK_BACKWARD:
+        return table.walkBackward;
+    case ACT_NORMAL_TURN_RIGHT:
+        return table.turnRight;
+    case ACT_NORMAL_TURN_LEFT:
+        return table.turnLeft;
+    case ACT_NORMAL_RUN:
+    case ACT_JUMP:
+        return table.run;
+    case ACT_DAMAGE_POSE:
+        return damagePoseOf(table.damagePoseFirst, table.damagePoseLast);
+    case ACT_DAMAGE_JC01:
+        return table.damageJc + (table.damageJcCount > 1 ? randomBelow(table.damageJcCount) : 0);
+    case ACT_DEATH:
+        return table.death + randomBelow(table.deathCount);
+    default:
+        return HVZEnemySOModule::kNone;
+    }
+}
+
 void TEnemySpiderBase::beginToAttackFunc() {
     const _sVector3d camera = gEnemyManager_getCamPos();
     const _sVector3d toCamera =

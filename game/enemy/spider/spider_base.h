@@ -245,8 +245,24 @@ protected:
     virtual void esbAnimLoopFunc() = 0;
     virtual void esbProcessMotionFunc() {}
 
+    /// Where a variant's actions of movement, damage and death lead, in its own sequences.
+    struct ActionTable {
+        int32_t walkBackward;
+        int32_t turnRight;
+        int32_t turnLeft;
+        int32_t run; ///< Also for "JUMP".
+        int32_t damagePoseFirst, damagePoseLast;
+        int32_t damageJc, damageJcCount; ///< One of so many from `damageJc`.
+        int32_t death, deathCount;
+    };
+
+    /// The sequence of an action that the table covers, else `HVZEnemySOModule::kNone`.
+    int32_t sequenceOfAction(const ActionTable& table, int32_t action);
     /// Whether the spider is seen from the camera within 45 degrees of the ride's heading.
     bool isAlongBaseDirection() const;
+    /// Whether the camera sees the spider on its own left, so to speak: the spider lies on the
+    /// camera's side of its right.
+    bool isSeenFromLeft() const;
     /// Water spider B's step of its walk; the option records of its walk ask for it.
     virtual void processWalkTranslation() {}
     /// The uniform choice of `repeat rule` for damage poses in [first, last].

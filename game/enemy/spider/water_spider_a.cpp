@@ -97,29 +97,22 @@ void TEnemySpiderWA::shiftDiveFunc(bool entering) {
 }
 
 int32_t TEnemySpiderWA::Act2Seq(int32_t action) {
-    switch (action) {
-    case ACT_NORMAL_WALK_FORWARD:
-        return poseSequence_;
-    case ACT_NORMAL_WALK_BACKWARD:
-        return kWalkBackward;
-    case ACT_NORMAL_TURN_RIGHT:
-        return kTurnRight;
-    case ACT_NORMAL_TURN_LEFT:
-        return kTurnLeft;
-    case ACT_NORMAL_RUN:
-    case ACT_JUMP:
-        return kRun;
-    case ACT_ATTACK01:
+    static constexpr ActionTable kActions = {
+        .walkBackward = kWalkBackward,
+        .turnRight = kTurnRight,
+        .turnLeft = kTurnLeft,
+        .run = kRun,
+        .damagePoseFirst = kDamagePoseFirst,
+        .damagePoseLast = kDamagePoseLast,
+        .damageJc = kDamageJc01,
+        .damageJcCount = 1,
+        .death = kDeath,
+        .deathCount = kDeathCount,
+    };
+    if (action == ACT_ATTACK01)
         return kAttackStart + randomBelow(kAttackStartLast - kAttackStart + 1);
-    case ACT_DAMAGE_POSE:
-        return damagePoseOf(kDamagePoseFirst, kDamagePoseLast);
-    case ACT_DAMAGE_JC01:
-        return kDamageJc01;
-    case ACT_DEATH:
-        return kDeath + randomBelow(kDeathCount);
-    default:
-        return kWait;
-    }
+    const int32_t sequence = sequenceOfAction(kActions, action);
+    return sequence != HVZEnemySOModule::kNone ? sequence : kWait;
 }
 
 void TEnemySpiderWA::enqueueAttack(int32_t k) {

@@ -44,34 +44,30 @@ TEnemySpiderWB::TEnemySpiderWB(const _sMatrix34& matrix, const HVZEnemyOptionDat
 }
 
 int32_t TEnemySpiderWB::Act2Seq(int32_t action) {
-    switch (action) {
-    case ACT_NORMAL_WALK_FORWARD:
-        return poseSequence_;
-    case ACT_NORMAL_RUN:
-    case ACT_JUMP:
-        return kJump;
-    case ACT_ATTACK01: {
+    static constexpr ActionTable kActions = {
+        .walkBackward = kWait,
+        .turnRight = kWait,
+        .turnLeft = kWait,
+        .run = kJump,
+        .damagePoseFirst = kDamageFirst,
+        .damagePoseLast = kDamageLast,
+        .damageJc = kDamageFirst,
+        .damageJcCount = kDamageLast - kDamageFirst + 1,
+        .death = kDeath,
+        .deathCount = kDeathCount,
+    };
+    if (action == ACT_ATTACK01) {
         if (isAlongBaseDirection())
             return kAttackFront + randomBelow(kAttackFrontCount);
-        const _sVector3d fromCamera =
-            (getPosition() - gEnemyManager_getCamPos()).horizontal().normalized(_sVector3d::unitPZ);
         const bool odd = (_sSystem::ulCount & 1) != 0;
-        const bool onLeft = dot(fromCamera, modules.so.getWorldMatrix().axisX()) < 0;
-        const int32_t side = onLeft ? (odd ? kAttackLeftOdd : kAttackLeftEven)
-                                    : (odd ? kAttackRightOdd : kAttackRightEven);
+        const int32_t side = isSeenFromLeft() ? (odd ? kAttackLeftOdd : kAttackLeftEven)
+                                              : (odd ? kAttackRightOdd : kAttackRightEven);
         if (_sRandom::getRandMT_F32() < s_fRatioFrontAttackInSide)
             return kAttackFront + randomBelow(kAttackFrontCount);
         return side;
     }
-    case ACT_DAMAGE_POSE:
-        return damagePoseOf(kDamageFirst, kDamageLast);
-    case ACT_DAMAGE_JC01:
-        return kDamageFirst + randomBelow(kDamageLast - kDamageFirst + 1);
-    case ACT_DEATH:
-        return kDeath + randomBelow(kDeathCount);
-    default:
-        return kWait;
-    }
+    const int32_t sequence = sequenceOfAction(kActions, action);
+    return sequence != HVZEnemySOModule::kNone ? sequence : kWait;
 }
 
 void TEnemySpiderWB::esbProcessSequenceFunc(int32_t sequence) {
