@@ -42,10 +42,10 @@ TkColorReal channels(const Jitter (&color)[4], float Jitter::*part) {
     return {color[0].*part, color[1].*part, color[2].*part, color[3].*part};
 }
 
-/// Each channel times 255, truncated, and at most 255.
+/// Each channel times 255, truncated, and at most 255, of which the low byte is kept.
 _sColor8 toBytes(const TkColorReal& color) {
     const auto byte = [](float v) {
-        return static_cast<uint8_t>(std::clamp(_sMath::toInt(v * 255), 0, 255));
+        return static_cast<uint8_t>(std::min(_sMath::toInt(v * 255), 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
@@ -132,8 +132,9 @@ public:
         if (!built_ || released_ || leaf_->resourceKind != _fddLeafControl::kQuad || !texture) {
             return;
         }
+        // The strips take the texture's surfaces in turn, so one without any cannot be drawn.
         const int32_t surfaces = texture->surfaceCount();
-        if (surfaces <= 0) {
+        if (!require(surfaces > 0)) {
             return;
         }
         int32_t surface = leaf_->texturePattern >= 0 && leaf_->texturePattern < surfaces

@@ -184,6 +184,25 @@ TEST_F(Trails, ACountLimitIsCheckedBeforeEachFramesSparkles) {
     EXPECT_EQ(particlesOf(queued).size(), 13u);
 }
 
+TEST_F(Trails, AReversedCountRangeGivesItsMinimumAndAnEmptyOneNothing) {
+    for (const auto& [least, most, expected] :
+         {std::tuple{3, 1, 3u}, std::tuple{3, 2, 0u}, std::tuple{2, 2, 2u}}) {
+        kit::EffectBuilder one;
+        kit::EffectBranch& branch = one.addTrunk().addBranch();
+        test::hiddenQuad(one, branch)
+            .addModule(fdm::kSparklingTail, paramsOf<fdm::SparklingTail>([&](auto& record) {
+                           record.leastPerFrame = least;
+                           record.mostPerFrame = most;
+                           record.look.poolSize = 64;
+                           record.link(record.paint.colorKeys, {{0, {1, 1, 1, 1}}});
+                       }));
+        test::LoadedEffect running(one);
+        frame(running);
+        const size_t total = particlesOf(frame(running)).size();
+        EXPECT_EQ(total, expected == 0 ? 0 : 1 + expected) << least << " to " << most;
+    }
+}
+
 kit::Params screenQuad(float scrollU = 0, int32_t scrollStart = 0, int32_t scrollEnd = 0) {
     return paramsOf<fdm::TexScreen>([&](auto& record) {
         record.scrollU = scrollU;
