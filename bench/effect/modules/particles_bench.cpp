@@ -1,10 +1,12 @@
 // The particle modules against a bare loop that does the least they must: integrate 10,000
-// positions and write a quad's vertex for each. Compare the two "per_particle" figures (the
-// module may cost three times as much) and check that "allocations" stays 0.
+// positions and write a quad's vertex for each, into an array or through the primitive store as
+// the modules do. Compare the "per_particle" figures (the module may cost three times as much as
+// the bare loop) and check that "allocations" stays 0.
 
 #include "content/kit/effects/block.h"
 #include "content/kit/image.h"
 #include "effect/kernel/kiv_fandrell_system.h"
+#include "effect/kernel/tk_env.h"
 #include "tests/effect/loaded_effect.h"
 #include "tests/support/allocations.h"
 #include "tests/support/view.h"
@@ -23,8 +25,20 @@ void setCounters(benchmark::State& state, size_t allocations) {
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 
-/// Particles that live `kLife` frames and are born again where they started.
+/// Empties the view and makes this frame's primitives available again, as drawing does.
+void nextFrame(test::View& view) {
+    view.restart();
+    TkEnv::DrawAllPrimitive(g_pEnv);
+}
+
+/// Particles that live `kLife` frames and are born again where they started. They are written to
+/// an array, or else submitted as the modules submit theirs.
+template <bool kSubmitted>
 void bareLoop(benchmark::State& state) {
+    const test::PrimitiveBuffers buffers(0x100000, 4096);
+    test::View view(1, 4096);
+    const std::unique_ptr<KivFandrellSystem> system(
+        KivFandrellSystem::initialize(1, &view, nullptr, KivFandrellSystem::kDefaultListSize));
     struct Particle {
         _sVector3d position, velocity, acceleration;
         float life;
@@ -36,6 +50,12 @@ void bareLoop(benchmark::State& state) {
     std::vector<TkParticleVertex> vertices(kParticles);
     const float step = 1;
     for (auto _ : state) {
+        if (kSubmitted) {
+            system->preTrunkDraw();
+            TkPrimitiveBegin();
+            TkPrimitiveSetType(kTkPrimitiveParticles, true);
+            TkPrimitiveBeginParticleVertex();
+        }
         for (int i = 0; i < kParticles; ++i) {
             Particle& particle = particles[i];
             particle.velocity += particle.acceleration * step;
@@ -46,13 +66,22 @@ void bareLoop(benchmark::State& state) {
             }
             vertices[i] = {
                 .position = particle.position, .color = _sColor8::white, .width = 1, .height = 1};
+            if (kSubmitted) {
+                g_pEnv->AddPrimitiveStoreVertex(&vertices[i]);
+            }
+        }
+        if (kSubmitted) {
+            TkPrimitiveEndParticleVertex();
+            TkPrimitiveEnd();
+            nextFrame(view);
         }
         benchmark::DoNotOptimize(vertices.data());
         benchmark::ClobberMemory();
     }
     setCounters(state, 0);
 }
-BENCHMARK(bareLoop);
+BENCHMARK(bareLoop<false>)->Name("bareLoop");
+BENCHMARK(bareLoop<true>)->Name("bareLoopSubmitted");
 
 /// A pooled particle module in its steady state, exec and draw.
 void particleModule(benchmark::State& state) {
@@ -76,7 +105,7 @@ void particleModule(benchmark::State& state) {
     const auto frame = [&] {
         system->preTrunkDraw();
         running.run();
-        view.restart();
+        nextFrame(view);
     };
     for (int i = 0; i < 2 * kLife; ++i) {
         frame();
