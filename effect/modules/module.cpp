@@ -30,13 +30,16 @@ bool ModuleBase::require(bool condition) {
     return condition;
 }
 
-WdMatrix ModuleBase::followedNode(int32_t node, const WdMatrix& leafMatrix) const {
-    WdMatrix matrix;
+WdMatrix ModuleBase::_GetUseMatrix(const WdMatrix& leafMatrix) const {
     if (branchRecord_->coordinateMode == _fddBranchData::kTrunkNode) {
-        matrix = trunk_->matrix;
-    } else if (branchRecord_->coordinateMode == _fddBranchData::kFollowBranch) {
-        matrix = leafMatrix;
+        return trunk_->matrix;
     }
+    return branchRecord_->coordinateMode == _fddBranchData::kFollowBranch ? leafMatrix
+                                                                          : WdMatrix::unit;
+}
+
+WdMatrix ModuleBase::followedNode(int32_t node, const WdMatrix& leafMatrix) const {
+    WdMatrix matrix = _GetUseMatrix(leafMatrix);
     branch_->coordinateObject->GetNodeConverted(&matrix, &matrix, node);
     return matrix;
 }

@@ -50,6 +50,9 @@ public:
     }
 
 protected:
+    /// What node matrices are converted from: the trunk's matrix, the leaf's, or the identity, by
+    /// how the branch follows its coordinate.
+    WdMatrix _GetUseMatrix(const WdMatrix& leafMatrix) const;
     /// The world matrix of a node of the model that the branch follows, which must exist.
     WdMatrix followedNode(int32_t node, const WdMatrix& leafMatrix) const;
 

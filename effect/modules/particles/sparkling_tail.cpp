@@ -69,7 +69,7 @@ public:
             std::copy_backward(positions_.begin(), positions_.begin() + kept_ - 1,
                                positions_.begin() + kept_);
         }
-        positions_[0] = followedPoint(*matrix);
+        positions_[0] = _GetNodeWorldPos(*matrix);
         filled_ = std::min(filled_ + 1, kept_);
         if (!pool_.hasReached(param.limit, elapsed_)) {
             emit(moving ? drawCount() : 1);
@@ -90,7 +90,7 @@ public:
     const ParticlePool& pool() const { return pool_; }
 
 private:
-    Vec3 followedPoint(const WdMatrix& matrix) const {
+    Vec3 _GetNodeWorldPos(const WdMatrix& matrix) const {
         if (param.node >= 0 && branch_->coordinateObject) {
             const WdMatrix node = followedNode(param.node, matrix);
             return node.translation() + transformDirection(node, param.offset);
@@ -117,8 +117,7 @@ private:
         const auto n = static_cast<float>(count);
         if (filled_ < kept_ || param.path == SparklingTail::kLine) {
             for (int32_t j = 0; j < count; ++j) {
-                const float t = static_cast<float>(j) / n;
-                _CreateParticle(positions_[0] * (1 - t) + positions_[1] * t);
+                _CreateParticle(_GetLinearPoint(static_cast<float>(j) / n));
             }
         } else if (param.path == SparklingTail::kBezier) {
             const KfVector points[3] = {{positions_[0], 0}, {positions_[1], 0}, {positions_[2], 0}};
@@ -133,6 +132,9 @@ private:
             }
         }
     }
+
+    /// From the newest position (0) back toward the one before it (1).
+    Vec3 _GetLinearPoint(float t) const { return positions_[0] * (1 - t) + positions_[1] * t; }
 
     void _CreatePointSplineObject() {
         std::array<WdInterpolationKBSpline::Key, kSplinePoints> keys;

@@ -82,7 +82,7 @@ private:
     }
 
     void _UpdateVertex(float step, const WdMatrix& matrix) {
-        const Vec3 point = nodePlace(param.node, param.offset, matrix);
+        const Vec3 point = _GetNodeWorldPos(param.node, param.offset, matrix);
         if (filled_ == 0) {
             head_ = 0;
             filled_ = 1;
@@ -246,7 +246,9 @@ public:
     }
 
     void DrawCallingNow(WdMatrix*, float) override {
-        if (!IsDebug()) {
+        if (IsDebug()) {
+            _DrawLine();
+        } else {
             drawStrip();
         }
     }
@@ -259,6 +261,9 @@ private:
         std::vector<WdInterpolationKBSpline::Key> keys;
         WdInterpolationKBSpline spline;
     };
+
+    /// Debug mode would show the edges' paths; this renderer draws nothing for them.
+    void _DrawLine() const {}
 
     void _SetInit() override {
         head_ = 0;
@@ -280,6 +285,15 @@ private:
             }
         }
         resetTextureCoordinates();
+    }
+
+    /// Both edges; the second takes the first one's node when it names none.
+    void _GetNodeWorldPos2(Vec3& a, Vec3& b, const WdMatrix& matrix) const {
+        const WdMatrix first = followedNode(param.edges[0].node, matrix);
+        const WdMatrix second =
+            param.edges[1].node < 0 ? first : followedNode(param.edges[1].node, matrix);
+        a = first.translation() + transformDirection(first, param.edges[0].offset);
+        b = second.translation() + transformDirection(second, param.edges[1].offset);
     }
 
     /// The slot that a sample at that key time takes.
@@ -306,11 +320,8 @@ private:
     }
 
     void _UpdateVertex(float step, const WdMatrix& matrix, float wholeBefore) {
-        const Vec3 places[2] = {
-            nodePlace(std::max(param.edges[0].node, 0), param.edges[0].offset, matrix),
-            nodePlace(param.edges[1].node < 0 ? std::max(param.edges[0].node, 0)
-                                              : param.edges[1].node,
-                      param.edges[1].offset, matrix)};
+        Vec3 places[2];
+        _GetNodeWorldPos2(places[0], places[1], matrix);
         float key = 0;
         if (sampled_) {
             key = trailTime_ - trail().startTime + (step < kTrailPause ? 1.0f : 0.0f);

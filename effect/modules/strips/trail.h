@@ -122,7 +122,7 @@ protected:
     }
 
     /// The node's world place with an offset in its frame, or the matrix's own place.
-    Vec3 nodePlace(int32_t node, const Vec3& offset, const WdMatrix& matrix) const {
+    Vec3 _GetNodeWorldPos(int32_t node, const Vec3& offset, const WdMatrix& matrix) const {
         if (node < 0 || !this->branch_->coordinateObject) {
             return matrix.translation();
         }
