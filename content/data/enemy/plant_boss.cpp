@@ -169,7 +169,7 @@ std::vector<ArmSlot> armSlots() {
     std::vector<ArmSlot> slots;
     for (int32_t i = 0; i < ArmA_PosRotData.count; ++i) {
         const __plant_arm_a_data& row = ArmA_PosRotData.rows[i];
-        const Vec3 out = Vec3{row.position.x, 0, row.position.z}.normalized();
+        const Vec3 out = {names[i][0] == 'r' ? -1.0f : 1.0f, 0, 0};
         slots.push_back({names[i], row.position + Vec3{0, stalkHeight(row.joint), 0}, out,
                          cross(out, Vec3::unitPY).normalized()});
     }
@@ -223,8 +223,8 @@ Motion armMotion(const ArmSlot& slot, std::vector<Key<ArmShape>> keys, float wav
     };
 }
 
-const ArmShape kRest = {{0.8f, 0.15f, 0.6f}, 6, 5};
-const ArmShape kRestHigh = {{0.7f, 0.4f, 0.55f}, 10, 7};
+const ArmShape kRest = {{0.8f, -0.1f, 0.6f}, 3, 5};
+const ArmShape kRestHigh = {{0.75f, 0.1f, 0.6f}, 4, 7};
 const ArmShape kCoiled = {{0.4f, -0.6f, 0.3f}, 60, 0, 0.05f};
 const ArmShape kWindUp = {{0.45f, 0.8f, -0.45f}, -22, 2};
 const ArmShape kStrike = {{0.22f, -0.12f, 0.97f}, 6, 1};

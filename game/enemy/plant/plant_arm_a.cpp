@@ -381,6 +381,11 @@ void TEnemyPlantArmA::attack() {
     unlink();
 }
 
+void TEnemyPlantArmA::dead_arm_a() {
+    if (TEnemyBossPlant* boss = findBoss())
+        boss->sleep_child_a(index);
+}
+
 void TEnemyPlantArmA::ebProcessAIFunc() {
     trackFrames();
     calc_sight();
@@ -423,8 +428,7 @@ void TEnemyPlantArmA::runState() {
             sight_on = false;
             requestNow(kDead + index);
             cueAt(kCueShotDown, kTip);
-            if (boss)
-                boss->sleep_child_a(index);
+            dead_arm_a();
             if (g_pFandrell)
                 g_pFandrell->beginDeathEffect(this);
             hold_timer = kHeldForDeath;

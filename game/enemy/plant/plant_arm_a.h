@@ -62,6 +62,8 @@ private:
     void set_camera();
     void reset_camera();
     void attack();
+    /// Tells the boss that this arm has been shot down.
+    void dead_arm_a();
     void runState();
     void runFrameEvents();
     void setDunmoVeliah();

@@ -176,6 +176,11 @@ void TEnemyPlantArmB::set_camera() {
     camera.offset = modules.so.getNodeWorldMatrix(kTip)->transformDirection({7, 0, 0});
 }
 
+void TEnemyPlantArmB::dead_arm_b() {
+    if (TEnemyBossPlant* boss = findBoss())
+        boss->sleep_child_b(index);
+}
+
 void TEnemyPlantArmB::ebProcessAIFunc() {
     trackFrames();
     calc_sight();
@@ -214,8 +219,7 @@ void TEnemyPlantArmB::runState() {
             requestNow(kDead1 + int32_t(_sRandom::getRandMT_U32() % 2));
             hold_timer = wait_dead;
             alpha = 1.0f;
-            if (TEnemyBossPlant* boss = findBoss())
-                boss->sleep_child_b(index);
+            dead_arm_b();
             cueAt(kCueShotDown, kTip);
             state = 4;
         }

@@ -41,6 +41,8 @@ private:
     CueId attackHitCue() const override { return 0x4131808; }
     void set_sight();
     void set_camera();
+    /// Tells the boss that this arm has been shot down.
+    void dead_arm_b();
     void runState();
 
     void beginDeathFunc() override;

@@ -141,6 +141,8 @@ public:
     int32_t getGroundRound() const { return ground_round; }
     int32_t getStageCommandCount() const { return stage_command_count; }
     TaskHandle getDrumID() const { return drum_id; }
+    bool isDrumHit() const { return drum_hit; }
+    bool isDrumTimedOut() const { return drum_timed_out; }
     /// How often it has asked the stage to go on.
     int32_t getAdvanceRequests() const { return advance_requests; }
     const ChildWork& armA(int32_t slot) const { return arm_a[size_t(slot)]; }
