@@ -63,12 +63,15 @@ void hvzFont::init() {
 
 void hvzFont::exec() {
     _sFont::_idEncoding = _sFont::kENCODING_EUC;
-    for (int32_t i = 0; i < std::min(count, kMaxEntries); ++i) {
+    const int32_t queued = std::min(count, kMaxEntries);
+    for (int32_t i = 0; i < queued; ++i) {
         layOut(entries[i]);
-        resetStyle(entries[i]);
     }
     fontManager.draw();
     _sFont::_idEncoding = _sFont::kENCODING_UTF8;
+    for (int32_t i = 0; i < queued; ++i) {
+        resetStyle(entries[i]);
+    }
     count = 0;
 }
 
