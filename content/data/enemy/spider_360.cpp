@@ -26,9 +26,8 @@ std::vector<EnemyFiles::Clip> clipsOf(const Creature& spider) {
             {"jump", 30, spider.pounce()}};
 }
 
-/// Stages call these spiders seldom, so they are loaded when they first appear, and take no slot
-/// of the scene list before.
-constexpr content::Bank kBank = content::Bank::Extra;
+/// Loaded with the game, so that a spider's first appearance reads no file.
+constexpr content::Bank kBank = content::Bank::Common;
 
 void addFamily(content::Output& out, const char* folder, const Creature& spider,
                TEnemySpiderBase::TYPE type) {

@@ -28,8 +28,7 @@ HVZ_RECIPE(waterSpiderA) {
         {"d.oxa", 24, spider.land()},
         {"shattack05", 50, spider.die()},
         {"shattack0", 30, spider.pounce()}};
-    // Loaded when it first appears: water spiders are seldom called.
-    EnemyFiles files(out, content::Bank::Extra, "enemy/tt_water_spider_a", spider.rig);
+    EnemyFiles files(out, content::Bank::Common, "enemy/tt_water_spider_a", spider.rig);
     files.add(SpiderData[TEnemySpiderBase::TYPE_WATER_A].enemyData(), clips);
     files.add(EnemySpiderWCData, clips);
 }
