@@ -8,13 +8,16 @@
 #include "game/player/player.h"
 #include "tests/support/small_stage.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kFrames = 200;
+constexpr int kFrames = 300;
+/// The quickest of so many runs counts, on each side, which leaves out most of the machine's noise.
+constexpr int kEmptyRuns = 5;
 /// Long enough that no group attacks while it is timed.
 constexpr int32_t kCirclingFrames = 1 << 20;
 
@@ -36,7 +39,9 @@ void swarm(benchmark::State& state) {
                 player->plusLife(acpPlayer::kFullLife);
         }
     };
-    const double empty = secondsPerFrame(stage);
+    double empty = secondsPerFrame(stage);
+    for (int run = 1; run < kEmptyRuns; ++run)
+        empty = std::min(empty, secondsPerFrame(stage));
 
     TEnemyHorseflyGroup::s_iModeFlyAroundTimer = kCirclingFrames;
     for (int32_t i = 0; i < flies; ++i) {
@@ -47,13 +52,13 @@ void swarm(benchmark::State& state) {
         EnemyHorsefly_createGroup(0);
     stage.runFrames(60); // until the groups have formed
 
-    double withSwarm = 0;
+    double withSwarm = 1e9;
     for (auto _ : state)
-        withSwarm = secondsPerFrame(stage);
+        withSwarm = std::min(withSwarm, secondsPerFrame(stage));
     state.counters["fly_us"] = (withSwarm - empty) / flies * 1e6;
     state.counters["frame_us"] = withSwarm * 1e6;
 }
 
-BENCHMARK(swarm)->Arg(20)->Arg(200)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(swarm)->Arg(20)->Arg(200)->Iterations(kEmptyRuns)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "content/kit/model/solids.h"
+#include "engine/runtime/interface.h"
 #include "game/enemy/horsefly/horsefly.h"
 #include "game/enemy/horsefly/horsefly_commands.h"
 #include "game/enemy/horsefly/horsefly_group.h"
@@ -357,6 +358,17 @@ TEST_F(Horseflies, AFlyDodgesAShotThatPassesCloserThanTenAndThenWaitsThirtyFrame
         if (!wasEscaping && fly->isEscape() && frame > 0) {
             EXPECT_GE(frame, 30) << "a second escape waits";
         }
+    }
+}
+
+TEST_F(Horseflies, AFreeFlyWithoutAnAimSteersForTheMousePointerAtTheStandardDepth) {
+    Fly* fly = makeFlies(1).front();
+    for (int frame = 0; frame < 5; ++frame) {
+        stage.runFrames(1);
+        const _sVector3d mouse(float(_sInterface::getMousePosX()),
+                               float(_sInterface::getMousePosY()), Fly::s_fPosTgtZ);
+        EXPECT_LT(distance(fly->getTarget(), EnemyView::unproject(mouse)), 1e-3f);
+        EXPECT_LE(fly->getSteeringLimit(), 0.3f);
     }
 }
 
