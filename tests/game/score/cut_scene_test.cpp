@@ -126,6 +126,15 @@ TEST_F(CutScenes, TheCastStandsWhereTheGameDressesItAndIsDrawn) {
     player().del();
 }
 
+int32_t firstSceneOf(int32_t sceneStage) {
+    for (int32_t scene = 0; scene < hvzFDScene::kSceneCount; ++scene) {
+        if (scene_tbl[static_cast<size_t>(scene)].stage == sceneStage) {
+            return scene;
+        }
+    }
+    return hvzFDScene::kNoScene;
+}
+
 class StageScenes : public SceneTest, public testing::WithParamInterface<int32_t> {
 protected:
     StageScenes() : SceneTest(GetParam()) {}
@@ -141,6 +150,10 @@ TEST_P(StageScenes, EveryRowHasASceneThatEnds) {
         }
         player().start(scene, 1);
         stage.runFrames(1);
+        if (scene == firstSceneOf(GetParam()) + 2) {
+            stage.runFrames(40);
+            snap(("cut_scene_stage" + std::to_string(GetParam())).c_str());
+        }
         EXPECT_EQ(player().state, hvzFDScene::kPlaying) << scene;
         EXPECT_GT(player().endFrame, 0) << scene;
         EXPECT_LE(player().endFrame, kStaffRollFrames) << scene;
