@@ -142,6 +142,33 @@ TEST_F(Trails, ANodeBeltsPreRunSpreadsItAsThoughItHadRunThatLong) {
     }
 }
 
+TEST_F(Trails, ANodeBeltWithoutFramesPerSegmentMovesASegmentAFrameAndOneWithoutAChainNothing) {
+    followModel();
+    const auto belt = [](int32_t rows, int32_t framesPerSegment, uint32_t entries) {
+        return paramsOf<fdm::NodeBelt>([&](auto& record) {
+            record.rows = rows;
+            record.framesPerSegment = framesPerSegment;
+            std::vector<fdm::NodeBelt::Node> chain;
+            for (uint32_t i = 0; i < entries; ++i) {
+                chain.push_back({0, 1, {4 * float(i), 0, 0}});
+            }
+            record.link(record.chain, chain);
+        });
+    };
+    hiddenQuad().addModule(fdm::kNodeBelt, belt(2, 0, 4));
+    hiddenQuad().addModule(fdm::kNodeBelt, belt(2, 2, 1));
+    hiddenQuad().addModule(fdm::kNodeBelt, belt(0, 2, 3));
+    startOnModel();
+    std::vector<float> heads;
+    for (int i = 0; i < 3; ++i) {
+        const Primitives belts = frame();
+        ASSERT_EQ(belts.size(), 1u);
+        heads.push_back((belts[0][0].position.x + belts[0][1].position.x) / 2);
+    }
+    // At the end of the chain the head waits on the last segment's far end.
+    EXPECT_EQ(heads, (std::vector<float>{4, 8, 12}));
+}
+
 kit::Params sparkles(int32_t perFrame, fdm::EmissionLimit limit = {}) {
     return paramsOf<fdm::SparklingTail>([&](auto& record) {
         record.leastPerFrame = record.mostPerFrame = perFrame;
