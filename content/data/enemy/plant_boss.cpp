@@ -152,9 +152,11 @@ Rig armARig() {
 struct ArmSlot {
     std::string name; ///< As the clips call it: "r01" ... "l03".
     Vec3 base;
-    Vec3 out;      ///< Away from the stalk, level.
-    Vec3 bendAxis; ///< A turn about it by a positive angle lifts the arm.
+    Vec3 out; ///< Away from the stalk, level.
 };
+
+/// In the arm's own axes, before its base turns it: a positive turn about it lifts the tip.
+const Vec3 kBendAxis = {0, 0, 1};
 
 float stalkHeight(const std::string& joint) {
     for (size_t i = 0; i < kStalk.size(); ++i) {
@@ -170,8 +172,7 @@ std::vector<ArmSlot> armSlots() {
     for (int32_t i = 0; i < ArmA_PosRotData.count; ++i) {
         const __plant_arm_a_data& row = ArmA_PosRotData.rows[i];
         const Vec3 out = {names[i][0] == 'r' ? -1.0f : 1.0f, 0, 0};
-        slots.push_back({names[i], row.position + Vec3{0, stalkHeight(row.joint), 0}, out,
-                         cross(out, Vec3::unitPY).normalized()});
+        slots.push_back({names[i], row.position + Vec3{0, stalkHeight(row.joint), 0}, out});
     }
     return slots;
 }
@@ -194,8 +195,7 @@ Pose armPose(const ArmSlot& slot, const ArmShape& shape, float phase) {
     pose.turn("j_pelvis", _sQuaternion::fromArc({1, 0, 0}, toward(slot, shape.direction)));
     for (size_t i = 0; i < kArmWhip.size(); ++i) {
         const float wave = shape.sway * std::sin(2 * kPi * (phase - 0.12f * float(i)));
-        pose.turn(kArmWhip[i],
-                  _sQuaternion::fromAxisAngle(slot.bendAxis, radians(shape.curl + wave)));
+        pose.turn(kArmWhip[i], _sQuaternion::fromAxisAngle(kBendAxis, radians(shape.curl + wave)));
         pose.turn(kArmWhip[i], {0, 0.6f * wave, 0});
     }
     if (shape.scale != 1)
@@ -232,9 +232,9 @@ const ArmShape kDive = {{0.3f, -0.85f, 0.45f}, -4, 2, 1.35f};
 const ArmShape kBelow = {{0.25f, -0.95f, 0.2f}, 0, 3, 1.35f};
 const ArmShape kReared = {{0.25f, 0.95f, 0.15f}, -15, 3};
 const ArmShape kFlick = {{0.35f, 0.5f, 0.8f}, 10, 2};
-const ArmShape kReach = {{0.3f, -0.35f, 0.88f}, -10, 4};
-const ArmShape kGrab = {{0.35f, -0.55f, 0.76f}, 25, 1};
-const ArmShape kHold = {{0.55f, 0.15f, 0.82f}, 12, 3};
+const ArmShape kReach = {{0.65f, -0.2f, 0.75f}, -4, 4};
+const ArmShape kGrab = {{0.5f, -0.5f, 0.7f}, 8, 1};
+const ArmShape kHold = {{0.7f, 0.25f, 0.65f}, 0, 2};
 const ArmShape kDroop = {{0.5f, -0.8f, 0.3f}, -30, 0, 0.5f};
 
 /// The grip of the arm that holds a character up, in the boss's axes.

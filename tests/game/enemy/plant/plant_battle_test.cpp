@@ -112,3 +112,32 @@ TEST_F(PlantStage, TwoPlayersFightTwoRoundsFromAlternateSidesAndAreSeizedAndLetG
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlantStage, AStageMakesTheBossAndReleasesItsLastModesByItsCommands) {
+    // The stage's own order: the boss, then a command after each of its first two signals.
+    test::SmallStage::Area glade = stage.addArea("glade");
+    glade.plan.script()
+        .spawn({.kind = kEnemyBossPlant})
+        .waitForSignal()
+        .enemyCommand(kEnemyBossPlant, 0)
+        .waitForSignal()
+        .enemyCommand(kEnemyBossPlant, 0)
+        .waitForSignal();
+    stage.everyFrame = [this] {
+        for (acpPlayer* player : {g_pPlayer1, g_pPlayer2}) {
+            if (player && player->getLife() < acpPlayer::kFullLife)
+                player->plusLife(acpPlayer::kFullLife);
+        }
+        boss = enemy_boss_plant;
+        if (boss && boss->isReady())
+            shootSights();
+    };
+    stage.start(1);
+    ASSERT_TRUE(stage.runUntil([&] { return boss && boss->getStep() == 36; }, 20000))
+        << (boss ? boss->getStep() : -1);
+    EXPECT_EQ(boss->getStageCommandCount(), 3) << "both commands came from the stage";
+}
+
+} // namespace
