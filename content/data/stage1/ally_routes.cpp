@@ -5,15 +5,12 @@
 #include "content/generator/recipe.h"
 #include "content/kit/motion/clips.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace content {
 namespace {
 
 struct Route {
     const char* name;
-    const char* area;
+    size_t area; ///< Its index in `forest::kParts`.
     float from;
     float to;
     float left; ///< Negative on the right, where the jeep keeps beside the ride.
@@ -21,23 +18,17 @@ struct Route {
 
 constexpr Route kRoutes[] = {
     // It comes up from behind, picks up its crew and then chases the ride.
-    {"st1_parts04a_companion", forest::kParts[9], -60, 400, -30},
+    {"st1_parts04a_companion", forest::kJeepComesUp, -60, 400, -30},
     // It sets off ahead of the ride and waits where the road forks.
-    {"st1_parts05b_companion", forest::kParts[12], 160, 480, 30},
-    {"st1_parts05b_companion_b", forest::kParts[12], 160, 480, -30},
+    {"st1_parts05b_companion", forest::kJeepLeadsOn, 160, 480, 30},
+    {"st1_parts05b_companion_b", forest::kJeepLeadsOn, 160, 480, -30},
 };
-
-size_t areaIndex(const char* part) {
-    const auto found = std::find(forest::kParts.begin(), forest::kParts.end(), part);
-    return static_cast<size_t>(std::distance(forest::kParts.begin(), found));
-}
 
 } // namespace
 
 HVZ_RECIPE(allyRoutes) {
     for (const Route& route : kRoutes) {
-        const kit::Path path =
-            forest::alongside(areaIndex(route.area), route.from, route.to, route.left);
+        const kit::Path path = forest::alongside(route.area, route.from, route.to, route.left);
         // Frames are the route's length in units: the jeep's speed decides how far it goes.
         out.add(Bank::Common, std::string("anim/route/") + route.name + ".oxa",
                 kit::courseClip(route.name, _sMath::toInt(path.length()), path).bytes());

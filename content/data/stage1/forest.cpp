@@ -11,6 +11,8 @@
 #include "game/core/stage_number.h"
 #include "game/stage/placed/arrange_code.h"
 
+#include <string_view>
+
 namespace content {
 namespace {
 
@@ -273,7 +275,7 @@ HVZ_RECIPE(forestStage) {
         forest.swayingPlants(6);
         forest.props(3);
         enemyPoints(area, forest, course);
-        if (shape.part == forest::kLastStretch) {
+        if (std::string_view(shape.part) == forest::kLastStretch) {
             gorge(area, course);
         }
         ++seed;

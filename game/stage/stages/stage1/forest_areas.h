@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 // The parts of the forest road, in the order in which the ride comes to them. The plan and the
 // scenery both go by these names.
@@ -23,5 +24,9 @@ inline constexpr std::array<const char*, 26> kParts = {
     "parts08b_01", "parts09a_01", "parts09b_01", "parts10a_02", "parts10b_01", "parts11a_01",
     "parts11b_01", kLastStretch,
 };
+
+/// The areas from whose origins the crew's jeep takes its two routes.
+inline constexpr size_t kJeepComesUp = 9;
+inline constexpr size_t kJeepLeadsOn = 12;
 
 } // namespace forest

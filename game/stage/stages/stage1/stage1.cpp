@@ -168,7 +168,7 @@ void describeStage1(StageBuilder& stage) {
     // The crew's own jeep comes up from behind, picks up its people and drives beside the ride,
     // which slows down to let it come alongside.
     {
-        Script s = script(9);
+        Script s = script(kJeepComesUp);
         // Its route is laid out from this area's origin, so it sets off here whatever the waves
         // are holding up.
         s.passing(0);
@@ -189,7 +189,7 @@ void describeStage1(StageBuilder& stage) {
     // A warning, and the first prompts: the arrows. Then the crew's jeep sets off ahead down the
     // road, waits at the fork, and is left behind.
     {
-        Script s = script(12);
+        Script s = script(kJeepLeadsOn);
         s.progress(55).at(15).direct(kEntryCaution).actionSequence(kSequenceCaution);
         s.at(45).stop(40).wait(2).actionSequence(kSequenceArrows);
         s.wait(kArrowsSeconds).waitForCutScenes();
