@@ -57,6 +57,7 @@ void TEnemyHorsefly::getOffsetSpd(AIMPOS_TYPE type, _sVector3d* out) const {
 
 void TEnemyHorsefly::calcTarget() {
     previousTarget_ = target_;
+    previousSteering_ = steering_;
     if (!isAttacking() && aimState_ != AIMPOS_FLYAWAY &&
         (aimState_ == AIMPOS_NONE || isTargetNext()))
         takeNextAim();
