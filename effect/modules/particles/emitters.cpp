@@ -157,7 +157,7 @@ private:
         }
         pool_.beginPrimitive(kTkPrimitiveStrip3D);
         TkPrimitiveBeginTextureVertex(std::tuple_size_v<Corners>);
-        pool_.advance([&](const _stParticle& particle, const TkParticleVertex& vertex,
+        pool_.advance([&](const _stParticlePV& particle, const TkParticleVertex& vertex,
                           const _sVector2d& scale) {
             if (visible) {
                 store(cornersOf(particle, scale), matrixOf(particle), vertex);
@@ -167,7 +167,7 @@ private:
         TkPrimitiveEnd();
     }
 
-    Corners cornersOf(const _stParticle& particle, const _sVector2d& scale) const {
+    Corners cornersOf(const _stParticlePV& particle, const _sVector2d& scale) const {
         const float x = particle.width / 2, y = particle.height / 2;
         Corners corners = {{{-x, y, 0}, {-x, -y, 0}, {x, y, 0}, {x, -y, 0}}};
         const _sMatrix34 baked = source_.flight.turning == Record::kTurnedBeforeScaling
@@ -185,11 +185,11 @@ private:
         return corners;
     }
 
-    static _sMatrix34 turnOf(const _stParticle& particle) {
+    static _sMatrix34 turnOf(const _stParticlePV& particle) {
         return _sMatrix34::rotationZ(_sMath::angleToRadians(particle.angle));
     }
 
-    WdMatrix matrixOf(const _stParticle& particle) const {
+    WdMatrix matrixOf(const _stParticlePV& particle) const {
         _sMatrix34 axes = param.quadMode == Record::kFacingCamera
                               ? facing_
                               : _sMatrix34::fromQuaternion(particle.orientation);

@@ -49,15 +49,18 @@ _sColor8 wrappedBytes(const TkColorReal& c) {
     return {wrap(c.r), wrap(c.g), wrap(c.b), wrap(c.a)};
 }
 
+/// The value brought into [low, high]; NaN stays NaN.
+float _Crumple(float value, float low, float high) {
+    return value > high ? high : (value < low ? low : value);
+}
+
 /// As `TkColorReal::toClampedBytes`.
 _sColor8 clampedBytes(const TkColorReal& c) {
-    const auto clamp = [](float v) {
-        return static_cast<uint8_t>(toInt(_sMath::clamp01(v) * 255));
-    };
+    const auto clamp = [](float v) { return static_cast<uint8_t>(toInt(_Crumple(v, 0, 1) * 255)); };
     return {clamp(c.r), clamp(c.g), clamp(c.b), clamp(c.a)};
 }
 
-void move(_stParticle& particle, float step) {
+void move(_stParticlePV& particle, float step) {
     particle.velocity += particle.acceleration * step;
     particle.position += particle.velocity * step;
 }
@@ -76,6 +79,18 @@ bool ParticlePool::start() {
         !module_.requireCount(look_.poolSize)) {
         return false;
     }
+    _InitParticleList();
+    steadyColor_.reset();
+    if (!look_.useLeafColor && colors_.length() < kInstant) {
+        steadyColor_ = toBytes(colors_.first());
+    }
+    if (habits_.scales) {
+        scales_._CreateSplineObject(scaleKeys_);
+    }
+    return true;
+}
+
+void ParticlePool::_InitParticleList() {
     const auto capacity = static_cast<uint32_t>(look_.poolSize);
     slots_.assign(capacity, {});
     died_.assign(capacity, 0);
@@ -87,14 +102,13 @@ bool ParticlePool::start() {
     for (uint32_t slot = capacity; slot-- > 0;) {
         free_.push_back(slot);
     }
-    steadyColor_.reset();
-    if (!look_.useLeafColor && colors_.length() < kInstant) {
-        steadyColor_ = toBytes(colors_.first());
-    }
-    if (habits_.scales) {
-        scales_._CreateSplineObject(scaleKeys_);
-    }
-    return true;
+}
+
+_stParticlePV& ParticlePool::_GetIdlingParticle() {
+    const uint32_t slot = free_.back();
+    free_.pop_back();
+    live_.push_back(slot);
+    return slots_[slot];
 }
 
 bool ParticlePool::startCells() {
@@ -119,12 +133,9 @@ Vec3 ParticlePool::drawVelocity() const {
                                                    : Vec3::zero;
 }
 
-_stParticle& ParticlePool::_CreateParticle(const Vec3& position, const Vec3& velocity) {
-    const uint32_t slot = free_.back();
-    free_.pop_back();
-    live_.push_back(slot);
-    _stParticle& particle = slots_[slot];
-    particle = _stParticle{position, velocity};
+_stParticlePV& ParticlePool::_CreateParticle(const Vec3& position, const Vec3& velocity) {
+    _stParticlePV& particle = _GetIdlingParticle();
+    particle = _stParticlePV{position, velocity};
     particle.acceleration = drawVector(flight_.acceleration, _getBetweenValue);
     particle.width = _getBetweenValue(look_.width);
     if (!look_.keepAspect) {
@@ -143,7 +154,7 @@ _stParticle& ParticlePool::_CreateParticle(const Vec3& position, const Vec3& vel
 
 void ParticlePool::_ParticlePreExec(float step) {
     for (const uint32_t slot : live_) {
-        _stParticle& particle = slots_[slot];
+        _stParticlePV& particle = slots_[slot];
         _CheckDelete(particle, step);
         particle.colorTime += step;
         particle.scaleTime += step;
@@ -192,18 +203,18 @@ void ParticlePool::drawBillboards() {
     TkEnv& env = *g_pEnv;
     beginPrimitive(kTkPrimitiveParticles);
     TkPrimitiveBeginParticleVertex();
-    advance([&](const _stParticle&, const TkParticleVertex& vertex, const _sVector2d&) {
+    advance([&](const _stParticlePV&, const TkParticleVertex& vertex, const _sVector2d&) {
         env.AddPrimitiveStoreVertex(&vertex);
     });
     TkPrimitiveEndParticleVertex();
     TkPrimitiveEnd();
 }
 
-TkParticleVertex ParticlePool::_ParticleMainExec(_stParticle& particle, _sVector2d& scale) const {
+TkParticleVertex ParticlePool::_ParticleMainExec(_stParticlePV& particle, _sVector2d& scale) const {
     TkUvRect uv;
     if (paint_.animated == 1) {
         _SetPatternAnimation(particle);
-        uv = grid_.rectangle(particle.cell);
+        uv = _setUVParam(particle);
     }
     if (habits_.scales) {
         particle.scaleTime += step_;
@@ -226,7 +237,7 @@ TkParticleVertex ParticlePool::_ParticleMainExec(_stParticle& particle, _sVector
             .surface = paint_.surface};
 }
 
-void ParticlePool::_SetPatternAnimation(_stParticle& particle) const {
+void ParticlePool::_SetPatternAnimation(_stParticlePV& particle) const {
     if (step_ < particle.cellTime) {
         particle.cellTime -= step_;
         return;
@@ -236,7 +247,7 @@ void ParticlePool::_SetPatternAnimation(_stParticle& particle) const {
         cells_.next(particle.cell).value_or(paint_.cellsLoop ? paint_.startCell : paint_.endCell);
 }
 
-void ParticlePool::_CheckDelete(_stParticle& particle, float step) const {
+void ParticlePool::_CheckDelete(_stParticlePV& particle, float step) const {
     const bool wasDead = particle.dead;
     switch (flight_.end) {
     case ParticleFlight::kByAge:
@@ -256,7 +267,7 @@ void ParticlePool::_CheckDelete(_stParticle& particle, float step) const {
     }
 }
 
-_sColor8 ParticlePool::_getParticleColor(_stParticle& particle) const {
+_sColor8 ParticlePool::_getParticleColor(_stParticlePV& particle) const {
     if (look_.useLeafColor) {
         return module_.leafStatus().color.toClampedBytes();
     }

@@ -10,7 +10,7 @@
 
 namespace fdm {
 
-struct _stParticle {
+struct _stParticlePV {
     Vec3 position, velocity, acceleration;
     float scaleTime = 0, colorTime = 0;
     float endValue = 0; ///< The life that is left, or the speed that ends it.
@@ -48,7 +48,7 @@ public:
     uint32_t emitted() const { return emitted_; }
 
     /// Draws the particle's other numbers. There must be room.
-    _stParticle& _CreateParticle(const Vec3& position, const Vec3& velocity);
+    _stParticlePV& _CreateParticle(const Vec3& position, const Vec3& velocity);
     /// A direct velocity, or else none.
     Vec3 drawVelocity() const;
     /// Moves all particles without drawing them.
@@ -64,7 +64,7 @@ public:
     template <class Visit>
     void advance(Visit visit) {
         for (auto slot = live_.rbegin(); slot != live_.rend(); ++slot) {
-            _stParticle& particle = slots_[*slot];
+            _stParticlePV& particle = slots_[*slot];
             _sVector2d scale = _sVector2d::one;
             const TkParticleVertex vertex = _ParticleMainExec(particle, scale);
             visit(particle, vertex, scale);
@@ -75,11 +75,19 @@ public:
     void drawBillboards();
 
 private:
+    /// Every slot free and none live.
+    void _InitParticleList();
+    /// A free slot's particle, which becomes the newest live one. There must be room.
+    _stParticlePV& _GetIdlingParticle();
     bool startCells();
-    TkParticleVertex _ParticleMainExec(_stParticle& particle, _sVector2d& scale) const;
-    void _SetPatternAnimation(_stParticle& particle) const;
-    void _CheckDelete(_stParticle& particle, float step) const;
-    _sColor8 _getParticleColor(_stParticle& particle) const;
+    TkParticleVertex _ParticleMainExec(_stParticlePV& particle, _sVector2d& scale) const;
+    void _SetPatternAnimation(_stParticlePV& particle) const;
+    /// The rectangle of the particle's cell.
+    TkUvRect _setUVParam(const _stParticlePV& particle) const {
+        return grid_.rectangle(particle.cell);
+    }
+    void _CheckDelete(_stParticlePV& particle, float step) const;
+    _sColor8 _getParticleColor(_stParticlePV& particle) const;
     _sColor8 toBytes(const TkColorReal& color) const;
     /// Moves the dead particles' slots to the free list.
     void _DeleteParticle();
@@ -97,8 +105,8 @@ private:
     CellRun cells_;
 
     const TkTexture* texture_ = nullptr;
-    std::vector<_stParticle> slots_; ///< Room for the whole pool; particles stay in their slot.
-    std::vector<uint32_t> live_;     ///< Slots, the oldest particle first.
+    std::vector<_stParticlePV> slots_; ///< Room for the whole pool; particles stay in their slot.
+    std::vector<uint32_t> live_;       ///< Slots, the oldest particle first.
     std::vector<uint32_t> free_;
     /// Per slot, whether its particle died since the last sweep; so the sweep reads no particle.
     mutable std::vector<uint8_t> died_;
