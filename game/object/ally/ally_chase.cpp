@@ -199,8 +199,11 @@ void TVehicleAlly::chaseBesideArmed(float t) {
 
 void TVehicleAlly::chaseClosingTalk() {
     if (bAIModeSubChange) {
-        if (TObjAiAM* driver = crew(1))
+        if (TObjAiAM* driver = crew(1)) {
+            // The driver's closing act plays in place, on the jeep.
+            driver->sequencer.rootMotionOff = true;
             driver->requestAIMode(TObjAiAM::AIMODE_ACT05);
+        }
         talk(298, 2, 0, hvzSoundGetADXFileName(298), 2, 0);
         talk(150, 1, 2, hvzSoundGetADXFileName(150), 1, 2);
     }

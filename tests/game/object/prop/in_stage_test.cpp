@@ -111,6 +111,16 @@ TEST_F(PropsInPlay, OnItsRouteTheJeepBoardsItsCrewAndThenChasesTheRide) {
         riders += _sIdManager::get(jeep->aiCrewID[slot]) ? 1 : 0;
     EXPECT_EQ(riders, 5);
 
+    // The closing talk: the driver acts in place.
+    runFrames(1); // the jeep's first frame in the chase starts it at the first sub-mode
+    TVehicleAlly::setAIModeSub(4);
+    runFrames(2);
+    auto* driver = _sIdManager::getAs<TObjAiAM>(jeep->aiCrewID[1]);
+    ASSERT_NE(driver, nullptr);
+    EXPECT_TRUE(driver->sequencer.rootMotionOff);
+    EXPECT_TRUE(driver->aiMode == TObjAiAM::AIMODE_ACT05 ||
+                driver->requestedAIMode == TObjAiAM::AIMODE_ACT05);
+
     // A second set-up ends the first jeep and takes its place.
     new_VehicleAlly_1stBoss();
     ASSERT_NE(TVehicleAlly::m_pVehicleAlly, jeep);

@@ -77,7 +77,9 @@ TEST_F(SetPieces, WithBothPlayersASmallStalactiteTakesThreeHits) {
 
 TEST_F(SetPieces, AStalactiteThatIsNotShotFallsOnThePlayersAndLeavesNothingBehind) {
     play(1);
+    runFrames(60); // a player takes no damage in the second after entering
     const int32_t slots = g_pFandrell->countTakenSlots();
+    const float life = g_pPlayer1->getLife();
     TOsoShounyu* piece = stalactite(HVZOso::kSmallStalactite, 30);
     const TaskHandle id = piece->getTaskId();
     const int32_t points = g_pPlayer1->stagePoints;
@@ -88,6 +90,8 @@ TEST_F(SetPieces, AStalactiteThatIsNotShotFallsOnThePlayersAndLeavesNothingBehin
     EXPECT_EQ(piece->iState, HVZOso::kDown);
     EXPECT_EQ(piece->iTimer, 600);
     EXPECT_EQ(g_pPlayer1->stagePoints, points) << "a fall pays nothing";
+    runFrames(1); // the damage owed is dealt in the enemies' next step
+    EXPECT_FLOAT_EQ(life - g_pPlayer1->getLife(), 20);
     ASSERT_TRUE(runUntil([&] { return !_sIdManager::get(id); }, 700));
     EXPECT_EQ(g_pFandrell->countTakenSlots(), slots);
 }
