@@ -8,7 +8,6 @@
 #include "game/stage/stages/stage1/forest_areas.h"
 #include "tests/support/running_game.h"
 
-#include <algorithm>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -20,17 +19,6 @@ using testing::IsEmpty;
 /// The jeep sits on its wheels, a little above the track, and its springs move it a little.
 constexpr float kMostHeightOffCourse = 8;
 constexpr int kMostFrames = 6 * 60 * 60;
-
-/// Without the data of its cut scenes the stage still ends, when its closing scene is dropped, but
-/// says so.
-std::vector<std::string> errorsBesidesMissingScenes() {
-    std::vector<std::string> errors = g_dbgConsole.getErrors();
-    const std::vector<std::string> missing = g_dbgConsole.getMissingFiles();
-    if (std::find(missing.begin(), missing.end(), "scene/stage1/stage1.fdr") != missing.end()) {
-        std::erase(errors, "ERROR:the closing scene of stage 1 has no data");
-    }
-    return errors;
-}
 
 /// Plays the forest road with one player, whom the game's own demonstration player steers.
 class ForestRoad : public testing::Test {
@@ -95,7 +83,8 @@ TEST_F(ForestRoad, TheJeepRidesTheWholeRoadOnTheLandToTheEndOfTheStage) {
     EXPECT_EQ(lastArea, forest::kLastStretch);
     EXPECT_EQ(visited, std::set<std::string>(forest::kParts.begin(), forest::kParts.end()));
     EXPECT_LT(worstHeight, kMostHeightOffCourse) << "in " << worstArea;
-    EXPECT_THAT(errorsBesidesMissingScenes(), IsEmpty());
+    EXPECT_THAT(g_dbgConsole.getErrors(), IsEmpty());
+    EXPECT_THAT(g_dbgConsole.getMissingFiles(), IsEmpty());
 }
 
 } // namespace

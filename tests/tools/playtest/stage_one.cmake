@@ -1,7 +1,6 @@
 # Plays the forest road alone: the aiming bot clears it with one player and with two, fighting its
-# spiders and horseflies, without a GL error in the frames that it draws; the idle bot loses its
-# lives there and the game is over. With -DCLEAN=ON no run may have a console error or a missing
-# file either.
+# spiders and horseflies; the idle bot loses its lives there and the game is over. No run may have a
+# console error, a missing file or a GL error in the frames that it draws.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -19,19 +18,14 @@ function(play result)
     if(error)
         message(FATAL_ERROR "hvzplaytest ${ARGN} ended with ${status} and no report:\n${errors}")
     endif()
-    set(counts gl_errors)
-    if(CLEAN)
-        list(APPEND counts console_errors missing_files)
-    endif()
-    foreach(count IN LISTS counts)
+    foreach(count console_errors missing_files gl_errors)
         string(JSON value GET "${report}" ${count})
         if(NOT value EQUAL 0)
             message(FATAL_ERROR "hvzplaytest ${ARGN}: ${count} is ${value}\n${errors}\n${report}")
         endif()
     endforeach()
     # Any error of the run also ends it with status 1, and so may a sanitizer's report.
-    if(NOT status MATCHES "^[01]$" OR (CLEAN AND NOT status EQUAL 0) OR
-       errors MATCHES "Sanitizer|runtime error:")
+    if(NOT status EQUAL 0 OR errors MATCHES "Sanitizer|runtime error:")
         message(FATAL_ERROR "hvzplaytest ${ARGN} ended with ${status}:\n${errors}\n${report}")
     endif()
     set(${result} "${report}" PARENT_SCOPE)
