@@ -372,6 +372,22 @@ TEST_F(Horseflies, AFreeFlyWithoutAnAimSteersForTheMousePointerAtTheStandardDept
     }
 }
 
+TEST_F(Horseflies, AGroupStillInItsAttackAfterNineHundredFramesEndsItsMembers) {
+    std::vector<TaskHandle> flies;
+    for (Fly* fly : makeFlies(4))
+        flies.push_back(fly->getTaskID());
+    Group::s_iModeFlyAroundTimer = 1;
+    Group::s_iModeAttackTimer = 100000; // nobody gets far enough to attack
+    const TaskHandle group = Group::create(0)->getTaskId();
+    ASSERT_TRUE(stage.runUntil([] { return countErrors("horsefly group time up") > 0; }, 1000));
+    ASSERT_TRUE(stage.runUntil([&] { return hasEnded(flies.back()); }, 3));
+    for (const TaskHandle fly : flies)
+        EXPECT_TRUE(hasEnded(fly));
+    stage.runFrames(1);
+    EXPECT_TRUE(hasEnded(group)) << "in the frame after its members";
+    EXPECT_EQ(Group::s_iInAttack, 0);
+}
+
 TEST_F(Horseflies, MotionGoalsAreDrawnInTheirStatesRanges) {
     Fly* fly = makeFlies(1).front();
     for (int draw = 0; draw < 50; ++draw) {
