@@ -26,8 +26,11 @@ class AiModeEnemy : public EnemyTask<T, Collision> {
 public:
     static constexpr float kFrameTime = 1.0f / 60; ///< Seconds that the mode timers add a frame.
 
-    // Shared by all members of the class.
-    static inline T* s_pLast = nullptr;
+    using Member = AiModeEnemy;
+
+    // Shared by all members of the class. The group is linked through the base, which exists
+    // before and after the class itself.
+    static inline Member* s_pLast = nullptr;
     static inline int32_t s_eVarietyCreate = 0; ///< Of the next member that a factory makes.
     static inline int32_t s_iAttackNum = 0;     ///< Members that hold an attack slot.
     static inline float s_fAttackWaitTimer = 0; ///< Seconds until the next slot may be taken.
@@ -35,7 +38,7 @@ public:
 
     /// Whether every member from this one on, of the group, is asked for `mode` or is dying.
     bool getAIModeGroup(int32_t group, int32_t mode) const {
-        for (const T* member = self(); member; member = member->newer_) {
+        for (const Member* member = this; member; member = member->newer_) {
             if (member->groupNumber != group || member->requestedMode == T::kModeDeath)
                 continue;
             if (member->requestedMode != mode)
@@ -50,7 +53,7 @@ public:
     /// Asks every member from this one on, of the group (or of any with -1), for `mode`, but for
     /// those that are spared.
     void setAIModeGroup(int32_t group, int32_t mode) {
-        for (T* member = self(); member; member = member->newer_) {
+        for (Member* member = this; member; member = member->newer_) {
             if (T::isSpared(member->requestedMode))
                 continue;
             if (group == kAnyEnemyGroup || member->groupNumber == group)
@@ -60,7 +63,7 @@ public:
 
     /// Asks every live member for `mode`, but for those that are spared.
     static void sSetAllAIMODE(int32_t mode) {
-        T* oldest = s_pLast;
+        Member* oldest = s_pLast;
         while (oldest && oldest->older_)
             oldest = oldest->older_;
         if (!oldest)
@@ -77,8 +80,10 @@ public:
         s_fAttackWaitTimer = 0;
     }
 
-    T* older() const { return older_; }
-    T* newer() const { return newer_; }
+    /// The newest live member; null when none.
+    static T* last() { return static_cast<T*>(s_pLast); }
+    T* older() const { return static_cast<T*>(older_); }
+    T* newer() const { return static_cast<T*>(newer_); }
 
     void requestMode(int32_t mode) { requestedMode = mode; }
 
@@ -115,10 +120,10 @@ protected:
         this->modules.move.airborne = true; // the body finds its own land
         older_ = s_pLast;
         if (older_) {
-            older_->newer_ = self();
+            older_->newer_ = this;
             listPosition = older_->listPosition + 1;
         }
-        s_pLast = self();
+        s_pLast = this;
     }
 
     ~AiModeEnemy() {
@@ -230,8 +235,8 @@ private:
         self()->resetForMode();
     }
 
-    T* older_ = nullptr;
-    T* newer_ = nullptr;
+    Member* older_ = nullptr;
+    Member* newer_ = nullptr;
 };
 
 /// Keeps a body that hovers in front of the players moving with the camera.

@@ -35,7 +35,7 @@ bool onScreen(const _sVector3d& position) {
 
 /// The bug of the class group that owns the task, or null.
 const B* dangoOf(TaskHandle task) {
-    for (const B* bug = B::s_pLast; bug; bug = bug->older()) {
+    for (const B* bug = B::last(); bug; bug = bug->older()) {
         if (bug->getTaskID() == task)
             return bug;
     }

@@ -21,7 +21,7 @@ namespace {
 template <class T>
 int32_t holders() {
     int32_t count = 0;
-    for (const T* member = T::s_pLast; member; member = member->older())
+    for (const T* member = T::last(); member; member = member->older())
         count += member->holdsAttackSlot;
     return count;
 }
@@ -90,10 +90,10 @@ Outcome play(uint32_t seed) {
 
     // Nothing of them is left behind.
     EXPECT_TRUE(gEnemyManager_isNoEnemy());
-    EXPECT_EQ(TEnemyDragonfly::s_pLast, nullptr);
-    EXPECT_EQ(TEnemyFishMicro::s_pLast, nullptr);
-    EXPECT_EQ(TEnemyLeech::s_pLast, nullptr);
-    EXPECT_EQ(TEnemyDango::s_pLast, nullptr);
+    EXPECT_EQ(TEnemyDragonfly::last(), nullptr);
+    EXPECT_EQ(TEnemyFishMicro::last(), nullptr);
+    EXPECT_EQ(TEnemyLeech::last(), nullptr);
+    EXPECT_EQ(TEnemyDango::last(), nullptr);
     EXPECT_EQ(TEnemyDragonfly::s_iAttackNum + TEnemyFishMicro::s_iAttackNum +
                   TEnemyLeech::s_iAttackNum + TEnemyDango::s_iAttackNum,
               0);

@@ -74,7 +74,7 @@ TEST_F(DragonflyStage, TheClassGroupLinksMembersAndTheGroupCallsSpareTheDying) {
     D* b = make();
     D* c = make();
     stage.runFrames(1);
-    EXPECT_EQ(D::s_pLast, c);
+    EXPECT_EQ(D::last(), c);
     EXPECT_EQ(b->older(), a);
     EXPECT_EQ(b->newer(), c);
     EXPECT_EQ(c->listPosition, 3);
@@ -100,7 +100,7 @@ TEST_F(DragonflyStage, TheClassGroupLinksMembersAndTheGroupCallsSpareTheDying) {
     EXPECT_EQ(c->listPosition, 2);
     c->setTerminate(true);
     stage.runFrames(2);
-    EXPECT_EQ(D::s_pLast, a);
+    EXPECT_EQ(D::last(), a);
     EXPECT_EQ(a->newer(), nullptr);
 }
 
@@ -137,7 +137,7 @@ TEST_F(DragonflyStage, SlotHoldersShareTheWaitAndTheLastToGoFreesTheSlots) {
     stage.runFrames(2);
     EXPECT_EQ(D::s_iAttackNum, 0);
     EXPECT_EQ(D::s_fAttackWaitTimer, 0);
-    EXPECT_EQ(D::s_pLast, nullptr);
+    EXPECT_EQ(D::last(), nullptr);
 }
 
 TEST_F(DragonflyStage, AHitKnocksItBackForTwoFramesAndTheInterruptedModeStartsAgain) {
@@ -210,7 +210,7 @@ TEST_F(DragonflyStage, AStageOrderMakesABatchOnlyWhileNoEnemyLivesAndSendsThemAw
     EXPECT_EQ(gEnemyManager_getEnemyNumAlive(kEnemyDragonfly), 3);
 
     order({.kind = kEnemyDragonfly, .variety = -1});
-    for (D* member = D::s_pLast; member; member = member->older()) {
+    for (D* member = D::last(); member; member = member->older()) {
         EXPECT_EQ(member->requestedMode, D::AIMODE_ESCAPE);
     }
     EXPECT_TRUE(stage.runUntil([] { return gEnemyManager_isNoEnemy(); }, 11 * 60));

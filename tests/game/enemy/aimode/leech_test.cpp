@@ -22,7 +22,7 @@ protected:
     static L* make(int32_t variety, const _sVector3d& offset = {0, 0, -45}) {
         enemyKindEntry(kEnemyLeech)
             .spawn({.kind = kEnemyLeech, .offset = offset, .variety = variety});
-        return L::s_pLast;
+        return L::last();
     }
 
     static float playersLife() { return g_pPlayer1->getLife() + g_pPlayer2->getLife(); }
@@ -134,7 +134,7 @@ TEST_F(LeechStage, EveryVarietyIsMadeAndThoseWithoutAPlaceOfTheirOwnFallInAtTheO
         leech->setTerminate(true);
         stage.runFrames(2);
     }
-    EXPECT_EQ(L::s_pLast, nullptr);
+    EXPECT_EQ(L::last(), nullptr);
 }
 
 } // namespace

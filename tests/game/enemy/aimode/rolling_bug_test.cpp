@@ -22,7 +22,7 @@ protected:
     static B* make(int32_t variety, const _sVector3d& offset = {0, 0, 150}) {
         enemyKindEntry(kEnemyDango)
             .spawn({.kind = kEnemyDango, .offset = offset, .variety = variety});
-        return B::s_pLast;
+        return B::last();
     }
 
     static float playersLife() { return g_pPlayer1->getLife() + g_pPlayer2->getLife(); }
@@ -100,7 +100,7 @@ TEST_F(BugStage, KilledItFallsIntoEightPiecesAndItsAntennaeFollowItOut) {
 TEST_F(BugStage, TheFirstOfALoneEnteringBatchLeapsInAndTheRestGather) {
     enemyKindEntry(kEnemyDango).spawn({.kind = kEnemyDango, .count = 3, .variety = 1});
     std::vector<B*> bugs;
-    for (B* bug = B::s_pLast; bug; bug = bug->older())
+    for (B* bug = B::last(); bug; bug = bug->older())
         bugs.insert(bugs.begin(), bug);
     ASSERT_EQ(bugs.size(), 3u);
     EXPECT_EQ(bugs[0]->requestedMode, B::AIMODE_ENTRY);

@@ -53,7 +53,7 @@ protected:
 
     static std::vector<F*> swarm() {
         std::vector<F*> fish;
-        for (F* member = F::s_pLast; member; member = member->older())
+        for (F* member = F::last(); member; member = member->older())
             fish.insert(fish.begin(), member);
         return fish;
     }
@@ -65,6 +65,9 @@ TEST_F(FishStage, ASwarmLeapsThriceFromSideToSideThenBitesAndEveryFishEnds) {
     order(20, 0);
     const std::vector<F*> fish = swarm();
     ASSERT_EQ(fish.size(), 20u);
+    std::map<F*, TaskHandle> tasks;
+    for (F* one : fish)
+        tasks[one] = one->getTaskID();
     std::map<F*, std::vector<bool>> sides; // the side after each leap
     std::map<F*, int32_t> leaps;
     std::set<F*> bit;
@@ -75,7 +78,7 @@ TEST_F(FishStage, ASwarmLeapsThriceFromSideToSideThenBitesAndEveryFishEnds) {
             for (F* one : fish) {
                 if (gone.contains(one))
                     continue;
-                if (!_sIdManager::get(one->getTaskID())) {
+                if (!_sIdManager::get(tasks[one])) {
                     gone.insert(one);
                     continue;
                 }
