@@ -1,6 +1,7 @@
 #include "tests/game/enemy/plant/plant_fixture.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -20,6 +21,7 @@ TEST_F(PlantStage, OnePlayerShootingEverySightTakesTheFightFromItsFirstModeToIts
     Record record;
     int advances = 0;
     int32_t lastStep = 0;
+    std::set<int32_t> sightTimesAfterTheRounds;
     frameHook = [&] {
         shootSights();
         const int32_t mode = boss->getMode();
@@ -38,6 +40,8 @@ TEST_F(PlantStage, OnePlayerShootingEverySightTakesTheFightFromItsFirstModeToIts
                 record.advanceSteps.push_back(lastStep);
         }
         lastStep = boss->getStep();
+        if (boss->getStep() == 14)
+            sightTimesAfterTheRounds.insert(boss->get_sight_time());
         // The stage's two commands, once the boss waits for each.
         if ((boss->getStep() == 22 && boss->getStageCommandCount() == 1) ||
             (boss->getStep() == 32 && boss->getStageCommandCount() == 2))
@@ -52,11 +56,11 @@ TEST_F(PlantStage, OnePlayerShootingEverySightTakesTheFightFromItsFirstModeToIts
     EXPECT_TRUE(record.groundRounds == (std::vector<int32_t>{0, 2, 3}) ||
                 record.groundRounds == (std::vector<int32_t>{0, 1, 3}));
     EXPECT_EQ(record.advanceSteps, (std::vector<int32_t>{16, 31, 36}));
+    EXPECT_EQ(sightTimesAfterTheRounds, std::set<int32_t>{-1}) << "no round, no time";
     const std::map<int32_t, float> floors = {{0, 0.75f}, {1, 0.55f}, {2, 0.35f},
                                              {4, 0.35f}, {5, 0.05f}, {6, 0.05f}};
     for (const auto& [mode, floor] : floors)
         EXPECT_GE(record.lowestLife[mode], floor - 0.001f) << "mode " << mode;
-    printf("fight of %d frames\n", record.frames);
 }
 
 } // namespace
