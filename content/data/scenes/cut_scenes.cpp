@@ -156,6 +156,20 @@ const std::vector<int32_t>& standInsOf(int32_t stage) {
     return kStandIns.at(stage);
 }
 
+/// What the scenes of each stage show besides people: the walls and boards of the first stage's
+/// prompts, the boat's things, the rocks of the cave, the village's sign and ruins, a mushroom.
+constexpr int32_t kPropBranch = 4;
+const std::vector<int32_t>& propsOf(int32_t stage) {
+    static const std::map<int32_t, std::vector<int32_t>> kProps = {
+        {kStage1, {11, 12, 13, 19, 39, 40}},
+        {kStage2, {18, 41, 93}},
+        {kStage3, {33}},
+        {kStage5, {54, 68, 76}},
+        {kStage6, {62}},
+        {kVerdictStage, {}}};
+    return kProps.at(stage);
+}
+
 content::Bank bankOf(int32_t stage) {
     switch (stage) {
     case kStage1:
@@ -286,6 +300,19 @@ private:
                     figure.play({*motion}, fx::Repeat::Loop);
                 }
             }
+        }
+        addProps(shots.branch(kPropBranch), scene,
+                 lastLeaf.contains(kPropBranch) ? lastLeaf[kPropBranch] + 1 : 0);
+    }
+
+    /// Two of the things of the stage's scenes further back, after the figures of the branch.
+    void addProps(fx::Layer layer, int32_t scene, int32_t firstLeaf) {
+        const std::vector<int32_t>& props = propsOf(stage_);
+        for (size_t i = 0; i < std::min<size_t>(2, props.size()); ++i) {
+            const int32_t row = props[(size_t(scene) + i) % props.size()];
+            const float side = i == 0 ? -1.0f : 1.0f;
+            layer.model(virtual_.at(row)).at({side * 30, 0, -36 - 8 * float(firstLeaf)});
+            shown_.insert(row);
         }
     }
 

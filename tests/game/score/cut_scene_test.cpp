@@ -118,6 +118,9 @@ TEST_F(CutScenes, TheCastStandsWhereTheGameDressesItAndIsDrawn) {
     EXPECT_GT(distance(places[0], places[1]), 10);
     EXPECT_GT(distance(places[1], places[2]), 10);
     EXPECT_EQ(trunk()->searchTkObject3D(1, 4), nullptr);
+    // Two of the stage's things stand further back.
+    EXPECT_NE(trunk()->searchTkObject3D(4, 0), nullptr);
+    EXPECT_NE(trunk()->searchTkObject3D(4, 1), nullptr);
     const test::Screenshot shot = snap("cut_scene");
     // Not a black picture: the ground, the sky and the cast.
     const int lit = shot.countIn(0, 0, shot.width(), shot.height(),
