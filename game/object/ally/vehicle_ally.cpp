@@ -205,9 +205,9 @@ float TVehicleAlly::getRotateDiff(const _sVector3d& target) const {
 void TVehicleAlly::setSplineFile(TVehicleAlly* ally, const char* name) {
     const oxa::AnimDatabase* route = bankAnimation(name);
     ally->pRouteAnimator.reset();
-    oxa::CameraProperty* path = route ? route->getCamera(0) : nullptr;
+    ally->fRouteFrameEnd = route ? float(route->getFrameCount() - 1) : 0;
     // A route needs its camera; without one the jeep keeps to its base point.
-    ally->fRouteFrameEnd = path ? float(route->getFrameCount() - 1) : 0;
+    oxa::CameraProperty* path = route ? route->getCamera(0) : nullptr;
     if (path)
         ally->pRouteAnimator = std::make_unique<oxa::CameraAnimator>(path, &ally->routeCamera);
 }

@@ -5,6 +5,7 @@
 #include "game/object/character.h"
 #include "game/object/prop/coin.h"
 #include "game/object/prop/prop_factory.h"
+#include "game/object/weapon_object.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
@@ -110,6 +111,9 @@ TEST_F(PropsInPlay, OnItsRouteTheJeepBoardsItsCrewAndThenChasesTheRide) {
     for (int slot = 1; slot < TVehicleAlly::kCrewNum; ++slot)
         riders += _sIdManager::get(jeep->aiCrewID[slot]) ? 1 : 0;
     EXPECT_EQ(riders, 5);
+    auto* gunner = _sIdManager::getAs<TObjAiAM>(jeep->aiCrewID[2]);
+    ASSERT_NE(gunner, nullptr);
+    EXPECT_NE(_sIdManager::getAs<TObjArms>(gunner->weaponId), nullptr) << "the gunner's rifle";
 
     // The closing talk: the driver acts in place.
     runFrames(1); // the jeep's first frame in the chase starts it at the first sub-mode

@@ -196,4 +196,18 @@ TEST_F(SetPieces, MarkersComeOnNearTheRideTakeHitsInTurnAndStayOffWhenShotDown) 
     EXPECT_EQ(HVZOso::getProjectLength(&atEye, 10, &_sMatrix34::unit), 0);
 }
 
+TEST_F(SetPieces, AMarkerAtTheEyeHasNoSizeAndOneFurtherOffLooksSmaller) {
+    play(1);
+    const acpCamera* camera = gameCamera();
+    ASSERT_NE(camera, nullptr);
+    const _sVector3d eye = camera->vEye;
+    EXPECT_EQ(HVZOso::getProjectLength(&eye, 6, &_sMatrix34::unit), 0);
+    const _sMatrix34 inverse = camera->mtxView.inverseUnmirrored();
+    const _sVector3d near = inverse.transformPoint({0, 0, -50});
+    const _sVector3d far = inverse.transformPoint({0, 0, -100});
+    const float nearSize = HVZOso::getProjectLength(&near, 6, &_sMatrix34::unit);
+    EXPECT_GT(nearSize, 0);
+    EXPECT_NEAR(HVZOso::getProjectLength(&far, 6, &_sMatrix34::unit), nearSize / 2, 1e-3f);
+}
+
 } // namespace
