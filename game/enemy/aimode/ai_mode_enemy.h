@@ -7,6 +7,24 @@
 #include "game/object/physics/physics_core.h"
 #include "game/sound/cues.h"
 
+/// Keeps a body that hovers in front of the players moving with the camera.
+struct CameraAttach {
+    /// Moves the body by `rate` of the camera's movement since the last call, and tilts it with it.
+    void follow(HvzObjModulePhysicsCore& body, float rate);
+
+    _sMatrix34 lastWorld;
+    _sMatrix34 cameraRelative;
+};
+
+/// Adds `rate` of the way from the body to the middle of the screen, at the body's depth, to its
+/// velocity. Nothing happens while the camera has no depth range.
+void goScreenCenter(HvzObjModulePhysicsCore& body, float rate);
+
+/// A world matrix in the camera's axes.
+_sMatrix34 toCameraSpace(const _sMatrix34& world);
+/// The camera-space point in the world.
+_sVector3d fromCameraSpace(const _sVector3d& point);
+
 /// The enemies that run a machine of numbered modes on one point body, and share attack slots with
 /// the other live members of their class.
 ///
@@ -99,7 +117,13 @@ public:
     /// Lets the other registered bodies push this one away.
     void registerBody() { THvzObjModulePhysicsCoreTerminal::add(&body, this->getTaskID()); }
 
+    /// Moves the body with the camera while it hovers before the players.
+    void funcCameraAttach(float rate) { cameraAttach.follow(body, rate); }
+    /// Steers the body toward the middle of the screen.
+    void funcGoScreenCenter(float rate) { goScreenCenter(body, rate); }
+
     HvzObjModulePhysicsCore body;
+    CameraAttach cameraAttach;
 
     // The machine. A requested mode begins at the start of the next frame's AI step.
     int32_t variety = 0;
@@ -238,21 +262,3 @@ private:
     Member* older_ = nullptr;
     Member* newer_ = nullptr;
 };
-
-/// Keeps a body that hovers in front of the players moving with the camera.
-struct CameraAttach {
-    /// Moves the body by `rate` of the camera's movement since the last call, and tilts it with it.
-    void follow(HvzObjModulePhysicsCore& body, float rate);
-
-    _sMatrix34 lastWorld;
-    _sMatrix34 cameraRelative;
-};
-
-/// Adds `rate` of the way from the body to the middle of the screen, at the body's depth, to its
-/// velocity. Nothing happens while the camera has no depth range.
-void goScreenCenter(HvzObjModulePhysicsCore& body, float rate);
-
-/// A world matrix in the camera's axes.
-_sMatrix34 toCameraSpace(const _sMatrix34& world);
-/// The camera-space point in the world.
-_sVector3d fromCameraSpace(const _sVector3d& point);

@@ -28,6 +28,12 @@ constexpr SSequence tblSequence_AnimDango[] = {
 
 constexpr const char* Sequence_NameTbl_AnimDango[] = {"MOVE", "GURURU", "MANMARU", "HIRAKU", "END"};
 
+// For the debug display only.
+constexpr const char* Action_NameTbl_AnimDango[] = {"NOTHING", "MOVE",   "GURURU",
+                                                    "MANMARU", "HIRAKU", "END"};
+[[maybe_unused]] constexpr const char* Anim_NameTbl_AnimDango[] = {"pose01", "pose02", "pose03",
+                                                                   "pose04", "END"};
+
 constexpr const char* kSpineShape = "collision/enemy/su_dango_col/col_colli_i_spine_3_mass_06.pbo";
 constexpr HVZEnemyCollisionModelModule::SDataTable tblCollision_Dango[] = {
     {kSpineShape, "i_pelvis_mass_01"},  {kSpineShape, "i_spine_2_mass_07"},
@@ -35,6 +41,8 @@ constexpr HVZEnemyCollisionModelModule::SDataTable tblCollision_Dango[] = {
     {kSpineShape, "i_spine_5_mass_04"}, {kSpineShape, "i_spine_6_mass_03"},
     {kSpineShape, "i_spine_7_mass_02"},
 };
+
+[[maybe_unused]] constexpr size_t tblCollision_Dango_Size = std::size(tblCollision_Dango);
 
 constexpr B::Look kLooks[] = {
     {"su_dango.zfo", "su_dango_antenna.zfo", "ny_dango_parts.zfo"},
@@ -113,6 +121,7 @@ TEnemyDango::TEnemyDango(const char* model, const _sMatrix34& /*matrix*/,
     so.initSceneObject(model, tblAnimation);
     so.initSequence(tblSequence_AnimDango);
     so.setSeqNameTbl(Sequence_NameTbl_AnimDango);
+    so.setActNameTbl(Action_NameTbl_AnimDango);
     so.requestSequence(Sequence_MOVE);
     // The spine is measured at the model's own size; the white scale comes with the first frame.
     so.setWorldMatrix(body.getmPosW());

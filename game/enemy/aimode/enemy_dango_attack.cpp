@@ -173,7 +173,7 @@ void TEnemyDango::procAiModeTOAttack() {
     if (gimicMarumari(true)) {
         bumpEffects(c.length());
         if (!isWhite() && !EnemyView::isInScreen(body.position(), 0)) {
-            goScreenCenter(body, s_fScreenCenter);
+            funcGoScreenCenter(s_fScreenCenter);
             body.vV += cameraPush({0, 0, -0.3f * s_fScreenCenter});
         }
         const bool onLand = body.bLand || body.bWall || body.bSphere;

@@ -45,6 +45,14 @@ constexpr const char* Sequence_NameTbl_AnimDragonfly[] = {
     "DAM01",    "DEAD01",   "DEAD02",   "FLY01",    "FLY02",    "FLY03",      "FLY04",
     "ATTACK01", "ATTACK02", "ATTACK03", "ATTACK04", "ATTACK05", "ATTACK05_R", "END"};
 
+// For the debug display only.
+constexpr const char* Action_NameTbl_AnimDragonfly[] = {
+    "NOTHING", "DAM01",    "DEAD01",   "DEAD02",   "FLY01",    "FLY02",    "FLY03",
+    "FLY04",   "ATTACK01", "ATTACK02", "ATTACK03", "ATTACK04", "ATTACK05", "END"};
+[[maybe_unused]] constexpr const char* Anim_NameTbl_AnimDragonfly[] = {
+    "dam01",    "dead01",   "dead02",   "fly01",    "fly02",    "fly03",      "fly04",
+    "attack01", "attack02", "attack03", "attack04", "attack05", "attack05_R", "END"};
+
 constexpr CueId kCueBite = 0x04131805;
 constexpr CueId kCueHit = 0x00FF4C02;
 constexpr CueId kCueDeath = 0x00FF4600;
@@ -113,6 +121,7 @@ TEnemyDragonfly::TEnemyDragonfly(const char* model, const _sMatrix34& matrix,
     modules.so.initSceneObject(model, tblAnimation);
     modules.so.initSequence(tblSequence_AnimDragonfly);
     modules.so.setSeqNameTbl(Sequence_NameTbl_AnimDragonfly);
+    modules.so.setActNameTbl(Action_NameTbl_AnimDragonfly);
     modules.so.automaticDamageAndDeath = false;
     modules.so.requestSequence(Sequence_FLY01);
 

@@ -82,7 +82,6 @@ public:
     _sMatrix34 placement;
     bool climbing = false; ///< Not sinking; picks the flight animations.
     int32_t waitState = 0; ///< -1 on entering Wait, 0 after hovering, 1 after moving.
-    CameraAttach cameraAttach;
     _sVector3d ridePositionBefore;
     int32_t framesWithoutLand = 0;
 

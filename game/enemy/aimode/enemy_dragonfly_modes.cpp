@@ -139,7 +139,7 @@ void TEnemyDragonfly::hoverOrReturn(bool inWorld) {
         body.vALocal = {};
         body.vA = {0, -body.vGravity.y, 0};
         if (!inWorld)
-            cameraAttach.follow(body, 0.3f);
+            funcCameraAttach(0.3f);
         body.setLookAtCamera(0.15f, HvzObjModulePhysicsCore::kRollAsTurn);
         waitState = 0;
         return;
@@ -156,7 +156,7 @@ void TEnemyDragonfly::hoverOrReturn(bool inWorld) {
         modeTime = _sRandom::range(0, h); // hovers again from the next frame
     cancelGravity();
     if (!inWorld)
-        cameraAttach.follow(body, 0.5f);
+        funcCameraAttach(0.5f);
     body.setLookAtVelocity(0.15f, HvzObjModulePhysicsCore::kRollAsTurn);
     waitState = 1;
 }
@@ -270,7 +270,7 @@ void TEnemyDragonfly::procAiModeTOAttack() {
         }
     }
 
-    cameraAttach.follow(body, 0.8f);
+    funcCameraAttach(0.8f);
 
     if (relative.z >= s_fAttackHitDepth && onScreen(body.position()))
         requestMode(AIMODE_ATTACK);
@@ -279,7 +279,7 @@ void TEnemyDragonfly::procAiModeTOAttack() {
 }
 
 void TEnemyDragonfly::procAiActScreenRecover(float speed) {
-    goScreenCenter(body, speed);
+    funcGoScreenCenter(speed);
 }
 
 void TEnemyDragonfly::procAiModeAttack() {

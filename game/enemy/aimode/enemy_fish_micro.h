@@ -133,6 +133,9 @@ private:
     void procAiModeWaitG();
     void procAiModeGatherA();
     void procAiModeGatherD();
+    void procAiModeProvokeStage2() { procAiModeProvokeStage(true); }
+    /// As Stage2, without keeping pace with the ride.
+    void procAiModeProvokeStage5() { procAiModeProvokeStage(false); }
     void procAiModeProvokeStage(bool keepsPaceWithRide);
     void procAiModeProvokeG();
     /// The leap of a Stage fish towards the other half of the screen.

@@ -91,8 +91,10 @@ void TEnemyFishMicro::procAiMode() {
     case AIMODE_PROVOKE:
         if (variety == kVarietyVillage)
             procAiModeProvokeG();
+        else if (variety == kVarietyPairs || variety == kVarietySprint)
+            procAiModeProvokeStage5();
         else
-            procAiModeProvokeStage(variety != kVarietyPairs && variety != kVarietySprint);
+            procAiModeProvokeStage2();
         break;
     case AIMODE_TOATTACK:
         procAiModeTOAttack();

@@ -20,10 +20,14 @@ constexpr SAnimationTable tblAnimation[] = {
     {"/anim/enemy/leech/tt_leech_wait.oxa"},
 };
 
+constexpr SSequenceStep Sequence_ATTACK_animTbl[] = {playLoop(0)};
+constexpr SSequenceStep Sequence_WAIT_animTbl[] = {playLoop(1)};
 constexpr SSequence tblSequence_AnimLeech[] = {
-    {kSequenceNormal, 0, {playLoop(L::Sequence_ATTACK)}},
-    {kSequenceNormal, 0, {playLoop(L::Sequence_WAIT)}},
+    {kSequenceNormal, 0, {Sequence_ATTACK_animTbl[0]}},
+    {kSequenceNormal, 0, {Sequence_WAIT_animTbl[0]}},
 };
+// For the debug display only.
+[[maybe_unused]] constexpr const char* Anim_NameTbl_AnimLeech[] = {"attack", "wait", "END"};
 
 constexpr const char* Sequence_NameTbl_AnimLeech[] = {"ATTACK", "WAIT", "END"};
 
@@ -33,6 +37,8 @@ constexpr HVZEnemyCollisionModelModule::SDataTable tblCollision_Leech[] = {
     {kBodyShape, "j_body_5"},       {kBodyShape, "j_body_inner_1"}, {kBodyShape, "j_body_inner_2"},
     {kBodyShape, "j_body_inner_3"}, {kBodyShape, "j_body_inner_4"}, {kBodyShape, "j_head_1"},
 };
+
+[[maybe_unused]] constexpr size_t tblCollision_Leech_Size = std::size(tblCollision_Leech);
 
 /// Each inner joint and the outer joint that it follows.
 constexpr std::pair<const char*, const char*> kInnerTwins[] = {{"j_body_inner_4", "j_body_4"},
@@ -141,7 +147,7 @@ TEnemyLeech::TEnemyLeech(const char* model, const _sMatrix34& /*matrix*/,
         spring->fLength *= s_fScale;
 
     collision.init(tblCollision_Leech);
-    Options::applyTo(body, options);
+    initOptionData(options);
     waitThreshold = s_fWaitTime;
     // The new leech already counts, so this never finds none; the destructor frees the slots.
     if (gEnemyManager_getEnemyNumAlive(kEnemyLeech, kAnyEnemyGroup) == 0)

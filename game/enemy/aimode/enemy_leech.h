@@ -97,6 +97,8 @@ public:
                     float springDamping);
     /// Turns the body from side to side while it touches land, or swings its tail in the air.
     void gimicMoveWrithe(float speed, float amount);
+    /// A position option moves the body; other options change nothing.
+    void initOptionData(const HVZEnemyOptionData* options) { Options::applyTo(body, options); }
     /// Fills the inner joints' records from the model as it stands.
     void bindInnerJoints();
 
@@ -109,7 +111,6 @@ public:
     TaskHandle soundTask = kNoTask; ///< The sound that crawling or the approach started.
     int32_t framesWithoutLand = 0;
     float writhePhase = 0; ///< Radians.
-    CameraAttach cameraAttach;
 
 private:
     friend AiModeEnemy;

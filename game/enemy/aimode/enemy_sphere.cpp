@@ -55,7 +55,7 @@ TEnemySphere::TEnemySphere(const char* model, const _sMatrix34& /*matrix*/,
     collision.init({kHitRadius, kHitType});
     collision.initMatrixPtr(&modules.so.getWorldMatrix(), 0);
 
-    Options::applyTo(body, options);
+    initOptionData(options);
 }
 
 void TEnemySphere::calc() {
@@ -206,7 +206,7 @@ HVZEnemyBase* new_Sphere(const _sMatrix34& matrix, const HVZEnemyOptionData* opt
     const float vz = randomFrom(-30, 60);
     body.vV = {vx, vy, vz};
     const float restitution = randomFrom(0.1f, 0.2f);
-    setBodyParams(rock->body, 0.1f, 0.005f, 0.01f, restitution, 0.1f);
+    rock->setParamAll(0.1f, 0.005f, 0.01f, restitution, 0.1f);
     rock->modules.so.setWorldMatrix(body.getmPosW());
     rock->modules.move.setPosition(body.position());
     return rock;

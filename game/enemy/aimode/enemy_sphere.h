@@ -25,6 +25,14 @@ public:
     using SOptionDataPos = Options::SOptionDataPos;
 
     static constexpr const char* kModel = "td_obj_sphere_rockball.zfo";
+
+    // Tuning that nothing reads; the rock's numbers are its constants.
+    static inline float s_fSpdMax = 0;
+    static inline float s_fAccMax = 0;
+    static inline float s_fMoveDepthNear = 0;
+    static inline float s_fMoveDepthFar = 0;
+    static inline float s_MoveRange = 0;
+    static inline _sVector3d s_vecTargetRadius;
     static constexpr float kRadius = 10;
 
     TEnemySphere(const char* model, const _sMatrix34& matrix, const HVZEnemyOptionData* options,
@@ -32,6 +40,13 @@ public:
 
     void calc();
     void draw() { modules.draw(); }
+
+    void setParamAll(float weight, float linearDamping, float angularDamping, float restitution,
+                     float friction) {
+        setBodyParams(body, weight, linearDamping, angularDamping, restitution, friction);
+    }
+    /// A position option moves the body, until the factory places it.
+    void initOptionData(const HVZEnemyOptionData* options) { Options::applyTo(body, options); }
 
     HvzObjModulePhysicsCore body;
     int32_t mode = kModeNormal;
