@@ -67,6 +67,8 @@ TEST_F(BossProps, ADrumWhoseTimeRunsOutTellsItsBossEveryFrame) {
     frames(10);
     EXPECT_EQ(boss->timeUps, 6) << "from the fifth frame on";
     EXPECT_EQ(drum->life.fHP, drum->life.fHPMax);
+    drum->finish(); // and then its end, which must not free the marker again
+    EXPECT_EQ(drum->pSight, nullptr);
 }
 
 TEST_F(BossProps, AGasCylinderShowsItsDamageAndLeaksMoreJets) {

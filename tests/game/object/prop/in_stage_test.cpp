@@ -4,11 +4,13 @@
 #include "game/object/ally/vehicle_ally.h"
 #include "game/object/character.h"
 #include "game/object/prop/coin.h"
+#include "game/object/prop/mushroom.h"
 #include "game/object/prop/prop_factory.h"
 #include "game/object/weapon_object.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
+#include "game/score/effect_bridge.h"
 #include "tests/game/object/prop/fixtures.h"
 #include "tests/support/small_stage.h"
 
@@ -46,6 +48,8 @@ TEST_F(PropsInPlay, AShotBronzeCoinFliesToItsShootersCornerAndPaysOnce) {
     EXPECT_NEAR(seen(*coin).y, 25, 2);
     ASSERT_TRUE(runUntil([&] { return coin->iAIMode == TObjOsoCoin::kIn; }, 60));
     EXPECT_NEAR(seen(*coin).x, 325, 2);
+    coin->finish(); // pays now, and its end pays no more
+    EXPECT_EQ(g_pPlayer1->stagePoints - before, 5);
     ASSERT_TRUE(runUntil([&] { return !_sIdManager::get(id); }, 60));
     EXPECT_EQ(g_pPlayer1->stagePoints - before, 5);
 }
@@ -69,6 +73,23 @@ TEST_F(PropsInPlay, TheOtherPlayersShotDuringThePauseSendsTheCoinToHim) {
     ASSERT_TRUE(runUntil([&] { return !_sIdManager::get(id); }, 200));
     EXPECT_EQ(g_pPlayer1->stagePoints, first);
     EXPECT_EQ(g_pPlayer2->stagePoints - second, 50);
+}
+
+TEST_F(PropsInPlay, AMushroomThatLosesItsCarrierShowsItsEndOnceThoughFinishedTwice) {
+    start(1);
+    auto* carrier = new test::Owner;
+    const _sMatrix34 seat = before(60);
+    TObjOsoMushroom* mushroom = new_ObjOsoMushroom(&seat, carrier->getTaskId());
+    const TaskHandle id = mushroom->taskId;
+    runFrames(3);
+    carrier->terminate();
+    runFrames(2); // it lets go in one step and sees it in the next
+    ASSERT_TRUE(_sIdManager::get(id));
+    const int32_t slots = g_pFandrell->countTakenSlots();
+    mushroom->finish();
+    EXPECT_EQ(g_pFandrell->countTakenSlots(), slots + 1);
+    ASSERT_TRUE(runUntil([&] { return !_sIdManager::get(id); }, 5));
+    EXPECT_EQ(g_pFandrell->countTakenSlots(), slots + 1) << "the end is shown once";
 }
 
 TEST_F(PropsInPlay, TheJeepSettlesLevelOnItsSprungWheels) {
