@@ -45,7 +45,7 @@ constexpr int32_t kSequenceRapid = 1;
 constexpr float kArrowsSeconds = 16;
 constexpr float kRapidSeconds = 21;
 /// The longest that each of the last two waves holds the players at the cliff.
-constexpr float kBroodSeconds = 18;
+constexpr float kBroodSeconds = 30;
 
 // Where enemies come from: the undergrowth beside the road, and the canopy above it.
 constexpr char kUndergrowth[] = "jungle";
@@ -113,7 +113,7 @@ void describeStage1(StageBuilder& stage) {
     // The landing: the opening plays, the radio crackles, a stray shot, and the jeep sets off.
     {
         Script s = script(0);
-        s.progress(0).lookHome(-4, 0).attackLimit(3, 3).waitForCutScenes();
+        s.progress(0).lookHome(-4, 0).attackLimit(4, 4).waitForCutScenes();
         crew(s, kSceneCrewMember, 6);
         s.directAndWait(kEntryRadioCheck, 2.5f).directAndWait(kEntryStrayShot, 1.5f);
         s.direct(kEntrySetOff).speed(kCruise, 90);
@@ -126,7 +126,7 @@ void describeStage1(StageBuilder& stage) {
         spiders(s, 3);
         s.at(35).stop(45);
         spiders(s, 2).direct(kEntrySpiderOnTheWindow);
-        standAndFight(s, 15).direct(kEntryAfterTheAmbush).speed(kCruise);
+        standAndFight(s, 12).direct(kEntryAfterTheAmbush).speed(kCruise);
     }
     // The loop: the jeep goes round until the spiders are down.
     {
@@ -139,7 +139,7 @@ void describeStage1(StageBuilder& stage) {
         crew(bend, kSceneGunnerPair, 8);
         bend.at(20);
         spiders(bend, 3);
-        script(4).loopUntilCleared(3);
+        script(4).loopUntilCleared(2);
     }
     // The glades: a buzzing, and the horseflies come down from the canopy.
     {
@@ -149,7 +149,7 @@ void describeStage1(StageBuilder& stage) {
         Script glade = script(6);
         glade.at(15).direct(kEntryHorseflies).stop(60);
         horseflies(glade, 3);
-        standAndFight(glade, 15).speed(kCruise);
+        standAndFight(glade, 10).speed(kCruise);
         Script thicket = script(7);
         thicket.progress(35).at(10);
         spiders(thicket, 3);
@@ -223,10 +223,10 @@ void describeStage1(StageBuilder& stage) {
         s.at(50);
         horseflies(s, 3);
         Script bend = script(18);
-        bend.at(20).stop(50);
+        bend.at(20).speed(kSlow, 50);
         spiders(bend, 2);
         horseflies(bend, 2);
-        standAndFight(bend, 15).speed(kCruise);
+        standAndFight(bend, 10).speed(kCruise);
         Script rise = script(19);
         rise.at(20);
         spiders(rise, 5);
@@ -238,7 +238,7 @@ void describeStage1(StageBuilder& stage) {
     // last prompt throws the players clear, and the stage ends on the cliff.
     {
         Script rises = script(21);
-        rises.at(20).direct(kEntrySpiderBossRises).bossMusic();
+        rises.at(20).direct(kEntrySpiderBossRises).bossMusic().attackLimit(5, 5);
         spiders(rises, 4, 1);
         Script brood = script(22);
         brood.at(10).directAndWait(kEntrySpiderBossBegins, 2);
