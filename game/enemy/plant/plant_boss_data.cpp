@@ -99,11 +99,11 @@ constinit const std::array<SAnimationTable, 4> BossPlant_Anim_Veliah = {{
     {"tt_veliah_at4c.oxa"},
 }};
 // The first plays once and goes on to the second, which loops.
-constinit const std::array<SSimpleAnimationTable, 4> BossPlant_AnimTable_Dunmo = {{
+constexpr std::array<SSimpleAnimationTable, 4> kCaptiveAnimTable = {{
     {0, 1.0f, false, 1},
     {1, 1.0f, true, -1},
     {2, 1.0f, false, -1},
     {3, 1.0f, false, -1},
 }};
-constinit const std::array<SSimpleAnimationTable, 4> BossPlant_AnimTable_Veliah =
-    BossPlant_AnimTable_Dunmo;
+constinit const std::array<SSimpleAnimationTable, 4> BossPlant_AnimTable_Dunmo = kCaptiveAnimTable;
+constinit const std::array<SSimpleAnimationTable, 4> BossPlant_AnimTable_Veliah = kCaptiveAnimTable;
