@@ -138,13 +138,16 @@ Rig stickRig() {
     return rig;
 }
 
+/// The great drum of chemicals: 18 high and 8 across, standing on its origin; the lid turns.
 Rig tankRig() {
     Rig rig("ny_bosstank");
-    rig.bone("j_hull", "", {0, 6, 0}).bone("j_turret", "j_hull", {0, 13, -2});
-    rig.attach("j_hull", bevelledBox({22, 8, 34}, 1.5f, kOlive).moved({0, 8, 0}) +
-                             box({5, 6, 36}, kCharcoal).moved({12, 4, 0}).paired())
-        .attach("j_turret", ellipsoid({9, 4, 11}, kOlive, 12).moved({0, 14, -2}) +
-                                cylinder(1, 22, kIron, 8).turned({90, 0, 0}).moved({0, 14, 14}));
+    rig.bone("j_hull", "", {0, 9, 0}).bone("j_turret", "j_hull", {0, 18, 0});
+    Mesh hull = cylinder(4, 18, kOlive, 16).shaded();
+    for (const float y : {3.0f, 9.0f, 15.0f})
+        hull += torus(4, 0.3f, kIron, 16).moved({0, y, 0});
+    rig.attach("j_hull", hull)
+        .attach("j_turret", disc(3.7f, kCharcoal, 16).moved({0, 18.01f, 0}) +
+                                cylinder(0.7f, 0.9f, kIron, 8).moved({2, 18, 0}));
     return rig;
 }
 

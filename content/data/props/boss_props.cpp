@@ -89,11 +89,10 @@ fx::Spray flames(float size) {
 } // namespace
 
 HVZ_RECIPE(bossProps) {
-    // The drum is drawn with the tank of the story scenes, "ny_bosstank.zfo"; this is its hull
-    // and turret, in the model's space.
-    const Mesh tank = box({22, 12, 34}).moved({0, 8, 0}) + box({18, 8, 22}).moved({0, 14, -2});
+    // The boss's drum is drawn with the great drum of the story scenes, "ny_bosstank.zfo", which
+    // stands 18 high on its origin; this is its shell, in the model's space.
     out.add(Bank::Common, "collision/col_colli_ny_bosstank.pbo",
-            CollisionBuilder().add(tank, kShootable).objectBytes());
+            CollisionBuilder().add(cylinder(4, 18, Color::white, 12), kShootable).objectBytes());
 
     // Its centre lies 5 above the model's origin.
     std::vector<Mesh> cylinders;
