@@ -69,6 +69,7 @@ public:
 
     void startFlash();
     void stopFlash();
+    bool isFlashing() const { return flashFrames_ > 0; }
     /// From 1, solid, to 0.
     void setOpacity(float opacity);
 

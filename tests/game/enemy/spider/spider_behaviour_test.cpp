@@ -1,5 +1,6 @@
 #include "engine/runtime/system.h"
 #include "game/enemy/spider/water_spider_c.h"
+#include "game/score/effect_bridge.h"
 #include "tests/game/enemy/spider/spider_stage.h"
 
 #include <set>
@@ -179,6 +180,77 @@ TEST_F(SpiderStage, AnAppearingSpiderHoldsStillUntilItHasBeenSeenForThirtyFrames
     EXPECT_EQ(held, 31);
     ASSERT_TRUE(stage.runUntil([&] { return spider->getAIMode() != Spider::AI_APPEAR; }, 200));
     EXPECT_EQ(spider->getAIMode(), Spider::AI_TO_WAIT);
+}
+
+} // namespace
+
+namespace {
+
+bool isCatching(const HVZEnemySOModule& so) {
+    const int32_t sequence = so.getCurrentSequence();
+    return sequence >= 19 && sequence <= 22;
+}
+
+TEST_F(SpiderStage, HitEarlyInItsCatchACommonSpiderFliesOnAndNeverFlashesAgain) {
+    Spider* walker = readySpider(kEnemySpider, {-60, 0, -220});
+    stage.runFrames(10);
+    gEnemyManager_damageEnemy(1, walker->getCenterPos(), 1);
+    stage.runFrames(1);
+    EXPECT_TRUE(walker->getModules().so.isFlashing()) << "a hit outside an attack shows";
+    walker->setTerminate(true);
+
+    Spider* spider = readySpider(kEnemySpider, {20, 0, -160});
+    const HVZEnemySOModule& so = spider->getModules().so;
+    ASSERT_GT(spider->getLife(), 3);
+    ASSERT_TRUE(stage.runUntil(
+        [&] { return isCatching(so) && so.getCurrentFrame() < 0.3f * so.getFrameCount(); }, 3000));
+    const int32_t catching = so.getCurrentSequence();
+    const int32_t pose = spider->getPoseSequence();
+    gEnemyManager_damageEnemy(1, spider->getCenterPos(), 1);
+    stage.runFrames(1);
+    EXPECT_EQ(so.getCurrentSequence(), catching) << "the jump goes on";
+    EXPECT_EQ(spider->getPoseSequence(), pose);
+    EXPECT_EQ(spider->getAIMode(), Spider::AI_ATTACK);
+    EXPECT_FALSE(so.isFlashing());
+
+    // Once hit so, it never flashes again, in an attack or out of it.
+    ASSERT_TRUE(stage.runUntil([&] { return spider->getAIMode() != Spider::AI_ATTACK; }, 600));
+    stage.runFrames(5);
+    gEnemyManager_damageEnemy(1, spider->getCenterPos(), 1);
+    stage.runFrames(1);
+    EXPECT_TRUE(spider->isAlive());
+    EXPECT_FALSE(so.isFlashing());
+}
+
+TEST_F(SpiderStage, AMissileWaitsUnmovedByShotsAndTakesItsMarkerAlongWhenItEnds) {
+    Spider* spider = readySpider(kEnemySpider5, {0, 0, -100});
+    stage.runFrames(5);
+    spider->setMissileWait(0);
+    const _sVector3d front = spider->getModules().so.getVecFront();
+    const int32_t pose = spider->getPoseSequence();
+    gEnemyManager_damageEnemy(1, spider->getCenterPos(), 1);
+    stage.runFrames(1);
+    EXPECT_GT(dot(front, spider->getModules().so.getVecFront()), 0.999f) << "no turn";
+    EXPECT_EQ(spider->getPoseSequence(), pose);
+
+    // Shot down on the way, its marker goes with its life.
+    spider->setAIModeMissile();
+    stage.runFrames(10);
+    EXPECT_TRUE(spider->getSight().isON());
+    gEnemyManager_damageEnemy(1000, spider->getCenterPos(), 1);
+    stage.runFrames(1);
+    EXPECT_TRUE(spider->isDead());
+    EXPECT_EQ(spider->getSight().getSightNum(), 0);
+
+    // Ended on the way, it leaves no marker's effects behind.
+    const int32_t taken = g_pFandrell->countTakenSlots();
+    Spider* other = readySpider(kEnemySpider5, {10, 0, -100});
+    other->setAIModeMissile();
+    stage.runFrames(10);
+    EXPECT_GT(g_pFandrell->countTakenSlots(), taken);
+    other->setTerminate(true);
+    stage.runFrames(2);
+    EXPECT_EQ(g_pFandrell->countTakenSlots(), taken);
 }
 
 } // namespace
