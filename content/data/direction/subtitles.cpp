@@ -44,7 +44,7 @@ HVZ_RECIPE(subtitles) {
 
     fx::EffectFile radio("effect/stage1_subtitle");
     subtitle(radio, 0, "RADIO: All units, the road north is open. Good luck.");
-    radio.addTo(out, Bank::Common);
+    radio.addTo(out, Bank::Stage1);
 
     fx::EffectFile fade("other/fandrell/extra/ok_auth_fadeout");
     fadeOut(fade);

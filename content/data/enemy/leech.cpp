@@ -84,5 +84,5 @@ HVZ_RECIPE(leech) {
     files.add(EnemyLeechData, {{"attack", 40, gnaw(), kCycle}, {"wait", 60, sway(), kCycle}});
 
     const Rig cave = leechRig("su_cave_leech", {kClay, kSkin, kRust});
-    EnemyFiles(out, content::Bank::Common, "enemy/leech", cave).addModel(L::kCaveModel);
+    EnemyFiles(out, content::Bank::Stage3, "enemy/leech", cave).addModel(L::kCaveModel);
 }

@@ -78,8 +78,8 @@ std::string stem(const char* file) {
 } // namespace
 
 HVZ_RECIPE(smallFish) {
-    out.add(content::Bank::Common, std::string("enemy/fish_micro/") + F::kModelA,
+    out.add(content::Bank::Stage2, std::string("enemy/fish_micro/") + F::kModelA,
             fishFile(stem(F::kModelA), {kSteel, kSnow, kCobalt}));
-    out.add(content::Bank::Common, std::string("enemy/fish_micro/") + F::kModelB,
+    out.add(content::Bank::Stage2, std::string("enemy/fish_micro/") + F::kModelB,
             fishFile(stem(F::kModelB), {kOlive, kStraw, kOrange}));
 }
