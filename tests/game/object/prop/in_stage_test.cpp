@@ -150,6 +150,7 @@ TEST_F(PropsInPlay, OnItsRouteTheJeepBoardsItsCrewAndThenChasesTheRide) {
     new_VehicleAlly_1stBoss();
     ASSERT_NE(TVehicleAlly::m_pVehicleAlly, jeep);
     jeep = TVehicleAlly::m_pVehicleAlly;
+    EXPECT_EQ(jeep->mPosWOld, jeep->mPosW);
     ASSERT_TRUE(runUntil([&] { return jeep->bEscSt1Boss; }, int(8.5f * 60)));
     EXPECT_TRUE(TVehicleAlly::getAdvance());
     EXPECT_FALSE(TVehicleAlly::getAdvance()) << "reading the signal clears it";
@@ -165,6 +166,7 @@ TEST_F(PropsInPlay, AJeepWithoutItsRouteKeepsToTheRoutesBase) {
     TVehicleAlly* jeep = TVehicleAlly::m_pVehicleAlly;
     ASSERT_NE(jeep, nullptr);
     ASSERT_NE(jeep->pRouteAnimator, nullptr);
+    EXPECT_EQ(jeep->mPosWOld, jeep->mPosW);
     TVehicleAlly::setSplineFile(jeep, "st1_no_such_route.oxa");
     EXPECT_EQ(jeep->pRouteAnimator, nullptr);
     EXPECT_EQ(jeep->getSplinePos(40), jeep->mRouteBase.translation());
