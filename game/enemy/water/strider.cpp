@@ -348,9 +348,13 @@ float TEnemyGerris::get_angleY_with_distance(const _sVector3d& position, int32_t
         if (ahead_) {
             const float shift = approachShift_;
             local.z += shift;
-            if (shift > -100)
-                local.x += local.x > 0 ? shift : -shift;
-            else
+            // Toward the ride's line: a target on it stays there.
+            if (shift > -100) {
+                if (local.x > 0)
+                    local.x += shift;
+                else if (local.x < 0)
+                    local.x -= shift;
+            } else
                 local.x = 0;
         }
     } else if (pattern == 0) {

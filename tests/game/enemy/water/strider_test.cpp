@@ -217,6 +217,27 @@ TEST_F(PondStage, AStriderThatFoundNoRoomInTheRegistryNeverAttacks) {
     EXPECT_FALSE(stage.runUntil([&] { return isAttacking(striders[0]); }, 900));
 }
 
+TEST_F(PondStage, AStriderOutOfItsBandTakesOneExtraStrokeAtATime) {
+    // A strider outside every group never attacks, so nothing but its strokes touches its queue.
+    for (int32_t group = 100; group < 100 + TEnemyGroupRoot::kGroupCount; ++group)
+        group_root->add_member(group, kEnemyLethocerus);
+    Strider* strider = makeGroup({{150, kSurface, -250}})[0];
+    ASSERT_TRUE(stage.runUntil([&] { return strider->isRunning(); }, 10));
+    int extraStrokes = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        const bool before = strider->getModules().so.getCurrentSequence() == Strider::kRewait;
+        stage.runFrames(1);
+        extraStrokes +=
+            !before && strider->getModules().so.getCurrentSequence() == Strider::kRewait;
+    }
+    EXPECT_GT(extraStrokes, 0);
+    int queued = 0;
+    HVZEnemySOModule& so = strider->getModules().so;
+    while (so.popSequence().first != AnimationSequencer::kNone)
+        ++queued;
+    EXPECT_LE(queued, 1) << "one skating cycle to follow the stroke";
+}
+
 /// A river whose first area is the one where striders give up and drift away.
 TEST(StriderArea, InTheLastAreaStridersStartAheadNeverAttackAndLeaveOnceOffScreen) {
     test::SmallStage stage;
@@ -241,6 +262,17 @@ TEST(StriderArea, InTheLastAreaStridersStartAheadNeverAttackAndLeaveOnceOffScree
     while (frames < 700 && !(ended(tasks[0]) && ended(tasks[1]))) {
         stage.runFrames(1);
         ++frames;
+        if (frames == 40 && !ended(tasks[0])) {
+            // The skating target on the ride's line moves straight on along it.
+            float distance = 0;
+            const _sVector3d at = striders[0]->getPosition();
+            const float heading = striders[0]->get_angleY_with_distance(at, 1, distance, 1, 0);
+            const _sVector3d target =
+                at + _sVector3d(std::sin(heading), 0, std::cos(heading)) * distance;
+            const _sVector3d local = rideFrame().inverseRigid().transformPoint(target);
+            EXPECT_NEAR(local.x, 0, 0.01f);
+            EXPECT_LT(local.z, -50 - 15);
+        }
         for (size_t i = 0; i < striders.size(); ++i) {
             if (!ended(tasks[i])) {
                 attacked = attacked || isAttacking(striders[i]);
