@@ -254,3 +254,23 @@ TEST_F(SpiderStage, AMissileWaitsUnmovedByShotsAndTakesItsMarkerAlongWhenItEnds)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpiderStage, BeyondItsDrawingDistanceA360SpiderShowsOnlyItsEyesButAStage5OneItsBody) {
+    auto* camel = dynamic_cast<TEnemySpider360*>(readySpider(kEnemySpider360, {30, 0, -200}));
+    auto* stage5 = dynamic_cast<TEnemySpider360*>(readySpider(kEnemySpider5, {-30, 0, -200}));
+    ASSERT_TRUE(camel && stage5);
+    const float lod = TEnemySpider360::s_fLODDistance;
+    for (const float margin : {-3.0f, 3.0f}) {
+        TEnemySpider360::s_fLODDistance = std::sqrt(camel->getSqDistToCamera()) + margin;
+        stage.runFrames(1);
+        EXPECT_EQ(camel->drewFarModel(), margin < 0) << margin;
+        TEnemySpider360::s_fLODDistance = 1;
+        stage.runFrames(1);
+        EXPECT_FALSE(stage5->drewFarModel());
+    }
+    TEnemySpider360::s_fLODDistance = lod;
+}
+
+} // namespace
