@@ -274,3 +274,42 @@ TEST_F(SpiderStage, BeyondItsDrawingDistanceA360SpiderShowsOnlyItsEyesButAStage5
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpiderStage, AShotTurnsASpiderAwayAndPicksTheDamagePoseOfItsSide) {
+    const struct {
+        EnemyKind kind;
+        int32_t poseFromRight, poseFromLeft;
+    } kinds[] = {{kEnemySpider, 2, 3}, {kEnemySpider360, 6, 7}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(HVZEnemyBase::getEnemyName(kind.kind));
+        std::set<int32_t> poses;
+        for (const float x : {-30.0f, 30.0f}) {
+            Spider* spider = readySpider(kind.kind, {x, 0, -110});
+            const float life = spider->getLife();
+            _sVector3d left;
+            stage.cabinet.setTrigger(0, true);
+            ASSERT_TRUE(stage.runUntil(
+                [&] {
+                    if (spider->getLife() < life)
+                        return true;
+                    left = spider->getModules().so.getVecLeft();
+                    const _sVector3d sight = EnemyView::project(*spider->getCenterPos());
+                    stage.cabinet.aim(0, sight.x, sight.y);
+                    return false;
+                },
+                120));
+            stage.cabinet.setTrigger(0, false);
+            const bool fromLeft = dot(spider->collision.getHitVector(), left) > 0;
+            EXPECT_EQ(spider->getPoseSequence(), fromLeft ? kind.poseFromLeft : kind.poseFromRight)
+                << x;
+            poses.insert(spider->getPoseSequence());
+            spider->setTerminate(true);
+            stage.runFrames(2);
+        }
+        EXPECT_EQ(poses.size(), 2u) << "a shot from either side";
+    }
+}
+
+} // namespace
