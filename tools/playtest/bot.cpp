@@ -17,10 +17,13 @@ constexpr _sVector2d kScreenCentre{680, 384};
 constexpr int kMostCoinsToEnter = 4;
 
 /// The keys that each side shoots at the name entry, in turn: a name, then the end key.
-constexpr int32_t kNameKeys[kSideCount][4] = {{0, 8, 12, kEndCell}, {0, 2, 4, kEndCell}};
+/// The two names share no key, as a key that one side takes is gone for a while: "AIM" and "DOG".
+constexpr int32_t kNameKeys[kSideCount][4] = {{0, 8, 12, kEndCell}, {3, 14, 6, kEndCell}};
 /// Frames on each key: the sight moves there, rests, and fires once.
 constexpr int64_t kFramesPerKey = 24;
 constexpr int64_t kShotFrame = 16;
+/// The keys fly in before they can be taken.
+constexpr int64_t kKeysArriveFrames = 90;
 
 bool isAttract() {
     const GamePhase phase = g_Progress.phase;
@@ -35,6 +38,8 @@ Bot::Bot(const Options& options) : options_(options), random_(options.seed) {}
 
 void Bot::act(platform::ScriptedCabinet& cabinet) {
     ++frame_;
+    const bool isNameEntry = g_Progress.phase == GamePhase::NameEntry;
+    nameEntryStart_ = isNameEntry ? (nameEntryStart_ < 0 ? frame_ : nameEntryStart_) : -1;
     if (options_.players == 0) {
         return;
     }
@@ -51,7 +56,7 @@ void Bot::act(platform::ScriptedCabinet& cabinet) {
             mash(cabinet, side, hand);
         } else if (g_Progress.phase == GamePhase::StageSelect) {
             chooseStage(cabinet, side, hand);
-        } else if (g_Progress.phase == GamePhase::NameEntry) {
+        } else if (isNameEntry) {
             enterName(side, hand);
         } else {
             play(cabinet, side, hand);
@@ -118,18 +123,19 @@ void Bot::chooseStage(platform::ScriptedCabinet&, int32_t, Hand& hand) {
     hand.triggerHeld = frame_ % 8 == 0;
 }
 
-// Shoots the keys of a short name and then the end key, over and over until the entry is over: a
-// key that is still flying in is simply tried again on the next round.
+// Once the keys have flown in, shoots those of a short name and then the end key, and goes round
+// again should the entry still be open.
 void Bot::enterName(int32_t side, Hand& hand) {
     hand.triggerHeld = false;
-    if (options_.bot != BotKind::Aim) {
+    const int64_t frames = frame_ - nameEntryStart_ - kKeysArriveFrames;
+    if (options_.bot != BotKind::Aim || frames < 0) {
         return;
     }
-    const int64_t step = frame_ / kFramesPerKey;
+    const int64_t step = frames / kFramesPerKey;
     const int32_t cell = kNameKeys[side][step % std::size(kNameKeys[side])];
     const _sVector3d onScreen = LetterGrid::project(gridPosOf(cell));
     hand.sight = {onScreen.x, onScreen.y};
-    hand.triggerHeld = frame_ % kFramesPerKey == kShotFrame;
+    hand.triggerHeld = frames % kFramesPerKey == kShotFrame;
 }
 
 // Anywhere on the screen, and every control now and then, a coin too.

@@ -48,6 +48,7 @@ private:
     bool hasEntered_ = false;
     int continues_ = 0;
     int64_t frame_ = 0;
+    int64_t nameEntryStart_ = -1; ///< The frame in which the name entry began; -1 outside it.
 };
 
 } // namespace playtest
