@@ -112,7 +112,7 @@ void addStalk(content::Output& out) {
     stump.attach("j_moto", ellipsoid({5, 8, 5}, kStemDark, 10).moved({0, 6, 0}));
     stump.attach("j_moto", torus(4.5f, 1.5f, kVein).turned({90, 0, 0}).moved({0, 12, 0}));
     stump.scale(kScale);
-    out.add(kBank, std::string("enemy/su_plant_stalk/") + kPlantStumpModel, stump.bytes());
+    out.add(kBank, std::string("enemy/su_plant_stalk/") + name_arm_base, stump.bytes());
 }
 
 // The arms on the stalk: one model, and for each slot clips that place it on its stump.

@@ -91,9 +91,9 @@ void TEnemyBossPlant::init(const _sMatrix34& matrix, const HVZEnemyOptionData* o
     const float heading = std::atan2(eye.x - at.x, eye.z - at.z);
     place(_sMatrix34::fromTranslation(at) * _sMatrix34::rotationY(heading));
 
-    setStateShadowCaster(kPlantStumpModel, false);
+    setStateShadowCaster(name_arm_base, false);
     _sSerial::_sSceneDatabase* stump =
-        g_pBankManager ? g_pBankManager->getSceneDatabase(kPlantStumpModel) : nullptr;
+        g_pBankManager ? g_pBankManager->getSceneDatabase(name_arm_base) : nullptr;
     for (int32_t i = 0; i < kArmACount; ++i) {
         const __plant_arm_a_data& row = ArmA_PosRotData.rows[i];
         if (stump)

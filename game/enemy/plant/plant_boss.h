@@ -307,4 +307,5 @@ extern const std::array<SAnimationTable, 4> BossPlant_Anim_Veliah;
 extern const std::array<SSimpleAnimationTable, 4> BossPlant_AnimTable_Dunmo;
 extern const std::array<SSimpleAnimationTable, 4> BossPlant_AnimTable_Veliah;
 inline constexpr const char* kPlantCaptiveModels[2] = {"si_grem.zfo", "si_brel.zfo"};
-inline constexpr const char* kPlantStumpModel = "su_plant_syokusyu_moto.zfo";
+/// The model of the stumps that the arms A grow from.
+inline constexpr const char* name_arm_base = "su_plant_syokusyu_moto.zfo";

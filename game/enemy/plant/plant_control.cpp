@@ -330,7 +330,8 @@ bool TEnemyBossPlant::set_child_seed_arm_a_num(int32_t max) {
         const ChildWork& work = arm_a[size_t(i)];
         if (!work.child)
             continue;
-        ready.insert(ready.end(), work.status.state == 13 ? 1 : 0, i);
+        if (work.status.state == 13)
+            ready.push_back(i);
         throwing += work.status.state == 14;
     }
     if (ready.empty() || throwing >= max)

@@ -23,6 +23,40 @@ TEST_F(PlantStage, TheChildFunctionsRefuseNullAndOtherKinds) {
     EXPECT_EQ(set_action_child_flower_s(boss->flowerL().child, 1), 0) << "the large is not small";
 }
 
+TEST_F(PlantStage, AChildStartsAsleepWithNoSightTimeAndNoActionBeforeItsFirstWakeUp) {
+    stage.start(1);
+    auto* armA = static_cast<PlantChild*>(
+        new_EnemyPlantArmA(_sMatrix34::unit, nullptr, nullptr, kNoTask, -1));
+    auto* armB = static_cast<PlantChild*>(
+        new_EnemyPlantArmB(_sMatrix34::unit, nullptr, nullptr, kNoTask, -1, 1.0f));
+    auto* flower = static_cast<PlantFlower*>(
+        new_EnemyPlantFlowerL(_sMatrix34::unit, nullptr, nullptr, kNoTask, -1));
+    for (PlantChild* child : {armA, armB, static_cast<PlantChild*>(flower)}) {
+        EXPECT_TRUE(child->isSleeping());
+        EXPECT_EQ(child->getState(), 0);
+        EXPECT_EQ(child->getSightTime(), -1);
+        EXPECT_EQ(child->getSightResult(), 0);
+        EXPECT_FALSE(child->isSightRequested());
+        EXPECT_FALSE(child->next);
+    }
+    EXPECT_EQ(flower->getPendingAction(), -1);
+    // Keeping no time and asking for no sight is no change yet.
+    EXPECT_EQ(set_child_sight_arm_a(armA, -1, false), 0);
+    EXPECT_EQ(set_child_sight_arm_b(armB, -1, false), 0);
+    __child_status status;
+    status.state = 5;
+    status.sight_timer = true;
+    ASSERT_EQ(get_child_status_arm_a(armA, &status), 1);
+    EXPECT_EQ(status.state, -1);
+    EXPECT_FALSE(status.sight_timer);
+    std::vector<TaskHandle> tasks;
+    for (PlantChild* child : {armA, armB, static_cast<PlantChild*>(flower)})
+        tasks.push_back(child->getTaskID());
+    stage.runFrames(1);
+    for (TaskHandle task : tasks)
+        EXPECT_EQ(_sIdManager::get(task), nullptr) << "without a boss each ends at once";
+}
+
 TEST_F(PlantStage, ASightRequestAnswersWhetherItChangedAnything) {
     start(1);
     auto* arm = armA(1); // asleep in the first mode

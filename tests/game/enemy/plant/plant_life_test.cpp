@@ -22,6 +22,26 @@ TEST_F(PlantStage, ABossThatEndsTakesItsChildrenAndItsDrumAndMakesRoomForAnother
     EXPECT_NE(spawnEnemy({.kind = kEnemyBossPlant}, 0), nullptr);
 }
 
+TEST_F(PlantStage, ABossEndedWhileItIsStillGrowingEndsWhatItHasMadeAndMakesRoomForAnother) {
+    startStage(1);
+    stage.runFrames(5);
+    ASSERT_FALSE(boss->isReady());
+    std::vector<TaskHandle> tasks;
+    for (HVZEnemyBase* child : children()) {
+        if (child)
+            tasks.push_back(child->getTaskID());
+    }
+    ASSERT_FALSE(tasks.empty());
+    _sIdManager::get(bossTask)->terminate(); // with no sound kept and no drum yet
+    EXPECT_EQ(enemy_boss_plant, nullptr);
+    stage.runFrames(2);
+    for (TaskHandle task : tasks)
+        EXPECT_EQ(_sIdManager::get(task), nullptr);
+    boss = static_cast<TEnemyBossPlant*>(spawnEnemy({.kind = kEnemyBossPlant}, 0));
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(stage.runUntil([&] { return boss->isReady(); }, 60));
+}
+
 TEST_F(PlantStage, ADrumReportOnlyCountsForAPlantBossThatLives) {
     start(1);
     send_boss_plant(boss->armA(0).child->getTaskID(), true);
