@@ -252,10 +252,8 @@ void TEnemyFrog::turnToCamera(int32_t step) {
     directToPlayerPos(step);
 }
 
-TEnemyFrog::Probe TEnemyFrog::probe(const _sVector3d& from, const _sVector3d& to,
-                                    int32_t mask) const {
-    HVZEnemyCollisionCheckModule& checker =
-        const_cast<HVZEnemyCollisionCheckModule&>(modules.checker);
+TEnemyFrog::Probe TEnemyFrog::probe(const _sVector3d& from, const _sVector3d& to, int32_t mask) {
+    HVZEnemyCollisionCheckModule& checker = modules.checker;
     const int32_t kept = std::exchange(checker.m_iColliMask, mask);
     const int32_t type = checker.getCollisionL(to, from);
     checker.m_iColliMask = kept;

@@ -142,7 +142,7 @@ private:
         bool water = false;
         _sVector3d point;
     };
-    Probe probe(const _sVector3d& from, const _sVector3d& to, int32_t mask) const;
+    Probe probe(const _sVector3d& from, const _sVector3d& to, int32_t mask);
 
     int32_t lifeFrame_ = 0;
     int32_t stateFrame_ = 0;
