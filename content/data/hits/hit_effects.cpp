@@ -7,6 +7,8 @@
 #include "content/kit/effects/effect_file.h"
 
 #include <cctype>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 using namespace kit;
@@ -130,6 +132,69 @@ fx::Spray flung(Stock picture, float size, Color color, int count, float life) {
             .fadeShare = 0.4f};
 }
 
+fdm::Range around(float middle, float reach) {
+    return {middle - reach, middle + reach};
+}
+
+/// A crown of drops that stands up round a splash and falls back, spaced evenly about y.
+void crown(fx::Layer& layer, float size, Color color) {
+    constexpr int kDrops = 10;
+    constexpr int kLife = 26;
+    fx::Element drop = layer.sprite(Stock::Drop, size / 9, lighter(color, 0.3f)).during(0, kLife);
+    drop.leaf().count(kDrops);
+    drop.add(fdm::PlaceFanShaped{.axis = fdm::kAxisY, .radius = size / 6, .rotates = 1});
+    const float rise = size / 50;
+    drop.drift({0, rise, size / 120}, {0, -2 * rise / kLife, 0})
+        .faceCamera()
+        .fade({{kLife / 2, 1}, {kLife, 0}});
+}
+
+/// White-hot streaks that fly out and bend down as they cool.
+void streaks(fx::Layer& layer, float size, Color color) {
+    constexpr float kLife = 14;
+    const float speed = size / 2 / kLife;
+    fx::Block<fdm::LineEx> lines;
+    lines.form = fdm::LineEx::kRibbons;
+    lines.points = 5;
+    lines.width = size / 45;
+    lines.blend = kTkBlendAdd;
+    lines.interval = 1;
+    lines.life = kLife;
+    lines.perEmission = 7;
+    lines.velocity[0] = lines.velocity[1] = around(0, speed * 0.8f);
+    lines.velocity[2] = around(speed, speed * 0.5f);
+    lines.acceleration[1] = around(-speed / kLife, speed / kLife / 3);
+    lines.link(lines.colorKeys, {{0, fx::toReal(Color::white)},
+                                 {kLife / 3, fx::toReal(color)},
+                                 {kLife * 2 / 3, fx::toReal(color.withAlpha(0))}});
+    fx::Element element = layer.sprite(Stock::Band, {1, 1});
+    element.leaf().hide();
+    element.add(lines);
+}
+
+/// A big creature goes up in a last few pops, one after the other, at places about its body.
+void lastPops(fx::Layer& layer, float size, Color color) {
+    constexpr int kPops = 5, kGap = 5, kLife = 12;
+    fx::Block<fdm::PlaceSelectLocation> places;
+    places.choice = fdm::PlaceSelectLocation::kInTurn;
+    std::vector<fdm::Placement> spots;
+    for (int i = 0; i < kPops; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * float(i) * 2 / kPops;
+        spots.push_back(
+            {.translation = {std::sin(angle) * size / 4, size / 8 + float(i % 2) * size / 10,
+                             std::cos(angle) * size / 4}});
+    }
+    fx::Element pop = layer.sprite(Stock::Bang, size / 3, lighter(color, 0.6f)).additive();
+    pop.every(kGap, kPops * kGap - 1).leaf().life(kLife);
+    pop.add(places.link(places.locations, spots));
+    pop.faceCamera(size / 8)
+        .scale({{0, 0.3f}, {kLife, 1.2f, fx::Ease::Out}})
+        .fade({{0, 1}, {kLife, 0, fx::Ease::In}});
+}
+
+/// So large that it ends with pops of its own.
+constexpr float kBigDeath = 40;
+
 void draw(fx::Layer& layer, Look look, Color color, float size) {
     switch (look) {
     case Look::Dust:
@@ -152,9 +217,11 @@ void draw(fx::Layer& layer, Look look, Color color, float size) {
     case Look::Sparks:
         layer.flash(size * 0.4f, kIvory, 6, Stock::Star);
         layer.sparks(size, color, 14);
+        streaks(layer, size, color);
         break;
     case Look::Water:
         layer.splash(size, color);
+        crown(layer, size, color);
         break;
     case Look::Splash:
         layer.flash(size * 0.3f, lighter(color, 0.5f), 5);
@@ -164,6 +231,9 @@ void draw(fx::Layer& layer, Look look, Color color, float size) {
         layer.flash(size * 0.5f, lighter(color, 0.6f), 8, Stock::Bang);
         layer.spray(flung(Stock::Drop, size, color, 18, 32));
         layer.puff(size * 0.7f, mix(color, kStone, 0.5f), 36);
+        if (size >= kBigDeath) {
+            lastPops(layer, size, color);
+        }
         break;
     }
 }

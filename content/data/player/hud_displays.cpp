@@ -6,6 +6,7 @@
 #include "content/kit/effects/effect_file.h"
 #include "game/player/hud/hud_trunks.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -48,6 +49,37 @@ void sights(fx::EffectFile& file) {
     }
 }
 
+/// A red glow that rises from the bottom of the player's half of the screen and dies away, again
+/// and again: the corners below are red, those above clear.
+void lowLifeGlow(fx::Layer& warning, float outward) {
+    constexpr int kPulse = 36;
+    constexpr float kHeight = 190;
+    const float bottom = -fx::kScreen.y / 2, top = bottom + kHeight;
+    const float inner = 0, outer = outward * fx::kScreen.x / 2;
+    const Color red = kScarlet;
+    fx::Block<fdm::TexScreen> quad;
+    const float corners[4][2] = {{std::min(inner, outer), top},
+                                 {std::min(inner, outer), bottom},
+                                 {std::max(inner, outer), top},
+                                 {std::max(inner, outer), bottom}};
+    for (int i = 0; i < 4; ++i) {
+        const bool below = corners[i][1] == bottom;
+        const float alpha = below ? 150 : 0;
+        const fdm::TexScreen::Corner corner{
+            .startOffset = {corners[i][0], bottom},
+            .endOffset = {corners[i][0], corners[i][1]},
+            .offsetEndFrame = kPulse / 3,
+            .startColor = {alpha, float(red.r), float(red.g), float(red.b)},
+            .endColor = {0, float(red.r), float(red.g), float(red.b)},
+            .colorStartFrame = kPulse / 3,
+            .colorEndFrame = kPulse};
+        quad.link(quad.corners[i], {corner});
+    }
+    fx::Element element = warning.sprite(fx::Stock::Solid, {1, 1}).every(kPulse);
+    element.leaf().hide().life(float(kPulse));
+    element.add(quad);
+}
+
 /// The bars are `hud::kGaugeLength` long from their outer ends, which the player places.
 void gauges(fx::EffectFile& file) {
     const float half = hud::kGaugeLength / 2;
@@ -68,6 +100,7 @@ void gauges(fx::EffectFile& file) {
         warning.panel({hud::kGaugeLength + 16, kGaugeHeight + 14}, {.top = kScarlet}, 8)
             .at(outward * (hud::kGaugeEndX - half), kGaugeY)
             .fade({{0, 0.7f}, {10, 0}});
+        lowLifeGlow(warning, outward);
 
         fx::Layer bar = file.screen(uint32_t(hud::kLifeBar[side]));
         bar.order(5);

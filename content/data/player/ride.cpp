@@ -148,6 +148,9 @@ void addShotEffects(content::Output& out) {
     shot.sprite(fx::Stock::Glow, 3, kLemon).faceCamera().throb(0.8f, 1.2f, 8).additive();
     shot.trail(1.2f, kOrange, 16);
     shot.sparks(2, kLemon, 8, false);
+    // Bolts crackle from the shot's heart back along its way.
+    shot.lightning({0, 0, 0}, {2.5f, 1.5f, -9}, 0.8f, kLemon);
+    shot.lightning({0, 0, 0}, {-2, -1.8f, -8}, 0.6f, kSky);
     finalShot.addTo(out, Bank::Stage6);
 }
 
