@@ -159,7 +159,7 @@ void TEnemySphere::ebProcessPostFunc() {
     move.speed = move.delta.length();
     if (body.bLand)
         rollOverContact();
-    splash();
+    postSound();
     previousMode = mode;
 }
 
@@ -180,7 +180,7 @@ void TEnemySphere::rollOverContact() {
     body.mRotSpin = _sMatrix34::fromQuaternion({part.x, part.y, part.z, std::cos(half)});
 }
 
-void TEnemySphere::splash() {
+void TEnemySphere::postSound() {
     if (body.bWater == body.bWaterOld || !g_pFandrell)
         return;
     if (body.vV.y < -kSplashSpeed)

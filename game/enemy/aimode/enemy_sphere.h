@@ -67,7 +67,8 @@ private:
     void procAiModeDeath();
     /// Turns the ball as if it rolled over the land along its last step.
     void rollOverContact();
-    void splash();
+    /// Splashes where the ball enters or leaves water fast.
+    void postSound();
 
     /// From the ball to the ride; none without a ride.
     std::optional<_sVector3d> toRide() const;
