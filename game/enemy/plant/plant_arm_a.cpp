@@ -10,8 +10,6 @@
 #include "game/score/effect_bridge.h"
 #include "game/sound/cues.h"
 
-#include <string_view>
-
 namespace {
 
 constexpr int32_t kWaitBlend = 20;
@@ -58,23 +56,8 @@ constexpr const char* Anim_PlantArmA_NameTbl[] = {
     "at4_l02c", "at4_l03c",  "at4_r01c",  "at4_r02c", "at4_r03c", "at4_l03d",  "at4_l03e",
     "at4_l03f", "at4_r03d",  "at4_r03e",  "at4_r03f", "dam4_l03", "dam4_r03",  "END"};
 
-// Each file is named after its short name: the first 50 with one prefix, the rest with another.
-constexpr bool animationFilesFollowTheirShortNames() {
-    constexpr std::size_t count = std::size(Animation_PlantArmA);
-    if (std::size(Anim_PlantArmA_NameTbl) != count + 1 ||
-        std::string_view(Anim_PlantArmA_NameTbl[count]) != "END")
-        return false;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string_view prefix = i < 50 ? "kw_plant_a_" : "tt_plant_a_";
-        const std::string_view name = Anim_PlantArmA_NameTbl[i];
-        const std::string_view file = Animation_PlantArmA[i].file;
-        if (file.size() != prefix.size() + name.size() + 4 || !file.starts_with(prefix) ||
-            file.substr(prefix.size(), name.size()) != name || !file.ends_with(".oxa"))
-            return false;
-    }
-    return true;
-}
-static_assert(animationFilesFollowTheirShortNames());
+static_assert(plantAnimationsFollowShortNames(Animation_PlantArmA, Anim_PlantArmA_NameTbl,
+                                              "kw_plant_a_", 50, "tt_plant_a_"));
 
 constexpr SSequence Sequence_PlantArmA[] = {
     enemySequence(kSequenceAppear, {playOnce(3, kCut)}),           // BIRTH_R1

@@ -15,6 +15,11 @@ constexpr SAnimationTable Animation_PlantArmB[] = {
     {"tt_plant_b_dead01.oxa"},  {"tt_plant_b_dead02.oxa"},
 };
 
+constexpr const char* Anim_PlantArmB_NameTbl[] = {
+    "start01", "wait01", "wait02", "wait03", "attack01", "attack02", "dead01", "dead02", "END"};
+static_assert(plantAnimationsFollowShortNames(Animation_PlantArmB, Anim_PlantArmB_NameTbl,
+                                              "tt_plant_b_", 0, "tt_plant_b_"));
+
 constexpr SSequence Sequence_PlantArmB[] = {
     enemySequence(kSequenceNormal, {playOnce(0, kCut)}),
     enemySequence(kSequenceNormal, {playLoop(1, kCut)}),
@@ -112,7 +117,7 @@ void TEnemyPlantArmB::draw() {
         modules.draw();
 }
 
-bool TEnemyPlantArmB::reinit(int32_t type, int32_t riseSkip) {
+bool TEnemyPlantArmB::reinit(int32_t type, int32_t rise_skip) {
     if (attack_variant < 0 || attack_variant > 1)
         return false;
     HVZEnemySOModule& so = modules.so;
@@ -129,7 +134,7 @@ bool TEnemyPlantArmB::reinit(int32_t type, int32_t riseSkip) {
     speed_done = true;
     wait_variant = int32_t(_sRandom::getRandMT_U32() % 3);
     so.clearStack();
-    if (type == 2 && riseSkip != 0) {
+    if (type == 2 && rise_skip != 0) {
         so.requestSequence(kWait + wait_variant, AnimationSequencer::kOwnPriority);
         wait_timer = wait_appear_sub;
         speed_request = true;
@@ -325,12 +330,12 @@ bool get_child_active_arm_b(HVZEnemyBase* enemy) {
 }
 
 int32_t set_wakeup_child_arm_b(HVZEnemyBase* enemy, int32_t type, int32_t attack,
-                               int32_t riseSkip) {
+                               int32_t rise_skip) {
     auto* arm = plantChildAs<TEnemyPlantArmB>(enemy);
     if (!arm || attack < 0 || attack > 1)
         return 0;
     arm->setAttackVariant(attack);
-    if (!arm->reinit(type, riseSkip))
+    if (!arm->reinit(type, rise_skip))
         return 0;
     return arm->wakeUp() ? 1 : 0;
 }

@@ -28,7 +28,7 @@ public:
     void calc();
     void draw();
     /// The wake-up; refused for an attack beyond the two lashes.
-    bool reinit(int32_t type, int32_t riseSkip);
+    bool reinit(int32_t type, int32_t rise_skip);
     int32_t set_sleep();
     void setOffsetMatrix(const _sMatrix34& matrix) { offset_matrix = matrix; }
     void setAttackVariant(int32_t variant) { attack_variant = variant; }
@@ -68,7 +68,8 @@ int32_t get_child_status_arm_b(HVZEnemyBase* enemy, __child_status* status);
 int32_t set_child_sight_arm_b(HVZEnemyBase* enemy, int32_t time, bool on);
 int32_t debug_set_child_sight_arm_b(HVZEnemyBase* enemy, int32_t time);
 bool get_child_active_arm_b(HVZEnemyBase* enemy);
-int32_t set_wakeup_child_arm_b(HVZEnemyBase* enemy, int32_t type, int32_t attack, int32_t riseSkip);
+int32_t set_wakeup_child_arm_b(HVZEnemyBase* enemy, int32_t type, int32_t attack,
+                               int32_t rise_skip);
 int32_t set_max_life_for_sight_arm_b(HVZEnemyBase* enemy, float life);
 int32_t set_child_offset_matrix_arm_b(HVZEnemyBase* enemy, const _sMatrix34& matrix);
 int32_t debug_get_child_sight_pos_arm_b(HVZEnemyBase* enemy, _sVector3d& out);

@@ -47,7 +47,7 @@ void TEnemyBossPlant::quietCamera() {
     modules.camera.setPriority(0);
 }
 
-void TEnemyBossPlant::startFrame() {
+void TEnemyBossPlant::StartFunc() {
     const HVZEnemySOModule& so = modules.so;
     prev_frame = cur_frame;
     cur_frame = so.getCurrentAnimation() ? so.getCurrentFrame() : -1.0f;
@@ -64,7 +64,7 @@ void TEnemyBossPlant::reportNoMatch() {
 }
 
 void TEnemyBossPlant::ebProcessAIFunc() {
-    startFrame();
+    StartFunc();
     switch (mode) {
     case 0:
         runNormalA();

@@ -377,8 +377,8 @@ float TEnemyBossPlant::get_seed_attack_frame(int32_t slot) const {
     return row.seedFrameMin + (row.seedFrameMax - row.seedFrameMin) * _sRandom::getRandMT_F32();
 }
 
-void TEnemyBossPlant::send_2p_result(bool timedOut) {
-    if (timedOut)
+void TEnemyBossPlant::send_2p_result(bool timed_out) {
+    if (timed_out)
         battle_result = 1;
     else if (battle_first_shot == 0)
         battle_first_shot = 1;

@@ -116,7 +116,7 @@ public:
     void dead_child(int32_t slot, int32_t kind = kSlotArmA);
     float get_seed_attack_frame(int32_t slot) const;
     int32_t get_2p_attack_side() const { return attack_side; }
-    void send_2p_result(bool timedOut);
+    void send_2p_result(bool timed_out);
     void calcDunmoVeliah();
     void drawDunmoVeliah();
     Captive& getCaptive(int32_t which) { return captive[size_t(which)]; }
@@ -156,11 +156,11 @@ public:
     int32_t get_sight_time() const;
     int32_t get_barth_wait();
     bool reset_child_arm_a_random();
-    bool reset_child_arm_a(bool counted, bool includeAwake, bool setSight);
+    bool reset_child_arm_a(bool counted, bool include_awake, bool set_sight);
     bool reset_child_arm_b(bool counted);
     bool reset_child_arm_b2(bool counted);
-    void reset_child_flower_l(bool includeAwake);
-    void reset_child_flower_s(bool includeAwake);
+    void reset_child_flower_l(bool include_awake);
+    void reset_child_flower_s(bool include_awake);
     void set_child_sight_arm_a_all(bool on);
     void set_child_sight_arm_a_num(int32_t max, bool on);
     void set_child_sight_arm_b_all();
@@ -204,7 +204,7 @@ private:
     HVZEnemyBase* create_child_flower_s(const __pos_rot& row, int32_t slot);
     bool isArmAEligible(int32_t slot) const { return all_arms || (slot != 1 && slot != 4); }
     void countedWakeUp();
-    void wakeArmA(ChildWork& work, bool setSight);
+    void wakeArmA(ChildWork& work, bool set_sight);
     void wakeArmB(int32_t slot);
     /// The sight list of arms B of the current ground round; empty in round 0.
     std::span<const int32_t> groundSightList() const;
@@ -219,7 +219,7 @@ private:
     void ebProcessAIFunc() override;
     void ebProcessSequenceFunc() override;
     void ebProcessTransformPreFunc() override;
-    void startFrame();
+    void StartFunc();
     void runNormalA();
     void runNormalC();
     void runGround();

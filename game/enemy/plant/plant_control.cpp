@@ -63,9 +63,9 @@ void TEnemyBossPlant::countedWakeUp() {
     birth_timer = get_barth_wait();
 }
 
-void TEnemyBossPlant::wakeArmA(ChildWork& work, bool setSight) {
+void TEnemyBossPlant::wakeArmA(ChildWork& work, bool set_sight) {
     set_wakeup_child_arm_a(work.child, mode);
-    if (setSight)
+    if (set_sight)
         set_child_sight_arm_a(work.child, get_sight_time(), false);
     get_child_status_arm_a(work.child, &work.status);
 }
@@ -86,15 +86,15 @@ bool TEnemyBossPlant::reset_child_arm_a_random() {
     return true;
 }
 
-bool TEnemyBossPlant::reset_child_arm_a(bool counted, bool includeAwake, bool setSight) {
+bool TEnemyBossPlant::reset_child_arm_a(bool counted, bool include_awake, bool set_sight) {
     if (counted && (grow_count <= 0 || birth_timer != 0))
         return false;
     bool any = false;
     for (int32_t i = 0; i < kArmACount; ++i) {
         ChildWork& work = arm_a[size_t(i)];
-        if (!isArmAEligible(i) || !work.child || !(includeAwake || work.status.state == -1))
+        if (!isArmAEligible(i) || !work.child || !(include_awake || work.status.state == -1))
             continue;
-        wakeArmA(work, setSight);
+        wakeArmA(work, set_sight);
         if (counted) {
             countedWakeUp();
             return true;
@@ -178,20 +178,20 @@ bool TEnemyBossPlant::reset_child_arm_b2(bool counted) {
     return woke;
 }
 
-void TEnemyBossPlant::reset_child_flower_l(bool includeAwake) {
+void TEnemyBossPlant::reset_child_flower_l(bool include_awake) {
     for (int32_t i = 0; i < FlowerL_PosRotData.count; ++i) {
         ChildWork& work = flower_l[size_t(i)];
-        if (work.child && (includeAwake || work.status.state == -1)) {
+        if (work.child && (include_awake || work.status.state == -1)) {
             set_wakeup_child_flower_l(work.child, mode);
             get_child_status_flower_l(work.child, &work.status);
         }
     }
 }
 
-void TEnemyBossPlant::reset_child_flower_s(bool includeAwake) {
+void TEnemyBossPlant::reset_child_flower_s(bool include_awake) {
     for (int32_t i = 0; i < FlowerS_PosRotData.count; ++i) {
         ChildWork& work = flower_s[size_t(i)];
-        if (work.child && (includeAwake || work.status.state == -1)) {
+        if (work.child && (include_awake || work.status.state == -1)) {
             set_wakeup_child_flower_s(work.child, mode);
             get_child_status_flower_s(work.child, &work.status);
         }

@@ -3,6 +3,7 @@
 #include "game/core/console.h"
 #include "game/enemy/enemy_registry.h"
 #include "game/enemy/plant/plant_boss.h"
+#include "game/enemy/plant/plant_parts.h"
 
 namespace {
 
@@ -20,6 +21,17 @@ constexpr SAnimationTable Animation_PlantFlowerS[] = {
     {"tt_plant_d_at4d.oxa"},  {"tt_plant_d_at4e.oxa"},  {"tt_plant_d_at4f.oxa"},
     {"tt_plant_d_dam4a.oxa"},
 };
+
+constexpr const char* Anim_PlantFlowerL_NameTbl[] = {"at1a",  "at1b",  "at1c", "at2a",  "at2b",
+                                                     "dam01", "reb01", "at4a", "at4b",  "at4c",
+                                                     "at4d",  "at4e",  "at4f", "dam4a", "END"};
+constexpr const char* Anim_PlantFlowerS_NameTbl[] = {"at2a", "dam01", "reb01", "at1a", "at1b",
+                                                     "at1c", "at4a",  "at4b",  "at4c", "at4d",
+                                                     "at4e", "at4f",  "dam4a", "END"};
+static_assert(plantAnimationsFollowShortNames(Animation_PlantFlowerL, Anim_PlantFlowerL_NameTbl,
+                                              "kw_plant_c_", 7, "tt_plant_c_"));
+static_assert(plantAnimationsFollowShortNames(Animation_PlantFlowerS, Anim_PlantFlowerS_NameTbl,
+                                              "kw_plant_d_", 6, "tt_plant_d_"));
 
 // Indices into the tables above, by short name.
 enum LargeClip : int32_t {
