@@ -248,9 +248,9 @@ void TEnemyHorsefly::keepFormation() {
 }
 
 /// A step through scenery ends at the hit point plus twice the mirrored overshoot, no longer than
-/// the speed limit, and the fly goes on in that direction. It stays a little off the surfaces, and
-/// a bounce into a second one ends there: a step that starts on a surface is not seen to cross it,
-/// and would let the fly through, as would a bounce off the ground into a wall.
+/// the speed limit, and the fly goes on in that direction. A bounce that would cross a second
+/// surface, as off the ground into a wall, ends a little off that one instead: a fly left inside
+/// scenery is not seen to cross it again and would go through.
 _sVector3d TEnemyHorsefly::bounceOffScenery(const _sVector3d& from, _sVector3d to) {
     if (!modules.checker.getCollisionL(to, from))
         return to;
@@ -260,8 +260,8 @@ _sVector3d TEnemyHorsefly::bounceOffScenery(const _sVector3d& from, _sVector3d t
         ((overshoot - hit.nrm * (2 * dot(overshoot, hit.nrm))) * 2).limited(speedLimit_);
     velocity_ = bounce;
     const _sVector3d off = hit.pos + hit.nrm * kWallStandoff;
-    if (!modules.checker.getCollisionL(off + bounce, off))
-        return off + bounce;
+    if (!modules.checker.getCollisionL(hit.pos + bounce, off))
+        return hit.pos + bounce;
     return nlGetColliPos() + nlGetColliNrm() * kWallStandoff;
 }
 
