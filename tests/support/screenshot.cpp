@@ -54,6 +54,20 @@ int Screenshot::count(_sColor8 color, int tolerance) const {
         pixels_, [&](_sColor8 pixel) { return isClose(pixel, color, tolerance); }));
 }
 
+int Screenshot::differingAround(const Screenshot& other, int x, int y, int half,
+                                int tolerance) const {
+    const int left = std::max(0, x - half);
+    const int top = std::max(0, y - half);
+    const int right = std::min(std::min(width_, other.width_), x + half);
+    const int bottom = std::min(std::min(height_, other.height_), y + half);
+    int count = 0;
+    for (int row = top; row < bottom; ++row) {
+        for (int column = left; column < right; ++column)
+            count += !isClose(at(column, row), other.at(column, row), tolerance);
+    }
+    return count;
+}
+
 bool Screenshot::savePng(const std::string& path) const {
     std::vector<uint8_t> rgb;
     rgb.reserve(pixels_.size() * 3);

@@ -39,6 +39,10 @@ public:
         return count;
     }
 
+    /// The pixels of the square of half side `half` round (x, y), clipped to the picture, whose
+    /// colour differs from the other picture's by more than `tolerance`.
+    int differingAround(const Screenshot& other, int x, int y, int half, int tolerance = 8) const;
+
     /// Writes an opaque PNG file.
     bool savePng(const std::string& path) const;
 

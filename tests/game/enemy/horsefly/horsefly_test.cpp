@@ -1,5 +1,6 @@
 #include "content/kit/model/solids.h"
 #include "engine/runtime/interface.h"
+#include "game/enemy/enemy_view.h"
 #include "game/enemy/horsefly/horsefly.h"
 #include "game/enemy/horsefly/horsefly_commands.h"
 #include "game/enemy/horsefly/horsefly_group.h"
@@ -9,6 +10,10 @@
 #include "game/player/shots/shot.h"
 #include "game/player/vehicle.h"
 #include "tests/game/enemy/enemy_stage.h"
+#include "tests/support/screenshot.h"
+
+#include <cstdlib>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -53,6 +58,20 @@ protected:
         float floats[] = {v.x, v.y, v.z};
         EnemyHorseflyCommand(ints, floats);
     }
+
+    /// Draws a frame with the swarm's batch emptied before it, then the next one as it comes.
+    void shoot(const char* name) {
+        swarm()->batch().clearInstance();
+        stage.runFrames(1);
+        without = stage.draw();
+        stage.runFrames(1);
+        with = stage.draw();
+        if (const char* folder = std::getenv("HVZ_SCREENSHOTS"))
+            with->savePng(std::string(folder) + "/" + name + ".png");
+    }
+
+    std::optional<test::Screenshot> without;
+    std::optional<test::Screenshot> with;
 };
 
 TEST_F(Horseflies, TheTracedPathKeepsTheLast119CameraPositionsAndFindsTheNearestByBruteForce) {
@@ -397,6 +416,48 @@ TEST_F(Horseflies, MotionGoalsAreDrawnInTheirStatesRanges) {
         EXPECT_GE(fly->getSteeringLimit(), 0.12f);
         EXPECT_LE(fly->getSteeringLimit(), 0.13f);
     }
+}
+
+TEST_F(Horseflies, CirclingFliesAreDrawnWhereTheyAre) {
+    const std::vector<Fly*> flies = makeFlies(15);
+    command(kHorseflyCreateGroup);
+    stage.runFrames(60);
+    shoot("horseflies_circling");
+    int seen = 0;
+    int drawn = 0;
+    for (const Fly* fly : flies) {
+        const _sVector3d at = EnemyView::project(fly->getPos());
+        if (at.z <= 0 || at.x < 12 || at.y < 12 || at.x > with->width() - 12 ||
+            at.y > with->height() - 12)
+            continue;
+        ++seen;
+        drawn += with->differingAround(*without, int(at.x), int(at.y), 12) > 6;
+    }
+    EXPECT_GE(seen, 10);
+    EXPECT_GE(drawn, seen * 3 / 4) << "of " << seen << " on the screen";
+}
+
+TEST_F(Horseflies, AnAttackingSwarmGrowsAsItComesAtTheScreen) {
+    makeFlies(15);
+    command(kHorseflyCreateGroup);
+    const Group* group = swarm()->getGroups().front();
+    // The flies' bodies are dark and their eyes green against the sky; the guns and the scores
+    // lie outside.
+    const auto fly = [](_sColor8 c) { return (c.r < 70 && c.g < 70 && c.b < 90) || c.g > c.b; };
+    int covered[2] = {};
+    for (const int late : {0, 1}) {
+        const int attackFrames = late ? 200 : 60;
+        ASSERT_TRUE(stage.runUntil(
+            [&] {
+                return group->getCalcMode() == Group::CALC_ATTACK &&
+                       group->getModeTime() >= attackFrames - 2;
+            },
+            400));
+        shoot(late ? "horseflies_attack_late" : "horseflies_attack_early");
+        covered[late] = with->countIn(0, 130, with->width(), 600, fly);
+    }
+    EXPECT_GT(covered[0], 1000);
+    EXPECT_GT(covered[1], 3 * covered[0]) << "early " << covered[0] << ", late " << covered[1];
 }
 
 TEST_F(Horseflies, TheSwarmCanBeTornDownWhileGroupsAndFliesAreAtWork) {

@@ -13,19 +13,6 @@ namespace {
 using test::PondStage;
 using test::Screenshot;
 
-int differingPixelsAround(const Screenshot& a, const Screenshot& b, const _sVector3d& centre,
-                          int half) {
-    const int left = std::max(0, int(centre.x) - half), top = std::max(0, int(centre.y) - half);
-    const int right = std::min(a.width(), int(centre.x) + half);
-    const int bottom = std::min(a.height(), int(centre.y) + half);
-    int count = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x)
-            count += !test::sameColor(a.at(x, y), b.at(x, y), 8);
-    }
-    return count;
-}
-
 TEST_F(PondStage, EachWaterEnemyIsDrawnWhereItStands) {
     auto* frog = new TEnemyFrog(_sMatrix34::fromTranslation({-25, 5, -70}), nullptr,
                                 TEnemyFrog::kMachineGunFrog);
@@ -48,7 +35,7 @@ TEST_F(PondStage, EachWaterEnemyIsDrawnWhereItStands) {
         enemy->drawEnabled = true;
         stage.runFrames(1);
         const Screenshot with = stage.draw();
-        EXPECT_GT(differingPixelsAround(with, without, at, 60), 300) << enemy->getName();
+        EXPECT_GT(with.differingAround(without, int(at.x), int(at.y), 60), 300) << enemy->getName();
     }
 }
 
