@@ -127,7 +127,11 @@ void ripple(content::Output& out, const char* stem, float radius, int frames) {
                          .green = 0.95f});
     }
     carrier(ring, Stock::Band).add(belt.link(belt.chain, chain));
-    ring.ring(radius * 2.4f, lighter(kSky, 0.6f), frames).upright().turned({-90, 0, 0});
+    // The light glints on it as it spreads.
+    ring.ring(radius * 2.4f, lighter(kSky, 0.6f), frames)
+        .upright()
+        .turned({-90, 0, 0})
+        .shimmer(0.5f, 8);
     file.addTo(out, Bank::Common);
 }
 

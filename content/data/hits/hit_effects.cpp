@@ -188,6 +188,7 @@ void lastPops(fx::Layer& layer, float size, Color color) {
     pop.every(kGap, kPops * kGap - 1).leaf().life(kLife);
     pop.add(places.link(places.locations, spots));
     pop.faceCamera(size / 8)
+        .shake({size / 50, size / 50, 0})
         .scale({{0, 0.3f}, {kLife, 1.2f, fx::Ease::Out}})
         .fade({{0, 1}, {kLife, 0, fx::Ease::In}});
 }
