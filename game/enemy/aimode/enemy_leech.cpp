@@ -372,16 +372,19 @@ struct Placer {
         switch (variety) {
         case kVarietyStick:
         case kVarietyStickToo: {
+            // Without land below, it stands at the point, or where the camera placed it.
+            _sVector3d standIn;
             if (atPoint("nrm__leew03")) {
+                standIn = body.position();
                 const float x = _sRandom::range(-1, 1);
                 const float z = _sRandom::range(-1, 1);
                 move(x, 50, z);
                 yaw();
             } else {
                 atCamera();
+                standIn = body.position();
             }
-            const _sVector3d placed = body.position();
-            drop(placed);
+            drop(standIn);
             startVelocity();
             leech.requestMode(L::AIMODE_WAIT);
             leech.waitThreshold = 1;

@@ -137,4 +137,24 @@ TEST_F(LeechStage, EveryVarietyIsMadeAndThoseWithoutAPlaceOfTheirOwnFallInAtTheO
     EXPECT_EQ(L::last(), nullptr);
 }
 
+class LeechPointStage : public LeechStage {
+protected:
+    static constexpr _sVector3d kHighPoint{10, 250, -60};
+
+    void SetUp() override {
+        test::SmallStage::Area ledge = stage.addArea("ledge");
+        ledge.set.point("nrm__leew03", _sMatrix34::fromTranslation(kHighPoint));
+        EnemyStage::SetUp();
+    }
+};
+
+TEST_F(LeechPointStage, AWaitingLeechWithNoLandBelowItsPointStandsAtThePoint) {
+    L* leech = make(0);
+    ASSERT_NE(leech, nullptr);
+    // It is made above the point and drops back onto it, not onto land out of its reach.
+    EXPECT_NEAR(leech->body.position().y, kHighPoint.y, 0.05f);
+    EXPECT_NEAR(leech->body.position().x, kHighPoint.x, 1.01f);
+    EXPECT_EQ(leech->requestedMode, L::AIMODE_WAIT);
+}
+
 } // namespace
