@@ -207,6 +207,16 @@ void NameEntry::checkPair() {
     }
 }
 
+/// A pair must both have finished. Alone, whoever played may finish; one who stood aside never
+/// ends the entry for the one who played.
+bool NameEntry::allDone() const {
+    const auto finished = [this](Side side) {
+        return writers_[side].done && (twoPlayer || writers_[side].tookPart);
+    };
+    return twoPlayer ? finished(kSide1P) && finished(kSide2P)
+                     : finished(kSide1P) || finished(kSide2P);
+}
+
 void NameEntry::testForEnd() {
     timerFrames = entryFrames;
     const int32_t framesLeft = kEntryFrames - entryFrames;
@@ -215,8 +225,7 @@ void NameEntry::testForEnd() {
     } else if (framesLeft <= kWarningFrames && framesLeft % kFramesPerSecond == 0) {
         playOnScreen(kCueTick);
     }
-    const int32_t doneCount = writers_[kSide1P].done + writers_[kSide2P].done;
-    if (framesLeft > 0 && doneCount < (twoPlayer ? kSideCount : 1)) {
+    if (framesLeft > 0 && !allDone()) {
         return;
     }
     for (const Side side : kSides) {

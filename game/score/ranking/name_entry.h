@@ -40,6 +40,7 @@ private:
     void takeKey(Side side);
     void checkName(Side side);
     void checkPair();
+    bool allDone() const;
     void testForEnd();
     void putPreview(Side side) const;
     void putName(Side side) const;

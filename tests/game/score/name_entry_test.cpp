@@ -1,4 +1,6 @@
 #include "game/core/backup.h"
+#include "game/core/game_param.h"
+#include "game/core/game_state.h"
 #include "game/score/rank.h"
 #include "game/score/ranking/key_layout.h"
 #include "game/score/ranking/letter_grid.h"
@@ -13,13 +15,15 @@ namespace {
 /// The end of a game of two, whose total takes the top of the ranking.
 class NameEntryScreen : public test::ScreenTest {
 protected:
-    NameEntryScreen() : ScreenTest(kStage1) {}
+    explicit NameEntryScreen(bool twoPlayerGame = true)
+        : ScreenTest(kStage1), twoPlayerGame(twoPlayerGame) {}
 
     void SetUp() override {
         ScreenTest::SetUp();
         scores().setPlayStage(kStage1);
         scores().totalScoreAll = 9'000'000;
-        rank.NameEntryStart(true, acpBackup::getRankIn(true, scores().totalScoreAll));
+        rank.NameEntryStart(twoPlayerGame,
+                            acpBackup::getRankIn(twoPlayerGame, scores().totalScoreAll));
         rank.request_load_stage_zfo();
         ASSERT_TRUE(stage.runUntil([&] { return rank.is_load_stage_zfo(); }, 600));
     }
@@ -47,7 +51,38 @@ protected:
         shoot(side, kEndCell);
     }
 
+    void shoot(int side, const std::string& keys) {
+        for (const char character : keys) {
+            shoot(side, static_cast<int32_t>(std::string(entry_char_ascii).find(character)));
+        }
+    }
+
+    /// The top of the table, once the entry is over and written.
+    const RankEntry& recorded() {
+        EXPECT_TRUE(stage.runUntil(
+            [&] {
+                rank.exec();
+                return rank.board() != nullptr;
+            },
+            600));
+        return acpBackup::getRankDataAddr(twoPlayerGame)[0];
+    }
+
+    bool twoPlayerGame;
     acpRank rank;
+};
+
+/// A game of one, in which the second player came in after the first had gone.
+class OnePlayerNameEntry : public NameEntryScreen {
+protected:
+    OnePlayerNameEntry() : NameEntryScreen(false) {}
+
+    void SetUp() override {
+        NameEntryScreen::SetUp();
+        g_Progress.twoPlayerGame = false;
+        g_GameParam.setTookPart(kSide1P);
+        g_GameParam.setTookPart(kSide2P);
+    }
 };
 
 TEST_F(NameEntryScreen, ANameShotOnTheGridIsRecordedAndTheBoardStopsOnIt) {
@@ -55,13 +90,7 @@ TEST_F(NameEntryScreen, ANameShotOnTheGridIsRecordedAndTheBoardStopsOnIt) {
     snap("name_entry", [&] { rank.exec(); });
     write(kSide1P, "BOB");
     write(kSide2P, "ANT");
-    ASSERT_TRUE(stage.runUntil(
-        [&] {
-            rank.exec();
-            return rank.board() != nullptr;
-        },
-        600));
-    const RankEntry& top = acpBackup::getRankDataAddr(true)[0];
+    const RankEntry& top = recorded();
     EXPECT_STREQ(top.name[kSide1P], "BOB");
     EXPECT_STREQ(top.name[kSide2P], "ANT");
     EXPECT_EQ(top.total, 9'000'000);
@@ -79,11 +108,48 @@ TEST_F(NameEntryScreen, ANameShotOnTheGridIsRecordedAndTheBoardStopsOnIt) {
     EXPECT_TRUE(rank.ended);
 }
 
+TEST_F(NameEntryScreen, TwoNamesThatSpellAWordTogetherBothBecomeTheDefaults) {
+    runRank(80);
+    write(kSide1P, "SH");
+    write(kSide2P, "IT");
+    const RankEntry& top = recorded();
+    EXPECT_STREQ(top.name[kSide1P], "DUN");
+    EXPECT_STREQ(top.name[kSide2P], "VLA");
+    runRank(3000);
+}
+
 TEST_F(NameEntryScreen, EndingInTheMiddleOfTheEntryLeavesNoDisplayBehind) {
     runRank(120);
     ASSERT_NE(rank.nameEntry(), nullptr);
     rank.finish();
     stage.runFrames(2);
+}
+
+TEST_F(OnePlayerNameEntry, EitherPlayerEndsItAndTheFirstPlayersNameIsRecorded) {
+    runRank(80);
+    // A fourth character pushes out the first; the back key takes the last away.
+    shoot(kSide1P, "ABCD");
+    ASSERT_EQ(rank.nameEntry()->name(kSide1P), "BCD");
+    shoot(kSide1P, kBackCell);
+    ASSERT_EQ(rank.nameEntry()->name(kSide1P), "BC");
+
+    // The second player finishes with no name at all, which ends the entry for both.
+    shoot(kSide2P, kEndCell);
+    EXPECT_EQ(rank.nameEntry()->name(kSide2P), "VLA");
+    const RankEntry& top = recorded();
+    EXPECT_STREQ(top.name[kSide1P], "BC");
+    EXPECT_EQ(top.value, kSide1P);
+    EXPECT_EQ(top.total, 9'000'000);
+    runRank(3000);
+    EXPECT_TRUE(rank.ended);
+}
+
+TEST_F(OnePlayerNameEntry, AnEmptyNameBecomesTheDefault) {
+    runRank(80);
+    shoot(kSide1P, kEndCell);
+    EXPECT_STREQ(recorded().name[kSide1P], "DUN");
+    runRank(3000);
+    EXPECT_TRUE(rank.ended);
 }
 
 } // namespace
