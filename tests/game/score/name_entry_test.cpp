@@ -118,6 +118,20 @@ TEST_F(NameEntryScreen, TwoNamesThatSpellAWordTogetherBothBecomeTheDefaults) {
     runRank(3000);
 }
 
+TEST_F(NameEntryScreen, TheClockEndsItWithTheNamesAsTheyStand) {
+    runRank(80);
+    shoot(kSide1P, "AB");
+    // Thirty seconds from the start of the entry, then the keys burst and a pause.
+    const int frames = run(
+        2000, [&] { rank.exec(); }, [&] { return rank.nameEntry() == nullptr; });
+    EXPECT_GT(frames, 1500);
+    EXPECT_LT(frames, 2000);
+    const RankEntry& top = recorded();
+    EXPECT_STREQ(top.name[kSide1P], "AB");
+    EXPECT_STREQ(top.name[kSide2P], "VLA");
+    runRank(3000);
+}
+
 TEST_F(NameEntryScreen, EndingInTheMiddleOfTheEntryLeavesNoDisplayBehind) {
     runRank(120);
     ASSERT_NE(rank.nameEntry(), nullptr);
