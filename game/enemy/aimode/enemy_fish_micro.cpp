@@ -226,14 +226,11 @@ void TEnemyFishMicro::ebProcessPostFunc() {
 void TEnemyFishMicro::splashOnCrossing(int32_t& counter, int32_t effect) {
     // A large swarm splashes only now and then. 5 to 9 fish never do: the turn comes at a
     // remainder of 1 of a cycle of 1.
+    // The count runs with every crossing, and a small swarm's keeps going back to 0.
     const int32_t n = s_pLast ? s_pLast->listPosition : 0;
-    bool shows = s_iEffectNum <= 0 || n < s_iEffectNum;
-    if (!shows) {
-        const int32_t q = n / s_iEffectNum;
-        counter = counter < q ? counter + 1 : 0;
-        shows = counter % q == 1;
-    }
-    if (!shows)
+    const int32_t q = s_iEffectNum > 0 ? n / s_iEffectNum : 0;
+    counter = counter < q ? counter + 1 : 0;
+    if (s_iEffectNum > 0 && n >= s_iEffectNum && counter % q != 1)
         return;
     const _sVector3d at = body.position() + _sVector3d(0, body.fWaterDepth, 0);
     if (g_pFandrell)

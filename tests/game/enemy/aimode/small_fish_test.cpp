@@ -113,6 +113,9 @@ TEST_F(FishStage, ASwarmLeapsThriceFromSideToSideThenBitesAndEveryFishEnds) {
 
 TEST_F(FishStage, WithEverySlotTakenALoneFishLeapsHarmlesslyAndSplashesAsItGoes) {
     F::s_iAttackNumMax = 0;
+    // Counts left by a larger swarm go back to 0 as a lone fish crosses the surface.
+    F::s_iCountWaterIn = 3;
+    F::s_iCountWaterOut = 3;
     order(1, 0, 0);
     F* fish = swarm().front();
     const TaskHandle task = fish->getTaskID();
@@ -129,6 +132,8 @@ TEST_F(FishStage, WithEverySlotTakenALoneFishLeapsHarmlesslyAndSplashesAsItGoes)
     EXPECT_TRUE(modes.contains(F::AIMODE_NOATTACK));
     EXPECT_FALSE(modes.contains(F::AIMODE_TOATTACK));
     EXPECT_EQ(F::s_iAttackNum, 0);
+    EXPECT_EQ(F::s_iCountWaterIn, 0);
+    EXPECT_EQ(F::s_iCountWaterOut, 0);
 }
 
 TEST_F(FishStage, GatheringHandsTheLeapOnFromTheOldestFishToTheNewest) {
