@@ -50,6 +50,10 @@ void acpRank::exec() {
         break;
     case Phase::OpenEntry:
         entry_ = std::make_unique<NameEntry>(twoPlayer);
+        stage = currentStage();
+        total = g_pScoreManager->totalScoreAll;
+        tableValue = twoPlayer ? g_pScoreManager->getCompatibilityAverageAllStage()
+                               : (!WasPlayerInGame(kSide1P) && WasPlayerInGame(kSide2P));
         phase = Phase::Entry;
         [[fallthrough]];
     case Phase::Entry:
@@ -89,14 +93,13 @@ void acpRank::finish() {
 void acpRank::writeRecord() const {
     const ScoreManager& scores = *g_pScoreManager;
     if (twoPlayer) {
-        acpBackup::setRankBoth(currentStage(), scores.totalScoreAll,
-                               scores.getCompatibilityAverageAllStage(),
-                               scores.averageStageRank[kSide1P], scores.averageStageRank[kSide2P],
-                               entry_->name(kSide1P).c_str(), entry_->name(kSide2P).c_str());
+        acpBackup::setRankBoth(stage, total, tableValue, scores.averageStageRank[kSide1P],
+                               scores.averageStageRank[kSide2P], entry_->name(kSide1P).c_str(),
+                               entry_->name(kSide2P).c_str());
         return;
     }
     const Side side = WasPlayerInGame(kSide1P) ? kSide1P : kSide2P;
-    acpBackup::setRank1P(currentStage(), side, scores.totalScoreAll, scores.averageStageRank[side],
+    acpBackup::setRank1P(stage, tableValue, total, scores.averageStageRank[side],
                          entry_->name(side).c_str());
 }
 

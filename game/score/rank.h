@@ -44,6 +44,10 @@ private:
     Phase phase = Phase::Start;
     bool twoPlayer = false;
     int32_t rankIn = -1;
+    // Where the game stood when the entry began; the record takes these.
+    int32_t stage = 0;
+    int32_t total = 0;
+    int32_t tableValue = 0; ///< The pair's compatibility, or the side that played alone.
     bool modelsRequested = false;
     std::unique_ptr<ScreenFont> rankingFont;
     std::unique_ptr<NameEntry> entry_;

@@ -160,8 +160,12 @@ TEST_F(OnePlayerNameEntry, EitherPlayerEndsItAndTheFirstPlayersNameIsRecorded) {
 
 TEST_F(OnePlayerNameEntry, AnEmptyNameBecomesTheDefault) {
     runRank(80);
+    // The record keeps the total that the game ended with.
+    scores().totalScoreAll = 1;
     shoot(kSide1P, kEndCell);
-    EXPECT_STREQ(recorded().name[kSide1P], "DUN");
+    const RankEntry& top = recorded();
+    EXPECT_STREQ(top.name[kSide1P], "DUN");
+    EXPECT_EQ(top.total, 9'000'000);
     runRank(3000);
     EXPECT_TRUE(rank.ended);
 }
