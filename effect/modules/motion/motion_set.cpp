@@ -165,7 +165,7 @@ private:
     TkCamera& camera() {
         TkCamera* found = TkEnv::currentCamera();
         if (!found) {
-            found = data_->resource<TkCamera>(list(Control::kMainList), entry().resource);
+            found = data_->resource<TkCamera>(list(Control::kMotionList), entry().resource);
         }
         if (!found && !camera_) {
             camera_ = std::make_unique<TkCamera>();
@@ -243,7 +243,8 @@ private:
     bool started_ = false;
     bool finished_ = false; ///< The last pose stays applied.
 
-    // No resource holds a screen or a light, so leaves of those kinds always get default ones.
+    // A camera comes from the same list as the entry's motion. No resource holds a screen or a
+    // light, so leaves of those kinds always get default ones.
     std::unique_ptr<TkCamera> camera_;
     std::unique_ptr<TkLight> light_;
     TkScreen screen_;
