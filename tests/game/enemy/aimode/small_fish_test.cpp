@@ -2,6 +2,7 @@
 #include "game/collision/collision_type.h"
 #include "game/enemy/aimode/enemy_fish_micro.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/player/camera/camera.h"
 #include "game/player/player.h"
 #include "game/stage/bank_manager.h"
 #include "tests/game/enemy/enemy_stage.h"
@@ -188,6 +189,111 @@ TEST_F(FishStage, TheModelSlotsFindTheirSkeletonsByPartOfTheirNames) {
     for (int32_t slot = 0; slot < F::kSlotCount; ++slot) {
         EXPECT_EQ(fish->hasModel(slot), F::kSlotSkeletons[slot] != nullptr) << slot;
     }
+}
+
+/// A fish of the variety that has just begun to provoke, still under water.
+F* provokingFish(int32_t variety, test::SmallStage& stage) {
+    F::s_eVarietyCreate = variety;
+    auto* fish = static_cast<F*>(spawnEnemy({.kind = kEnemyFishMicro, .offset = {0, 0, -60}}, 0));
+    fish->requestMode(F::AIMODE_PROVOKE);
+    stage.runFrames(2);
+    EXPECT_EQ(fish->currentMode, F::AIMODE_PROVOKE);
+    EXPECT_TRUE(fish->body.bWater);
+    return fish;
+}
+
+/// Lifts the fish out of the water, so that the next frame takes it for a leap.
+void liftOut(F& fish) {
+    fish.body.move({0, fish.body.fWaterDepth + 10, 0});
+}
+
+bool isFinite(const _sVector3d& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+TEST_F(FishStage, AFishRightBelowItsTargetIsNotSteeredAndALeapWithoutLeapsSetStaysInFront) {
+    // A fish that keeps no pace with the ride, exactly below the point it steers to.
+    F* below = provokingFish(4, stage);
+    const auto keepBelow = stage.everyFrame;
+    stage.everyFrame = [&] {
+        keepBelow();
+        const _sVector3d target = fromCameraSpace(below->placement.translation());
+        *below->body.getmPosW() =
+            _sMatrix34::fromTranslation({target.x, below->body.position().y, target.z});
+        below->body.vV = {};
+        below->body.vA = {};
+    };
+    stage.runFrames(1);
+    stage.everyFrame = keepBelow;
+    EXPECT_TRUE(isFinite(below->body.vV));
+    EXPECT_LT(_sVector3d(below->body.vV.x, 0, below->body.vV.z).length(), 1);
+    below->setTerminate(true);
+    stage.runFrames(2);
+
+    // The leap depth divides by the leaps set plus one, which a set-up of -1 makes 0.
+    F* leaper = provokingFish(0, stage);
+    ASSERT_EQ(leaper->leapCount, 3);
+    F::s_iPrvokeNum = -1;
+    liftOut(*leaper);
+    stage.runFrames(1);
+    EXPECT_EQ(leaper->leapCount, 2);
+    EXPECT_TRUE(isFinite(leaper->body.vV));
+    // 60 for each leap left, and 30 more.
+    EXPECT_NEAR(leaper->placement.translation().z, -(60 * 3 + 30), 15);
+    leaper->setTerminate(true);
+    stage.runFrames(2);
+}
+
+TEST_F(FishStage, ACameraWithoutADepthRangeNeitherSteersNorLeaps) {
+    acpCamera* camera = gEnemyManager_getCam();
+    ASSERT_NE(camera, nullptr);
+    F* leaper = provokingFish(0, stage);
+    F::s_eVarietyCreate = 0;
+    auto* swimmer =
+        static_cast<F*>(spawnEnemy({.kind = kEnemyFishMicro, .offset = {20, 0, -60}}, 0));
+    swimmer->requestMode(F::AIMODE_NORMAL);
+    stage.runFrames(1);
+
+    const float far = camera->fFar;
+    camera->fFar = camera->fNear;
+    liftOut(*leaper);
+    stage.runFrames(2);
+    camera->fFar = far;
+    EXPECT_EQ(leaper->leapCount, 3);
+    for (const F* fish : {leaper, swimmer}) {
+        EXPECT_TRUE(isFinite(fish->body.position()));
+        EXPECT_TRUE(isFinite(fish->body.vV));
+    }
+}
+
+TEST_F(FishStage, AVillageFishWithoutItsNextPointLeapsAtItsOwnAnchor) {
+    F* fish = provokingFish(6, stage);
+    const _sVector3d at = fish->body.position();
+    // Further ahead than the fish, where the world's origin lies behind it.
+    const _sVector3d away = at + getVecNormalize(_sVector3d(at.x, 0, at.z)) * 100;
+    fish->placement = _sMatrix34::fromTranslation(away);
+    g_dbgConsole.clear();
+    liftOut(*fish);
+    stage.runFrames(1);
+    int missing = 0;
+    for (const std::string& line : g_dbgConsole.getErrors())
+        missing += line.find("NO ENECON  rly__fsh") != std::string::npos;
+    EXPECT_EQ(missing, 1);
+    EXPECT_EQ(fish->placement.translation(), away);
+    const _sVector3d flight(fish->body.vV.x, 0, fish->body.vV.z);
+    const _sVector3d wanted(away.x - fish->body.position().x, 0, away.z - fish->body.position().z);
+    EXPECT_GT(dot(getVecNormalize(flight), getVecNormalize(wanted)), 0.9f);
+}
+
+TEST_F(FishStage, AFishWhoseModelFileIsMissingHasEmptySlotsAndStillRuns) {
+    auto* fish = new F("no_such_fish.zfo", _sMatrix34::unit, nullptr, 1.75f);
+    fish->placeBody(*placementOf({.kind = kEnemyFishMicro, .offset = {0, 0, -60}}, 0));
+    fish->requestMode(F::AIMODE_TOATTACK);
+    stage.runFrames(3);
+    for (int32_t slot = 0; slot < F::kSlotCount; ++slot)
+        EXPECT_FALSE(fish->hasModel(slot)) << slot;
+    fish->setTerminate(true);
+    stage.runFrames(2);
 }
 
 } // namespace
