@@ -86,7 +86,12 @@ private:
         std::span<TextValue> values = this->table()->getUserData(this->trunk_);
         if (!values.data()) {
             for (const auto& entry : this->table()->_vecDefaultData) {
-                defaults_.push_back(entry.value);
+                TextValue& value = defaults_.emplace_back(entry.value);
+                // A value of an unknown kind keeps its kind but holds nothing.
+                if (value.type < _sFontDef::kTYPE_SIGNED_INTEGER ||
+                    value.type >= _sFontDef::kTYPE_MAX) {
+                    value.value = {};
+                }
             }
             values = defaults_;
         }
