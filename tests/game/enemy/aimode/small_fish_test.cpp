@@ -6,7 +6,9 @@
 #include "game/player/player.h"
 #include "game/stage/bank_manager.h"
 #include "tests/game/enemy/enemy_stage.h"
+#include "tests/support/screenshot.h"
 
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -294,6 +296,36 @@ TEST_F(FishStage, AFishWhoseModelFileIsMissingHasEmptySlotsAndStillRuns) {
         EXPECT_FALSE(fish->hasModel(slot)) << slot;
     fish->setTerminate(true);
     stage.runFrames(2);
+}
+
+TEST_F(FishStage, ALeapingFishIsDrawnWhereItFlies) {
+    order(20, 0);
+    const std::vector<F*> fish = swarm();
+    F* flying = nullptr;
+    const auto airborne = [&] {
+        int count = 0;
+        for (F* one : swarm()) {
+            if (one->currentMode == F::AIMODE_PROVOKE && !one->body.bWater && one->body.vV.y > 0 &&
+                EnemyView::isInScreen(one->body.position(), 0, 0, kEnemyCamera, 0)) {
+                flying = one;
+                ++count;
+            }
+        }
+        return count;
+    };
+    ASSERT_TRUE(stage.runUntil([&] { return airborne() >= 6; }, 60 * 10));
+    const test::Screenshot swarmShot = stage.draw();
+    if (const char* folder = std::getenv("HVZ_SCREENSHOTS"))
+        swarmShot.savePng(std::string(folder) + "/small_fish_leaping.png");
+
+    flying->drawEnabled = false;
+    stage.runFrames(1);
+    const test::Screenshot without = stage.draw();
+    flying->drawEnabled = true;
+    stage.runFrames(1);
+    const test::Screenshot with = stage.draw();
+    const _sVector3d at = EnemyView::project(flying->body.position());
+    EXPECT_GT(with.differingAround(without, int(at.x), int(at.y), 30), 20);
 }
 
 } // namespace
