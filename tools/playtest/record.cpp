@@ -6,6 +6,7 @@
 #include "game/enemy/enemy_manager.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
+#include "game/score/score_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,9 +96,20 @@ void Record::observe() {
         stagesCleared_.push_back(g_Progress.stage);
     }
     wasInResult_ = inResult;
+    noteScores(inResult);
+}
+
+// While a player plays, the points are the player's own. At a stage's result they are the score
+// manager's totals, which the result screen and the ranking show: from there until the next stage
+// begins, the player's own figures count the cleared stage twice, once in the points carried on and
+// once in the stage's points. After the game its totals are cleared, so the last figures stand.
+void Record::noteScores(bool inResult) {
     for (int32_t side = 0; side < kSideCount; ++side) {
-        if (const acpPlayer* player = playerOf(side); player && player->isInGame()) {
+        const acpPlayer* player = playerOf(side);
+        if (player && player->isInPlay()) {
             scores_[side] = screenScore(*player);
+        } else if (g_pScoreManager && inResult) {
+            scores_[side] = int64_t(g_pScoreManager->totalScore[side]) * 100;
         }
     }
 }

@@ -43,6 +43,7 @@ private:
     void hashFrame();
     void countKills();
     void noteProgress();
+    void noteScores(bool inResult);
 
     uint64_t hash_ = 14695981039346656037ull;
     uint64_t lastProgress_ = 0;
