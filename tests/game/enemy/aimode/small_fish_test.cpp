@@ -24,8 +24,11 @@ protected:
     static constexpr float kSurface = 4;
 
     void SetUp() override {
-        stage.addArea("lake").set.land(kit::box({600, 0.2f, 500}).moved({0, kSurface - 0.1f, -200}),
-                                       colli::kWater | colli::kWaterSurface);
+        kit::AreaSet& lake = stage.addArea("lake").set;
+        lake.land(kit::box({600, 0.2f, 500}).moved({0, kSurface - 0.1f, -200}),
+                  colli::kWater | colli::kWaterSurface);
+        for (const auto& [name, at] : points)
+            lake.point(name, _sMatrix34::fromTranslation(at));
         stage.everyFrame = [] {
             for (const Side side : kSides) {
                 if (acpPlayer* player = playerOf(side))
@@ -61,6 +64,8 @@ protected:
         return fish;
     }
 
+    /// Arrangement points of the lake.
+    std::vector<std::pair<std::string, _sVector3d>> points;
     test::SmallStage stage;
 };
 
@@ -326,6 +331,43 @@ TEST_F(FishStage, ALeapingFishIsDrawnWhereItFlies) {
     const test::Screenshot with = stage.draw();
     const _sVector3d at = EnemyView::project(flying->body.position());
     EXPECT_GT(with.differingAround(without, int(at.x), int(at.y), 30), 20);
+}
+
+/// A lake with the points from which village fish rise and to which they leap.
+class VillageStage : public FishStage {
+protected:
+    VillageStage() {
+        points = {{"nrm__fshz01villa01a", {0, kSurface, -70}},
+                  {"rly__fshz01villa01a_a01", {-25, kSurface, -80}},
+                  {"rly__fshz01villa01a_b01", {25, kSurface, -70}},
+                  {"rly__fshz01villa01a_c01", {0, kSurface, -60}}};
+    }
+};
+
+TEST_F(VillageStage, AVillageFishRisesAtItsPointLeapsToTheNamedOnesAndBitesPastTheSlotLimit) {
+    F::s_iAttackNumMax = 0;
+    F::s_eVarietyCreate = 6;
+    auto* fish = static_cast<F*>(spawnEnemy({.kind = kEnemyFishMicro, .offset = {0, 0, -60}}, 0));
+    const _sVector3d rise = fish->placement.translation();
+    EXPECT_LT(_sVector3d(rise.x, 0, rise.z + 70).length(), 10);
+    fish->requestMode(F::AIMODE_PROVOKE);
+    stage.runFrames(2);
+    ASSERT_EQ(fish->currentMode, F::AIMODE_PROVOKE);
+    ASSERT_EQ(fish->leapCount, 3);
+    for (int leap = 0; leap < 3; ++leap) {
+        ASSERT_TRUE(fish->body.bWater) << leap;
+        liftOut(*fish);
+        stage.runFrames(1);
+        EXPECT_EQ(fish->placement.translation(), points[leap + 1].second) << leap;
+        EXPECT_EQ(fish->requestedMode, leap < 2 ? F::AIMODE_PROVOKE : F::AIMODE_TOATTACK) << leap;
+        // Back under the surface for the next leap.
+        fish->body.move({0, -fish->body.position().y + kSurface - 10, 0});
+        fish->body.vV = {};
+        stage.runFrames(1);
+    }
+    EXPECT_EQ(fish->currentMode, F::AIMODE_TOATTACK);
+    EXPECT_TRUE(fish->holdsAttackSlot);
+    EXPECT_EQ(F::s_iAttackNum, 1);
 }
 
 } // namespace
