@@ -70,7 +70,11 @@ public:
                                positions_.begin() + kept_);
         }
         positions_[0] = _GetNodeWorldPos(*matrix);
-        filled_ = std::min(filled_ + 1, kept_);
+        // A pause takes the place of the newest position rather than adding one, so the path
+        // never reaches back to a place that was not filled.
+        if (moving || filled_ == 0) {
+            filled_ = std::min(filled_ + 1, kept_);
+        }
         if (!pool_.hasReached(param.limit, elapsed_)) {
             emit(moving ? drawCount() : 1);
         }

@@ -211,6 +211,30 @@ TEST_F(Trails, ACountLimitIsCheckedBeforeEachFramesSparkles) {
     EXPECT_EQ(particlesOf(queued).size(), 13u);
 }
 
+TEST_F(Trails, APauseWhileThePathFillsLeavesNoUnfilledPlaceOnIt) {
+    kit::EffectLeaf& leaf = hiddenQuad();
+    moving(leaf, {4, 0, 0});
+    kit::Params curve = paramsOf<fdm::SparklingTail>([&](auto& record) {
+        record.path = fdm::SparklingTail::kBezier;
+        record.offset = {100, 0, 0};
+        record.leastPerFrame = record.mostPerFrame = 4;
+        record.look.width = record.look.height = {0, 0};
+        record.look.poolSize = 64;
+        record.link(record.paint.colorKeys, {{0, {1, 1, 1, 1}}});
+    });
+    leaf.addModule(fdm::kSparklingTail, curve);
+    start();
+    frame();
+    EXPECT_EQ(particlesOf(frame(0)).size(), 2u);
+    // The pause added no place to the path, so the curve waits for three real ones rather than
+    // bending toward the world's origin.
+    for (int i = 0; i < 3; ++i) {
+        const std::vector<float> xs = particlesOf(frame());
+        EXPECT_EQ(xs.size(), 6u + 4 * i);
+        EXPECT_GE(xs.front(), 100) << "frame " << i;
+    }
+}
+
 TEST_F(Trails, AReversedCountRangeGivesItsMinimumAndAnEmptyOneNothing) {
     for (const auto& [least, most, expected] :
          {std::tuple{3, 1, 3u}, std::tuple{3, 2, 0u}, std::tuple{2, 2, 2u}}) {
