@@ -122,7 +122,9 @@ private:
         }
         KfParticleBillboard_SetRotationPatternAnimation(set, param.rotationPattern,
                                                         param.rotationPatternPeriod);
-        KfParticleBillboard_SetScaleRatioY(set, param.scaleRatioY);
+        if (param.scaleRatioY != 1) {
+            KfParticleBillboard_SetScaleRatioY(set, param.scaleRatioY);
+        }
         if (!param.birthEndFade) {
             KfParticleBillboard_BirthEndFadeOFF(set);
         }
