@@ -10,6 +10,7 @@ constexpr const auto& Animation_Sample = Animation_Spider;
 constexpr int32_t kDamageClip = spider_clip::kDamageP01;
 constexpr int32_t kDeadClip = spider_clip::kDeadSc01;
 constexpr int32_t kWaitClip = spider_clip::kWait01;
+static_assert(kDamageClip == 22 && kDeadClip == 48 && kWaitClip == 58);
 
 constexpr SSequence Sequence_Sample[] = {
     enemySequence(kSequenceNormal, {playLoop(kWaitClip)}),

@@ -32,7 +32,7 @@ void HVZEnemySOModule::loadModel(const char* model, size_t animationCount) {
     setStateShadowCaster(database, false);
     if (offsetNode_)
         offsetAtRest_ = offsetNode_->mtxL;
-    if (!getTree())
+    if (!getTree() && !goesOnWithoutModel)
         enemy_.getModules().life.abandon();
 }
 

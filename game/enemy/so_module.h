@@ -86,6 +86,9 @@ public:
     bool transfersRootMotion = true;
     /// Normal sequences play slower on a larger model, so that it walks no faster.
     bool compensatesScale = true;
+    /// Without its model an enemy gives up after a while, unless this is set before the model
+    /// is loaded; such an enemy acts without being seen.
+    bool goesOnWithoutModel = false;
     bool cullingEnabled = false;
     float cullRadius = 0;
 

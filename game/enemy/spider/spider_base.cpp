@@ -77,6 +77,7 @@ TEnemySpiderBase::TEnemySpiderBase(TYPE type, const _sMatrix34& placement,
         }
     }
     initAtOnce_ = s_bInitAtOnce;
+    modules.so.goesOnWithoutModel = true;
     // The variant finishes its own construction first: see `start`.
     detachProc(kProcCalc);
     detachProc(kProcDraw);

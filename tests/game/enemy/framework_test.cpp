@@ -1,6 +1,8 @@
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/option_data.h"
 #include "game/enemy/sight.h"
+#include "game/enemy/spider/common_spider_clips.h"
+#include "game/player/camera/auto_camera.h"
 #include "game/player/vehicle.h"
 #include "tests/game/enemy/enemy_stage.h"
 
@@ -208,19 +210,110 @@ const EnemyData kLostData = {
 
 class TEnemyLost : public EnemyTask<TEnemyLost> {
 public:
-    explicit TEnemyLost(const _sMatrix34& matrix) : EnemyTask(kEnemySample) {
+    TEnemyLost(const _sMatrix34& matrix, bool goesOn) : EnemyTask(kEnemySample) {
+        modules.so.goesOnWithoutModel = goesOn;
         load(kLostData, matrix);
     }
 };
 
 TEST_F(EnemyStage, AnEnemyWithoutItsModelIsReportedOnceAndLeavesSoThatTheStageGoesOn) {
     g_dbgConsole.clear();
-    const TaskHandle task = (new TEnemyLost(placeAt({0, 0, -100})))->getTaskID();
+    const TaskHandle task = (new TEnemyLost(placeAt({0, 0, -100}), false))->getTaskID();
     EXPECT_THAT(g_dbgConsole.getMissingFiles(), ElementsAre("nowhere_to_be_found.zfo"));
     stage.runFrames(60);
     EXPECT_FALSE(hasEnded(task));
     EXPECT_TRUE(stage.runUntil([=] { return hasEnded(task); }, 600));
     EXPECT_TRUE(gEnemyManager_isNoEnemy());
+}
+
+TEST_F(EnemyStage, AnEnemyThatGoesOnWithoutItsModelStillActsAndDies) {
+    auto* enemy = new TEnemyLost(placeAt({0, 0, -100}), true);
+    const TaskHandle task = enemy->getTaskID();
+    stage.runFrames(900);
+    ASSERT_FALSE(hasEnded(task));
+    EXPECT_TRUE(enemy->isAlive());
+    enemy->getModules().life.addDamage(1000, {});
+    stage.runFrames(1);
+    EXPECT_TRUE(enemy->isDead());
+    EXPECT_TRUE(stage.runUntil([=] { return hasEnded(task); }, 700));
+}
+
+/// The sample's clips with its waiting clip missing from the banks.
+const std::array<SAnimationTable, 59> kClipsWithoutWaiting = [] {
+    std::array<SAnimationTable, 59> clips{};
+    std::copy(EnemySampleData.animations.begin(), EnemySampleData.animations.end(), clips.begin());
+    clips[spider_clip::kWait01] = {"kw_spi_wait_nowhere.oxa"};
+    return clips;
+}();
+
+const EnemyData kDataWithoutWaiting = {
+    .kind = kEnemySample,
+    .model = EnemySampleData.model,
+    .sequences = EnemySampleData.sequences,
+    .animations = kClipsWithoutWaiting,
+    .collisions = EnemySampleData.collisions,
+};
+
+class TEnemyUnanimated : public EnemyTask<TEnemyUnanimated> {
+public:
+    explicit TEnemyUnanimated(const _sMatrix34& matrix) : EnemyTask(kEnemySample) {
+        load(kDataWithoutWaiting, matrix);
+    }
+};
+
+TEST_F(EnemyStage, AMissingClipIsReportedAndLeftEmptyWhileTheOthersPlay) {
+    g_dbgConsole.clear();
+    auto* enemy = new TEnemyUnanimated(placeAt({0, 0, -100}));
+    EXPECT_EQ(countErrors("cannot find kw_spi_wait_nowhere.oxa(tt_spider_a.zfo)"), 1);
+    EXPECT_THAT(g_dbgConsole.getMissingFiles(), ElementsAre("kw_spi_wait_nowhere.oxa"));
+    const HVZEnemySOModule& so = enemy->getModules().so;
+    EXPECT_EQ(so.getAnimation(spider_clip::kWait01), nullptr);
+    EXPECT_NE(so.getAnimation(spider_clip::kWalk02M), nullptr);
+    EXPECT_NE(so.getAnimation(spider_clip::kDamageP01), nullptr);
+    stage.runFrames(30);
+    EXPECT_EQ(so.getCurrentSequence(), TEnemySample::kWait);
+
+    gEnemyManager_damageEnemy(10, nullptr, 0);
+    stage.runFrames(1);
+    EXPECT_EQ(so.getCurrentSequence(), TEnemySample::kDamage) << "its clip is there";
+    EXPECT_TRUE(stage.runUntil([&] { return so.getCurrentSequence() == TEnemySample::kWait; }));
+    stage.runFrames(30);
+    EXPECT_TRUE(enemy->isAlive());
+    EXPECT_EQ(enemy->getLife(), 90);
+}
+
+TEST_F(EnemyStage, AnEnemyPlacedByPositionFacesTheRideUnlessItIsStraightAboveIt) {
+    const _sVector3d ride = g_pVehicle->getPos();
+    const struct {
+        _sVector3d offset;
+        _sVector3d front; ///< Zero: unrotated, with a console line.
+    } cases[] = {
+        {{0, 0, -100}, {0, 0, 1}}, {{100, 30, 0}, {-1, 0, 0}}, {{0, 50, 0}, {}}, {{0, -50, 0}, {}}};
+    for (const auto& placed : cases) {
+        g_dbgConsole.clear();
+        const _sVector3d position = ride + placed.offset;
+        HVZEnemyBase* enemy = new_EnemySample(position, nullptr);
+        const _sMatrix34& world = enemy->getModules().so.getWorldMatrix();
+        EXPECT_NEAR(distance(world.translation(), position), 0, 1e-3f) << "used unchanged";
+        const bool unrotated = placed.front.lengthSquared() == 0;
+        EXPECT_EQ(countErrors("illegal matrix(getCreateMatrixFromPos)"), unrotated ? 1 : 0);
+        const _sVector3d front = unrotated ? _sVector3d::unitPZ : placed.front;
+        EXPECT_NEAR(distance(world.axisZ().normalized(), front), 0, 1e-4f) << placed.offset.x;
+        EXPECT_NEAR(distance(world.axisY().normalized(), _sVector3d::unitPY), 0, 1e-4f);
+        enemy->setTerminate(true);
+        stage.runFrames(2);
+    }
+}
+
+TEST_F(EnemyStage, TheSampleAsksForTheCameraOnlyOnceItsPriorityIsRaised) {
+    stage.runFrames(1);
+    const int32_t others = g_pAutoCamera->getPreviousCount();
+    HVZEnemyBase* enemy = spawn({0, 0, -100});
+    stage.runFrames(10);
+    EXPECT_EQ(g_pAutoCamera->getPreviousCount(), others);
+    enemy->getModules().camera.setPriority(1);
+    stage.runFrames(2);
+    EXPECT_EQ(g_pAutoCamera->getPreviousCount(), others + 1);
 }
 
 TEST_F(EnemyStage, ATimedSightCanStartAgainOrChangeItsTimesWithoutStarting) {
