@@ -59,6 +59,7 @@ constexpr float kDropReach = 100;
 constexpr int32_t kPointChoices = 8;
 constexpr float kPointReach = 300;
 constexpr int32_t kNoLandLimit = 60;
+constexpr float kLandProbeHeight = 100;
 
 // Varieties, each its own way of lying in wait.
 constexpr int32_t kVarietyStick = 0;
@@ -273,6 +274,13 @@ void TEnemyLeech::ebProcessPostFunc() {
         hvzSetAutoCamTarget(modules.so.getWorldMatrix().translation(), body.fCollisionR, 0, group);
     afterFrame();
     if (body.bCollision)
+        framesWithoutLand = 0;
+    else if (++framesWithoutLand > kNoLandLimit)
+        setTerminate(true);
+}
+
+void TEnemyLeech::ebProcessTranslationPostFunc() {
+    if (body.getCollisionY(kLandProbeHeight, kLandMask, nullptr, nullptr))
         framesWithoutLand = 0;
     else if (++framesWithoutLand > kNoLandLimit)
         setTerminate(true);

@@ -101,6 +101,11 @@ public:
     void initOptionData(const HVZEnemyOptionData* options) { Options::applyTo(body, options); }
     /// Fills the inner joints' records from the model as it stands.
     void bindInnerJoints();
+    /// The body and mass reset of a mode change, on its own.
+    void funcAiModeJustChange() { resetBodyForMode(); }
+    /// Counts the frames without land below a point well above the body, and ends the leech after
+    /// too many; the frame itself does not run it.
+    virtual void ebProcessTranslationPostFunc();
 
     HvzObjModuleMSD chain;
     HvzObjModuleLineTree jointLines;

@@ -1,5 +1,6 @@
 #include "game/enemy/aimode/enemy_leech.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/object/object_base.h"
 #include "game/player/player.h"
 #include "tests/game/enemy/enemy_stage.h"
 
@@ -135,6 +136,59 @@ TEST_F(LeechStage, EveryVarietyIsMadeAndThoseWithoutAPlaceOfTheirOwnFallInAtTheO
         stage.runFrames(2);
     }
     EXPECT_EQ(L::last(), nullptr);
+}
+
+TEST_F(LeechStage, ACrawlSoundThatEndedIsMadeAgainAndAModeChangeEndsOnlyALiveOne) {
+    L* leech = make(4); // it starts crawling
+    stage.runFrames(3);
+    const TaskHandle first = leech->soundTask;
+    auto* sound = _sIdManager::getAs<TObjBase>(first);
+    ASSERT_NE(sound, nullptr);
+    sound->setTerminate(true);
+    stage.runFrames(2);
+    const TaskHandle second = leech->soundTask;
+    EXPECT_TRUE(hasEnded(first));
+    EXPECT_NE(second, first);
+    ASSERT_NE(_sIdManager::get(second), nullptr);
+
+    // Knocked back and crawling again at once: the ended sound is not touched again, and the
+    // crawl starts a sound of its own.
+    leech->requestMode(L::AIMODE_DAMAGE);
+    stage.runFrames(1);
+    EXPECT_EQ(leech->soundTask, kNoTask);
+    leech->requestMode(L::AIMODE_GATHER);
+    stage.runFrames(1);
+    EXPECT_TRUE(hasEnded(second));
+    EXPECT_NE(_sIdManager::get(leech->soundTask), nullptr);
+}
+
+TEST_F(LeechStage, AOneMassBodyWrithesInTheAirAndIsKnockedBack) {
+    const TaskHandle task = make(3)->getTaskID();
+    auto* leech = new L(L::kModel, _sMatrix34::unit, nullptr, "j_body_1");
+    ASSERT_EQ(leech->chain.getMassNum(), 1);
+    leech->body.mPosW = _sMatrix34::fromTranslation({0, 30, 0});
+    stage.runFrames(5); // falling in, it writhes off the land
+    leech->requestMode(L::AIMODE_DAMAGE);
+    stage.runFrames(5);
+    EXPECT_EQ(leech->currentMode, L::AIMODE_DAMAGE);
+    EXPECT_TRUE(std::isfinite(leech->body.position().y));
+    EXPECT_TRUE(std::isfinite(leech->chain.getMass(0)->vPos.y));
+    EXPECT_FALSE(hasEnded(task));
+}
+
+TEST_F(LeechStage, TheProbeFromAboveCountsFramesWithoutLandAndEndsItAfterSixty) {
+    L* leech = make(3);
+    const TaskHandle task = leech->getTaskID();
+    leech->framesWithoutLand = 50;
+    leech->ebProcessTranslationPostFunc();
+    EXPECT_EQ(leech->framesWithoutLand, 0);
+    leech->body.mPosW = _sMatrix34::fromTranslation({0, -1000, 0});
+    for (int i = 0; i < 60; ++i)
+        leech->ebProcessTranslationPostFunc();
+    EXPECT_EQ(leech->framesWithoutLand, 60);
+    leech->ebProcessTranslationPostFunc();
+    stage.runFrames(2);
+    EXPECT_TRUE(hasEnded(task));
 }
 
 class LeechPointStage : public LeechStage {
