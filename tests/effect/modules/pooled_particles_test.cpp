@@ -1,0 +1,89 @@
+#include "tests/effect/modules/strip_stage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::Primitives;
+using Vec3 = _sVector3d;
+
+/// Particles that live long, four to a batch, with a count limit of 10.
+void limit(fdm::ParticleBillboardPV& record) {
+    record.look.poolSize = 64;
+    record.perEmission = 4;
+    record.limit = {fdm::EmissionLimit::kCount, 10};
+    record.flight.endValue = 1000;
+}
+
+class PooledParticles : public test::StripStage {
+protected:
+    template <class Record>
+    void add(kit::fx::Block<Record>& block, fdm::ParticleBillboardPV& particles) {
+        block.link(particles.paint.colorKeys, {{0, {1, 1, 1, 1}}});
+        kit::fx::add(hiddenQuad(), block);
+    }
+    static size_t vertices(const Primitives& queued) {
+        size_t count = 0;
+        for (const auto& primitive : queued) {
+            count += primitive.size();
+        }
+        return count;
+    }
+};
+
+TEST_F(PooledParticles, AQuadParticlesCountLimitIsMetExactly) {
+    kit::fx::Block<fdm::ParticleBillboardEx> quads;
+    quads.quadMode = fdm::ParticleBillboardEx::kOriented;
+    limit(quads.particles);
+    add(quads, quads.particles);
+    start();
+    std::vector<size_t> counts;
+    for (int i = 0; i < 5; ++i) {
+        // A strip of quads, each after the first joined by two repeated vertices.
+        counts.push_back((vertices(frame()) + 2) / 6);
+    }
+    EXPECT_EQ(counts, (std::vector<size_t>{4, 8, 10, 10, 10}));
+}
+
+TEST_F(PooledParticles, ABillboardCountLimitIsCheckedOnlyBeforeEachBatch) {
+    kit::fx::Block<fdm::ParticleBillboardPV> billboards;
+    limit(billboards);
+    add(billboards, billboards);
+    start();
+    std::vector<size_t> counts;
+    for (int i = 0; i < 5; ++i) {
+        counts.push_back(vertices(frame()));
+    }
+    // Three batches of four, each batch's first frame showing it.
+    EXPECT_EQ(counts[4], counts[0] * 3);
+    EXPECT_EQ(counts[1], counts[0] * 2);
+}
+
+TEST_F(PooledParticles, OrientedQuadsTurnTheirFaceFromZTowardTheirDirection) {
+    // Short of a quarter turn about y for +x: the half angle is 8191, not 8192.
+    const float turn = 16382 * 9.58738e-5f;
+    const struct {
+        Vec3 direction;
+        Vec3 topLeft; ///< Of a quad 2 wide and 2 high.
+    } cases[] = {{{0, 0, 1}, {-1, 1, 0}}, {{1, 0, 0}, {-std::cos(turn), 1, std::sin(turn)}}};
+    for (const auto& c : cases) {
+        kit::fx::Block<fdm::ParticleBillboardEx> quads;
+        quads.quadMode = fdm::ParticleBillboardEx::kOriented;
+        quads.normal[0] = {c.direction.x, c.direction.x};
+        quads.normal[1] = {c.direction.y, c.direction.y};
+        quads.normal[2] = {c.direction.z, c.direction.z};
+        quads.particles.look.width = quads.particles.look.height = {2, 2};
+        add(quads, quads.particles);
+    }
+    start();
+    const Primitives queued = frame();
+    ASSERT_EQ(queued.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const Vec3 corner = queued[i][0].position;
+        EXPECT_NEAR(corner.x, cases[i].topLeft.x, 1e-4) << i;
+        EXPECT_NEAR(corner.y, cases[i].topLeft.y, 1e-4) << i;
+        EXPECT_NEAR(corner.z, cases[i].topLeft.z, 1e-4) << i;
+    }
+}
+
+} // namespace
