@@ -156,6 +156,9 @@ void ParticlePool::_ParticlePreExec(float step) {
     for (const uint32_t slot : live_) {
         _stParticlePV& particle = slots_[slot];
         _CheckDelete(particle, step);
+        if (particle.dead) {
+            continue;
+        }
         particle.colorTime += step;
         particle.scaleTime += step;
         if (particle.scaleTime >= scales_.length()) {

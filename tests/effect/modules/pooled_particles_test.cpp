@@ -86,4 +86,42 @@ TEST_F(PooledParticles, OrientedQuadsTurnTheirFaceFromZTowardTheirDirection) {
     }
 }
 
+TEST_F(PooledParticles, ABillboardMovesAsItIsDrawnAndIsDrawnOnceMoreUnseenWhenItDies) {
+    kit::fx::Block<fdm::ParticleBillboardPV> billboard;
+    billboard.look.width = billboard.look.height = {0, 0};
+    billboard.limit = {fdm::EmissionLimit::kCount, 1};
+    billboard.flight.acceleration[0] = {1, 1};
+    billboard.flight.endValue = 3;
+    add(billboard, billboard);
+    start();
+    std::vector<float> xs;
+    std::vector<int> alphas;
+    for (int i = 0; i < 4; ++i) {
+        const Primitives queued = frame();
+        for (const auto& primitive : queued) {
+            xs.push_back(primitive[0].position.x);
+            alphas.push_back(primitive[0].alpha());
+        }
+    }
+    // v += a s, then p += v s; the life ends in the third frame, which still shows it.
+    EXPECT_EQ(xs, (std::vector<float>{1, 3, 6}));
+    EXPECT_EQ(alphas, (std::vector<int>{255, 255, 0}));
+}
+
+TEST_F(PooledParticles, ASecondDrawOfAFrameMovesNothing) {
+    kit::fx::Block<fdm::ParticleBillboardPV> billboard;
+    billboard.look.width = billboard.look.height = {0, 0};
+    billboard.flight.velocity[0] = {2, 2};
+    billboard.flight.endValue = 100;
+    billboard.limit = {fdm::EmissionLimit::kCount, 1};
+    add(billboard, billboard);
+    start();
+    frame();
+    running->trunk.ServerDraw();
+    const Primitives again = test::drawnPrimitives(view);
+    draw();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0][0].position.x, 2);
+}
+
 } // namespace
