@@ -1,7 +1,12 @@
+#include "content/kit/clip_builder.h"
+#include "content/kit/scene_builder.h"
+#include "effect/kernel/tk_object3d.h"
+#include "effect/kernel/tk_resources.h"
 #include "effect/modules/motion/motion_clock.h"
 #include "tests/effect/modules/module_stage.h"
 
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +154,43 @@ TEST_F(Notices, ByFrameFireOncePerFrameAndNeverForAPassedThreshold) {
 
 TEST_F(Notices, ByFrameBelowEndlessSendNothing) {
     EXPECT_TRUE(run(-2, {1}, 10).empty());
+}
+
+/// A model leaf that plays a motion of three frames and one of four.
+class MotionSets : public test::ModuleStage, public testing::Test {
+protected:
+    /// The motion ('a' or 'b') and its frame that the model has after each frame.
+    std::string played(int32_t repeats, int frames) {
+        kit::SceneBuilder scene("square");
+        auto* square = scene.addModel("square", kit::Mesh::quad(1, 1), scene.addState("plain", {}));
+        scene.addSkeleton("square", {{.name = "root", .model = square}});
+        kit::EffectLeaf& leaf = branch.addModel(effect.addScene(scene));
+        kit::fx::Block<fdm::MotionSet> set;
+        set.repeats = repeats;
+        std::vector<fdm::MotionSet::Entry> entries;
+        for (const int length : {3, 4}) {
+            entries.push_back(
+                {.resource = int32_t(leaf.resources[_fddLeafControl::kMotionList].size())});
+            leaf.refer(_fddLeafControl::kMotionList,
+                       effect.addMotion(kit::ClipBuilder("clip" + std::to_string(length), length)));
+        }
+        kit::fx::add(leaf, set.link(set.entries, entries));
+        test::LoadedEffect& running = start();
+        std::string result;
+        for (int i = 0; i < frames; ++i) {
+            running.run();
+            const _fdkLeafStatus& status = running.leaves().front().status();
+            const TkMotion* first = running.data.resource<TkMotion>(
+                status.resourceLists[_fddLeafControl::kMotionList], 0);
+            result += status.model->motion() == first ? 'a' : 'b';
+            result += std::to_string(int(status.model->motionFrame()));
+        }
+        return result;
+    }
+};
+
+TEST_F(MotionSets, PlayTheirListAgainForEachRepeatAndThenHoldTheLastFrame) {
+    EXPECT_EQ(played(1, 16), "a0a1a2b0b1b2b3a0a1a2b0b1b2b3b3b3");
 }
 
 } // namespace
