@@ -165,8 +165,10 @@ void describeStage1(StageBuilder& stage) {
         spiders(s, 3);
         standAndFight(s, 15).speed(kCruise);
     }
-    // The crew's own jeep comes up from behind, picks up its people and drives beside the ride,
-    // which slows down to let it come alongside.
+    // The crew's own jeep comes up from behind, picks up its people and drives beside the ride.
+    // The ride keeps its speed until the jeep is alongside, so that the jeep has the time to draw
+    // out to the side; slower, it would catch up across the ride's tail, close by the guns. The
+    // ride slows for the crew's talk.
     {
         Script s = script(kJeepComesUp);
         // Its route is laid out from this area's origin, so it sets off here whatever the waves
@@ -175,11 +177,11 @@ void describeStage1(StageBuilder& stage) {
         jeep(s, kJeepFightWithAlly);
         s.at(0).progress(45).at(30);
         spiders(s, 3);
-        Script slow = script(10);
-        slow.at(50).speed(kSlow, 60);
-        horseflies(slow, 3);
+        Script flies = script(10);
+        flies.at(50);
+        horseflies(flies, 3);
         Script beside = script(11);
-        jeepTalk(beside, kJeepFirstTalk);
+        jeepTalk(beside, kJeepFirstTalk).speed(kSlow, 60);
         // The crew's talk is given its time: its riders need not all be aboard to end it.
         jeep(beside, kJeepSubMode, kJeepCrewTalk).wait(7);
         beside.speed(kCruise, 90);
