@@ -66,6 +66,14 @@ void TEnemySphere::calc() {
     modules.so.updateTree();
 }
 
+void TEnemySphere::draw() {
+    // The module set draws a model only once a sequence plays, and the rock has none: it queues
+    // its model itself.
+    if (drawEnabled)
+        modules.so.draw();
+    modules.draw();
+}
+
 std::optional<_sVector3d> TEnemySphere::toRide() const {
     if (!g_pVehicle)
         return std::nullopt;

@@ -39,7 +39,7 @@ public:
                  float radius);
 
     void calc();
-    void draw() { modules.draw(); }
+    void draw();
 
     void setParamAll(float weight, float linearDamping, float angularDamping, float restitution,
                      float friction) {

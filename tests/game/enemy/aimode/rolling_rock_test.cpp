@@ -1,7 +1,11 @@
+#include "game/enemy/aimode/ai_mode_enemy.h"
 #include "game/enemy/aimode/enemy_sphere.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
 #include "tests/game/enemy/enemy_stage.h"
+#include "tests/support/screenshot.h"
+
+#include <cstdlib>
 
 #include <gmock/gmock.h>
 
@@ -93,6 +97,24 @@ TEST_F(RockStage, AShotKnocksItBackWithoutEndingItsAttackAndDeathSendsItUpSpinni
         EXPECT_EQ(rock->body.vV.x, 0);
     }
     EXPECT_EQ(frames, 61);
+}
+
+TEST_F(RockStage, TheRockIsDrawnWhereItRolls) {
+    R* rock = make();
+    ASSERT_TRUE(stage.runUntil(
+        [&] {
+            return EnemyView::isInScreen(rock->body.position(), 0, 0, kEnemyCamera, 0) &&
+                   toCameraSpace(rock->body.mPosW).translation().z < -30;
+        },
+        60 * 40));
+    const test::Screenshot with = stage.draw();
+    if (const char* folder = std::getenv("HVZ_SCREENSHOTS"))
+        with.savePng(std::string(folder) + "/rolling_rock.png");
+    const _sVector3d at = EnemyView::project(rock->body.position());
+    rock->drawEnabled = false;
+    stage.runFrames(1);
+    const test::Screenshot without = stage.draw();
+    EXPECT_GT(with.differingAround(without, int(at.x), int(at.y), 30), 100);
 }
 
 } // namespace
