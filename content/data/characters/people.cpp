@@ -145,6 +145,14 @@ Motion walkingOn(const Human& who, int cycles, float stride = 12) {
     };
 }
 
+/// A cycle played so many times over in one clip, at its own pace.
+Motion repeated(Motion motion, int times) {
+    return [motion = std::move(motion), times](float t) {
+        const float turns = t * float(times);
+        return motion(turns - std::floor(turns));
+    };
+}
+
 /// Looks round, talks and points, standing.
 Motion tellAndPoint(const Human& who) {
     return [talking = who.talk(), pointing = who.pointing()](float t) {
@@ -183,9 +191,11 @@ HVZ_RECIPE(scenePeople) {
         addActs(out, rig,
                 {
                     {folder + "front.oxa", kStage1, 90, who.idle(seated + who.pointing())},
-                    {folder + "help.oxa", kStage1, 60, who.wave(true, seated)},
+                    // Beside the ride one calls for help while the other speaks, and then
+                    // answers: the help lasts until the answer begins, the talk until it is said.
+                    {folder + "help.oxa", kStage1, 180, repeated(who.wave(true, seated), 3)},
                     {folder + "hide.oxa", kStage1, 70, who.idle(who.cowering())},
-                    {folder + "talk.oxa", kStage1, 80, who.talk(seated)},
+                    {folder + "talk.oxa", kStage1, 240, repeated(who.talk(seated), 3)},
                 });
     }
 
