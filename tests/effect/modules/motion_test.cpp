@@ -4,6 +4,7 @@
 #include "effect/kernel/tk_resources.h"
 #include "effect/modules/motion/motion_clock.h"
 #include "tests/effect/modules/module_stage.h"
+#include "tests/effect/modules/strip_stage.h"
 
 #include <cmath>
 #include <string>
@@ -156,8 +157,54 @@ TEST_F(Notices, ByFrameBelowEndlessSendNothing) {
     EXPECT_TRUE(run(-2, {1}, 10).empty());
 }
 
+/// Notices on the motion of the model that the branch follows, for a run of its motion frames.
+std::vector<Sent> noticed(test::ModuleStage& stage, uint32_t id, const kit::Params& params,
+                          const std::vector<float>& motionFrames) {
+    g_sent.clear();
+    stage.branch.coordinateMode = _fddBranchData::kTrunkNode;
+    stage.branch.addLeaf().addModule(id, params);
+    TkObject3D model(nullptr);
+    test::LoadedEffect& running = stage.start();
+    running.trunk.SetCoordinateObject(&model);
+    running.trunk.SetMessageCallBack(
+        [](uint32_t type, float time, intptr_t value1, int32_t value2) {
+            if (type == kFdkMessageModule) {
+                g_sent.push_back({g_frame, time, value1, value2});
+            }
+        });
+    for (g_frame = 0; g_frame < int(motionFrames.size()); ++g_frame) {
+        model.SetFrameMotion(motionFrames[g_frame]);
+        running.run();
+    }
+    running.trunk.SetCoordinateObject(nullptr);
+    return g_sent;
+}
+
+TEST(MotionNotices, FireOncePerPassAndThoseLeftOverAtAWrap) {
+    test::ModuleStage stage;
+    kit::fx::Block<fdm::SimpleNoticeByMotion> notices;
+    notices.link(notices.notices,
+                 {{.frame = 10, .value1 = 1.5f, .value2 = 2}, {.frame = 50, .value1 = 3}});
+    const std::vector<Sent> sent =
+        noticed(stage, fdm::kSimpleNoticeByMotion, notices.params(), {0, 12, 30, 48, 2, 20});
+    EXPECT_EQ(sent, (std::vector<Sent>{{1, 10, 1, 2}, {4, 50, 3, 0}, {5, 10, 1, 2}}));
+}
+
+TEST(MotionNotices, WithANodeMatrixANegativeFrameFiresInEveryFrame) {
+    test::ModuleStage stage;
+    kit::fx::Block<fdm::SimpleNoticeNMByMotion> notices;
+    notices.link(notices.notices, {{.frame = -1, .node = 3}});
+    const std::vector<Sent> sent =
+        noticed(stage, fdm::kSimpleNoticeNMByMotion, notices.params(), {0, 5, 1});
+    ASSERT_EQ(sent.size(), 3u);
+    for (const Sent& one : sent) {
+        EXPECT_EQ(one.value2, 3);
+        EXPECT_NE(one.value1, 0);
+    }
+}
+
 /// A model leaf that plays a motion of three frames and one of four.
-class MotionSets : public test::ModuleStage, public testing::Test {
+class MotionSets : public test::StripStage {
 protected:
     /// The motion ('a' or 'b') and its frame that the model has after each frame.
     std::string played(int32_t repeats, int frames) {
