@@ -1,0 +1,397 @@
+// The park: a village of huts and stilt houses where the players land, the overgrown park beyond
+// its gates, a river that the road follows at the foot of its bank, and the stone ruin where the
+// great plant has grown over everything.
+
+#include "content/data/sky/skies.h"
+#include "content/data/stage5/park_layout.h"
+#include "content/kit/game_shaders.h"
+#include "content/kit/modelling.h"
+#include "content/kit/scenery/buildings.h"
+#include "content/kit/scenery/plants.h"
+#include "content/kit/scenery/stage_set.h"
+#include "content/kit/scenery/terrain.h"
+#include "content/kit/scenery/water.h"
+#include "game/collision/collision_type.h"
+#include "game/core/stage_number.h"
+#include "game/stage/placed/arrange_code.h"
+
+#include <string_view>
+
+namespace content {
+namespace {
+
+using namespace kit;
+using park::Look;
+
+/// The land beyond the ends of each course, so that neighbours overlap and no seam shows.
+constexpr float kOverlap = 40;
+
+/// The same course, run on beyond both ends.
+Path overlapping(const Path& course) {
+    std::vector<Vec3> points = {course.at(-kOverlap)};
+    for (float d = 0; d < course.length(); d += 20) {
+        points.push_back(course.at(d));
+    }
+    points.push_back(course.at(course.length()));
+    points.push_back(course.at(course.length() + kOverlap));
+    return Path(points);
+}
+
+/// The far side of every look rises into wooded hills, so that the seams of the looks match there.
+std::vector<Contour> groundOf(Look look) {
+    switch (look) {
+    case Look::Village:
+        return Terrain::symmetric({
+            {0, 0, kSoil},
+            {10, 0, kSoil},
+            {14, 0.3f, kClay},
+            {24, 0.6f, kKhaki, 0.3f},
+            {75, 1.5f, kGrass, 1},
+            {120, 7, kOlive, 3},
+            {160, 26, kJungle, 8},
+        });
+    case Look::Park:
+        return Terrain::symmetric({
+            {0, 0, kClay},
+            {9, 0, kClay},
+            {13, 0.4f, kOlive},
+            {40, 1.2f, kGrass, 0.8f},
+            {90, 3, kMoss, 2},
+            {125, 10, kJungle, 4},
+            {160, 28, kJungle, 8},
+        });
+    case Look::River:
+        // From the far bank, across the river bed, to the road at the water's edge and the slope
+        // on its right.
+        return {
+            {160, 24, kJungle, 8},
+            {128, 4, kGrass, 1.5f},
+            {114, park::kWaterLevel + 1, kSand},
+            {102, park::kWaterLevel - 5, kSand},
+            {32, park::kWaterLevel - 6, kSand},
+            {19, park::kWaterLevel + 1, kSand},
+            {12, 0, kClay},
+            {0, 0, kClay},
+            {-10, 0, kClay},
+            {-14, 0.4f, kOlive},
+            {-40, 1.5f, kGrass, 1},
+            {-90, 4, kMoss, 2},
+            {-125, 11, kJungle, 4},
+            {-160, 28, kJungle, 8},
+        };
+    case Look::Ruin:
+        return Terrain::symmetric({
+            {0, 0, kSandstone},
+            {11, 0, kStone},
+            {15, 0.4f, kMoss},
+            {55, 1.5f, kGrass, 1},
+            {105, 6, kOlive, 3},
+            {160, 30, kJungle, 9},
+        });
+    }
+    return {};
+}
+
+/// Where a thing of the park stands: `left` beside the way, on the ground.
+struct Spot {
+    float along;
+    float left;
+};
+
+class ParkBuilder {
+public:
+    ParkBuilder(AreaSet& area, const Terrain& land, Look look, uint32_t seed)
+        : area_(area), land_(land), look_(look), random_(seed) {}
+
+    float length() const { return land_.path().length() - 2 * kOverlap; }
+    Vec3 spot(const Spot& where) const { return land_.at(where.along + kOverlap, where.left); }
+
+    /// Whether the land at that side is dry.
+    bool dry(float left) const { return look_ != Look::River || left < 14 || left > 126; }
+
+    /// Huts and stilt houses set back from the road, with fences, palms and what the villagers
+    /// left lying about.
+    void village() {
+        Mesh houses, yards;
+        for (const float side : {1.0f, -1.0f}) {
+            for (float along = random_.between(10, 30); along < length();
+                 along += random_.between(55, 80)) {
+                const float left = side * random_.between(42, 62);
+                const float facingRoad = side > 0 ? -90.0f : 90.0f;
+                const Mesh house = random_.chance(0.5f)
+                                       ? hut(random_.between(34, 44), random_.pick({kClay, kKhaki}))
+                                       : stiltHouse(random_.between(34, 40));
+                houses += house.placed(spot({along, left}), facingRoad + random_.spread(15));
+                yards += fence(random_.between(30, 50), random_.next())
+                             .placed(spot({along, side * 22}), random_.spread(5));
+                yards += palm(random_.between(50, 75), random_.next())
+                             .placed(spot({along + 30, side * random_.between(70, 95)}));
+                yards += (random_.chance(0.5f) ? crate(random_.between(5, 8))
+                                               : barrel(random_.between(7, 10)))
+                             .placed(spot({along + 12, side * 30}), random_.between(0, 360));
+            }
+        }
+        area_.model(houses, {.shader = shader::kScenery});
+        area_.model(yards, {.shader = shader::kScenery});
+    }
+
+    /// Trees that thicken into the hills, and the park's old statues among them.
+    void woods(float nearest, float density) {
+        Mesh near, far;
+        for (const float side : {1.0f, -1.0f}) {
+            for (float along = random_.between(0, 20); along < length();
+                 along += random_.between(30, 45) / density) {
+                const float left = side * random_.between(nearest, nearest + 30);
+                if (dry(left)) {
+                    near += (random_.chance(0.6f)
+                                 ? jungleTree(random_.between(100, 150), random_.next(),
+                                              random_.pick({kJungle, kLeaf}))
+                                 : tree(random_.between(70, 100), random_.next(),
+                                        random_.pick({kLeaf, kOlive})))
+                                .placed(spot({along, left}), random_.between(0, 360));
+                }
+                const float further = side * random_.between(135, 155);
+                far += distantTree(random_.between(90, 140), random_.next(),
+                                   random_.pick({kJungle, kLeaf, kOlive}))
+                           .placed(spot({along + random_.spread(15), further}));
+            }
+        }
+        area_.model(near, {.shader = shader::kScenery});
+        area_.model(far, {.shader = shader::kScenery});
+    }
+
+    /// Bushes, ferns, flowers and stones along the verges, merged into the scenery.
+    void verges(float from, float to) {
+        Mesh mesh;
+        for (const float side : {1.0f, -1.0f}) {
+            for (float along = random_.between(0, 10); along < length();
+                 along += random_.between(16, 26)) {
+                const float left = side * random_.between(from, to);
+                if (!dry(left)) {
+                    continue;
+                }
+                const Vec3 at = spot({along, left});
+                switch (random_.below(5)) {
+                case 0:
+                    mesh += fern(random_.between(10, 15), random_.next()).placed(at);
+                    break;
+                case 1:
+                    mesh += bush(random_.between(10, 16), random_.next(), kLeaf,
+                                 random_.chance(0.5f) ? kPink : kLemon)
+                                .placed(at);
+                    break;
+                case 2:
+                    mesh += boulders(random_.between(7, 12), random_.next()).placed(at);
+                    break;
+                case 3:
+                    mesh += flower(random_.between(5, 8), random_.pick({kPink, kLemon, kOrange}))
+                                .placed(at);
+                    break;
+                default:
+                    mesh += grass(random_.between(6, 10), random_.next()).placed(at);
+                    break;
+                }
+            }
+        }
+        area_.model(mesh, {.shader = shader::kScenery});
+    }
+
+    /// The river: its surface, reeds at its edge, and an old jetty.
+    void river() {
+        const Terrain surface(land_.path(),
+                              {{118, park::kWaterLevel, kWater},
+                               {60, park::kWaterLevel, kWater},
+                               {16, park::kWaterLevel, kWater}},
+                              40, 1);
+        const Mesh water = surface.mesh();
+        area_.model(water, waterLook()).land(water, colli::kWater | colli::kWaterSurface);
+        Mesh bank;
+        for (float along = random_.between(0, 20); along < length();
+             along += random_.between(30, 50)) {
+            bank += grass(random_.between(10, 16), random_.next(), kOlive)
+                        .placed(spot({along, random_.between(17, 21)}));
+            bank += boulders(random_.between(6, 10), random_.next(), kStone, kMoss)
+                        .placed(spot({along + 15, random_.between(112, 120)}));
+        }
+        bank +=
+            jetty(40, 8, 6, random_.next()).placed(spot({length() * 0.6f, 30}) + Vec3(0, 0, 0), 90);
+        area_.model(bank, {.shader = shader::kScenery});
+    }
+
+    /// Broken walls, pillars and gateways, and the stone heads of the old temple.
+    void ruins() {
+        Mesh stone;
+        for (const float side : {1.0f, -1.0f}) {
+            for (float along = random_.between(0, 30); along < length();
+                 along += random_.between(45, 70)) {
+                const float left = side * random_.between(24, 50);
+                switch (random_.below(4)) {
+                case 0:
+                    stone +=
+                        ruinedWall(random_.between(30, 50), random_.between(14, 24), random_.next())
+                            .placed(spot({along, left}), random_.spread(20));
+                    break;
+                case 1:
+                    stone += pillar(random_.between(25, 40), random_.chance(0.6f), random_.next())
+                                 .placed(spot({along, left}));
+                    break;
+                case 2:
+                    stone += stoneHead(random_.between(18, 28))
+                                 .placed(spot({along, left}), side > 0 ? -90.0f : 90.0f);
+                    break;
+                default:
+                    stone += deadTree(random_.between(40, 60), random_.next())
+                                 .placed(spot({along, left}));
+                    break;
+                }
+            }
+        }
+        area_.model(overgrown(stone, kMoss), {.shader = shader::kScenery});
+    }
+
+    /// A gateway over the way, `along` units in.
+    void gatewayAt(float along) {
+        area_.model(overgrown(gateway(40, 38, random_.next()), kMoss).placed(spot({along, 0}), 0),
+                    {.shader = shader::kScenery});
+    }
+
+    /// Plants that sway when shot, near enough to be hit.
+    void swayingPlants(int count) {
+        for (int i = 0; i < count; ++i) {
+            const float along = (float(i) + random_.between(0.2f, 0.8f)) * length() / float(count);
+            const float side = i % 2 == 0 ? -1.0f : 1.0f;
+            const float left = side * random_.between(16, 28);
+            if (!dry(left)) {
+                continue;
+            }
+            const int32_t number = random_.pick(
+                {kPlaceBanana, kPlaceLipstickPalm, kPlaceSugarPalm, kPlaceFern, kPlaceReed});
+            area_.place(number, spot({along, left}), random_.between(0, 360));
+        }
+    }
+
+private:
+    AreaSet& area_;
+    const Terrain& land_;
+    Look look_;
+    Random random_;
+};
+
+Matrix facing(const Vec3& at, const Vec3& toward) {
+    const Vec3 look = toward - at;
+    return rotation({0, std::atan2(look.x, look.z) * 180 / _sMath::PI, 0}).withTranslation(at);
+}
+
+void point(AreaSet& area, const char* type, int& label, const Matrix& frame) {
+    char name[40];
+    std::snprintf(name, sizeof name, "nrm__%s%02d", type, label++);
+    area.point(name, frame);
+}
+
+/// The points where enemies come out of the undergrowth, facing the way; those from which they
+/// come down out of the trees; and in the river's areas those in the water.
+void enemyPoints(AreaSet& area, const ParkBuilder& park, const Path& course, Look look) {
+    int label = 1;
+    for (const float percent : {15.0f, 35.0f, 55.0f, 75.0f, 95.0f}) {
+        const float along = course.length() * percent / 100;
+        for (const float side : {1.0f, -1.0f}) {
+            for (const float out : {26.0f, 44.0f}) {
+                if (!park.dry(side * out)) {
+                    continue;
+                }
+                const Vec3 at = park.spot({along + out * 0.5f, side * out});
+                point(area, "ground", label, facing(at, course.at(along)));
+            }
+        }
+        point(area, "tree", label,
+              facing(course.at(along + 40) + Vec3(0, 50, 0), course.at(along)));
+        if (look == Look::River) {
+            for (const float out : {36.0f, 60.0f}) {
+                const Vec3 at = course.beside(along + 30, out, park::kWaterLevel);
+                point(area, "water", label, facing(at, course.at(along)));
+            }
+        }
+    }
+}
+
+/// Where the way ends: a square of old paving before the mound on which the plant stands.
+void plantsLair(AreaSet& area, const Path& course) {
+    Random random(57);
+    const Vec3 root = {0, 0, -346};
+    Mesh mound = heightField(
+                     180, 10,
+                     [](float x, float z) {
+                         const float r = std::sqrt(x * x + z * z);
+                         return std::max(0.0f, 9 * (1 - r / 90));
+                     },
+                     kMoss)
+                     .moved(root);
+    Mesh stone;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = float(i) / 10 * 2 * _sMath::PI;
+        const Vec3 at = root + Vec3(std::cos(angle) * 110, 0, std::sin(angle) * 110);
+        if (at.z > root.z + 60 && std::abs(at.x) < 40) {
+            continue;
+        }
+        stone +=
+            (i % 2 == 0 ? pillar(random.between(40, 60), i % 4 == 0, random.next())
+                        : ruinedWall(random.between(30, 40), random.between(18, 28), random.next()))
+                .placed(at, float(i) * 36);
+    }
+    stone += temple(120).placed(root + Vec3(0, 0, -150), 0);
+    area.model(mound, {.shader = shader::kGround}).land(mound, colli::kLand | colli::kSoil);
+    area.model(overgrown(stone, kMoss), {.shader = shader::kScenery});
+    (void)course;
+}
+
+} // namespace
+
+HVZ_RECIPE(parkStage) {
+    StageSet stage(kStage5);
+    addFarModel(stage.scene(), kStage5);
+    uint32_t seed = 23;
+    for (size_t index = 0; index < park::kShapes.size(); ++index) {
+        const park::AreaShape& shape = park::kShapes[index];
+        const Look look = park::lookOf(index);
+        const Path course = park::courseOf(shape);
+        AreaSet& area = stage.area(shape.part, course);
+        const Terrain land(overlapping(course), groundOf(look), 25, seed);
+        const Mesh ground = land.mesh();
+        area.model(ground, {.shader = shader::kGround}).land(ground, colli::kLand | colli::kSoil);
+        ParkBuilder builder(area, land, look, seed * 7919);
+        switch (look) {
+        case Look::Village:
+            builder.village();
+            builder.woods(100, 0.6f);
+            builder.verges(14, 36);
+            break;
+        case Look::Park:
+            builder.woods(30, 1);
+            builder.verges(13, 30);
+            break;
+        case Look::River:
+            builder.river();
+            builder.woods(30, 0.8f);
+            builder.verges(12, 30);
+            break;
+        case Look::Ruin:
+            builder.ruins();
+            builder.woods(60, 0.7f);
+            builder.verges(14, 30);
+            break;
+        }
+        if (std::string_view(shape.part) == park::kGate) {
+            builder.gatewayAt(60);
+            builder.gatewayAt(course.length() - 40);
+        }
+        builder.swayingPlants(5);
+        enemyPoints(area, builder, course, look);
+        if (std::string_view(shape.part) == park::kPlantsLair) {
+            plantsLair(area, course);
+        }
+        ++seed;
+    }
+    stage.addTo(out, Bank::Stage5);
+}
+
+} // namespace content

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+// The parts of the park, in the order in which the players come to them: the village where they
+// land, the river that the elephant wades, and the ruin where the great plant has taken root. The
+// plan and the scenery both go by these names.
+
+namespace park {
+
+inline constexpr const char* kLanding = "parts01a";    ///< The village square; the fleas' villa.
+inline constexpr const char* kGate = "parts03b";       ///< The signboards and the two gates.
+inline constexpr const char* kRiver = "parts07a";      ///< Where the river's surface is laid.
+inline constexpr const char* kRebase = "parts07c";     ///< The world is moved back to its origin.
+inline constexpr const char* kPlantsLair = "parts08b"; ///< Where the stage ends.
+
+/// Every area, in the order of the ride.
+inline constexpr std::array<const char*, 18> kParts = {
+    kLanding,      "parts01b",    "parts02a", "parts02b", "parts03a", kGate,
+    "parts04a_01", "parts04a_02", "parts04b", "parts05a", "parts05b", "parts06a",
+    "parts06b",    kRiver,        "parts07b", kRebase,    "parts08a", kPlantsLair,
+};
+
+/// What an area looks like.
+enum class Look { Village, Park, River, Ruin };
+
+inline constexpr size_t kFirstPark = 6;  ///< Beyond the gates, the overgrown park.
+inline constexpr size_t kFirstRiver = 9; ///< The river runs beside the road from here.
+inline constexpr size_t kFirstRuin = 15; ///< The ruin, from the re-base on.
+
+constexpr Look lookOf(size_t area) {
+    if (area >= kFirstRuin) {
+        return Look::Ruin;
+    }
+    if (area >= kFirstRiver) {
+        return Look::River;
+    }
+    return area >= kFirstPark ? Look::Park : Look::Village;
+}
+
+/// The surface of the river, below the road.
+inline constexpr float kWaterLevel = -4;
+
+} // namespace park
