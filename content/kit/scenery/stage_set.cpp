@@ -34,9 +34,17 @@ AreaSet& AreaSet::alsoCalled(const std::string& part) {
 }
 
 Matrix AreaSet::joint() const {
+    if (joint_) {
+        return *joint_;
+    }
     const Vec3 heading = course_.direction(course_.length());
     return Matrix::rotationY(std::atan2(-heading.x, -heading.z))
         .withTranslation(course_.at(course_.length()));
+}
+
+AreaSet& AreaSet::joinedAt(const Matrix& joint) {
+    joint_ = joint;
+    return *this;
 }
 
 AreaSet& StageSet::area(const std::string& part, Path course) {

@@ -7,6 +7,7 @@
 #include "content/kit/scene_builder.h"
 
 #include <deque>
+#include <optional>
 
 namespace kit {
 
@@ -32,6 +33,9 @@ public:
     const Path& course() const { return course_; }
     /// Where the next area's origin lies: at the course's end, level, and facing the same way.
     Matrix joint() const;
+    /// Puts the next area's origin there instead: for a course that does not run on the ground,
+    /// such as a flight, whose next area lies at the same height as this one.
+    AreaSet& joinedAt(const Matrix& joint);
 
 private:
     friend class StageSet;
@@ -39,6 +43,7 @@ private:
     std::string part_;
     std::string otherNames_;
     Path course_;
+    std::optional<Matrix> joint_;
     std::vector<std::vector<Part>> models_;
     CollisionBuilder land_;
     std::vector<Bone> points_;

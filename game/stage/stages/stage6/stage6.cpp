@@ -1,7 +1,203 @@
+// The flight over the sea: out of the harbour at dawn, past the islets, the stacks and the reef,
+// down the rope ladder, into the butterfly's brood, and the last shot.
+
+#include "game/direction/entries.h"
+#include "game/enemy/enemy_registry.h"
+#include "game/player/ride/ride_kind.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
+#include "game/stage/stages/stage6/ocean_areas.h"
 #include "game/stage/stages/stages.h"
+
+#include <vector>
+
+using namespace ocean;
+
+namespace {
+
+constexpr float kCruise = 300;
+constexpr float kSlow = 140;
+
+// Where the players fight from: the rope ladder under the helicopter, and beside its cabin. The
+// helicopter's model has no cabin round the seats inside it, which would hide the view.
+constexpr int32_t kOnTheLadder = 3;
+constexpr int32_t kBesideTheCabin = 4;
+
+// The stage's own scenes of the game objects: the pilot at the controls, waving, gone; the ladder.
+constexpr int32_t kObjScene = 1;
+constexpr int32_t kOwnStage = 6;
+constexpr int32_t kScenePilot = 100;
+constexpr int32_t kScenePilotWaves = 101;
+constexpr int32_t kScenePilotGone = 110;
+constexpr int32_t kSceneRopeLadder = 121;
+
+/// The prompt of the last shot, with its scenes.
+constexpr int32_t kSequenceLastShot = 9;
+
+// The light sets of the flight: the dawn, and the light in which the butterfly is brought down.
+constexpr int32_t kLightsDawn = 39;
+constexpr int32_t kLightsLastShot = 40;
+
+/// The longest that each wave of the brood holds the helicopter.
+constexpr float kBroodSeconds = 25;
+/// The butterfly falters: its camera path lasts 200 frames.
+constexpr float kFaltersSeconds = 3.5f;
+/// The fade into the last prompt's scenes.
+constexpr float kFadeSeconds = 1.1f;
+
+/// A kind that this build lacks is left out, so that the flight still plays from end to end.
+bool isBuilt(EnemyKind kind) {
+    return enemyKindEntry(kind).create != nullptr;
+}
+
+/// Where flying enemies come from, round the helicopter: `ahead` in front of it, `right` of it,
+/// `up` above it.
+struct Approach {
+    float right;
+    float up;
+    float ahead;
+};
+
+Script& wave(Script& script, EnemyKind kind, int32_t count, const Approach& from,
+             int32_t group = 0) {
+    if (!isBuilt(kind)) {
+        return script;
+    }
+    return script.spawn({.kind = kind,
+                         .count = count,
+                         .offset = {from.right, from.up, -from.ahead},
+                         .group = group,
+                         .value = 40});
+}
+
+Script& horseflies(Script& script, int32_t count, const Approach& from, int32_t group = 0) {
+    return wave(script, kEnemyHorsefly, count, from, group);
+}
+
+/// They come only while nothing else is about: the flight waits for the sky to clear first, as
+/// long as a wave is given at most.
+Script& dragonflies(Script& script, int32_t count, const Approach& from, int32_t group = 0) {
+    constexpr float kClearSkySeconds = 15;
+    script.waitUntilCleared({.atMostSeconds = kClearSkySeconds});
+    return wave(script, kEnemyDragonfly, count, from, group);
+}
+
+/// Holds the steps after it until the wave is down, or for so long at most.
+Script& standAndFight(Script& script, float seconds) {
+    return script.waitUntilCleared({.atMostSeconds = seconds});
+}
+
+Script& scene(Script& script, int32_t number) {
+    return script.object({kObjScene, kOwnStage, number});
+}
+
+} // namespace
 
 void describeStage6(StageBuilder& stage) {
     stage.preloadAll(kPreloadStage6, {"stage6:"});
+
+    std::vector<AreaBuilder> areas;
+    for (const char* part : kParts) {
+        areas.push_back(stage.area(part));
+    }
+    const auto script = [&](size_t area) { return areas[area].script(); };
+
+    // The harbour: the opening plays, the pilot takes the controls, and the helicopter heads out
+    // to sea, where the first horseflies find it.
+    {
+        Script s = script(0);
+        s.progress(0).show(3, 2, true).lights(kLightsDawn).lookHome(-6, 0).attackLimit(4, 4);
+        s.ride(kRideHelicopter, kOnTheLadder);
+        scene(s, kSceneRopeLadder).waitForCutScenes();
+        scene(s, kScenePilot);
+        s.speed(kCruise, 120);
+        s.at(55);
+        horseflies(s, 3, {0, 10, 260});
+        Script out = script(1);
+        out.progress(8).at(20);
+        horseflies(out, 4, {-40, 20, 300});
+        out.at(60);
+        horseflies(out, 3, {60, -10, 280});
+    }
+    // The islets: dragonflies dart in from the water.
+    {
+        Script s = script(2);
+        s.progress(15).at(30).speed(kSlow, 60);
+        dragonflies(s, 3, {0, 0, 200});
+        standAndFight(s, 15).speed(kCruise);
+        Script on = script(3);
+        on.progress(22).at(10).ride(kRideHelicopter, kBesideTheCabin);
+        horseflies(on, 4, {-80, 10, 260});
+        on.at(60);
+        horseflies(on, 3, {40, 30, 300});
+    }
+    // The stacks: the helicopter weaves between them, and both kinds come at once.
+    {
+        Script s = script(4);
+        s.progress(30).at(20);
+        dragonflies(s, 4, {0, 10, 220});
+        s.at(60);
+        horseflies(s, 4, {0, 0, 280});
+        Script reef = script(5);
+        reef.progress(38).at(20).ride(kRideHelicopter, kOnTheLadder).stop(60);
+        horseflies(reef, 5, {50, 10, 240});
+        standAndFight(reef, 15).speed(kCruise);
+        Script islets = script(6);
+        islets.progress(45).at(20);
+        scene(islets, kScenePilotWaves);
+        dragonflies(islets, 3, {0, 20, 220});
+        islets.at(65);
+        horseflies(islets, 4, {-40, 0, 280});
+        Script wreck = script(7);
+        wreck.progress(52).at(30);
+        horseflies(wreck, 5, {0, 20, 300});
+    }
+    // The players climb up beside the cabin, and back down the ladder.
+    {
+        Script s = script(kBesideArea);
+        s.progress(58).at(10).ride(kRideHelicopter, kBesideTheCabin);
+        s.at(40);
+        dragonflies(s, 4, {0, -20, 220});
+        s.at(75);
+        horseflies(s, 4, {0, -30, 280});
+        Script on = script(9);
+        on.progress(66).at(20);
+        horseflies(on, 5, {0, -10, 300});
+        on.at(70).ride(kRideHelicopter, kOnTheLadder);
+    }
+    // The butterfly's brood: the players are held while the butterfly is sighted, then wave after
+    // wave of its brood comes, the last and heaviest where the butterfly itself would fight.
+    {
+        Script s = script(10);
+        s.progress(72).at(20).directAndWait(kEntryHoldFire, 1).direct(kEntryButterflySighted);
+        s.wait(5.4f).bossMusic().attackLimit(5, 5);
+        dragonflies(s, 4, {0, 10, 220}, 1);
+        s.at(70);
+        horseflies(s, 5, {0, 20, 300}, 1);
+        Script brood = script(kSwarmArea);
+        brood.progress(80).at(15);
+        horseflies(brood, 6, {-60, 10, 260}, 1);
+        brood.at(55);
+        dragonflies(brood, 5, {0, 20, 220}, 1);
+        Script heaviest = script(kSwarmArea + 1);
+        heaviest.progress(86).at(20).stop(90);
+        horseflies(heaviest, 6, {40, 0, 260}, 1);
+        standAndFight(heaviest, kBroodSeconds);
+        dragonflies(heaviest, 5, {0, 20, 220}, 1);
+        standAndFight(heaviest, kBroodSeconds);
+        horseflies(heaviest, 8, {-40, 10, 280}, 1);
+        standAndFight(heaviest, kBroodSeconds).speed(kSlow, 60);
+    }
+    // The butterfly falters; the last prompt's scenes play, the players take the slingshot and
+    // fire the last shot; whether it flies true decides the ending.
+    {
+        Script s = script(kLastShotArea);
+        s.progress(92).at(10).stop(60).killEnemies().lights(kLightsLastShot);
+        s.directAndWait(kEntryButterflyFalters, kFaltersSeconds);
+        s.directAndWait(kEntryFadeOut, kFadeSeconds);
+        s.send(event_module::kActionSequence, {kSequenceLastShot});
+        s.direct(kEntryLastShot).waitForSignal();
+        scene(s, kScenePilotGone);
+        s.progress(100).direct(kEntryEnding).waitForCutScenes();
+    }
 }
