@@ -1,9 +1,20 @@
 // The kinds of effect module that the default data shows.
 
 #include "content/generator/generator.h"
+#include "content/kit/palette.h"
 #include "effect/kernel/fdk_chunks.h"
+#include "effect/kernel/fdk_trunk.h"
+#include "effect/kernel/kiv_fandrell_system.h"
+#include "effect/kernel/tk_camera.h"
+#include "effect/kernel/tk_env.h"
+#include "effect/kernel/tk_object3d.h"
 #include "effect/modules/records/module_id.h"
+#include "game/stage/bank_manager.h"
 #include "tests/effect/modules/catalogue_effect.h"
+#include "tests/support/graphics.h"
+#include "tests/support/lit_scene.h"
+#include "tests/support/temporary_directory.h"
+#include "tests/support/view.h"
 
 #include <algorithm>
 #include <map>
@@ -12,6 +23,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace kit;
 
 using File = content::Output::File;
 
@@ -38,6 +51,9 @@ std::set<uint32_t> moduleIdsOf(File& file) {
     return ids;
 }
 
+/// The effect that shows what the game's own effects leave unused.
+constexpr const char* kShowcase = "effect/showcase_modules.fdd";
+
 /// A kind of module that the game's effects show, and an effect that shows it, where one is known
 /// for it.
 struct Shown {
@@ -50,17 +66,42 @@ constexpr Shown kShown[] = {
     {fdm::kTranslateAdd},
     {fdm::kTranslateAccel},
     {fdm::kTranslateRandomNormal, "effect/mn_dead_bossfrog01.fdd"},
+    {fdm::kTranslateRandomAdd, "effect/ny_move_sand01l.fdd"},
+    {fdm::kTranslateRandomAccel, "effect/ny_move_rock01l.fdd"},
     {fdm::kTranslateSin},
+    {fdm::kTranslateRandomSin, "effect/mn_bossbutterflymove01.fdd"},
     {fdm::kTranslateGoal},
+    {fdm::kTranslateSpline, "effect/ny_boatside01.fdd"},
+    {fdm::kTranslateAddGoal, "effect/ny_move_sand01l.fdd"},
+    {fdm::kTranslateRandomGoal, "effect/mn_bossbutterflymove01.fdd"},
     {fdm::kRotateNormal},
     {fdm::kRotateAdd},
+    {fdm::kRotateAccel, "effect/ny_move_rock01l.fdd"},
+    {fdm::kRotateRandomNormal, "effect/ny_move_sand01l.fdd"},
+    {fdm::kRotateRandomAdd, "effect/ny_move_rock01l.fdd"},
+    {fdm::kRotateRandomAccel, "effect/ny_move_rock01l.fdd"},
+    {fdm::kRotateSin, "effect/mn_bossbutterflymove01.fdd"},
+    {fdm::kRotateRandomSin, "effect/mn_bossbutterflymove01.fdd"},
+    {fdm::kRotateGoal, "effect/ny_move_sand01l.fdd"},
+    {fdm::kRotateRandomGoal, "effect/ny_move_sand01l.fdd"},
+    {fdm::kRotateAddGoal, "effect/ny_boatside01.fdd"},
+    {fdm::kScaleNormal, "effect/mn_onthewater.fdd"},
+    {fdm::kScaleAdd, "effect/mn_onthewater.fdd"},
+    {fdm::kScaleAccel, "effect/mn_onthewater.fdd"},
+    {fdm::kScaleRandomNormal, "effect/ny_move_sand01l.fdd"},
+    {fdm::kScaleRandomAdd, "effect/ny_move_sand01l.fdd"},
+    {fdm::kScaleRandomAccel, "effect/ny_move_sand01l.fdd"},
     {fdm::kScaleSin},
+    {fdm::kScaleRandomSin, "effect/mn_bossbutterflymove01.fdd"},
     {fdm::kScaleGoal},
+    {fdm::kScaleRandomGoal, "effect/ny_move_rock01l.fdd"},
+    {fdm::kScaleAddGoal, "effect/ny_boatside01.fdd"},
     {fdm::kPlaceFanShaped, "effect/mn_splash_L.fdd"},
     {fdm::kPlaceLineShaped, "effect/ny_move_sand01l.fdd"},
     {fdm::kPlaceSelectLocation, "effect/mn_dead_bossfrog01.fdd"},
     {fdm::kPlacePolygonShaped, "effect/mn_leth_walkinghit01.fdd"},
     {fdm::kParticleBillboard},
+    {fdm::kParticleBillboardEx, "effect/ny_boatside01.fdd"},
     {fdm::kLineEx, "effect/ny_hit_metal01.fdd"},
     {fdm::kParticleBillboardPV},
     {fdm::kSparklingTail, "effect/mn_bossbutterflymove01.fdd"},
@@ -70,12 +111,49 @@ constexpr Shown kShown[] = {
     {fdm::kTurnCamera},
     {fdm::kMaterialColorNormal},
     {fdm::kMaterialColorSin, "effect/mn_onthewater.fdd"},
+    {fdm::kMaterialColorRandomNormal, "effect/ny_move_sand01l.fdd"},
+    {fdm::kMaterialColorRandomSin, "effect/mn_bossbutterflymove01.fdd"},
     {fdm::kMaterialColorGoal},
+    {fdm::kMaterialColorRandomGoal, "effect/ny_boatside01.fdd"},
+    {fdm::kMaterialColorSetByCamDist, "effect/mn_onthewater.fdd"},
+    {fdm::kTextureSurfaceAnimation, kShowcase},
+    {fdm::kTexturePatternAnimation, kShowcase},
+    {fdm::kTextureSurfaceAnimationEasy, kShowcase},
+    {fdm::kTexturePatternAnimationEasy, kShowcase},
+    {fdm::kTextureListAnimation, kShowcase},
+    {fdm::kUvScrollByCameraDirection, kShowcase},
+    {fdm::kUvScrollNormal, kShowcase},
+    {fdm::kUvScrollSin, kShowcase},
+    {fdm::kUvSet, kShowcase},
+    {fdm::kCameraPosition, kShowcase},
+    {fdm::kCameraTarget, kShowcase},
+    {fdm::kCameraRoll, kShowcase},
     {fdm::kMotionSet},
+    {fdm::kScreenPerspective, kShowcase},
     {fdm::kThunder, "effect/mn_finalshot01.fdd"},
+    {fdm::kDetachCoordinate, "effect/ny_boatback01.fdd"},
+    {fdm::kSimpleNoticeByMotion, kShowcase},
+    {fdm::kSimpleNoticeNMByMotion, kShowcase},
+    {fdm::kSimpleNoticeByFrame, kShowcase},
     {fdm::kTexScreen, "effect/ok_game.fdd"},
+    {fdm::kSendParamNormal, kShowcase},
+    {fdm::kSendParamAdd, kShowcase},
+    {fdm::kSendParamAccel, kShowcase},
+    {fdm::kSendParamSin, kShowcase},
+    {fdm::kSendParamRandomNormal, kShowcase},
+    {fdm::kSendParamRandomAdd, kShowcase},
+    {fdm::kSendParamRandomAccel, kShowcase},
+    {fdm::kSendParamRandomSin, kShowcase},
+    {fdm::kSendParamGoal, kShowcase},
+    {fdm::kSendParamAddGoal, kShowcase},
+    {fdm::kSendParamSpline, kShowcase},
+    {fdm::kSendParamRandomGoal, kShowcase},
+    {fdm::kSendParamEqualSpace, kShowcase},
+    {fdm::kFontSet, kShowcase},
+    {fdm::kTextBox, kShowcase},
     {fdm::kTextBoxEasy},
 };
+static_assert(std::size(kShown) == test::kModuleIds.size(), "every kind is shown");
 
 TEST(DefaultEffects, ShowTheirKindsOfModule) {
     std::vector<File> files = content::make(content::recipes());
@@ -99,6 +177,130 @@ TEST(DefaultEffects, ShowTheirKindsOfModule) {
         EXPECT_NE(std::ranges::find(test::kModuleIds, id), test::kModuleIds.end())
             << *paths.begin() << " has a module of id " << id;
     }
+}
+
+/// The showcase effect, out of its archive, in front of the game's cameras.
+class ModuleShowcase : public test::GraphicsTest {
+protected:
+    ModuleShowcase() : GraphicsTest(680, 384) {
+        std::vector<content::Recipe> recipes;
+        std::ranges::copy_if(content::recipes(), std::back_inserter(recipes),
+                             [](const content::Recipe& recipe) {
+                                 return std::string_view(recipe.name) == "moduleShowcase";
+                             });
+        EXPECT_EQ(recipes.size(), 1u);
+        EXPECT_TRUE(content::writeDataSet(content::make(recipes), directory.path()));
+        scene.look({0, 20, 90}, {0, 4, 0});
+        scene.cameras.attach();
+        EXPECT_TRUE(banks.openFileXaf(kBankSystem, "data/bank_system.xaf"));
+        EXPECT_TRUE(banks.openFileXaf(kBankExtra, (directory / "data/bank_extra.xaf").c_str()));
+        banks.initFandrellSystem();
+    }
+
+    /// Plays a trunk for that many frames and answers the last.
+    test::Screenshot play(FdkTrunk& trunk, int frames) {
+        while (frames-- > 0) {
+            scene.queueFrame();
+            trunk.ServerExec(1);
+            trunk.ServerDraw();
+            trunk.ServerPostExec();
+            KivFandrellSystem::_pInstance->postTrunkDraw();
+            _sScene::execute();
+            _sScene::executeEnd();
+        }
+        return test::Screenshot::ofWindow();
+    }
+
+    FdkTrunk& start(uint32_t number) {
+        EXPECT_TRUE(
+            trunk.Start(banks.fdDataInst(banks.getFDDataNo("showcase_modules.fdr")), number));
+        return trunk;
+    }
+
+    const test::TemporaryDirectory directory;
+    const test::PrimitiveBuffers buffers;
+    test::LitScene scene;
+    hvzBankManager banks;
+    FdkTrunk trunk{1};
+};
+
+/// The pixels near that colour.
+int near(const test::Screenshot& shot, Color color) {
+    return shot.count(color, 40);
+}
+
+TEST_F(ModuleShowcase, SentNumbersRollTheCameraAndNarrowItsViewAsItCirclesTheMarkers) {
+    FdkTrunk& running = start(0);
+    play(running, 1);
+    const _sCamera& camera = *TkEnv::currentCamera()->_pCamera;
+    const _sVector3d firstEye = camera.vEye;
+    const float firstFov = camera.fFov;
+    const test::Screenshot shot = play(running, 80);
+    // It circles the origin, on the leaf, and looks at it.
+    EXPECT_NEAR(camera.vEye.length(), std::hypot(30.0f, 80.0f), 0.5f);
+    EXPECT_GT(distance(camera.vEye, firstEye), 30);
+    EXPECT_LT(camera.vTarget.length(), 0.01f);
+    // Leaning by some degrees, with a narrower view than at first.
+    const float roll = std::acos(std::clamp(dot(camera.vUp, _sVector3d::unitPY), -1.0f, 1.0f));
+    EXPECT_GT(roll, 2 * _sMath::PI / 180);
+    EXPECT_LT(roll, 30 * _sMath::PI / 180);
+    EXPECT_NEAR(firstFov, 50 * _sMath::PI / 180, 0.05f);
+    EXPECT_LT(camera.fFov, 40 * _sMath::PI / 180);
+    EXPECT_GT(near(shot, kOrange), 150);
+    EXPECT_GT(near(shot, kSky), 150);
+    EXPECT_GT(near(shot, kLime), 2000);
+}
+
+TEST_F(ModuleShowcase, TheLineAndTheBoxOfWordsAreWritten) {
+    const test::Screenshot shot = play(start(1), 40);
+    EXPECT_GT(near(shot, kLemon) + near(shot, kOrange), 100);
+    EXPECT_GT(near(shot, kSnow), 200);
+    EXPECT_GT(near(shot, kSky), 50);
+}
+
+TEST_F(ModuleShowcase, PicturesPageThroughTheirSurfacesCellsAndTextures) {
+    FdkTrunk& running = start(2);
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 60; ++frame) {
+        const test::Screenshot shot = play(running, 1);
+        for (const auto& [name, color] : {std::pair("scarlet", kScarlet),
+                                          {"orange", kOrange},
+                                          {"lemon", kLemon},
+                                          {"grass", kGrass},
+                                          {"sky", kSky},
+                                          {"violet", kViolet},
+                                          {"pink", kPink},
+                                          {"moss", kMoss},
+                                          {"cobalt", kCobalt}}) {
+            if (near(shot, color) > 200) {
+                seen.insert(name);
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 9u);
+}
+
+/// The notices that came, by their time.
+std::map<int, int> g_notices;
+
+TEST_F(ModuleShowcase, NoticesComeOnTheFollowedModelsMotionAndByTime) {
+    g_notices.clear();
+    FdkTrunk& running = start(3);
+    TkObject3D model(nullptr);
+    running.SetCoordinateObject(&model);
+    running.SetMessageCallBack([](uint32_t type, float time, intptr_t, int32_t) {
+        if (type == kFdkMessageModule) {
+            ++g_notices[int(time)];
+        }
+    });
+    for (int frame = 0; frame < 100; ++frame) {
+        model.SetFrameMotion(float(frame % 40));
+        play(running, 1);
+    }
+    running.SetCoordinateObject(nullptr);
+    // Motion frames 10 and 20 of each pass, of which the third ends at 19; frame 15 with the
+    // node's matrix; and one every 30 frames.
+    EXPECT_EQ(g_notices, (std::map<int, int>{{10, 3}, {15, 3}, {20, 2}, {30, 3}}));
 }
 
 } // namespace

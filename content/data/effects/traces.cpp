@@ -22,6 +22,17 @@ fdm::Range around(float middle, float reach) {
     return {middle - reach, middle + reach};
 }
 
+/// Applied as it stands, not scaled by the frame's step.
+template <class Record>
+void hold(fx::Element& element, const Record& record) {
+    element.add(record).flags |= EffectModule::kFixedStep;
+}
+
+/// The same three ranges for x, y and z.
+Vec3 all(float value) {
+    return Vec3::one * value;
+}
+
 /// A hidden quad whose modules draw with the picture.
 fx::Element carrier(fx::Layer& layer, Stock picture) {
     fx::Element element = layer.sprite(picture, {1, 1});
@@ -41,7 +52,39 @@ void furrow(content::Output& out, const char* stem, Color color, float length) {
         .faceCamera()
         .scale({{0, 0.5f}, {kLife, 1.3f, fx::Ease::Out}})
         .fade({{0, 0.9f}, {kLife, 0, fx::Ease::In}});
+    // Each puff drifts its own way, lies at its own angle, has its own size and shade.
+    const float stray = length / 400;
+    puff.add(fdm::TranslateRandomAdd{{{-stray, 0, -stray}, {stray, stray, stray}}});
+    hold(puff, fdm::RotateRandomNormal{{{0, 0, -180}, {0, 0, 180}}});
+    hold(puff, fdm::ScaleRandomNormal{.curve = {all(0.7f), all(1.3f)}, .uniform = 1});
+    puff.add(fdm::MaterialColorRandomNormal{{{{0.85f, 1}, {0.8f, 1}, {0.75f, 1}, {0.8f, 1}}}});
     layer.debris(length * 0.4f, darker(color), 4);
+    // Pebbles that the foot drags along: they roll back fast, slow down and tip over, and the dust
+    // on them thickens.
+    fx::Element pebble =
+        layer.sprite(Stock::Chip, length / 9, darker(color, 0.55f)).during(0, kLife);
+    pebble.leaf().count(3);
+    pebble.faceCamera().fade({{kLife * 3 / 4, 1}, {kLife, 0}});
+    fx::Block<fdm::TranslateAddGoal> roll;
+    const float speed = length / kLife;
+    roll.link(roll.curve.keys,
+              {{.target = {0, 0, -speed}},
+               {.target = {0, 0, -speed / 4}, .duration = kLife / 2.0f},
+               {.target = {}, .duration = kLife / 2.0f, .exit = {.continues = 0}}});
+    pebble.add(roll);
+    fx::Block<fdm::RotateGoal> tip;
+    tip.link(tip.curve.keys,
+             {{.target = {}}, {.target = {0, 0, 90}, .duration = kLife, .exit = {.continues = 0}}});
+    pebble.add(tip);
+    fx::Block<fdm::RotateRandomGoal> wobble;
+    using WobbleKey = decltype(fdm::RotateRandomGoal::curve)::Key;
+    WobbleKey level{.target = {{0, 0}, {0, 0}, {0, 0}}};
+    WobbleKey aside{.target = {{0, 0}, {0, 0}, {-40, 40}},
+                    .duration = {kLife / 3.0f, kLife / 2.0f}};
+    aside.exit.continues = 0;
+    pebble.add(wobble.link(wobble.curve.keys, {level, aside}));
+    pebble.add(fdm::ScaleRandomAdd{.curve = {all(0), all(0.02f)}, .uniform = 1});
+    pebble.add(fdm::ScaleRandomAccel{.curve = {all(-0.001f), all(0)}, .uniform = 1});
     file.addTo(out, Bank::Common);
 }
 
@@ -64,8 +107,21 @@ void crack(content::Output& out, const char* stem, Color color, float size) {
     const float jump = size / 60;
     chip.drift({0, jump, 0}, {0, -2 * jump / kLife, 0})
         .faceCamera()
-        .spin(9)
         .fade({{kLife * 2 / 3, 1}, {kLife, 0}});
+    // Some are flung harder and spin faster, their spin slows, and they shrink as they settle.
+    const float fling = jump / kLife;
+    chip.add(fdm::TranslateRandomAccel{{{-fling, 0, -fling}, {fling, fling, fling}}});
+    chip.add(fdm::RotateRandomAdd{{{0, 0, -14}, {0, 0, 14}}});
+    chip.add(fdm::RotateRandomAccel{{{0, 0, -0.3f}, {0, 0, 0.3f}}});
+    chip.add(fdm::RotateAccel{{{0, 0, 0.2f}}});
+    fx::Block<fdm::ScaleRandomGoal> settle;
+    settle.uniform = 1;
+    using SettleKey = decltype(fdm::ScaleRandomGoal::curve)::Key;
+    SettleKey start{.target = {{1, 1}, {1, 1}, {1, 1}}};
+    SettleKey shrink{.target = {{0.3f, 0.6f}, {0.3f, 0.6f}, {0.3f, 0.6f}},
+                     .duration = {kLife / 2, kLife}};
+    shrink.exit.continues = 0;
+    chip.add(settle.link(settle.curve.keys, {start, shrink}));
     layer.puff(size * 0.8f, lighter(color, 0.3f), 36);
     file.addTo(out, Bank::Common);
 }
@@ -95,6 +151,31 @@ void scales(content::Output& out) {
                                            {kLife * 2 / 3, fx::toReal(kPink.withAlpha(0))}});
     // The wing's sweep, which the scales spread along.
     carrier(layer, Stock::Star).bob({6, 2, 0}, 20).drift({0, 0, 0.4f}).add(glitter);
+    // A few larger glints that flutter round the wing, each to its own beat and in its own hue,
+    // and wander off where they will.
+    fx::Element glint = layer.sprite(Stock::Star, 3, kPink).additive().during(0, 60);
+    glint.leaf().count(5);
+    glint.faceCamera().fadeInOut(60, 6, 20);
+    glint.add(fdm::TranslateRandomSin{{.period = {16, 28},
+                                       .extremes = {{{-6, -3}, {3, 6}}, {{-3, -1}, {1, 3}}},
+                                       .phase = {0, 360}}});
+    fx::Block<fdm::TranslateRandomGoal> wander;
+    using WanderKey = decltype(fdm::TranslateRandomGoal::curve)::Key;
+    WanderKey here{.target = {{0, 0}, {0, 0}, {0, 0}}};
+    WanderKey away{.target = {{-8, 8}, {-2, 6}, {0, 24}}, .duration = {40, 60}};
+    away.exit.continues = 0;
+    glint.add(wander.link(wander.curve.keys, {here, away}));
+    glint.add(fdm::RotateSin{{.period = 30, .extremes = {{}, {}, {-30, 30}}}});
+    glint.add(
+        fdm::RotateRandomSin{{.period = {10, 20}, .extremes = {{}, {}, {{-20, -10}, {10, 20}}}}});
+    glint.add(fdm::ScaleRandomSin{
+        .curve = {.period = {8, 14}, .extremes = {{{0.5f, 0.7f}, {1.2f, 1.6f}}}, .phase = {0, 360}},
+        .uniform = 1});
+    glint.add(fdm::MaterialColorRandomSin{{.period = {20, 40},
+                                           .extremes = {{{1, 1}, {0.6f, 1}},
+                                                        {{0.5f, 1}, {0.5f, 0.8f}},
+                                                        {{1, 1}, {0.7f, 1}},
+                                                        {{1, 1}, {0.4f, 0.7f}}}}});
     file.addTo(out, Bank::Common);
 }
 
@@ -128,10 +209,30 @@ void ripple(content::Output& out, const char* stem, float radius, int frames) {
     }
     carrier(ring, Stock::Band).add(belt.link(belt.chain, chain));
     // The light glints on it as it spreads.
-    ring.ring(radius * 2.4f, lighter(kSky, 0.6f), frames)
+    fx::Element glint = ring.ring(radius * 2.4f, lighter(kSky, 0.6f), frames)
+                            .upright()
+                            .turned({-90, 0, 0})
+                            .shimmer(0.5f, 8);
+    // Far off, the glint dims, so that a pond full of striders does not glare.
+    fx::Block<fdm::MaterialColorSetByCamDist> distance;
+    distance.link(distance.keys, {{.distance = 100, .color = {1, 1, 1, 1}},
+                                  {.distance = 600, .color = {0.8f, 0.9f, 1, 0.35f}}});
+    glint.add(distance);
+    // Two rings of foam: one spreads steadily, the other gathers speed, both a little oval.
+    const float rate = 1.0f / float(frames);
+    ring.sprite(Stock::Circle, radius * 2, kSnow.withAlpha(160))
+        .during(0, frames)
         .upright()
         .turned({-90, 0, 0})
-        .shimmer(0.5f, 8);
+        .scaled({1.2f, 1, 1})
+        .fade({{frames / 2, 1}, {frames, 0}})
+        .add(fdm::ScaleAdd{{{rate * 1.5f, rate * 1.5f, rate * 1.5f}}});
+    ring.sprite(Stock::Circle, radius * 3, kSnow.withAlpha(110))
+        .during(4, frames - 4)
+        .upright()
+        .turned({-90, 0, 0})
+        .fade({{(frames - 4) / 2, 1}, {frames - 4, 0}})
+        .add(fdm::ScaleAccel{{{2 * rate * rate, 2 * rate * rate, 2 * rate * rate}}});
     file.addTo(out, Bank::Common);
 }
 
@@ -165,6 +266,14 @@ void wake(content::Output& out) {
                      .widening = fdm::BlurBelt::Edge::kTowardTail,
                      .amount = 6};
     carrier(foam, Stock::Band).add(belt);
+    // Patches of foam that the stern drops as it goes: each is let go of where it was born.
+    fx::Element patch = foam.sprite(Stock::Smoke, 5, kSnow.withAlpha(180)).every(6, kFrames - 12);
+    patch.leaf().life(18);
+    patch.upright()
+        .turned({-90, 0, 0})
+        .scale({{0, 0.6f}, {18, 1.4f, fx::Ease::Out}})
+        .fade({{6, 1}, {18, 0}});
+    patch.add(fdm::DetachCoordinate{.time = 1});
     file.addTo(out, Bank::Common);
 }
 
@@ -184,6 +293,57 @@ void spray(content::Output& out, const char* stem, float size) {
                  .color = lighter(kSky, 0.4f),
                  .fadeShare = 0.4f});
     layer.puff(size * 0.5f, lighter(kSky, 0.7f), 30);
+    // Streaks of water that stand upright as they fly, so that they read as sheets of spray.
+    fx::Block<fdm::ParticleBillboardEx> sheets;
+    sheets.quadMode = fdm::ParticleBillboardEx::kUpright;
+    fdm::ParticleBillboardPV& drops = sheets.particles;
+    drops.look.width = around(size / 20, size / 60);
+    drops.look.height = around(size / 6, size / 18);
+    drops.look.blend = kTkBlendAdd;
+    drops.look.poolSize = drops.perEmission = 12;
+    drops.limit = {fdm::EmissionLimit::kCount, 12}; // one batch
+    drops.flight.velocity[0] = drops.flight.velocity[2] = around(0, speed);
+    drops.flight.velocity[1] = around(speed * 1.6f, speed * 0.6f);
+    drops.flight.acceleration[1] = around(-speed / 10, 0);
+    drops.flight.endValue = 22;
+    sheets.link(drops.paint.colorKeys, {{0, fx::toReal(kSnow)},
+                                        {14, fx::toReal(lighter(kSky, 0.5f))},
+                                        {8, fx::toReal(kSky.withAlpha(0))}});
+    carrier(layer, Stock::Drop).add(sheets);
+    // Beads that leap in an arc, spin up and slow, swell and dwindle, and catch the light.
+    fx::Element bead = layer.sprite(Stock::Drop, size / 12, Color::white).during(0, 28);
+    bead.leaf().count(3);
+    bead.faceCamera();
+    fx::Block<fdm::TranslateSpline> arc;
+    arc.type = static_cast<_fdkMomBase::TRANS_VEC_TYPE>(-1); // along its own axes
+    arc.link(arc.curve.keys, {{.value = {}},
+                              {.duration = 10, .value = {size / 8, size / 3, size / 10}},
+                              {.duration = 10, .value = {size / 4, size / 4, size / 5}},
+                              {.duration = 8, .value = {size / 3, -size / 20, size / 4}}});
+    bead.add(arc);
+    fx::Block<fdm::RotateAddGoal> whirl;
+    whirl.link(whirl.curve.keys, {{.target = {}},
+                                  {.target = {0, 0, 24}, .duration = 8},
+                                  {.target = {0, 0, 2}, .duration = 20, .exit = {.continues = 0}}});
+    bead.add(whirl);
+    fx::Block<fdm::ScaleAddGoal> swell;
+    swell.link(swell.curve.keys,
+               {{.target = {}},
+                {.target = all(0.05f), .duration = 10},
+                {.target = all(-0.06f), .duration = 18, .exit = {.continues = 0}}});
+    bead.add(swell);
+    fx::Block<fdm::MaterialColorRandomGoal> sheen;
+    using LevelKey = fdm::RandomGoalKey<float>;
+    const auto level = [](fdm::Range start, fdm::Range end) {
+        LevelKey last{.target = {end}, .duration = {20, 28}};
+        last.exit.continues = 0;
+        return std::vector<LevelKey>{{.target = {start}}, last};
+    };
+    sheen.link(sheen.curve.channels[0], level({0.7f, 1}, {0.5f, 0.8f}));
+    sheen.link(sheen.curve.channels[1], level({0.9f, 1}, {0.7f, 1}));
+    sheen.link(sheen.curve.channels[2], level({1, 1}, {0.9f, 1}));
+    sheen.link(sheen.curve.channels[3], level({1, 1}, {0, 0.2f}));
+    bead.add(sheen);
     file.addTo(out, Bank::Common);
 }
 
