@@ -7,14 +7,16 @@ using content::Bank;
 
 namespace {
 
+// The deck lies low, so that the riders' eyes, at 14 above the waterline when they look ahead and
+// at 8 when they lean out, see over the bow and the gunwales.
 constexpr float kLength = 100;
 constexpr float kHalfBeam = 14;
-constexpr float kDeckHeight = 7;
+constexpr float kDeckHeight = 2;
 
 /// `along` runs from the stern to the bow, `across` from -1 to 1.
 Vec3 onHull(float across, float along, float depth) {
     const float fullness = 1 - std::pow(along, 3.5f);
-    const float sheer = kDeckHeight + 4 * along * along;
+    const float sheer = kDeckHeight + 3 * along * along;
     return {across * kHalfBeam * fullness, sheer - depth * std::sqrt(fullness),
             (along - 0.5f) * kLength};
 }
@@ -35,20 +37,20 @@ Mesh hull() {
 }
 
 Mesh cockpit() {
-    const Mesh console = block({16, 7, 12}, kSnow, 0.8f).moved({0, 7.5f, 6});
-    const Mesh windscreen = box({15, 6, 0.6f}, kSky).turned({-25, 0, 0}).moved({0, 17, 8});
-    const Mesh seat = bevelledBox({8, 4, 8}, 0.8f, kNavy).moved({5, 9, -10}) +
-                      bevelledBox({8, 7, 2}, 0.6f, kNavy).moved({5, 13, -14});
-    const Mesh lifebuoy = torus(3.2f, 1.1f, kOrange, 10).moved({0, 10.5f, 26});
+    const Mesh console = block({16, 7, 12}, kSnow, 0.8f).moved({0, 2.5f, 6});
+    const Mesh windscreen = box({15, 6, 0.6f}, kSky).turned({-25, 0, 0}).moved({0, 12, 8});
+    const Mesh seat = bevelledBox({8, 4, 8}, 0.8f, kNavy).moved({5, 4, -10}) +
+                      bevelledBox({8, 7, 2}, 0.6f, kNavy).moved({5, 8, -14});
+    const Mesh lifebuoy = torus(3.2f, 1.1f, kOrange, 10).moved({0, 5.5f, 26});
     return console + windscreen + seat.paired() + lifebuoy;
 }
 
 // The drive leg pivots below the motor: "Engine1" tilts it back by 20 degrees less the boat's
 // pitch, so it is built leaning 20 degrees aft and hangs straight while the boat runs level.
-const Vec3 kLegPivot = {0, 8, -54};
+const Vec3 kLegPivot = {0, 3, -54};
 
 Mesh outboardMotor() {
-    return bevelledBox({7, 8, 10}, 1.5f, kIron).moved({0, 12, -53});
+    return bevelledBox({7, 8, 10}, 1.5f, kIron).moved({0, 7, -53});
 }
 
 Mesh driveLeg() {
@@ -63,7 +65,7 @@ Mesh driveLeg() {
 HVZ_RECIPE(powerboat) {
     Rig rig("ny_powerboat_game");
     rig.bone("Body", "", Vec3::zero)
-        .bone("Engine2", "Body", {0, 8, -50})
+        .bone("Engine2", "Body", {0, 3, -50})
         .bone("Engine1", "Engine2", kLegPivot)
         .bone("R", "Body", {0, 4, 0});
     rig.attachRigid("Body", hull() + cockpit(), {.gloss = 0.4f})

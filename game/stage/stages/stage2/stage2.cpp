@@ -1,7 +1,265 @@
+// The river: on foot along the bank through the leeches' reeds to the jetty, then by boat past
+// water bugs, striders and fish, down the rocks and the falls, and with oars through the frogs'
+// still water to the raft where the great frog's brood waits.
+
+#include "game/direction/entries.h"
+#include "game/enemy/enemy_registry.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
+#include "game/stage/stages/stage2/river_areas.h"
 #include "game/stage/stages/stages.h"
+
+#include <vector>
+
+using namespace river;
+
+namespace {
+
+constexpr float kWalk = 100;
+constexpr float kCruise = 216;
+constexpr float kDrift = 120;
+
+// The floating stage: the raft's area rides on the water.
+constexpr int32_t kObjFloatingStage = 3;
+constexpr int32_t kFloatingStageCreate = 1;
+
+/// The boarding scene, and those of the end.
+constexpr int32_t kSceneBoarding = 27;
+/// The rocks and the falls: three prompts with their scenes, then the deck.
+constexpr float kRapidsSeconds = 24;
+/// The longest that each of the brood's waves holds the boat at the raft.
+constexpr float kBroodSeconds = 30;
+
+// Varieties of the kinds' own orders.
+constexpr int32_t kLeechesCrawl = 4; ///< Out of the reeds at the "lee" points.
+constexpr int32_t kLeechesBoard = 6; ///< Onto the boat from astern.
+constexpr int32_t kFishRelay = 1;    ///< Five batches that leap in turn.
+constexpr int32_t kFishPairs = 4;    ///< Two batches.
+
+// Where enemies come from, by the names of the area's points.
+constexpr char kSky[] = "sky";
+
+/// A kind that this build lacks is left out, so that the river still plays from end to end.
+bool isBuilt(EnemyKind kind) {
+    return enemyKindEntry(kind).create != nullptr;
+}
+
+Script& wave(Script& script, const EnemySpawn& order) {
+    if (!isBuilt(order.kind)) {
+        return script;
+    }
+    return script.spawn(order);
+}
+
+Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
+    if (!isBuilt(kEnemyHorsefly)) {
+        return script;
+    }
+    return script.spawn({.kind = kEnemyHorsefly, .count = count, .group = group}, kSky);
+}
+
+Script& leeches(Script& script, int32_t count, int32_t variety = kLeechesCrawl) {
+    return wave(script, {.kind = kEnemyLeech,
+                         .count = count,
+                         .offset = {0, 0, -60},
+                         .variety = variety,
+                         .value = 20});
+}
+
+Script& fish(Script& script, int32_t count, int32_t variety = kFishRelay, float side = 40) {
+    return wave(script, {.kind = kEnemyFishMicro,
+                         .count = count,
+                         .offset = {side, 0, -120},
+                         .variety = variety,
+                         .value = 2});
+}
+
+Script& waterBugs(Script& script, int32_t count, float side = 30, int32_t group = 0) {
+    return wave(script, {.kind = kEnemyLethocerus,
+                         .count = count,
+                         .offset = {side, 0, -140},
+                         .group = group,
+                         .variety = side < 0 ? 1 : 0});
+}
+
+Script& striders(Script& script, int32_t count, int32_t group = 0) {
+    return wave(script, {.kind = kEnemyGerris,
+                         .count = count,
+                         .offset = {0, 0, -160},
+                         .group = group,
+                         .value = 30});
+}
+
+Script& waterSpiders(Script& script, EnemyKind kind, int32_t count, float side = 0,
+                     int32_t group = 0) {
+    return wave(script, {.kind = kind, .count = count, .offset = {side, 0, -130}, .group = group});
+}
+
+Script& frogs(Script& script, int32_t count, int32_t row = 0, int32_t group = 0) {
+    return wave(script, {.kind = kEnemyFrog,
+                         .count = count,
+                         .offset = {0, 0, -110},
+                         .group = group,
+                         .variety = row,
+                         .value = 30});
+}
+
+/// Holds the steps after it until the wave is down, or for so long at most.
+Script& standAndFight(Script& script, float seconds) {
+    return script.waitUntilCleared({.atMostSeconds = seconds});
+}
+
+} // namespace
 
 void describeStage2(StageBuilder& stage) {
     stage.preloadAll(kPreloadStage2, {"stage2:"});
+    // The demonstrations of the river begin in the still water and at the raft.
+    stage.preloadAll(kPreloadFirstDemo + 1, {"stage2:"});
+    stage.preloadAll(kPreloadFirstDemo + 2, {"stage2:"});
+
+    std::vector<AreaBuilder> areas;
+    for (const char* part : kParts) {
+        areas.push_back(stage.area(part).castsShadows());
+    }
+    const auto script = [&](size_t area) { return areas[area].script(); };
+
+    // The bank: the opening plays, the map comes out, and the players set off along the path.
+    {
+        Script s = script(0);
+        s.progress(0).lookHome(-4, 0).attackLimit(3, 3).waitForCutScenes();
+        s.directAndWait(kEntryOnTheBank, 3.5f).speed(kWalk, 60);
+        s.at(20).direct(kEntryFleas);
+        horseflies(s, 2);
+        s.at(60);
+        leeches(s, 3);
+        standAndFight(s, 10);
+    }
+    // The reeds: the boat is sighted across the water, and the leeches crawl out to the path.
+    {
+        Script s = script(1);
+        s.progress(8).at(10).direct(kEntryBoatSighted);
+        s.at(35);
+        leeches(s, 4);
+        s.at(55).stop(40);
+        horseflies(s, 3);
+        standAndFight(s, 12).speed(kWalk, 60).direct(kEntryNearTheJetty);
+    }
+    // The jetty: the reeds rustle, a gasp, the last leeches; the players board and cast off.
+    {
+        Script s = script(kLastOnFoot);
+        s.progress(15).at(10).direct(kEntryReedsRustle);
+        s.at(25).stop(40).direct(kEntryGasp);
+        leeches(s, 4);
+        standAndFight(s, 14).speed(kWalk, 40);
+        s.at(58).stop(30).cutScenes(kSceneBoarding);
+        s.ride(kRideBoat).direct(kEntryBowWave).speed(kCruise, 120);
+        s.at(92).direct(kEntryUnderway);
+    }
+    // Downstream: water bugs surface beside the boat, and fish leap at it.
+    {
+        Script s = script(3);
+        s.progress(22).at(15);
+        waterBugs(s, 2, 30);
+        s.at(50);
+        fish(s, 5);
+        s.at(80);
+        waterBugs(s, 2, -30);
+    }
+    // The striders skate round the boat.
+    {
+        Script s = script(4);
+        s.progress(30).at(10).direct(kEntryStriders);
+        striders(s, 4);
+        s.at(45).direct(kEntryRiverTalk);
+        s.at(60).speed(kDrift, 60);
+        standAndFight(s, 12).speed(kCruise, 60);
+    }
+    // The narrows: the striders drift off; a crash upstream, a scream, and water spiders.
+    {
+        Script s = script(5);
+        s.progress(38).at(10).direct(kEntryCrash);
+        s.at(35).direct(kEntryScream);
+        waterSpiders(s, kEnemySpiderWaterA, 3, 20);
+        s.at(70);
+        waterSpiders(s, kEnemySpiderWaterB, 2, -20);
+    }
+    // The reeds again: leeches climb aboard from astern.
+    {
+        Script s = script(6);
+        s.progress(45).at(10).direct(kEntryReedsRustleAgain);
+        s.at(25);
+        leeches(s, 3, kLeechesBoard);
+        s.at(60);
+        fish(s, 4, kFishPairs, -40);
+        horseflies(s, 2);
+    }
+    // Quiet water, where the world is moved back to its origin; the rapids are heard ahead.
+    {
+        Script s = script(7);
+        s.progress(52).at(20).direct(kEntryRapids);
+        s.at(50).rebase().speed(kCruise, 60);
+        s.at(70);
+        waterBugs(s, 2, 30);
+    }
+    // The rapids: splashes astern, a warning, and the rocks and the falls with their prompts.
+    {
+        Script s = script(8);
+        s.progress(58).at(10).direct(kEntrySplashesAstern);
+        fish(s, 5, kFishRelay, -40);
+        s.at(60).direct(kEntryRiverWarning);
+        Script rocks = script(9);
+        rocks.at(20).killEnemies().direct(kEntryRiverPrompts);
+        rocks.wait(kRapidsSeconds).waitForCutScenes().speed(kCruise, 60);
+        Script below = script(10);
+        below.progress(65).at(30);
+        waterSpiders(below, kEnemySpiderWaterA, 2, -20);
+        below.at(60);
+        waterBugs(below, 2, 30);
+    }
+    // Adrift below the falls: the engine is dead, the map comes out, and then the oars.
+    {
+        Script s = script(11);
+        s.progress(70).at(5).speed(kDrift, 90).direct(kEntryAdrift);
+        s.at(20).direct(kEntryTakeUpOars);
+        s.at(45);
+        frogs(s, 3);
+        Script still = script(12);
+        still.progress(75).at(10).direct(kEntryStillWater);
+        still.at(40);
+        frogs(still, 3, 1);
+        fish(still, 4, kFishPairs, 40);
+        Script on = script(13);
+        on.at(20);
+        frogs(on, 4, 2);
+        on.at(60);
+        horseflies(on, 3);
+        Script reach = script(14);
+        reach.progress(82).at(20);
+        frogs(reach, 4, 3);
+        reach.at(60);
+        waterSpiders(reach, kEnemySpiderWC, 3);
+    }
+    // The raft is sighted; the boat comes up to it, and the great frog's brood swarms off it.
+    {
+        Script s = script(15);
+        s.at(30).direct(kEntryRaftSighted);
+        frogs(s, 3, 4);
+        Script reach = script(16);
+        reach.progress(88).at(40);
+        frogs(reach, 3, 5);
+        Script raft = script(kFloatingArea);
+        raft.progress(90).at(0).object({kObjFloatingStage, kFloatingStageCreate});
+        raft.at(55).stop(60).bossMusic().attackLimit(4, 4);
+        raft.directAndWait(kEntryFrogBossBegins, 8);
+        frogs(raft, 5, 6, 1);
+        waterBugs(raft, 2, 30, 1);
+        standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossTalk);
+        frogs(raft, 6, 7, 1);
+        horseflies(raft, 3, 1);
+        standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossWounded);
+        frogs(raft, 6, 8, 1);
+        fish(raft, 5, kFishRelay, 40);
+        standAndFight(raft, kBroodSeconds).wait(2);
+        raft.direct(kEntryRiverEnd).wait(1).waitForCutScenes();
+    }
 }
