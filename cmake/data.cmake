@@ -23,9 +23,17 @@ add_custom_target(shaders ALL DEPENDS ${shaderCopies})
 add_executable(hvzdata content/generator/main.cpp)
 target_link_libraries(hvzdata PRIVATE hvz_content)
 
+# A build for another machine can take its data from a generator built for this one, so that both
+# play the same files.
+set(HVZ_DATA_GENERATOR "" CACHE FILEPATH "A generator to write the data with, in place of hvzdata")
+set(generator hvzdata)
+if(HVZ_DATA_GENERATOR)
+    set(generator ${HVZ_DATA_GENERATOR})
+endif()
+
 set(dataStamp ${PROJECT_BINARY_DIR}/data.stamp)
-add_custom_command(OUTPUT ${dataStamp} DEPENDS hvzdata
-                   COMMAND hvzdata ${HVZ_RUN_DIR}
+add_custom_command(OUTPUT ${dataStamp} DEPENDS ${generator}
+                   COMMAND ${generator} ${HVZ_RUN_DIR}
                    COMMAND ${CMAKE_COMMAND} -E touch ${dataStamp}
                    COMMENT "Generating the default data")
 add_custom_target(data ALL DEPENDS ${dataStamp})
