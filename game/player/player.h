@@ -141,6 +141,8 @@ public:
     /// Counts a hit on anything else.
     void countHit();
     int32_t getComboCount() const { return combo_.count; }
+    /// Ends the running combo and adds its bonus to the stage points.
+    void resetCombo();
 
     // The head-up display
 
@@ -216,7 +218,6 @@ private:
     // player_score.cpp
     void initCombo() { combo_.count = combo_.shotsSinceHit = 0; }
     void ageCombo();
-    void resetCombo();
 
     // player_life.cpp
     void flinch(float damage);

@@ -80,7 +80,10 @@ void ScoreManager::setResultStageClear(bool twoPlayerGame) {
         acpBackup::add_aishou_num(std::max(stageCompatibility[stage], 0));
     }
     for (const Side side : kSides) {
-        const acpPlayer* player = playerOf(side);
+        acpPlayer* player = playerOf(side);
+        if (player) {
+            player->resetCombo(); // a combo still running belongs to the stage it was made in
+        }
         const int32_t score = stageScore[stage][side] = player ? player->stagePoints : 0;
         const int32_t bonus = stageBonus[stage][side] = player ? player->actionPoints : 0;
         if (score != 0) {

@@ -184,4 +184,30 @@ TEST(ScoreManager, PromptBonusesAreWorkedOutInSinglePrecision) {
     EXPECT_EQ(scores.set_score_oso_hit(-1, 5), 0);
 }
 
+// A combo that runs when the stage is cleared pays its bonus into that stage's score, so the
+// totals that the result screens show and the ranking keeps hold it, and it is not paid again.
+TEST(ScoreManager, AComboRunningAtTheStageCloseCountsInTheStageScore) {
+    SmallStage stage;
+    stage.start(1);
+    ScoreManager scores;
+    acpPlayer& player = *playerOf(kSide1P);
+    player.stagePoints = 100;
+    player.actionPoints = 7;
+    for (int hit = 0; hit < 25; ++hit) {
+        player.countHit();
+    }
+    ASSERT_EQ(player.getComboCount(), 25);
+
+    g_Progress.stage = kStage1;
+    scores.setResultStageClear(false);
+    EXPECT_EQ(scores.stageScore[kStage1][kSide1P], 130); // 25 hits pay 30
+    EXPECT_EQ(player.getComboCount(), 0);
+    scores.setTotalScore(false, -1);
+    EXPECT_EQ(scores.totalScore[kSide1P], 137);
+
+    player.ToResultStage();
+    EXPECT_EQ(player.stagePoints, 130);
+    g_Progress = {};
+}
+
 } // namespace
