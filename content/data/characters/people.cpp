@@ -61,9 +61,10 @@ const Person kPeople[] = {
      crewOutfit(kSand, Hat::Cap, false)},
     {"model/char/si_crew_01/si_crew_01.zfo", Bank::Stage1, crewOutfit(kSand, Hat::Helmet, true)},
     {"model/char/si_crew_02/si_crew_02.zfo", Bank::Stage1, crewOutfit(kMoss, Hat::Bandana, false)},
-    {"model/char/si_fesk_easy/si_fesk_easy.zfo", Bank::Stage1, kFesk},
-    {"model/char/si_lum_easy/si_lum_easy.zfo", Bank::Stage1, kLum},
-    {"model/char/si_dorn_easy/si_dorn_easy.zfo", Bank::Stage1, kDorn},
+    // The first stage's own scenes show them, and the cave's cut scenes.
+    {"model/char/si_fesk_easy/si_fesk_easy.zfo", Bank::Common, kFesk},
+    {"model/char/si_lum_easy/si_lum_easy.zfo", Bank::Common, kLum},
+    {"model/char/si_dorn_easy/si_dorn_easy.zfo", Bank::Common, kDorn},
     {"model/char/si_grem/si_grem.zfo",
      Bank::Common,
      {.hair = Hair::Long,

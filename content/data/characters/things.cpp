@@ -169,12 +169,13 @@ Rig ratlineRig() {
 HVZ_RECIPE(sceneThings) {
     out.add(Bank::Common, "object/ny_fal.zfo", gunRig("ny_fal").bytes());
     const Rig handedGun = gunRig("ny_fal_auth");
-    out.add(Bank::Stage3, "object/ny_fal_auth.zfo", handedGun.bytes());
+    out.add(Bank::Stage3, "model/accessories/ny_fal_auth/ny_fal_auth.zfo", handedGun.bytes());
     addClip(out, Bank::Stage3, "object/stage_03/tt_gun_st3_e.oxa",
             action(handedGun, "tt_gun_st3_e", 240, gunTakenUp()));
 
     const Rig door = doorRig();
-    out.add(Bank::Stage3, "object/parts01c_door.zfo", door.bytes());
+    out.add(Bank::Stage3, "model/accessories/stage03/parts01c_door/parts01c_door.zfo",
+            door.bytes());
     addClip(out, Bank::Stage3, "object/stage_03/tt_door.oxa",
             action(door, "tt_door", 90,
                    keyPoses({{0, Pose()}, {1, Pose().turn("j_hinge", {0, -100, 0})}})));
@@ -188,8 +189,9 @@ HVZ_RECIPE(sceneThings) {
     const Rig pendant = pendantRig();
     const Rig stick = stickRig();
     out.add(Bank::Stage5, "model/vehicle/su_elephant02/su_elephant02.zfo", elephant.bytes());
-    out.add(Bank::Stage5, "object/si_tarsel_pendant.zfo", pendant.bytes());
-    out.add(Bank::Stage5, "object/ny_stick.zfo", stick.bytes());
+    out.add(Bank::Stage5, "model/accessories/si_tarsel_pendant/si_tarsel_pendant.zfo",
+            pendant.bytes());
+    out.add(Bank::Stage5, "model/accessories/ny_stick/ny_stick.zfo", stick.bytes());
     for (const std::string scene : {"5_4_1", "5_5_1", "5_6_4", "5_7_1", "5_7_2"}) {
         const std::string folder = "object/stage_05/";
         addClip(out, Bank::Stage5, folder + "si_pendant_" + scene + ".oxa",
@@ -218,7 +220,7 @@ HVZ_RECIPE(sceneThings) {
             cycle(tentacle, "before", 150, plantArmBStandsAndSways()));
 
     const Rig ratline = ratlineRig();
-    out.add(Bank::Stage6, "object/tt_ratline.zfo", ratline.bytes());
+    out.add(Bank::Stage6, "model/accessories/stage06/tt_ratline/tt_ratline.zfo", ratline.bytes());
     addClip(out, Bank::Stage6, "object/stage_06/tt_ratline_st6_b.oxa",
             cycle(ratline, "ratline", 120, [](float t) {
                 return Pose().wave({"j_rung1", "j_rung2", "j_rung3", "j_rung4", "j_rung5"},

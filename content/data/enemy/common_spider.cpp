@@ -11,7 +11,7 @@ HVZ_RECIPE(commonSpider) {
     anatomy.mirroring = Mirroring::LeftRight;
     const Creature spider("tt_spider_a", anatomy);
 
-    EnemyFiles files(out, content::Bank::Common, "enemy/tt_spider_a", spider.rig);
+    EnemyFiles files(out, content::Bank::Common, "model/enemy/tt_spider_a", spider.rig);
     // One shape stands for the whole body, and the inner half of the legs.
     const auto& chest = EnemySampleData.collisions.front();
     files.addHitShape(chest.file, chest.bone,

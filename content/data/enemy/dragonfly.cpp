@@ -38,7 +38,7 @@ Motion centred(Motion motion) {
 
 HVZ_RECIPE(dragonfly) {
     const Creature fly("ny_snakefeeder", dragonfly());
-    EnemyFiles files(out, content::Bank::Common, "enemy/dragonfly", fly.rig);
+    EnemyFiles files(out, content::Bank::Common, "model/enemy/ny_snakefeeder", fly.rig);
 
     constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
     // The dart, the approach and the bites run past frame 59, where their modes move on.

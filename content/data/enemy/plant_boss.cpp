@@ -97,7 +97,7 @@ Motion stalkSway(float degrees, float lag) {
 
 void addStalk(content::Output& out) {
     const Rig rig = stalkRig();
-    EnemyFiles files(out, kBank, "enemy/su_plant_stalk", rig);
+    EnemyFiles files(out, kBank, "model/enemy/su_plant_stalk", rig);
     const Pose bowed = Pose().curl(kStalk, {-4, 0, 0});
     const Pose reared = Pose().curl(kStalk, {3, 0, 2});
     files.add(
@@ -112,7 +112,8 @@ void addStalk(content::Output& out) {
     stump.attach("j_moto", ellipsoid({5, 8, 5}, kStemDark, 10).moved({0, 6, 0}));
     stump.attach("j_moto", torus(4.5f, 1.5f, kVein).turned({90, 0, 0}).moved({0, 12, 0}));
     stump.scale(kScale);
-    out.add(kBank, std::string("enemy/su_plant_stalk/") + name_arm_base, stump.bytes());
+    out.add(kBank, std::string("model/enemy/su_plant_syokusyu_moto/") + name_arm_base,
+            stump.bytes());
 }
 
 // The arms on the stalk: one model, and for each slot clips that place it on its stump.
@@ -245,7 +246,7 @@ Vec3 gripOf(const ArmSlot& slot) {
 
 void addArmsA(content::Output& out) {
     const Rig rig = armARig();
-    EnemyFiles files(out, kBank, "enemy/su_plant_syokusyu_a", rig);
+    EnemyFiles files(out, kBank, "model/enemy/su_plant_syokusyu_a", rig);
     constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
     std::vector<EnemyFiles::Clip> clips;
     for (const ArmSlot& slot : armSlots()) {
@@ -342,7 +343,7 @@ Pose armBPose(float rise, float bend, float sway, float phase, float twist) {
 
 void addArmsB(content::Output& out) {
     const Rig rig = plantArmBRig();
-    EnemyFiles files(out, kBank, "enemy/su_plant_syokusyu_b", rig);
+    EnemyFiles files(out, kBank, "model/enemy/su_plant_syokusyu_b", rig);
     constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
     auto lash = [](float sign) {
         return [sign](float t) {
@@ -460,7 +461,7 @@ Motion flowerMotion(const FlowerDesign& f, std::vector<Key<Vec3>> keys, float wo
 }
 
 void addFlower(content::Output& out, const FlowerDesign& f, const EnemyData& data) {
-    EnemyFiles files(out, kBank, std::string("enemy/") + f.rig.name(), f.rig);
+    EnemyFiles files(out, kBank, std::string("model/enemy/") + f.rig.name(), f.rig);
     constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
     const Vec3 open = {1, 0, 0};
     const Vec3 shut = {0, 10, 0};

@@ -42,7 +42,7 @@ HVZ_RECIPE(camelSpider) {
     anatomy.segment("j_belly2").marking = Marking::Bands;
     anatomy.scale = 1.3f;
     const Creature camel("su_camel_spider", anatomy);
-    addFamily(out, "enemy/su_camel_spider", camel, TEnemySpiderBase::TYPE_360);
+    addFamily(out, "model/enemy/su_camel_spider", camel, TEnemySpiderBase::TYPE_360);
 
     // From afar the family shows only its eyes, on the chest's bone.
     Rig eyes("su_camel_spider_eye");

@@ -5,6 +5,7 @@
 
 #include "content/generator/recipe.h"
 #include "content/kit/effects/effect_file.h"
+#include "game/score/cut_scene/scene_models.h"
 
 #include <cctype>
 #include <cmath>
@@ -258,6 +259,10 @@ void addHit(content::Output& out, const std::string& stem, const HitFile& hit, f
     fx::EffectFile file("effect/" + stem);
     fx::Layer layer = file.world(0, lasting(hit.look));
     draw(layer, hit.look, hit.color, hit.size * share);
+    if (stem + ".fdr" == kBossGateEffect) {
+        // The gate that the great spider breaks as it rises; the first stage binds its model.
+        layer.model(file.addVirtualResource(kBossGateResource));
+    }
     file.addTo(out, Bank::Common);
 }
 

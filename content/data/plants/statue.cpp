@@ -40,7 +40,7 @@ HVZ_RECIPE(statue) {
     const Mesh figure = (sitter() + head().moved({0, 16.8f, -0.8f})).moved({0, 5.8f, 0});
     const Mesh moss = foliage({4, 1.6f, 3}, kMoss).moved({8, 2, 8}) +
                       foliage({3, 1.4f, 4}, kMoss, 2).moved({-9, 2, -3});
-    out.add(content::Bank::Common, "model/plants/mn_butuzou.zfo",
+    out.add(content::Bank::Common, "model/accessories/stage03/mn_butuzou/mn_butuzou.zfo",
             modelFile("mn_butuzou", plinth() + figure + moss));
 }
 
@@ -48,6 +48,6 @@ HVZ_RECIPE(statue) {
 HVZ_RECIPE(fallbackModel) {
     const Mesh spike = cone(1.2f, 3, kInk, 4).turned({90, 0, 0}).moved({0, 0, 2});
     out.add(
-        content::Bank::System, "model/dummy.zfo",
+        content::Bank::System, "model/dummy/dummy.zfo",
         modelFile("dummy", bevelledBox({4, 4, 4}, 0.5f, kPink) + spike.ring(4), {.lit = false}));
 }

@@ -188,12 +188,16 @@ HVZ_RECIPE(playerArms) {
     for (int side = 0; side < 2; ++side) {
         const Rig left = leftArm(side);
         const Rig right = rightArm(side);
-        out.add(Bank::Common, "object/arms/" + left.name() + ".zfo", left.bytes());
-        out.add(Bank::Common, "object/arms/" + right.name() + ".zfo", right.bytes());
+        // The cut scenes show the arms too, and find them in their folders.
+        out.add(Bank::Common, "model/char/" + left.name() + "/" + left.name() + ".zfo",
+                left.bytes());
+        out.add(Bank::Common, "model/char/" + right.name() + "/" + right.name() + ".zfo",
+                right.bytes());
     }
-    for (const Rig& item : {rifle(), oar(), slingshot(), guideMap()}) {
+    for (const Rig& item : {rifle(), oar(), guideMap()}) {
         out.add(Bank::Common, "object/arms/" + item.name() + ".zfo", item.bytes());
     }
+    out.add(Bank::Common, "model/accessories/ny_slingshot/ny_slingshot.zfo", slingshot().bytes());
 
     // One clip for each file of the tables, made once; every model's root is `kRoot`.
     const Rig any = rightArm(0);

@@ -5,9 +5,10 @@
 // as long as it.
 //
 // Every model is a database of its own, and the engine holds no more than 511 at a time, most of
-// them taken by the data that is always loaded. So each stage's file goes with that stage, its
-// cast is a few figures, and only the models that a scene shows are written: a number that no file
-// provides is left unbound, as the game allows.
+// them taken by the data that is always loaded. So each stage's file goes with that stage and its
+// cast is a few figures. Every number of the table has its model but nine, whose names the props'
+// files end with: those that the scenes show in the bank of the stage that shows them, the others
+// with the stage that binds them.
 
 #include "content/data/characters/scene_cast.h"
 #include "content/generator/recipe.h"
@@ -63,8 +64,15 @@ int framesOf(int32_t scene, const SceneRecord& record) {
     return kVerdictScenes.holds(scene) ? 900 : 90 + 10 * (scene % 4);
 }
 
-/// The figures that the stages' own scenes play too, whose files are made with them.
-constexpr int32_t kMadeWithTheStages[] = {0, 1, 3, 4, 24, 25, 27, 28, 44, 49, 50, 80, 81, 82};
+/// The figures that the stages' own scenes play too, and the enemies, arms and things that the
+/// game uses besides: their files are made with them, under the table's names.
+constexpr int32_t kMadeWithTheStages[] = {0,  1,  3,  4,  9,  16, 24, 25, 26, 27, 28, 30, 31,
+                                          32, 34, 35, 36, 37, 38, 43, 44, 45, 49, 50, 51, 53,
+                                          57, 63, 64, 65, 66, 67, 80, 81, 82, 86, 94};
+
+/// The props' own files end as these names do, so a prop looked up by its shorter name could find
+/// one of these instead: they are left out, and the scenes go without them.
+constexpr int32_t kNamedLikeProps[] = {69, 70, 71, 72, 73, 74, 87, 88, 89};
 
 bool isMadeWithTheStages(int32_t resource) {
     return std::ranges::find(kMadeWithTheStages, resource) != std::end(kMadeWithTheStages);
@@ -151,24 +159,25 @@ Cast castOf(const std::vector<int32_t>& scenes, int32_t stage, Claims& claims) {
 /// Who stands in where nobody in particular is wanted: the crew, the boat, the villagers.
 const std::vector<int32_t>& standInsOf(int32_t stage) {
     static const std::map<int32_t, std::vector<int32_t>> kStandIns = {
-        {kStage1, {3, 4}},   {kStage2, {15, 83}}, {kStage3, {24, 27}},
-        {kStage5, {49, 60}}, {kStage6, {44, 55}}, {kVerdictStage, {0, 1}}};
+        {kStage1, {3, 4, 5}},    {kStage2, {15, 83, 84}}, {kStage3, {24, 27}},
+        {kStage5, {49, 60, 61}}, {kStage6, {44, 55}},     {kVerdictStage, {0, 1}}};
     return kStandIns.at(stage);
 }
 
-/// What the scenes of each stage show besides people: the walls and boards of the first stage's
-/// prompts, the boat's things, the rocks of the cave, the village's sign and ruins, a mushroom.
+/// What the scenes of each stage show besides people: the walls, boards and jeep of the first
+/// stage, the boat's things, the rocks, statue and door of the cave, the village's sign, ruins,
+/// pillars and bird, the ocean's mushroom, rope ladder and last shot.
 constexpr int32_t kPropBranch = 4;
 const std::vector<int32_t>& propsOf(int32_t stage) {
     static const std::map<int32_t, std::vector<int32_t>> kProps = {
-        {kStage1, {11, 12, 13, 19, 39, 40}},
-        {kStage2, {18, 41, 93}},
-        {kStage3, {33}},
-        {kStage5, {54, 68, 76}},
-        {kStage6, {62}},
-        {kVerdictStage, {}}};
+        {kStage1, {11, 12, 13, 19, 39, 40, 2}},  {kStage2, {18, 41, 93}}, {kStage3, {33, 45, 38}},
+        {kStage5, {54, 68, 76, 75, 90, 91, 48}}, {kStage6, {62, 53, 59}}, {kVerdictStage, {}}};
     return kProps.at(stage);
 }
+
+/// Where a model goes that no scene shows: with the one stage that binds it, with the others for
+/// several, and by its folder for none.
+content::Bank bankOfUnshown(int32_t resource);
 
 content::Bank bankOf(int32_t stage) {
     switch (stage) {
@@ -185,6 +194,31 @@ content::Bank bankOf(int32_t stage) {
     default:
         return content::Bank::Extra; // loaded when the verdict asks for it
     }
+}
+
+content::Bank bankOfUnshown(int32_t resource) {
+    constexpr int32_t kStages[] = {kStage1, kStage2, kStage3, kStage5, kStage6, kVerdictStage};
+    std::vector<int32_t> binders;
+    for (const int32_t stage : kStages) {
+        if (std::ranges::find(virtualResourcesOf(stage), resource) !=
+            virtualResourcesOf(stage).end()) {
+            binders.push_back(stage);
+        }
+    }
+    if (binders.size() == 1) {
+        return bankOf(binders.front());
+    }
+    if (binders.size() > 1) {
+        return content::Bank::Common;
+    }
+    const std::string_view file = virtual_resource_tbl[size_t(resource)].file;
+    if (file.find("stage02") != std::string_view::npos) {
+        return content::Bank::Stage2;
+    }
+    if (file.find("stage06") != std::string_view::npos) {
+        return content::Bank::Stage6;
+    }
+    return content::Bank::Stage1; // the rest of the crew, and the great spider's gate
 }
 
 Color groundOf(int32_t stage) {
@@ -383,6 +417,14 @@ HVZ_RECIPE(cutScenes) {
             require(stages.size() == 1, virtual_resource_tbl[size_t(resource)].file,
                     "is shown by more than one stage");
             out.add(bankOf(*stages.begin()), virtual_resource_tbl[size_t(resource)].file,
+                    content::cast::figureOf(resource)->rig().bytes());
+        }
+    }
+    // The rest, so that every number has its model, as a scene of another build may show it.
+    for (int32_t resource = 0; resource < kVirtualResourceCount; ++resource) {
+        if (!isMadeWithTheStages(resource) && !shownIn.contains(resource) &&
+            std::ranges::find(kNamedLikeProps, resource) == std::end(kNamedLikeProps)) {
+            out.add(bankOfUnshown(resource), virtual_resource_tbl[size_t(resource)].file,
                     content::cast::figureOf(resource)->rig().bytes());
         }
     }
