@@ -1,7 +1,313 @@
+// The cave and the valley: on foot into the dark, past the rolling bugs and the leeches, through
+// the sealed door, down the chute, under the stalactites and round the spiders' galleries; out
+// into the valley with slingshots against the dragonflies, up its side, and along the rim, where
+// the great mantis comes down on the players.
+
+#include "game/direction/entries.h"
+#include "game/enemy/enemy_registry.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
+#include "game/stage/stages/stage3/cave_areas.h"
 #include "game/stage/stages/stages.h"
+
+#include <vector>
+
+using namespace cave;
+
+namespace {
+
+/// On foot, the players keep low in the cave; sliding, they go fast.
+constexpr int32_t kCrouch = 3;
+constexpr float kWalk = 110;
+constexpr float kCreep = 70;
+constexpr float kSlide = 230;
+constexpr float kClimb = 60;
+
+// The action sequences of the cave: the door, the jump out of the chute, the climb.
+constexpr int32_t kSequenceDoor = 4;
+constexpr int32_t kSequenceLeap = 5;
+constexpr int32_t kSequenceClimb = 6;
+/// A sequence tells nobody that it is over: the players wait as long as its prompts take, and
+/// then for whatever scene is still playing.
+constexpr float kDoorSeconds = 14;
+constexpr float kLeapSeconds = 10;
+constexpr float kClimbSeconds = 18;
+/// The longest that each of the mantis's waves holds the players on the rim.
+constexpr float kMantisSeconds = 30;
+
+// The cut scenes that nothing else starts: the slide into the chute, and the valley.
+constexpr int32_t kSceneSlide = 49;
+constexpr int32_t kSceneValley = 53;
+
+// Where enemies come from, by the names of the points of the scenery.
+constexpr char kFloor[] = "floor";
+constexpr char kWall[] = "wall";
+constexpr char kRoof[] = "roof";
+constexpr char kAir[] = "air";
+
+// The kinds' own varieties.
+constexpr int32_t kBugFromPoints = 4;
+constexpr int32_t kBugWhite = 2;
+constexpr int32_t kLeechStuck = 0;
+constexpr int32_t kLeechHanging = 2;
+constexpr int32_t kLeechCrawling = 5;
+constexpr int32_t kFleasInTwo = 1;
+constexpr int32_t kDragonflyAhead = 0;
+
+/// A kind that this build lacks is left out, so that the way still plays from end to end.
+bool isBuilt(EnemyKind kind) {
+    return enemyKindEntry(kind).create != nullptr;
+}
+
+Script& wave(Script& script, const EnemySpawn& order, const char* key = nullptr) {
+    if (!isBuilt(order.kind)) {
+        return script;
+    }
+    return key ? script.spawn(order, key) : script.spawn(order);
+}
+
+/// Rolling bugs come out of the cracks in the floor; the white ones roll in from ahead.
+Script& rollingBugs(Script& script, int32_t count, int32_t group = 0) {
+    return wave(script,
+                {.kind = kEnemyDango, .count = count, .group = group, .variety = kBugFromPoints},
+                kFloor);
+}
+
+Script& whiteBugs(Script& script, int32_t count, int32_t group = 0) {
+    return wave(script, {.kind = kEnemyDangoWhite,
+                         .count = count,
+                         .offset = {0, 0, 120},
+                         .group = group,
+                         .variety = kBugWhite});
+}
+
+Script& leeches(Script& script, int32_t count, int32_t variety, int32_t group = 0) {
+    return wave(script, {.kind = kEnemyLeech,
+                         .count = count,
+                         .offset = {0, 0, 90},
+                         .group = group,
+                         .variety = variety,
+                         .value = 20});
+}
+
+Script& camelSpiders(Script& script, int32_t count, const char* key = kWall, int32_t group = 0) {
+    return wave(script, {.kind = kEnemySpider360, .count = count, .group = group}, key);
+}
+
+Script& pSpiders(Script& script, int32_t count, const char* key = kFloor, int32_t group = 0) {
+    return wave(script, {.kind = kEnemySpider360p, .count = count, .group = group}, key);
+}
+
+Script& fleas(Script& script, int32_t group = 0) {
+    return wave(script, {.kind = kEnemyFlea, .count = 1, .group = group, .variety = kFleasInTwo},
+                kFloor);
+}
+
+Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
+    return wave(script, {.kind = kEnemyHorsefly, .count = count, .group = group}, kAir);
+}
+
+/// Dragonflies fly in only while nothing else is about.
+Script& dragonflies(Script& script, int32_t count, int32_t group = 0) {
+    return wave(script, {.kind = kEnemyDragonfly,
+                         .count = count,
+                         .offset = {0, 20, 150},
+                         .group = group,
+                         .variety = kDragonflyAhead});
+}
+
+/// Holds the steps after it until the wave is down, or for so long at most.
+Script& standAndFight(Script& script, float seconds) {
+    return script.waitUntilCleared({.atMostSeconds = seconds});
+}
+
+Script& walk(Script& script) {
+    return script.ride(kRideWalk, kCrouch);
+}
+
+} // namespace
 
 void describeStage3(StageBuilder& stage) {
     stage.preloadAll(kPreloadStage3, {"stage3:"});
+    // The demonstrations begin in the deep cave and on the rim.
+    stage.preloadAll(kPreloadFirstDemo + 3, {"stage3:"});
+    stage.preloadAll(kPreloadFirstDemo + 4, {"stage3:"});
+
+    std::vector<AreaBuilder> areas;
+    for (const char* part : kParts) {
+        areas.push_back(stage.area(part));
+    }
+    // The chute runs on into itself until the leeches in it are down.
+    areas[kChuteLoopArea].leadsTo(areas[kChuteLoopArea]).exitsTo(areas[kChuteLoopArea + 1]);
+    // The galleries go round until the spiders in them are.
+    AreaBuilder& galleryEnd = areas[kGalleryLoopArea + 2];
+    galleryEnd.leadsTo(areas[kGalleryLoopArea]);
+    for (size_t i = kGalleryLoopArea; i <= kGalleryLoopArea + 2; ++i) {
+        areas[i].exitsTo(areas[kCaveExitArea]);
+    }
+    const auto script = [&](size_t area) { return areas[area].script(); };
+
+    // The mouth of the cave: the opening plays, and the players go in on foot.
+    {
+        Script s = script(0);
+        s.progress(0).lookHome(-6, 0).attackLimit(3, 3).waitForCutScenes();
+        walk(s).speed(kWalk, 90);
+        s.at(20).direct(kEntryIntoTheCave);
+        s.at(55);
+        rollingBugs(s, 3);
+        Script on = script(1);
+        on.at(10).direct(kEntryCaveTalk).direct(kEntryWaterfall);
+        on.at(40).stop(40);
+        rollingBugs(on, 4);
+        standAndFight(on, 12).speed(kWalk);
+    }
+    // The falls: leeches drop from the roof and crawl out of the spray.
+    {
+        Script s = script(2);
+        s.progress(8).at(15);
+        leeches(s, 3, kLeechHanging);
+        s.at(50).stop(45);
+        leeches(s, 3, kLeechCrawling);
+        standAndFight(s, 12).direct(kEntryWaterfallFades).speed(kWalk);
+        Script rumble = script(3);
+        rumble.at(20).direct(kEntryRumble);
+        rumble.at(40).stop(40);
+        whiteBugs(rumble, 2);
+        rollingBugs(rumble, 3);
+        standAndFight(rumble, 14).speed(kWalk);
+    }
+    // The sealed door: the rapid presses force it, and the room beyond plays.
+    {
+        Script s = script(kDoorRoomArea);
+        s.progress(18).at(10).direct(kEntryChamberAhead);
+        s.at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceDoor);
+        s.wait(kDoorSeconds).waitForCutScenes();
+        walk(s).speed(kWalk);
+        Script beyond = script(kDoorRoomArea + 1);
+        beyond.progress(25).at(15);
+        camelSpiders(beyond, 3);
+        beyond.at(55).stop(45).direct(kEntryDeadEnd);
+        leeches(beyond, 2, kLeechStuck);
+        standAndFight(beyond, 12).direct(kEntryDraught).speed(kCreep);
+    }
+    // The chute: a look down, the slide, and the water carries them away.
+    {
+        Script s = script(kChuteTopArea);
+        s.at(30).stop(40).directAndWait(kEntryChuteAhead, 6);
+        s.directAndWait(kEntryFadeOut, 1).cutScenes(kSceneSlide);
+        s.ride(kRideTube).direct(kEntryDownTheChute).speed(kSlide, 60);
+        Script down = script(kChuteTopArea + 1);
+        down.progress(32).at(20);
+        leeches(down, 3, kLeechStuck);
+        Script loop = script(kChuteLoopArea);
+        loop.at(10);
+        leeches(loop, 3, kLeechCrawling);
+        standAndFight(loop, 15).leaveLoop();
+        Script out = script(kChuteLoopArea + 1);
+        out.at(40).direct(kEntryYelp);
+    }
+    // The hall of stalactites: on foot again, under the roof that the spiders shake down.
+    {
+        Script s = script(kDripstoneArea);
+        s.progress(40).direct(kEntryChuteFallsSilent).speed(kWalk, 40);
+        walk(s).direct(kEntryStalactites);
+        s.at(30);
+        pSpiders(s, 3);
+        s.at(60).stop(45);
+        camelSpiders(s, 3, kRoof);
+        standAndFight(s, 14).speed(kWalk);
+    }
+    // The deep galleries: fleas in swarms and horseflies in the dark, then round and round among
+    // the spiders until they are down.
+    {
+        Script s = script(kDripstoneArea + 1);
+        s.progress(48).at(20);
+        fleas(s);
+        s.at(60);
+        horseflies(s, 3);
+        Script on = script(kDripstoneArea + 2);
+        on.at(20).stop(40);
+        horseflies(on, 2);
+        pSpiders(on, 3);
+        standAndFight(on, 12).speed(kWalk);
+        Script loop = script(kGalleryLoopArea);
+        loop.progress(55);
+        camelSpiders(loop, 3);
+        pSpiders(loop, 2);
+        loop.loopUntilCleared(7);
+        Script round = script(kGalleryLoopArea + 1);
+        round.passing(40);
+        camelSpiders(round, 2, kRoof);
+    }
+    // The way out: the light ahead, and the leap from the ledge to the valley floor.
+    {
+        Script s = script(kCaveExitArea);
+        s.progress(62).at(40).stop(40).killEnemies().wait(1).actionSequence(kSequenceLeap);
+        s.wait(kLeapSeconds).waitForCutScenes();
+        walk(s).speed(kWalk);
+        Script light = script(kCaveExitArea + 1);
+        light.show(3, 2, true).at(30);
+        rollingBugs(light, 3);
+    }
+    // The valley: slingshots for the dragonflies.
+    {
+        Script s = script(kCaveExitArea + 2);
+        s.progress(68).at(15).stop(40);
+        standAndFight(s, 8).cutScenes(kSceneValley);
+        s.directAndWait(kEntrySlingshotInstruction, 4).speed(kWalk);
+        dragonflies(s, 3);
+        Script floor = script(kCliffArea - 1);
+        floor.at(10).direct(kEntryValleyView);
+        floor.at(45).stop(40);
+        standAndFight(floor, 10).direct(kEntryValleyScream);
+        dragonflies(floor, 4);
+        standAndFight(floor, 15).speed(kWalk);
+    }
+    // The climb up the valley's side, its holds given by the prompts.
+    {
+        Script s = script(kCliffArea);
+        s.progress(75).ride(kRideClimb).speed(kClimb, 60).direct(kEntryClimb);
+        s.at(40).stop(40).wait(1).actionSequence(kSequenceClimb);
+        s.wait(kClimbSeconds).waitForCutScenes().speed(kClimb);
+        Script up = script(kCliffArea + 1);
+        up.at(20);
+        dragonflies(up, 3);
+        Script top = script(kCliffArea + 2);
+        walk(top).speed(kWalk, 60);
+        top.at(30);
+        fleas(top);
+        Script rim = script(kCliffArea + 3);
+        rim.progress(82).at(15).direct(kEntryRustling);
+        rim.at(40);
+        leeches(rim, 3, kLeechCrawling);
+        rollingBugs(rim, 2);
+    }
+    // The rim, and the mantis. The world is moved back first; then the mantis comes down, and its
+    // brood fights in its stead until it falls back into the valley.
+    {
+        Script s = script(kRebaseArea);
+        s.at(15).rebase().wait(1).speed(kWalk, 40);
+        s.at(40).stop(40).direct(kEntryMantisArrives).wait(1).waitForCutScenes();
+        s.bossMusic().attackLimit(4, 4).speed(kCreep);
+        Script brood = script(kRebaseArea + 1);
+        brood.progress(88).at(10).direct(kEntryMantisHint);
+        camelSpiders(brood, 4, kFloor, 1);
+        horseflies(brood, 3, 1);
+        brood.at(60).stop(45);
+        standAndFight(brood, kMantisSeconds).direct(kEntryMantisWounded).speed(kCreep);
+        Script hides = script(kRebaseArea + 2);
+        hides.at(10).stop(40).direct(kEntryMantisHides);
+        pSpiders(hides, 4, kFloor, 1);
+        leeches(hides, 3, kLeechCrawling, 1);
+        standAndFight(hides, kMantisSeconds).direct(kEntryMantisReturns).speed(kCreep);
+        Script ledge = script(kLedgeArea);
+        ledge.progress(95).at(20).stop(50);
+        camelSpiders(ledge, 4, kFloor, 1);
+        rollingBugs(ledge, 3, 1);
+        horseflies(ledge, 3, 1);
+        standAndFight(ledge, kMantisSeconds);
+        pSpiders(ledge, 4, kFloor, 1);
+        whiteBugs(ledge, 2, 1);
+        standAndFight(ledge, kMantisSeconds).direct(kEntryCaveEnd).wait(1).waitForCutScenes();
+    }
 }

@@ -1,0 +1,349 @@
+// The cave and the valley: passages of wet rock, a chute worn by water, a hall hung with
+// stalactites, and, out of the dark, the valley floor, its steep side and the rim high above it.
+
+#include "content/data/sky/skies.h"
+#include "content/data/stage3/cave_layout.h"
+#include "content/kit/game_shaders.h"
+#include "content/kit/modelling.h"
+#include "content/kit/scenery/plants.h"
+#include "content/kit/scenery/stage_set.h"
+#include "content/kit/scenery/terrain.h"
+#include "game/collision/collision_type.h"
+#include "game/core/stage_number.h"
+
+#include <cstdio>
+
+namespace content {
+namespace {
+
+using namespace kit;
+using cave::Look;
+
+/// The land beyond the ends of each course, so that neighbours overlap and no seam shows.
+constexpr float kOverlap = 30;
+
+/// What the players' shots and feet meet on the floor, and what the spiders cling to.
+constexpr int32_t kFloor = colli::kLand | colli::kSoil;
+constexpr int32_t kRockFace = colli::kLand | colli::kBlock | colli::kLand360;
+
+/// The same course, run on beyond both ends.
+Path overlapping(const Path& course) {
+    std::vector<Vec3> points = {course.at(-kOverlap)};
+    for (float d = 0; d < course.length(); d += 10) {
+        points.push_back(course.at(d));
+    }
+    points.push_back(course.at(course.length()));
+    points.push_back(course.at(course.length() + kOverlap));
+    return Path(points);
+}
+
+/// How wide the floor is, from the course to the foot of the wall, and how high the roof.
+struct Bore {
+    float halfWidth;
+    float height;
+};
+
+Bore boreOf(Look look) {
+    switch (look) {
+    case Look::Hall:
+        return {62, 120};
+    case Look::Chute:
+        return {26, 0};
+    default:
+        return {40, 70};
+    }
+}
+
+std::vector<Contour> caveFloor(float halfWidth) {
+    return Terrain::symmetric({
+        {0, 0, mix(kSlate, kSoil, 0.5f)},
+        {halfWidth * 0.4f, 0, mix(kSlate, kSoil, 0.3f), 0.3f},
+        {halfWidth * 0.8f, 0.5f, kSlate, 0.6f},
+        {halfWidth, 4, mix(kSlate, kCharcoal, 0.3f), 1.5f},
+    });
+}
+
+std::vector<Contour> valleyFloor() {
+    return Terrain::symmetric({
+        {0, 0, kKhaki},
+        {10, 0, kKhaki},
+        {16, 0.4f, kSand, 0.3f},
+        {30, 1.5f, mix(kSand, kOlive, 0.4f), 1},
+        {60, 5, kOlive, 2.5f},
+        {95, 22, mix(kSandstone, kStone, 0.4f), 8},
+        {130, 70, kSandstone, 14},
+        {150, 120, mix(kSandstone, kStone, 0.6f), 16},
+    });
+}
+
+std::vector<Contour> slopeFloor() {
+    return Terrain::symmetric({
+        {0, 0, mix(kSandstone, kStone, 0.5f), 1},
+        {14, 0, kSandstone, 1.5f},
+        {40, 6, mix(kSandstone, kOlive, 0.3f), 3},
+        {90, 30, kSandstone, 10},
+        {140, 60, mix(kSandstone, kStone, 0.6f), 14},
+    });
+}
+
+std::vector<Contour> rimFloor() {
+    return Terrain::symmetric({
+        {0, 0, kKhaki},
+        {12, 0, kKhaki},
+        {20, 0.5f, mix(kGrass, kKhaki, 0.5f), 0.5f},
+        {50, 2, kOlive, 1.5f},
+        {90, 4, mix(kOlive, kJungle, 0.4f), 3},
+        {140, 2, kGrass, 4},
+    });
+}
+
+/// The walls and roof of a passage, from the foot of the right wall over the top to the left one,
+/// so that it faces in. It starts a little under the floor's edge, so that no gap shows.
+Mesh passageWalls(const Path& path, const Bore& bore, uint32_t seed) {
+    const float w = bore.halfWidth;
+    const float h = bore.height;
+    const std::vector<Vec2> section = {
+        {-w - 2, -1},       {-w - 6, h * 0.25f},   {-w - 4, h * 0.55f},   {-w * 0.7f, h * 0.85f},
+        {-w * 0.3f, h},     {w * 0.3f, h * 1.02f}, {w * 0.7f, h * 0.85f}, {w + 4, h * 0.55f},
+        {w + 6, h * 0.25f}, {w + 2, -1},
+    };
+    const int segments = std::max(_sMath::toInt(path.length() / 12), 4);
+    return sweep(section, path, segments, kSlate)
+        .roughened(5, seed)
+        .faceted()
+        .paintedFaces([seed](const Vertex& vertex) {
+            const float n = noise(vertex.position * 0.05f, seed);
+            return mix(mix(kCharcoal, kSlate, 0.6f), mix(kStone, kClay, 0.3f), 0.5f + 0.5f * n);
+        });
+}
+
+/// The pipe that the water wore: round, with a channel at its bottom.
+Mesh chutePipe(const Path& path, float radius, uint32_t seed) {
+    // Round from its bottom, where the course runs, up the right side, over the top and down the
+    // left, so that it faces in.
+    std::vector<Vec2> section;
+    constexpr int kSides = 14;
+    for (int i = 0; i <= kSides; ++i) {
+        const float angle = _sMath::PI2 * float(i) / kSides;
+        section.push_back({-radius * std::sin(angle), radius - radius * std::cos(angle)});
+    }
+    const int segments = std::max(_sMath::toInt(path.length() / 10), 4);
+    return sweep(section, path, segments, kSlate)
+        .roughened(2, seed)
+        .faceted()
+        .paintedFaces([seed](const Vertex& vertex) {
+            const float n = noise(vertex.position * 0.08f, seed);
+            return mix(mix(kSlate, kTeal, 0.15f), mix(kStone, kSandstone, 0.3f), 0.4f + 0.4f * n);
+        });
+}
+
+/// Spikes of dripstone on the floor and, hanging, from the roof.
+Mesh dripstone(const Path& path, const Bore& bore, float density, uint32_t seed) {
+    Random random(seed);
+    Mesh mesh;
+    const float length = path.length() - 2 * kOverlap;
+    for (float along = random.between(0, 20); along < length;
+         along += random.between(18, 30) / density) {
+        for (const float side : {1.0f, -1.0f}) {
+            if (random.chance(0.6f)) {
+                const float left = side * random.between(bore.halfWidth * 0.55f, bore.halfWidth);
+                const float height = random.between(8, 26);
+                mesh += cone(random.between(2.5f, 5), height, mix(kStone, kSandstone, 0.3f), 6)
+                            .roughened(0.6f, random.next())
+                            .placed(path.beside(along + kOverlap, left, -1));
+            }
+            if (random.chance(0.5f)) {
+                const float left = side * random.between(6, bore.halfWidth * 0.7f);
+                const float height = random.between(8, 22);
+                mesh += cone(random.between(2, 4), height, mix(kSlate, kStone, 0.5f), 6)
+                            .turned({180, 0, 0})
+                            .placed(path.beside(along + kOverlap, left, bore.height * 0.92f));
+            }
+        }
+        if (random.chance(0.3f)) {
+            const float side = random.chance(0.5f) ? 1.0f : -1.0f;
+            mesh += boulders(random.between(8, 14), random.next(), kSlate, kStone)
+                        .placed(path.beside(along + kOverlap, side * bore.halfWidth * 0.7f));
+        }
+    }
+    return mesh.faceted();
+}
+
+/// Cliffs, fallen rock and dead trees along the valley.
+Mesh valleySides(const Path& path, float from, uint32_t seed) {
+    Random random(seed);
+    Mesh mesh;
+    const float length = path.length() - 2 * kOverlap;
+    for (float along = random.between(0, 20); along < length; along += random.between(30, 50)) {
+        for (const float side : {1.0f, -1.0f}) {
+            mesh += crag(random.between(40, 70), random.between(80, 200), random.next(), kSandstone,
+                         kOlive)
+                        .placed(path.beside(along + kOverlap, side * random.between(from + 30, 160),
+                                            -10),
+                                random.between(0, 360));
+            if (random.chance(0.5f)) {
+                mesh += boulders(random.between(8, 16), random.next(), kSandstone, kOlive)
+                            .placed(path.beside(along + kOverlap, side * random.between(22, from)));
+            }
+            if (random.chance(0.35f)) {
+                mesh += deadTree(random.between(30, 50), random.next())
+                            .placed(path.beside(along + kOverlap, side * random.between(26, from)));
+            } else if (random.chance(0.5f)) {
+                mesh += bush(random.between(10, 16), random.next(), kOlive)
+                            .placed(path.beside(along + kOverlap, side * random.between(20, from)));
+            }
+        }
+    }
+    return mesh;
+}
+
+/// The rim: grass, scattered trees, and rocks at the edge of the drop.
+Mesh rimSides(const Path& path, uint32_t seed) {
+    Random random(seed);
+    Mesh mesh;
+    const float length = path.length() - 2 * kOverlap;
+    for (float along = random.between(0, 20); along < length; along += random.between(24, 40)) {
+        for (const float side : {1.0f, -1.0f}) {
+            const Vec3 at = path.beside(along + kOverlap, side * random.between(30, 110));
+            switch (random.below(4)) {
+            case 0:
+                mesh += tree(random.between(50, 80), random.next(), kOlive).placed(at);
+                break;
+            case 1:
+                mesh += boulders(random.between(10, 18), random.next(), kSandstone).placed(at);
+                break;
+            case 2:
+                mesh += bush(random.between(10, 16), random.next(), kJungle).placed(at);
+                break;
+            default:
+                mesh += grass(random.between(6, 10), random.next()).placed(at);
+                break;
+            }
+        }
+    }
+    return mesh;
+}
+
+Matrix facing(const Vec3& at, const Vec3& toward) {
+    const Vec3 look = toward - at;
+    return rotation({0, std::atan2(look.x, look.z) * 180 / _sMath::PI, 0}).withTranslation(at);
+}
+
+void addPoint(AreaSet& area, const char* kind, int& label, const Matrix& frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "nrm__%s%02d", kind, label++);
+    area.point(name, frame);
+}
+
+/// Where enemies come from: the floor ahead and beside the way, the walls, the roof, the air.
+void enemyPoints(AreaSet& area, const Path& course, const Bore& bore, bool underground) {
+    const float length = course.length();
+    int label = 1;
+    for (const float percent : {15.0f, 40.0f, 65.0f, 90.0f}) {
+        const float along = length * percent / 100;
+        const Vec3 centre = course.at(along);
+        for (const float side : {1.0f, -1.0f}) {
+            for (const float out : {0.45f, 0.8f}) {
+                const Vec3 at = course.beside(along + 30 * out, side * bore.halfWidth * out);
+                addPoint(area, "floor", label, facing(at, centre));
+                // The kinds that look for points of their own: leeches and rolling bugs.
+                addPoint(area, out < 0.5f ? "lee" : "dngz01_", label, facing(at, centre));
+            }
+            const float wallUp = underground ? bore.height * 0.4f : 40;
+            const Vec3 wall = course.beside(along + 20, side * (bore.halfWidth - 2), wallUp);
+            addPoint(area, "wall", label, facing(wall, centre));
+            addPoint(area, "leew03_", label, facing(wall, centre));
+        }
+        const float roof = underground ? bore.height * 0.85f : 70;
+        const Vec3 overhead = course.beside(along + 40, 0, roof);
+        addPoint(area, "roof", label, facing(overhead, centre));
+        addPoint(area, "leew04_", label, facing(overhead, centre));
+        addPoint(
+            area, "tnb", label,
+            facing(course.beside(along + 50, 15, underground ? bore.height * 0.5f : 30), centre));
+        addPoint(
+            area, "air", label,
+            facing(course.beside(along + 60, 0, underground ? bore.height * 0.5f : 40), centre));
+    }
+}
+
+/// The small stalactites over the way through the hall, and the great one at its end.
+void stalactites(AreaSet& area, const Path& course, const Bore& bore) {
+    const float length = course.length();
+    for (int i = 0; i < 8; ++i) {
+        const float along = length * (0.2f + 0.07f * float(i));
+        const float left = (i % 2 == 0 ? 1.0f : -1.0f) * float(6 + 4 * (i % 3));
+        char name[32];
+        std::snprintf(name, sizeof name, "esp__shounyu%02d", i + 1);
+        area.point(name, Matrix::fromTranslation(course.beside(along, left, bore.height * 0.6f)));
+    }
+    area.point("esp__dainyu01",
+               Matrix::fromTranslation(course.beside(length * 0.85f, 0, bore.height * 0.7f)));
+}
+
+void underground(AreaSet& area, const cave::AreaShape& shape, const Path& course, uint32_t seed) {
+    const Path path = overlapping(course);
+    const Bore bore = boreOf(shape.look);
+    if (shape.look == Look::Chute) {
+        const Mesh pipe = chutePipe(path, bore.halfWidth, seed);
+        area.model(pipe, {.shader = shader::kGround}).land(pipe, kFloor);
+        enemyPoints(area, course, {bore.halfWidth, bore.halfWidth * 2}, true);
+        return;
+    }
+    const Terrain land(path, caveFloor(bore.halfWidth), 20, seed);
+    const Mesh floor = land.mesh();
+    area.model(floor, {.shader = shader::kGround}).land(floor, kFloor);
+    const Mesh walls = passageWalls(path, bore, seed);
+    area.model(walls, {.shader = shader::kScenery}).land(walls, kRockFace);
+    area.model(dripstone(path, bore, shape.look == Look::Hall ? 1.4f : 1, seed * 31),
+               {.shader = shader::kScenery});
+    enemyPoints(area, course, bore, true);
+}
+
+void overground(AreaSet& area, const cave::AreaShape& shape, const Path& course, uint32_t seed) {
+    const Path path = overlapping(course);
+    const std::vector<Contour> contours = shape.look == Look::Canyon  ? valleyFloor()
+                                          : shape.look == Look::Slope ? slopeFloor()
+                                                                      : rimFloor();
+    const Terrain land(path, contours, 20, seed);
+    const Mesh ground = land.mesh();
+    area.model(ground, {.shader = shader::kGround}).land(ground, kFloor);
+    if (shape.look == Look::Ledge) {
+        area.model(rimSides(path, seed * 13), {.shader = shader::kScenery});
+    } else {
+        area.model(valleySides(path, shape.look == Look::Slope ? 40 : 60, seed * 13),
+                   {.shader = shader::kScenery});
+    }
+    enemyPoints(area, course, {40, 70}, false);
+}
+
+} // namespace
+
+HVZ_RECIPE(caveStage) {
+    StageSet stage(kStage3);
+    uint32_t seed = 23;
+    for (const cave::AreaShape& shape : cave::kShapes) {
+        const Path course = cave::courseOf(shape);
+        AreaSet& area = stage.area(shape.part, course);
+        for (const char* alias : shape.aliases) {
+            if (alias) {
+                area.alsoCalled(alias);
+            }
+        }
+        const bool isUnderground =
+            shape.look == Look::Tunnel || shape.look == Look::Hall || shape.look == Look::Chute;
+        if (isUnderground) {
+            underground(area, shape, course, seed);
+        } else {
+            overground(area, shape, course, seed);
+        }
+        if (std::string_view(shape.part) == cave::kDripstone) {
+            stalactites(area, course, boreOf(shape.look));
+        }
+        ++seed;
+    }
+    addFarModel(stage.scene(), kStage3);
+    stage.addTo(out, Bank::Stage3);
+}
+
+} // namespace content

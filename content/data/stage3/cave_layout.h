@@ -1,0 +1,52 @@
+#pragma once
+
+#include "content/kit/model/path.h"
+#include "game/stage/stages/stage3/cave_areas.h"
+
+#include <array>
+
+namespace cave {
+
+/// What an area is made of.
+enum class Look {
+    Tunnel, ///< A passage of rock, floor, walls and roof.
+    Hall,   ///< A wide and high one.
+    Chute,  ///< A round pipe worn by water, which the players slide down.
+    Canyon, ///< The valley floor between cliffs, under the sky.
+    Slope,  ///< The steep side of the valley, which they climb.
+    Ledge,  ///< The high rim, open to the far hills.
+};
+
+/// How one area runs. Positive turns and sways are to the left.
+struct AreaShape {
+    const char* part;
+    Look look;
+    float length;
+    float turn;  ///< Degrees, over the middle of the area.
+    float sway;  ///< Degrees of an S-bend on top of it.
+    float climb; ///< Units up over the middle; negative down. The ends stay level.
+    /// Other names under which the cut scenes ask for this scenery.
+    std::array<const char*, 2> aliases = {};
+};
+
+inline constexpr std::array<AreaShape, kParts.size()> kShapes = {{
+    {kMouth, Look::Tunnel, 240, 30, 4, -4},     {kParts[1], Look::Tunnel, 220, -45, 0, -10},
+    {kParts[2], Look::Hall, 240, 40, 3, 0},     {kParts[3], Look::Tunnel, 220, -45, -4, -8},
+    {kDoorRoom, Look::Hall, 200, 30, 0, 0},     {kParts[5], Look::Tunnel, 220, -50, 0, 6},
+    {kChuteTop, Look::Tunnel, 200, 35, 0, -6},  {kParts[7], Look::Chute, 260, -45, 0, -60},
+    {kChuteLoop, Look::Chute, 240, 40, 8, -70}, {kParts[9], Look::Chute, 260, -45, 0, -60},
+    {kDripstone, Look::Hall, 260, 35, 3, 0},    {kParts[11], Look::Tunnel, 220, -45, 0, 4},
+    {kParts[12], Look::Tunnel, 220, 40, 5, -6}, {kGalleryLoop, Look::Hall, 220, -40, 0, 0},
+    {kParts[14], Look::Hall, 200, 45, 0, 6},    {kParts[15], Look::Hall, 220, -40, 3, -6},
+    {kCaveExit, Look::Tunnel, 220, 30, 0, 8},   {kParts[17], Look::Canyon, 240, -16, 4, 0},
+    {kParts[18], Look::Canyon, 240, 20, 0, -6}, {kValleyFloor, Look::Canyon, 260, -12, 4, 0},
+    {kCliff, Look::Slope, 240, 0, 0, 110},      {kParts[21], Look::Slope, 220, 14, 0, 80},
+    {kParts[22], Look::Canyon, 240, -20, 3, 6}, {kParts[23], Look::Canyon, 240, 16, 0, 0},
+    {kRebase, Look::Ledge, 240, 0, 0, 0},       {kParts[25], Look::Ledge, 240, -22, 3, 4},
+    {kParts[26], Look::Ledge, 240, 18, 0, 0},   {kLedge, Look::Ledge, 360, 0, 0, 0},
+}};
+
+/// The area's course: straight and level at both ends, bending and climbing in between.
+kit::Path courseOf(const AreaShape& shape);
+
+} // namespace cave
