@@ -67,8 +67,10 @@ std::vector<Contour> groundOf(Look look) {
             {160, 24, kJungle, 8},
             {128, 4, kGrass, 1.5f},
             {114, park::kWaterLevel + 1, kSand},
-            {102, park::kWaterLevel - 5, kSand},
-            {32, park::kWaterLevel - 6, kSand},
+            {100, park::kWaterLevel - 8, kSand},
+            {84, park::kWaterLevel - 40, kSand},
+            {46, park::kWaterLevel - 40, kSand},
+            {30, park::kWaterLevel - 8, kSand},
             {19, park::kWaterLevel + 1, kSand},
             {12, 0, kClay},
             {0, 0, kClay},
@@ -315,7 +317,7 @@ void enemyPoints(AreaSet& area, const ParkBuilder& park, const Path& course, Loo
 }
 
 /// Where the way ends: a square of old paving before the mound on which the plant stands.
-void plantsLair(AreaSet& area, const Path& course) {
+void plantsLair(AreaSet& area) {
     Random random(57);
     const Vec3 root = {0, 0, -346};
     Mesh mound = heightField(
@@ -341,7 +343,48 @@ void plantsLair(AreaSet& area, const Path& course) {
     stone += temple(120).placed(root + Vec3(0, 0, -150), 0);
     area.model(mound, {.shader = shader::kGround}).land(mound, colli::kLand | colli::kSoil);
     area.model(overgrown(stone, kMoss), {.shader = shader::kScenery});
-    (void)course;
+}
+
+/// The villa of the landing, round which the fleas' third swarm gathers, in three places.
+void fleaVilla(AreaSet& area, const ParkBuilder& park) {
+    const float alongs[] = {110, 150, 190};
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 at = park.spot({alongs[i], i == 1 ? -45.0f : 45.0f}) + Vec3(0, 12, 0);
+        char name[40];
+        std::snprintf(name, sizeof name, "nrm__flen01villa%02d", i + 1);
+        area.point(name, facing(at, park.spot({alongs[i] - 60, 0})));
+    }
+}
+
+/// The signboards of the park's gate, the one that drops by itself, and the two wings of the gate
+/// that the elephant bursts open. The straight area keeps them square to the way.
+void signboards(AreaSet& area, const ParkBuilder& park) {
+    struct Board {
+        const char* name;
+        float along;
+        float left;
+    };
+    constexpr Board kBoards[] = {
+        {"esp__mon01a", 40, 20},   {"esp__mon01b", 65, -22}, {"esp__mon01c", 90, 19},
+        {"esp__mon01d", 125, -20}, {"esp__mon02a", 150, 0},  {"esp__mon02b", 150, 0},
+    };
+    for (const Board& board : kBoards) {
+        const Vec3 at = park.spot({board.along, board.left});
+        area.point(board.name, facing(at, park.spot({board.along - 80, 0})));
+    }
+}
+
+/// The river's pool where the small fish rise, and the four places over the way to which they
+/// leap, one after the other.
+void fishPool(AreaSet& area, const Path& course) {
+    const float along = 140;
+    area.point("nrm__fshz01villa01a",
+               facing(course.beside(along, 55, park::kWaterLevel), course.at(along - 40)));
+    const char* const leaps[] = {"a01", "b01", "c01", "d01"};
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 at = course.beside(along - 10 - 8 * float(i), 40 - 12 * float(i), 22);
+        area.point(std::string("rly__fshz01villa01a_") + leaps[i], facing(at, course.at(0)));
+    }
 }
 
 } // namespace
@@ -380,14 +423,20 @@ HVZ_RECIPE(parkStage) {
             builder.verges(14, 30);
             break;
         }
+        if (std::string_view(shape.part) == park::kLanding) {
+            fleaVilla(area, builder);
+        }
         if (std::string_view(shape.part) == park::kGate) {
-            builder.gatewayAt(60);
-            builder.gatewayAt(course.length() - 40);
+            builder.gatewayAt(150);
+            signboards(area, builder);
+        }
+        if (index == park::kFishPool) {
+            fishPool(area, course);
         }
         builder.swayingPlants(5);
         enemyPoints(area, builder, course, look);
         if (std::string_view(shape.part) == park::kPlantsLair) {
-            plantsLair(area, course);
+            plantsLair(area);
         }
         ++seed;
     }

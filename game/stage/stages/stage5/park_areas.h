@@ -28,6 +28,7 @@ enum class Look { Village, Park, River, Ruin };
 inline constexpr size_t kFirstPark = 6;  ///< Beyond the gates, the overgrown park.
 inline constexpr size_t kFirstRiver = 9; ///< The river runs beside the road from here.
 inline constexpr size_t kFirstRuin = 15; ///< The ruin, from the re-base on.
+inline constexpr size_t kFishPool = 10;  ///< Where the small fish leap at the players.
 
 constexpr Look lookOf(size_t area) {
     if (area >= kFirstRuin) {

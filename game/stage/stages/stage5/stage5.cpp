@@ -15,9 +15,17 @@ using namespace park;
 
 namespace {
 
-constexpr float kWalk = 150;
-constexpr float kElephant = 200;
+constexpr float kWalk = 170;
+constexpr float kElephant = 230;
 constexpr float kSlow = 100;
+
+/// One enemy at a time sets upon the players, and the next waits so long after it: the
+/// spiders of the park bite hard.
+constexpr int32_t kAttackGap = 150;
+
+/// How far into the last area the ride stops before the plant, in percent.
+constexpr float kPlantStandOff = 30;
+constexpr size_t kLastArea = kParts.size() - 1;
 
 // The action sequences of the park: the spider's return, and the climb onto the elephant.
 constexpr int32_t kSequenceSpiderReturns = 7;
@@ -27,15 +35,35 @@ constexpr int32_t kSequenceMounting = 8;
 constexpr float kSpiderReturnsSeconds = 20;
 constexpr float kMountingSeconds = 12;
 
+// The scenes of the park's people and plants: the guide on the elephant's neck, the spores that
+// drift round the players, and the plant's tentacles round its root in the next area.
+constexpr int32_t kObjScene = 1;
+constexpr int32_t kObjStage = 5;
+constexpr int32_t kSceneGuideOnTheNeck = 33;
+constexpr int32_t kSceneGuideHoldsOn = 41;
+constexpr int32_t kSceneSpores = 90;
+constexpr int32_t kSceneSporesSettle = 91;
+constexpr int32_t kSceneTentacles = 100;
+
+// The fleas' third swarm flies its course round the villa of the landing, from these data ids.
+constexpr int32_t kFleaVillaSwarm = 2;
+constexpr int32_t kFleaVillaKey = 9;
+constexpr const char* kFleaVilla[] = {
+    "parts01a__nrm__flen01villa01", "parts01a__nrm__flen01villa02", "parts01a__nrm__flen01villa03"};
+/// The small fish that rise in the river's pool and leap at the players over the way.
+constexpr int32_t kFishOfThePool = 6;
+constexpr float kFishLeaps = 3;
+// The stage-5 spiders curl up and throw themselves at the players.
+constexpr int32_t kSpiderMissile = 12;
+constexpr int32_t kMissileGroup = 2;
+
 // The scenes that no entry starts: the heliport, and the plant rising over it.
 constexpr int32_t kSceneHeliport = 87;
 constexpr int32_t kScenePlantRises = 88;
 constexpr int32_t kPlantRisesScenes = 4;
 
-// Where enemies come from: the undergrowth and the yards beside the way, the trees over it, and
-// the river.
+// Where enemies come from: the undergrowth and the yards beside the way, and the river.
 constexpr char kGround[] = "ground";
-constexpr char kTrees[] = "tree";
 constexpr char kWater[] = "water";
 
 /// A kind that this build lacks is left out, so that the park still plays from end to end.
@@ -67,6 +95,21 @@ Script& waterBugs(Script& script, int32_t count, int32_t group = 0) {
     return wave(script, {.kind = kEnemyLethocerus, .count = count, .group = group}, kWater);
 }
 
+Script& missileSpiders(Script& script, int32_t count) {
+    return wave(script, {.kind = kEnemySpider5, .count = count, .group = kMissileGroup}, kGround);
+}
+
+Script& fish(Script& script, int32_t count) {
+    return wave(
+        script,
+        {.kind = kEnemyFishMicro, .count = count, .variety = kFishOfThePool, .value = kFishLeaps},
+        "nrm__fshz01villa01a");
+}
+
+Script& scene(Script& script, int32_t number) {
+    return script.object({kObjScene, kObjStage, number});
+}
+
 /// Holds the steps after it until the wave is down, or for so long at most.
 Script& standAndFight(Script& script, float seconds) {
     return script.waitUntilCleared({.atMostSeconds = seconds});
@@ -76,6 +119,9 @@ Script& standAndFight(Script& script, float seconds) {
 
 void describeStage5(StageBuilder& stage) {
     stage.preloadAll(kPreloadStage5, {"stage5:"});
+    for (int32_t i = 0; i < 3; ++i) {
+        stage.keyAt(kEnemyFlea, kFleaVillaKey + i, kFleaVilla[i]);
+    }
 
     std::vector<AreaBuilder> areas;
     for (const char* part : kParts) {
@@ -83,59 +129,63 @@ void describeStage5(StageBuilder& stage) {
     }
     const auto script = [&](size_t area) { return areas[area].script(); };
 
-    // The landing: the opening plays, and the players set off on foot into the village.
+    // The landing: the opening plays, and the players set off on foot into the village, where
+    // the fleas swarm round the villa.
     {
         Script s = script(0);
-        s.progress(0).ride(kRideWalk).lookHome(-4, 0).attackLimit(3, 3).waitForCutScenes();
+        s.progress(0).ride(kRideWalk).lookHome(-4, 0).attackLimit(1, 2).attackInterval(kAttackGap);
+        s.waitForCutScenes();
         s.directAndWait(kEntryIntoThePark, 2).speed(kWalk, 90);
-        s.at(25);
-        spiders(s, 3);
-        s.at(60);
-        fleas(s, 1);
+        s.at(15);
+        spiders(s, 2);
+        s.at(40);
+        wave(s, {.kind = kEnemyFlea, .variety = kFleaVillaSwarm}, "flen01villa01");
     }
-    // The village: its yards are full of them.
+    // The village: its yards are full of them, and some come down from the roofs and the trees
+    // and throw themselves at the players.
     {
         Script s = script(1);
         s.progress(8).at(10).direct(kEntryParkView).at(30);
-        spiders(s, 3);
-        s.at(70);
-        fleas(s, 1);
+        spiders(s, 2);
         Script square = script(2);
-        square.progress(15).at(20).stop(45);
-        spiders(square, 4);
-        standAndFight(square, 12).speed(kWalk);
-        square.at(70);
-        fleas(square, 1);
+        square.progress(15).at(15).stop(45);
+        missileSpiders(square, 2).wait(3).enemyCommand(kEnemySpider5, kSpiderMissile);
+        spiders(square, 2);
+        standAndFight(square, 10).speed(kWalk);
     }
     // The great spider comes back: the prompts carry the players out of its reach.
     {
         Script s = script(3);
-        s.progress(22).at(30).stop(40).killEnemies().wait(1).actionSequence(kSequenceSpiderReturns);
+        s.progress(22).at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceSpiderReturns);
         s.wait(kSpiderReturnsSeconds).waitForCutScenes().speed(kWalk);
     }
-    // The elephant: it is sighted, the players climb on, and it rises and rams the gates.
+    // The elephant: it is sighted, the players climb on, and it rises, with the guide on its
+    // neck, and rams the gates.
     {
         Script s = script(4);
-        s.progress(30).at(20);
-        spiders(s, 3);
-        s.at(45).direct(kEntryElephantSighted).stop(45);
-        standAndFight(s, 10).wait(2).actionSequence(kSequenceMounting);
+        s.progress(30).at(15);
+        spiders(s, 2);
+        s.at(40).direct(kEntryElephantSighted).stop(45);
+        standAndFight(s, 8).wait(1).actionSequence(kSequenceMounting);
         s.wait(kMountingSeconds).waitForCutScenes();
-        s.directAndWait(kEntryElephantRises, 5).speed(kElephant, 90);
+        s.directAndWait(kEntryElephantRises, 5);
+        scene(s, kSceneGuideOnTheNeck).speed(kElephant, 90);
         Script gate = script(5);
-        gate.progress(36).at(15).direct(kEntryElephantRams);
-        spiders(gate, 3);
+        gate.progress(36).at(10);
+        spiders(gate, 2);
+        gate.at(55).direct(kEntryElephantRams);
     }
-    // The overgrown park.
+    // The overgrown park: spores drift round the players, and the frogs come out of the grass.
     {
         Script s = script(6);
         s.progress(42).at(10).direct(kEntryRiverAhead).at(40);
-        spiders(s, 4);
+        spiders(s, 2);
         Script on = script(7);
-        on.at(20).direct(kEntrySpores).at(40);
+        on.at(10).direct(kEntrySpores);
+        scene(on, kSceneSpores).at(40);
         fleas(on, 1);
         on.at(75);
-        spiders(on, 3);
+        frogs(on, 2);
         Script last = script(8);
         last.progress(50).at(30);
         frogs(last, 3);
@@ -143,51 +193,53 @@ void describeStage5(StageBuilder& stage) {
     // The river: the elephant wades along its edge, and the water comes alive.
     {
         Script s = script(9);
-        s.at(10).direct(kEntryWading).at(30);
+        s.at(5).direct(kEntryWading);
+        scene(s, kSceneSporesSettle).at(30);
         waterBugs(s, 2);
         s.at(65);
-        frogs(s, 3);
-        Script bend = script(10);
-        bend.progress(58).at(20).speed(kSlow, 50);
-        waterBugs(bend, 2);
-        spiders(bend, 2);
-        standAndFight(bend, 10).speed(kElephant);
+        frogs(s, 2);
+        Script pool = script(kFishPool);
+        pool.progress(58).at(10).speed(kSlow, 50);
+        fish(pool, 5);
+        pool.at(40);
+        waterBugs(pool, 2);
+        standAndFight(pool, 8).speed(kElephant);
         Script reach = script(11);
-        reach.at(30);
-        frogs(reach, 4);
+        scene(reach, kSceneGuideHoldsOn).at(30);
+        frogs(reach, 3);
         Script on = script(12);
         on.progress(66).at(20);
-        waterBugs(on, 3);
-        on.at(60);
-        fleas(on, 1);
+        waterBugs(on, 2);
         Script wide = script(13);
         wide.at(5).show(3, 2, true).direct(kEntryRiverSound).at(30);
-        spiders(wide, 3);
+        spiders(wide, 2);
         frogs(wide, 2);
         Script away = script(14);
         away.progress(74).at(20).direct(kEntryTowerSighted);
         waterBugs(away, 2);
         away.at(60).direct(kEntryRiverFades);
     }
-    // The world is moved back to its origin, where nothing is about; then the ruin.
+    // The world is moved back to its origin, where nothing is about; then the ruin, where the
+    // plant's tentacles stand round its root ahead.
     {
         Script s = script(kFirstRuin);
         s.at(50).show(3, 2, false).rebase().speed(kElephant, 60);
         Script ruin = script(16);
         ruin.progress(82).at(10).direct(kEntryLookUpTheTower).at(30);
-        spiders(ruin, 4);
-        ruin.at(60).direct(kEntryParkTalk);
+        spiders(ruin, 2);
+        ruin.at(55).direct(kEntryParkTalk);
+        scene(ruin, kSceneTentacles);
         fleas(ruin, 1);
     }
     // The heliport: the plant has grown over it. Its arms and flowers fight for it; the first two
     // times that it gives way the players are told to go on, and the drum ends it.
     {
-        Script s = script(17);
+        Script s = script(kLastArea);
         s.progress(90).at(10);
-        spiders(s, 4, 1);
-        s.at(30).stop(60);
-        standAndFight(s, 12).cutScenes(kSceneHeliport).direct(kEntryTakeOff);
-        s.cutScenes(kScenePlantRises, kPlantRisesScenes).bossMusic().attackLimit(4, 4);
+        spiders(s, 2, 1);
+        s.at(kPlantStandOff).stop(60);
+        standAndFight(s, 10).cutScenes(kSceneHeliport).ride(kRideWalk).direct(kEntryTakeOff);
+        s.cutScenes(kScenePlantRises, kPlantRisesScenes).bossMusic();
         wave(s, {.kind = kEnemyBossPlant}, kGround);
         s.wait(3).direct(kEntryPlantGrabs);
         s.waitForSignal().direct(kEntryBreakFree).enemyCommand(kEnemyBossPlant, 0);
