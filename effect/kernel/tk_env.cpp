@@ -16,8 +16,6 @@ TkEnv* g_pEnv = nullptr;
 TkEnv::TkEnv(_sSceneManager* sceneManager)
     : sceneManager_(sceneManager),
       primitives_(std::make_unique<_sPrimitive[]>(TK_ENV_PRIMITIVE_MAX)) {
-    textureStore_.reserve(kStoreBytes / sizeof(TkTextureVertex));
-    particleStore_.reserve(kStoreBytes / sizeof(TkParticleVertex));
     _sMatrixStack::initialize();
     _sDebug::putConsole("TkEnv::TkEnv() create _pTkCameraMap");
 }

@@ -122,8 +122,11 @@ public:
     void SetPrimitiveStoreType(uint32_t type) { storeType_ = type; }
     void SetPrimitiveStoreCorner(uint32_t stripLength) { storeCorner_ = stripLength; }
     void ResetPrimitiveStore();
-    void AddPrimitiveStoreVertex(const TkTextureVertex* vertex);
-    void AddPrimitiveStoreVertex(const TkParticleVertex* vertex);
+    void AddPrimitiveStoreVertex(const TkTextureVertex* vertex) { textureStore_.add(*vertex); }
+    void AddPrimitiveStoreVertex(const TkParticleVertex* vertex) { particleStore_.add(*vertex); }
+    /// Where the next particle vertex goes, to be built in place. Once the store is full, a place
+    /// whose vertex is dropped.
+    TkParticleVertex& NextParticleStoreVertex() { return particleStore_.next(); }
     /// Submits the vertices of the store's type and empties it.
     void EntryPrimitiveStore();
 
@@ -170,8 +173,26 @@ private:
     uint32_t primitiveCount_ = 0;
     uint32_t vertexCount_ = 0;
 
-    std::vector<TkTextureVertex> textureStore_;
-    std::vector<TkParticleVertex> particleStore_;
+    /// Vertices of one kind, in room made at the start. Here, so that the modules' loops that fill
+    /// it take it in and write each vertex straight to its place.
+    template <class Vertex>
+    struct Store {
+        static constexpr uint32_t kCapacity = kStoreBytes / sizeof(Vertex);
+
+        void add(const Vertex& vertex) {
+            if (count < kCapacity) {
+                vertices[count++] = vertex;
+            }
+        }
+        Vertex& next() { return count < kCapacity ? vertices[count++] : dropped; }
+
+        std::unique_ptr<Vertex[]> vertices = std::make_unique<Vertex[]>(kCapacity);
+        uint32_t count = 0;
+        Vertex dropped;
+    };
+
+    Store<TkTextureVertex> textureStore_;
+    Store<TkParticleVertex> particleStore_;
     uint32_t storeType_ = kTextureVertices;
     uint32_t storeCorner_ = 0;
 };

@@ -14,13 +14,6 @@ namespace {
 
 uint32_t refusedMatrixPushes = 0;
 
-template <class Vertex>
-void store(std::vector<Vertex>& vertices, const Vertex& vertex) {
-    if (vertices.size() < TkEnv::kStoreBytes / sizeof(Vertex)) {
-        vertices.push_back(vertex);
-    }
-}
-
 } // namespace
 
 void TkEnv::PushMatrix() {
@@ -115,27 +108,19 @@ bool TkEnv::consumePrimitive(uint32_t vertexCount) {
 }
 
 void TkEnv::ResetPrimitiveStore() {
-    textureStore_.clear();
-    particleStore_.clear();
+    textureStore_.count = 0;
+    particleStore_.count = 0;
     storeCorner_ = 0;
-}
-
-void TkEnv::AddPrimitiveStoreVertex(const TkTextureVertex* vertex) {
-    store(textureStore_, *vertex);
-}
-
-void TkEnv::AddPrimitiveStoreVertex(const TkParticleVertex* vertex) {
-    store(particleStore_, *vertex);
 }
 
 void TkEnv::EntryPrimitiveStore() {
     if (storeType_ == kTextureVertices) {
-        TkPrimitiveSetTextureVertex(textureStore_.data(),
-                                    static_cast<int32_t>(textureStore_.size()),
+        TkPrimitiveSetTextureVertex(textureStore_.vertices.get(),
+                                    static_cast<int32_t>(textureStore_.count),
                                     static_cast<int32_t>(storeCorner_));
     } else {
-        TkPrimitiveSetParticleVertex(particleStore_.data(),
-                                     static_cast<int32_t>(particleStore_.size()));
+        TkPrimitiveSetParticleVertex(particleStore_.vertices.get(),
+                                     static_cast<int32_t>(particleStore_.count));
     }
     ResetPrimitiveStore();
 }

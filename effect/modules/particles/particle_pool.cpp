@@ -60,11 +60,6 @@ _sColor8 clampedBytes(const TkColorReal& c) {
     return {clamp(c.r), clamp(c.g), clamp(c.b), clamp(c.a)};
 }
 
-void move(_stParticlePV& particle, float step) {
-    particle.velocity += particle.acceleration * step;
-    particle.position += particle.velocity * step;
-}
-
 } // namespace
 
 ParticlePool::ParticlePool(ModuleBase& module, const ParticleLook& look,
@@ -165,7 +160,7 @@ void ParticlePool::_ParticlePreExec(float step) {
             particle.scaleTime =
                 look_.scaleLoops == 1 ? particle.scaleTime - scales_.length() : scales_.length();
         }
-        move(particle, step);
+        particle.move(step);
     }
     _DeleteParticle();
 }
@@ -206,38 +201,15 @@ void ParticlePool::drawBillboards() {
     TkEnv& env = *g_pEnv;
     beginPrimitive(kTkPrimitiveParticles);
     TkPrimitiveBeginParticleVertex();
-    advance([&](const _stParticlePV&, const TkParticleVertex& vertex, const _sVector2d&) {
-        env.AddPrimitiveStoreVertex(&vertex);
-    });
+    // As `advance`, with each vertex made where the store keeps it.
+    for (auto slot = live_.rbegin(); slot != live_.rend(); ++slot) {
+        _sVector2d scale = _sVector2d::one;
+        ::new (&env.NextParticleStoreVertex())
+            TkParticleVertex(_ParticleMainExec(slots_[*slot], scale));
+    }
+    step_ = 0;
     TkPrimitiveEndParticleVertex();
     TkPrimitiveEnd();
-}
-
-TkParticleVertex ParticlePool::_ParticleMainExec(_stParticlePV& particle, _sVector2d& scale) const {
-    TkUvRect uv;
-    if (paint_.animated == 1) {
-        _SetPatternAnimation(particle);
-        uv = _setUVParam(particle);
-    }
-    if (habits_.scales) {
-        particle.scaleTime += step_;
-        if (particle.scaleTime > scales_.length()) {
-            particle.scaleTime = look_.scaleLoops == 1 ? 0 : scales_.length();
-        }
-        scale = scales_.at(particle.scaleTime);
-    }
-    move(particle, step_);
-    if (flight_.turning >= habits_.alongPath) {
-        particle.angle = _Vector2Angle(particle.velocity);
-    }
-    _CheckDelete(particle, step_);
-    return {.position = particle.position,
-            .color = particle.dead ? _sColor8::zero : _getParticleColor(particle),
-            .width = scale.x * particle.width,
-            .height = scale.y * particle.height,
-            .uv = uv,
-            .angle = particle.angle,
-            .surface = paint_.surface};
 }
 
 void ParticlePool::_SetPatternAnimation(_stParticlePV& particle) const {
@@ -248,39 +220,6 @@ void ParticlePool::_SetPatternAnimation(_stParticlePV& particle) const {
     particle.cellTime = paint_.cellTime;
     particle.cell =
         cells_.next(particle.cell).value_or(paint_.cellsLoop ? paint_.startCell : paint_.endCell);
-}
-
-void ParticlePool::_CheckDelete(_stParticlePV& particle, float step) const {
-    const bool wasDead = particle.dead;
-    switch (flight_.end) {
-    case ParticleFlight::kByAge:
-        particle.endValue -= step;
-        particle.dead |= particle.endValue <= 0;
-        break;
-    case ParticleFlight::kWhenFast:
-        particle.dead |= particle.velocity.length() >= particle.endValue;
-        break;
-    case ParticleFlight::kWhenSlow:
-        particle.dead |= particle.velocity.length() <= particle.endValue;
-        break;
-    }
-    if (particle.dead && !wasDead) {
-        died_[static_cast<size_t>(&particle - slots_.data())] = 1;
-        ++deaths_;
-    }
-}
-
-_sColor8 ParticlePool::_getParticleColor(_stParticlePV& particle) const {
-    if (look_.useLeafColor) {
-        return module_.leafStatus().color.toClampedBytes();
-    }
-    const float length = colors_.length();
-    particle.colorTime += step_;
-    if (particle.colorTime >= length) {
-        const bool loops = paint_.colorLoops && length > kInstant;
-        particle.colorTime = loops ? std::fmod(particle.colorTime, length) : length;
-    }
-    return steadyColor_ ? *steadyColor_ : toBytes(colors_.at(particle.colorTime));
 }
 
 _sColor8 ParticlePool::toBytes(const TkColorReal& color) const {

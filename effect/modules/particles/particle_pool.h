@@ -20,6 +20,11 @@ struct _stParticlePV {
     int32_t angle = 0; ///< 65536 per turn.
     _sQuaternion orientation;
     bool dead = false; ///< It is drawn once more, invisibly.
+
+    void move(float step) {
+        velocity += acceleration * step;
+        position += velocity * step;
+    }
 };
 
 /// The particles of one module. They are born and swept in the exec pass, but move as they are
@@ -117,5 +122,67 @@ private:
     float step_ = 0;
     Vec3 cameraRight_, cameraUp_;
 };
+
+// In the header, so that the loops of `advance` take them in and build each vertex in place.
+inline void ParticlePool::_CheckDelete(_stParticlePV& particle, float step) const {
+    const bool wasDead = particle.dead;
+    switch (flight_.end) {
+    case ParticleFlight::kByAge:
+        particle.endValue -= step;
+        particle.dead |= particle.endValue <= 0;
+        break;
+    case ParticleFlight::kWhenFast:
+        particle.dead |= particle.velocity.length() >= particle.endValue;
+        break;
+    case ParticleFlight::kWhenSlow:
+        particle.dead |= particle.velocity.length() <= particle.endValue;
+        break;
+    }
+    if (particle.dead && !wasDead) {
+        died_[static_cast<size_t>(&particle - slots_.data())] = 1;
+        ++deaths_;
+    }
+}
+
+inline _sColor8 ParticlePool::_getParticleColor(_stParticlePV& particle) const {
+    if (look_.useLeafColor) {
+        return module_.leafStatus().color.toClampedBytes();
+    }
+    const float length = colors_.length();
+    particle.colorTime += step_;
+    if (particle.colorTime >= length) {
+        const bool loops = paint_.colorLoops && length > kInstant;
+        particle.colorTime = loops ? std::fmod(particle.colorTime, length) : length;
+    }
+    return steadyColor_ ? *steadyColor_ : toBytes(colors_.at(particle.colorTime));
+}
+
+inline TkParticleVertex ParticlePool::_ParticleMainExec(_stParticlePV& particle,
+                                                        _sVector2d& scale) const {
+    TkUvRect uv;
+    if (paint_.animated == 1) {
+        _SetPatternAnimation(particle);
+        uv = _setUVParam(particle);
+    }
+    if (habits_.scales) {
+        particle.scaleTime += step_;
+        if (particle.scaleTime > scales_.length()) {
+            particle.scaleTime = look_.scaleLoops == 1 ? 0 : scales_.length();
+        }
+        scale = scales_.at(particle.scaleTime);
+    }
+    particle.move(step_);
+    if (flight_.turning >= habits_.alongPath) {
+        particle.angle = _Vector2Angle(particle.velocity);
+    }
+    _CheckDelete(particle, step_);
+    return {.position = particle.position,
+            .color = particle.dead ? _sColor8::zero : _getParticleColor(particle),
+            .width = scale.x * particle.width,
+            .height = scale.y * particle.height,
+            .uv = uv,
+            .angle = particle.angle,
+            .surface = paint_.surface};
+}
 
 } // namespace fdm

@@ -124,4 +124,18 @@ TEST_F(PooledParticles, ASecondDrawOfAFrameMovesNothing) {
     EXPECT_EQ(again[0][0].position.x, 2);
 }
 
+TEST_F(PooledParticles, ASetOfThousandsIsSubmittedWhole) {
+    // The game's work buffer. The 10240 vertices that an environment counts are no limit: a set
+    // is bounded by the primitive store, 4266 particles.
+    _sPrimitive::initializeWorkBuffer(4 << 20, 2048);
+    constexpr int32_t kCount = 3000;
+    kit::fx::Block<fdm::ParticleBillboardPV> billboards;
+    billboards.look.poolSize = billboards.perEmission = kCount;
+    billboards.limit = {fdm::EmissionLimit::kCount, kCount};
+    billboards.flight.endValue = 100;
+    add(billboards, billboards);
+    start();
+    EXPECT_EQ(vertices(frame()), 6u * kCount);
+}
+
 } // namespace
