@@ -81,7 +81,8 @@ public:
         return at;
     }
 
-    /// The water under the flight, for shots and for whatever falls: drawn by the far ocean.
+    /// The water under the flight, for shots and for whatever falls: drawn by the far ocean. Flying
+    /// enemies keep to the air over it as over land.
     void water() {
         const Path& course = area_.course();
         const float length = course.length();
@@ -91,7 +92,7 @@ public:
             return sea(-kOverlap + u * (length + 2 * kOverlap), (v - 0.5f) * 2 * kHalfWidth);
         };
         const Mesh plane = surface(_sMath::toInt(length / 80) + 2, 8, point, kWater);
-        area_.land(plane, colli::kWater | colli::kWaterSurface);
+        area_.land(plane, colli::kWater | colli::kWaterSurface).land(plane, colli::kEnemyLand);
     }
 
     /// Islands of rock with a beach and palms, off both sides.

@@ -32,15 +32,25 @@ function(play result)
         message(FATAL_ERROR "the aiming bot with ${ARGN} did not finish the flight: ${report}")
     endif()
     string(JSON horseflies ERROR_VARIABLE noHorseflies GET "${report}" kills_by_kind horsefly)
-    if(noHorseflies)
+    string(JSON dragonflies ERROR_VARIABLE noDragonflies GET "${report}" kills_by_kind dragonfly)
+    if(noHorseflies OR noDragonflies)
         message(FATAL_ERROR "the flight's waves were not fought with ${ARGN}: ${report}")
     endif()
     set(${result} "${report}" PARENT_SCOPE)
 endfunction()
 
-# The last stage has no result of its own: the game goes on to its ending, and a stage that
-# finishes there has been cleared.
+# The last stage has no result screen of its own: the game goes on to its ending.
 foreach(players 1 2)
     play(report --players ${players} --bot aim)
 endforeach()
 play(report --players 1 --bot aim --miss-last-prompt)
+
+# The brood bites: the idle bot loses its lives over the sea.
+execute_process(COMMAND ${PLAYTEST} --stage 6 --players 1 --bot idle --no-draw
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+string(STRIP "${output}" output)
+string(REGEX REPLACE "^.*\n" "" report "${output}")
+string(JSON ended GET "${report}" ended)
+if(NOT ended STREQUAL "game_over")
+    message(FATAL_ERROR "the idle bot should lose over the sea: ${report}")
+endif()

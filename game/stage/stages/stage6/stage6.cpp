@@ -75,11 +75,14 @@ Script& horseflies(Script& script, int32_t count, const Approach& from, int32_t 
 }
 
 /// They come only while nothing else is about: the flight waits for the sky to clear first, as
-/// long as a wave is given at most.
-Script& dragonflies(Script& script, int32_t count, const Approach& from, int32_t group = 0) {
+/// long as a wave is given at most, and the horseflies that are still about then, far off, fly
+/// away. They fly in from above the camera, spread across it as they choose, to hover ahead of it.
+Script& dragonflies(Script& script, int32_t count, int32_t group = 0) {
     constexpr float kClearSkySeconds = 15;
-    script.waitUntilCleared({.atMostSeconds = kClearSkySeconds});
-    return wave(script, kEnemyDragonfly, count, from, group);
+    /// Up is their height over the camera; they are made just ahead of the ride, not on it.
+    constexpr Approach kFromAbove = {0, 60, 1};
+    script.waitUntilCleared({.atMostSeconds = kClearSkySeconds}).removeEnemies(kEnemyHorsefly);
+    return wave(script, kEnemyDragonfly, count, kFromAbove, group);
 }
 
 /// Holds the steps after it until the wave is down, or for so long at most.
@@ -110,9 +113,10 @@ void describeStage6(StageBuilder& stage) {
         s.ride(kRideHelicopter, kOnTheLadder);
         scene(s, kSceneRopeLadder).waitForCutScenes();
         scene(s, kScenePilot);
-        s.speed(kCruise, 120);
-        s.at(55);
+        s.speed(kCruise, 120).wait(2);
         horseflies(s, 3, {0, 10, 260});
+        s.at(60);
+        horseflies(s, 2, {-50, 20, 280});
         Script out = script(1);
         out.progress(8).at(20);
         horseflies(out, 4, {-40, 20, 300});
@@ -123,7 +127,7 @@ void describeStage6(StageBuilder& stage) {
     {
         Script s = script(2);
         s.progress(15).at(30).speed(kSlow, 60);
-        dragonflies(s, 3, {0, 0, 200});
+        dragonflies(s, 3);
         standAndFight(s, 15).speed(kCruise);
         Script on = script(3);
         on.progress(22).at(10).ride(kRideHelicopter, kBesideTheCabin);
@@ -135,7 +139,7 @@ void describeStage6(StageBuilder& stage) {
     {
         Script s = script(4);
         s.progress(30).at(20);
-        dragonflies(s, 4, {0, 10, 220});
+        dragonflies(s, 4);
         s.at(60);
         horseflies(s, 4, {0, 0, 280});
         Script reef = script(5);
@@ -145,7 +149,7 @@ void describeStage6(StageBuilder& stage) {
         Script islets = script(6);
         islets.progress(45).at(20);
         scene(islets, kScenePilotWaves);
-        dragonflies(islets, 3, {0, 20, 220});
+        dragonflies(islets, 3);
         islets.at(65);
         horseflies(islets, 4, {-40, 0, 280});
         Script wreck = script(7);
@@ -157,7 +161,7 @@ void describeStage6(StageBuilder& stage) {
         Script s = script(kBesideArea);
         s.progress(58).at(10).ride(kRideHelicopter, kBesideTheCabin);
         s.at(40);
-        dragonflies(s, 4, {0, -20, 220});
+        dragonflies(s, 4);
         s.at(75);
         horseflies(s, 4, {0, -30, 280});
         Script on = script(9);
@@ -171,19 +175,19 @@ void describeStage6(StageBuilder& stage) {
         Script s = script(10);
         s.progress(72).at(20).directAndWait(kEntryHoldFire, 1).direct(kEntryButterflySighted);
         s.wait(5.4f).bossMusic().attackLimit(5, 5);
-        dragonflies(s, 4, {0, 10, 220}, 1);
+        dragonflies(s, 4, 1);
         s.at(70);
         horseflies(s, 5, {0, 20, 300}, 1);
         Script brood = script(kSwarmArea);
         brood.progress(80).at(15);
         horseflies(brood, 6, {-60, 10, 260}, 1);
         brood.at(55);
-        dragonflies(brood, 5, {0, 20, 220}, 1);
+        dragonflies(brood, 5, 1);
         Script heaviest = script(kSwarmArea + 1);
         heaviest.progress(86).at(20).stop(90);
         horseflies(heaviest, 6, {40, 0, 260}, 1);
         standAndFight(heaviest, kBroodSeconds);
-        dragonflies(heaviest, 5, {0, 20, 220}, 1);
+        dragonflies(heaviest, 5, 1);
         standAndFight(heaviest, kBroodSeconds);
         horseflies(heaviest, 8, {-40, 10, 280}, 1);
         standAndFight(heaviest, kBroodSeconds).speed(kSlow, 60);
