@@ -31,21 +31,15 @@ struct LegShape {
     Shore shore;
 };
 
-constexpr std::array<LegShape, ocean::kParts.size()> kLegs = {{
+/// The legs whose scenery the others share, by their index in `ocean::kParts`.
+constexpr std::array<LegShape, 7> kLegs = {{
     {760, 0, 4, 10, Shore::Harbour},
     {700, 24, 0, 0, Shore::Islets},
     {680, -18, 5, 16, Shore::Islets},
     {720, 30, 0, -10, Shore::Stacks},
     {700, -26, -4, 0, Shore::Stacks},
     {680, 12, 6, 14, Shore::Reef},
-    {720, -30, 0, 0, Shore::Islets},
-    {700, 20, -5, -12, Shore::Reef},
-    {760, 0, 3, 0, Shore::Stacks},
-    {700, -16, 0, 10, Shore::Islets},
-    {720, 28, -4, 0, Shore::Open},
-    {760, -12, 0, 0, Shore::Open},
-    {700, 0, 4, 0, Shore::Open},
-    {800, 0, 0, 0, Shore::Open},
+    {800, -8, 0, 0, Shore::Open},
 }};
 
 /// The leg's course: the road's way of bending, straight and level at both ends, lifted to the
@@ -255,6 +249,11 @@ HVZ_RECIPE(oceanStage) {
         const Path course = courseOf(shape);
         AreaSet& area = stage.area(ocean::kParts[i], course);
         area.joinedAt(jointOf(course));
+        for (size_t other = 0; other < ocean::kParts.size(); ++other) {
+            if (other != i && ocean::kShapeOf[other] == i) {
+                area.alsoCalled(ocean::kParts[other]);
+            }
+        }
         SeaBuilder sea(area, seed * 7919);
         sea.water();
         switch (shape.shore) {

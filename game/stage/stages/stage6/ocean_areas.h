@@ -14,6 +14,11 @@ inline constexpr std::array<const char*, 14> kParts = {
     "parts04b", "parts05a", "parts05b", "parts06a", "parts06b", "parts07a", "parts07b",
 };
 
+/// Each area shows the scenery and flies the course of the one at this index: the later legs of
+/// the flight pass more of the same islets, stacks and reef, never two alike in a row.
+inline constexpr std::array<size_t, kParts.size()> kShapeOf = {0, 1, 2, 3, 4, 5, 6,
+                                                               5, 3, 2, 6, 1, 4, 6};
+
 inline constexpr size_t kBesideArea = 8;    ///< The players fight from beside the cabin here.
 inline constexpr size_t kSwarmArea = 11;    ///< The butterfly's brood.
 inline constexpr size_t kLastShotArea = 13; ///< Where the last shot is fired.

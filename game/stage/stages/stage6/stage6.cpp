@@ -100,8 +100,12 @@ void describeStage6(StageBuilder& stage) {
     stage.preloadAll(kPreloadStage6, {"stage6:"});
 
     std::vector<AreaBuilder> areas;
-    for (const char* part : kParts) {
-        areas.push_back(stage.area(part));
+    for (size_t i = 0; i < kParts.size(); ++i) {
+        AreaBuilder area = stage.area(kParts[i]);
+        if (kShapeOf[i] != i) {
+            area.shapedLike(kParts[kShapeOf[i]]);
+        }
+        areas.push_back(area);
     }
     const auto script = [&](size_t area) { return areas[area].script(); };
 
