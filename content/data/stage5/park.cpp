@@ -356,8 +356,8 @@ void fleaVilla(AreaSet& area, const ParkBuilder& park) {
     }
 }
 
-/// The signboards of the park's gate, the one that drops by itself, and the two wings of the gate
-/// that the elephant bursts open. The straight area keeps them square to the way.
+/// The two wings of the park's gate, which the elephant bursts open, the signboards beyond it and
+/// the one that drops by itself. The straight area keeps them square to the way.
 void signboards(AreaSet& area, const ParkBuilder& park) {
     struct Board {
         const char* name;
@@ -365,8 +365,8 @@ void signboards(AreaSet& area, const ParkBuilder& park) {
         float left;
     };
     constexpr Board kBoards[] = {
-        {"esp__mon01a", 40, 20},   {"esp__mon01b", 65, -22}, {"esp__mon01c", 90, 19},
-        {"esp__mon01d", 125, -20}, {"esp__mon02a", 150, 0},  {"esp__mon02b", 150, 0},
+        {"esp__mon02a", 45, 0},    {"esp__mon02b", 45, 0},   {"esp__mon01a", 100, 20},
+        {"esp__mon01b", 125, -22}, {"esp__mon01c", 150, 19}, {"esp__mon01d", 185, -20},
     };
     for (const Board& board : kBoards) {
         const Vec3 at = park.spot({board.along, board.left});
@@ -427,7 +427,7 @@ HVZ_RECIPE(parkStage) {
             fleaVilla(area, builder);
         }
         if (std::string_view(shape.part) == park::kGate) {
-            builder.gatewayAt(150);
+            builder.gatewayAt(45);
             signboards(area, builder);
         }
         if (index == park::kFishPool) {

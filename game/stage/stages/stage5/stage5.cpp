@@ -35,11 +35,10 @@ constexpr int32_t kSequenceMounting = 8;
 constexpr float kSpiderReturnsSeconds = 20;
 constexpr float kMountingSeconds = 12;
 
-// The scenes of the park's people and plants: the guide on the elephant's neck, the spores that
+// The scenes of the park's people and plants: the guide holding on to the elephant, the spores that
 // drift round the players, and the plant's tentacles round its root in the next area.
 constexpr int32_t kObjScene = 1;
 constexpr int32_t kObjStage = 5;
-constexpr int32_t kSceneGuideOnTheNeck = 33;
 constexpr int32_t kSceneGuideHoldsOn = 41;
 constexpr int32_t kSceneSpores = 90;
 constexpr int32_t kSceneSporesSettle = 91;
@@ -56,6 +55,11 @@ constexpr float kFishLeaps = 3;
 // The stage-5 spiders curl up and throw themselves at the players.
 constexpr int32_t kSpiderMissile = 12;
 constexpr int32_t kMissileGroup = 2;
+
+// The evening's lights by the elephant's house, and while the players climb onto it; the scenes
+// bring the others.
+constexpr int32_t kLightsMounting = 30;
+constexpr int32_t kLightsElephantHouse = 31;
 
 // The scenes that no entry starts: the heliport, and the plant rising over it.
 constexpr int32_t kSceneHeliport = 87;
@@ -159,21 +163,20 @@ void describeStage5(StageBuilder& stage) {
         s.progress(22).at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceSpiderReturns);
         s.wait(kSpiderReturnsSeconds).waitForCutScenes().speed(kWalk);
     }
-    // The elephant: it is sighted, the players climb on, and it rises, with the guide on its
-    // neck, and rams the gates.
+    // The elephant: it is sighted, the players climb on, and it rises and rams the gates.
     {
         Script s = script(4);
         s.progress(30).at(15);
         spiders(s, 2);
-        s.at(40).direct(kEntryElephantSighted).stop(45);
-        standAndFight(s, 8).wait(1).actionSequence(kSequenceMounting);
+        s.at(40).direct(kEntryElephantSighted).lights(kLightsElephantHouse).stop(45);
+        standAndFight(s, 8).wait(1).lights(kLightsMounting).actionSequence(kSequenceMounting);
         s.wait(kMountingSeconds).waitForCutScenes();
-        s.directAndWait(kEntryElephantRises, 5);
-        scene(s, kSceneGuideOnTheNeck).speed(kElephant, 90);
+        // It charges until it has rammed the gates, with its head up before the players' eyes:
+        // the gates stand early in the next area.
+        s.directAndWait(kEntryElephantRises, 4).speed(kElephant, 60);
         Script gate = script(5);
-        gate.progress(36).at(10);
+        gate.progress(36).at(5).direct(kEntryElephantRams).at(45);
         spiders(gate, 2);
-        gate.at(55).direct(kEntryElephantRams);
     }
     // The overgrown park: spores drift round the players, and the frogs come out of the grass.
     {
