@@ -1,7 +1,7 @@
 // What creatures and rides leave where they pass: a boss's feet furrow sand and crack rock, the
 // great butterfly sheds glittering scales, water striders and water bugs stir rings on the water,
 // and the boat and the tube throw up a wake. The game starts each at a point, often, and lets it
-// end by itself; +z is the way that the mover goes. They use the stock pictures alone.
+// end by itself; +z is the way that the mover goes.
 
 #include "content/generator/recipe.h"
 #include "content/kit/effects/effect_file.h"
@@ -31,6 +31,25 @@ void hold(fx::Element& element, const Record& record) {
 /// The same three ranges for x, y and z.
 Vec3 all(float value) {
     return Vec3::one * value;
+}
+
+/// Four stock pictures in a grid of two by two, counted row by row.
+Image atlas(Stock a, Stock b, Stock c, Stock d) {
+    const Image cells[] = {fx::picture(a), fx::picture(b), fx::picture(c), fx::picture(d)};
+    const int size = cells[0].width;
+    return Image::generate(2 * size, 2 * size, [&](int x, int y) {
+        return cells[(y / size) * 2 + x / size].at(x % size, y % size);
+    });
+}
+
+/// Soft wavy bands of foam across the picture, which repeats along both axes.
+Image churned() {
+    constexpr int kSize = 32;
+    return Image::generate(kSize, kSize, [](int x, int y) {
+        const float across = kTurn * float(x) / kSize, along = kTurn * float(y) / kSize;
+        const float crest = 0.5f + 0.5f * std::sin(2 * along + 1.5f * std::sin(across));
+        return kSnow.withAlpha(uint8_t(30 + 150 * crest * crest));
+    });
 }
 
 /// A hidden quad whose modules draw with the picture.
@@ -218,6 +237,16 @@ void ripple(content::Output& out, const char* stem, float radius, int frames) {
     distance.link(distance.keys, {{.distance = 100, .color = {1, 1, 1, 1}},
                                   {.distance = 600, .color = {0.8f, 0.9f, 1, 0.35f}}});
     glint.add(distance);
+    // Sparkles on the ring that flicker from one shape to the next.
+    ring.sprite(file.texture(atlas(Stock::Star, Stock::Glow, Stock::Star, Stock::Glow)),
+                {radius, radius})
+        .during(0, frames)
+        .at({radius * 0.7f, 0.4f, 0})
+        .faceCamera()
+        .additive()
+        .tinted(lighter(kSky, 0.7f))
+        .fadeInOut(frames, 4, frames / 2)
+        .flipbook(2, 2, 3);
     // Two rings of foam: one spreads steadily, the other gathers speed, both a little oval.
     const float rate = 1.0f / float(frames);
     ring.sprite(Stock::Circle, radius * 2, kSnow.withAlpha(160))
@@ -266,6 +295,15 @@ void wake(content::Output& out) {
                      .widening = fdm::BlurBelt::Edge::kTowardTail,
                      .amount = 6};
     carrier(foam, Stock::Band).add(belt);
+    // The water churned up right behind the stern runs back under it.
+    const int32_t churn = file.texture(churned(), fx::EffectFile::Edges::Tiled);
+    foam.sprite(churn, {7, 5})
+        .during(0, kFrames)
+        .at({0, 0.2f, -2})
+        .upright()
+        .turned({-90, 0, 0})
+        .fadeInOut(kFrames, 4, 12)
+        .scroll(0, -0.06f);
     // Patches of foam that the stern drops as it goes: each is let go of where it was born.
     fx::Element patch = foam.sprite(Stock::Smoke, 5, kSnow.withAlpha(180)).every(6, kFrames - 12);
     patch.leaf().life(18);
@@ -311,7 +349,12 @@ void spray(content::Output& out, const char* stem, float size) {
                                         {8, fx::toReal(kSky.withAlpha(0))}});
     carrier(layer, Stock::Drop).add(sheets);
     // Beads that leap in an arc, spin up and slow, swell and dwindle, and catch the light.
-    fx::Element bead = layer.sprite(Stock::Drop, size / 12, Color::white).during(0, 28);
+    // Each bead glints as it turns: drop, bright drop, glow.
+    const int32_t glints =
+        file.addTextures(file.uniqueName(), {fx::picture(Stock::Drop), fx::picture(Stock::Dot),
+                                             fx::picture(Stock::Glow)});
+    fx::Element bead = layer.sprite(glints, {size / 12, size / 12}).during(0, 28);
+    bead.add(fdm::TextureSurfaceAnimationEasy{.duration = 3, .lastSurface = 2, .loops = 1});
     bead.leaf().count(3);
     bead.faceCamera();
     fx::Block<fdm::TranslateSpline> arc;
