@@ -1,19 +1,24 @@
 #include "game/collision/collision_grid.h"
 
 HVZCollisionManagerBase::HVZCollisionManagerBase(const HVZCollisionContext& context,
-                                                 bool hasLandCell)
+                                                 bool hasLandCell, bool keepsKindsApart)
     : m_iGridIDLand(context.m_iGridNumX * context.m_iGridNumZ), context_(context),
       m_pLinkTbl(m_iGridIDLand + hasLandCell),
+      kindChains_(keepsKindsApart ? size_t(m_iGridIDLand) * (colli::kSightClasses - 1) : 0),
       self_(std::make_shared<HVZCollisionManagerBase*>(this)) {
-    for (HVZCollisionLink& head : m_pLinkTbl)
-        head.isHead_ = true;
+    for (auto* heads : {&m_pLinkTbl, &kindChains_}) {
+        for (HVZCollisionLink& head : *heads)
+            head.isHead_ = true;
+    }
 }
 
 HVZCollisionManagerBase::~HVZCollisionManagerBase() {
     *self_ = nullptr;
-    for (HVZCollisionLink& head : m_pLinkTbl) {
-        while (head.next())
-            head.next()->unlink();
+    for (auto* heads : {&m_pLinkTbl, &kindChains_}) {
+        for (HVZCollisionLink& head : *heads) {
+            while (head.next())
+                head.next()->unlink();
+        }
     }
 }
 
@@ -36,8 +41,24 @@ int32_t HVZCollisionManagerBase::getGridIDFromXZ(int32_t x, int32_t z) const {
     return isInside ? x * context_.m_iGridNumZ + z : kNoCell;
 }
 
-HVZCollisionLink* HVZCollisionManagerBase::getFirstLink(int32_t id) const {
-    return hasCell(id) ? m_pLinkTbl[id].next() : nullptr;
+const HVZCollisionLink* HVZCollisionManagerBase::headOf(int32_t id, int32_t sightClass) const {
+    if (!hasCell(id) || sightClass < 0 || sightClass >= colli::kSightClasses)
+        return nullptr;
+    if (sightClass == 0)
+        return &m_pLinkTbl[id];
+    if (kindChains_.empty() || id >= m_iGridIDLand)
+        return nullptr;
+    return &kindChains_[size_t(id) * (colli::kSightClasses - 1) + size_t(sightClass - 1)];
+}
+
+HVZCollisionLink* HVZCollisionManagerBase::chainFor(int32_t id, int32_t sightClass) {
+    const HVZCollisionLink* head = headOf(id, sightClass);
+    return const_cast<HVZCollisionLink*>(head ? head : headOf(id, 0));
+}
+
+HVZCollisionLink* HVZCollisionManagerBase::getFirstLink(int32_t id, int32_t sightClass) const {
+    const HVZCollisionLink* const head = headOf(id, sightClass);
+    return head ? head->next() : nullptr;
 }
 
 HVZCollisionLink* HVZCollisionManagerBase::getLinkTailPtr(int32_t id) const {

@@ -2,7 +2,9 @@
 
 #include "game/collision/cell_range.h"
 #include "game/collision/collision_link.h"
+#include "game/collision/collision_type.h"
 
+#include <array>
 #include <vector>
 
 struct HVZCollisionContext {
@@ -34,7 +36,10 @@ public:
     }
 
     // Null for a cell that the grid does not have; the first two also for an empty one.
-    HVZCollisionLink* getFirstLink(int32_t id) const;
+    HVZCollisionLink* getFirstLink(int32_t id) const { return getFirstLink(id, 0); }
+    /// Of one chain of the cell (`colli::sightClassOf`); all but class 0 only in a grid that
+    /// keeps kinds apart, and not in the land cell.
+    HVZCollisionLink* getFirstLink(int32_t id, int32_t sightClass) const;
     HVZCollisionLink* getLandLink() const { return getFirstLink(getGridIDLand()); }
     HVZCollisionLink* getLinkTailPtr(int32_t id) const;
 
@@ -43,8 +48,15 @@ public:
     int32_t getIndexRangeMinMax(const _sVector3d& low, const _sVector3d& high,
                                 HVZSIndexRange& range) const;
 
+    /// Calls `visit` with each link of the cell that a query with `mask` may find, in the order
+    /// of a single chain: that in which they were set.
+    template <class Visit>
+    void forEachLinkSeenBy(int32_t id, int32_t mask, Visit visit) const;
+
 protected:
-    HVZCollisionManagerBase(const HVZCollisionContext& context, bool hasLandCell);
+    /// A grid that keeps kinds apart gives each cell a chain for each class of shape.
+    HVZCollisionManagerBase(const HVZCollisionContext& context, bool hasLandCell,
+                            bool keepsKindsApart = false);
     /// Sets every link free.
     ~HVZCollisionManagerBase();
 
@@ -57,11 +69,41 @@ private:
     friend class HVZCollisionLink;
 
     bool hasCell(int32_t id) const { return id >= 0 && id < std::ssize(m_pLinkTbl); }
+    /// The head of a chain; null where there is none.
+    const HVZCollisionLink* headOf(int32_t id, int32_t sightClass) const;
+    /// The head of the chain that a link of the class joins in the cell; null for no cell.
+    HVZCollisionLink* chainFor(int32_t id, int32_t sightClass);
 
     HVZCollisionContext context_;
     std::vector<HVZCollisionLink> m_pLinkTbl; ///< The heads, by column * rows + row.
+    /// Those of the classes after 0, by (column * rows + row) * (classes - 1) + class - 1.
+    std::vector<HVZCollisionLink> kindChains_;
+    uint64_t linkOrder_ = 0; ///< Of the last link set.
     std::shared_ptr<HVZCollisionManagerBase*> self_;
 };
+
+template <class Visit>
+void HVZCollisionManagerBase::forEachLinkSeenBy(int32_t id, int32_t mask, Visit visit) const {
+    std::array<HVZCollisionLink*, colli::kSightClasses> links;
+    size_t chains = 0;
+    for (int32_t sightClass = 0; sightClass < colli::kSightClasses; ++sightClass) {
+        if ((mask & colli::sightOfClass(sightClass)) == 0)
+            continue;
+        if (HVZCollisionLink* const first = getFirstLink(id, sightClass))
+            links[chains++] = first;
+    }
+    while (chains > 0) {
+        size_t earliest = 0;
+        for (size_t i = 1; i < chains; ++i) {
+            if (links[i]->order_ < links[earliest]->order_)
+                earliest = i;
+        }
+        HVZCollisionLink& link = *links[earliest];
+        visit(link);
+        if (!(links[earliest] = link.next()))
+            links[earliest] = links[--chains];
+    }
+}
 
 /// Moves the grids. While there is a ride, the collision manager does so every frame.
 inline void hvzSetCollisionCenter(const _sVector3d& centre) {

@@ -1,6 +1,7 @@
 #include "game/collision/collision_link.h"
 
 #include "game/collision/collision_manager.h"
+#include "game/collision/collision_module.h"
 
 HVZCollisionLink::HVZCollisionLink(HVZCollisionManagerBase* manager) {
     setManager(manager ? manager : g_pCollisionManager);
@@ -12,12 +13,14 @@ void HVZCollisionLink::setManager(HVZCollisionManagerBase* manager) {
 
 HVZCollisionLink* HVZCollisionLink::setLink(int32_t id) {
     unlink();
-    HVZCollisionLink* const tail = getManager() ? getManager()->getLinkTailPtr(id) : nullptr;
-    if (tail) {
-        m_pPrev = tail;
-        m_pNext = tail->m_pNext;
-        m_pPrev->m_pNext = m_pNext->m_pPrev = this;
-    }
+    HVZCollisionManagerBase* const grid = getManager();
+    HVZCollisionLink* const head = grid ? grid->chainFor(id, sightClass()) : nullptr;
+    if (!head)
+        return nullptr;
+    HVZCollisionLink* const tail = head->m_pPrev;
+    insertAfter(tail);
+    cell_ = id;
+    order_ = ++grid->linkOrder_;
     return tail;
 }
 
@@ -38,5 +41,30 @@ HVZCollisionLink* HVZCollisionLink::unlink() {
     m_pPrev->m_pNext = m_pNext;
     m_pNext->m_pPrev = m_pPrev;
     m_pPrev = m_pNext = this;
+    cell_ = kNoCell;
     return following;
+}
+
+void HVZCollisionLink::rejoin() {
+    HVZCollisionManagerBase* const grid = getManager();
+    if (!grid || m_pNext == this)
+        return;
+    const int32_t cell = cell_;
+    HVZCollisionLink* const head = grid->chainFor(cell, sightClass());
+    unlink();
+    HVZCollisionLink* before = head->m_pPrev;
+    while (!before->isHead_ && before->order_ > order_)
+        before = before->m_pPrev;
+    insertAfter(before);
+    cell_ = cell;
+}
+
+int32_t HVZCollisionLink::sightClass() const {
+    return m_pModule ? m_pModule->sightClass() : 0;
+}
+
+void HVZCollisionLink::insertAfter(HVZCollisionLink* before) {
+    m_pPrev = before;
+    m_pNext = before->m_pNext;
+    m_pPrev->m_pNext = m_pNext->m_pPrev = this;
 }

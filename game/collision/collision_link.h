@@ -33,6 +33,9 @@ public:
 
     /// Answers the link that followed.
     HVZCollisionLink* unlink();
+    /// Moves a linked link to the chain of its cell that its module's kind now calls for, in the
+    /// place that the order of setting gives it there.
+    void rejoin();
     /// Null at the end of the chain.
     HVZCollisionLink* next() const {
         return m_pNext == this || m_pNext->isHead_ ? nullptr : m_pNext;
@@ -44,9 +47,15 @@ public:
 private:
     friend class HVZCollisionManagerBase;
 
+    /// The chain of its cell that the link joins.
+    int32_t sightClass() const;
+    void insertAfter(HVZCollisionLink* before);
+
     // A chain is a ring through its cell's head, so that its end is at hand.
     HVZCollisionLink* m_pPrev = this;
     HVZCollisionLink* m_pNext = this;
     bool isHead_ = false;
+    int32_t cell_ = -1;  ///< While linked.
+    uint64_t order_ = 0; ///< Rises with every link set on the grid, so it rises along each chain.
     std::shared_ptr<HVZCollisionManagerBase* const> m_pManager; ///< The grid clears it as it ends.
 };

@@ -9,7 +9,7 @@
 #include <utility>
 
 HVZCollisionManager::HVZCollisionManager(const HVZCollisionContext& context)
-    : _acpTask(kLINK_FRONT), HVZCollisionManagerBase(context, true) {
+    : _acpTask(kLINK_FRONT), HVZCollisionManagerBase(context, true, true) {
     g_pCollisionManager = this;
     attachProc(kProcCalc, &HVZCollisionManager::calc);
 }
@@ -27,21 +27,23 @@ void HVZCollisionManager::calc() {
 template <class Test>
 void HVZCollisionManager::collectHits(const Checker* checker, const HVZSIndexRange& range,
                                       Test test) {
-    const auto testChain = [&](HVZCollisionLink* link, const HVZCollisionModule* skipped) {
-        for (; link; link = link->next()) {
-            if (link->m_pModule != skipped && link->m_pModule->maySee(checker) &&
-                test(*link->m_pModule, link->m_pData) != 0)
-                hits_.add(link->m_pData);
-        }
+    const auto tryLink = [&](const HVZCollisionLink& link, const HVZCollisionModule* skipped) {
+        if (link.m_pModule != skipped && link.m_pModule->maySee(checker) &&
+            test(*link.m_pModule, link.m_pData) != 0)
+            hits_.add(link.m_pData);
     };
     hits_.clear();
     if (!checker || checker->m_bCheckObject) {
-        for (CellWalk cell(range); cell.advance();)
-            testChain(getFirstLink(getGridIDFromXZ(cell.x, cell.z)),
-                      checker ? checker->m_pOwnModule : nullptr);
+        const HVZCollisionModule* const own = checker ? checker->m_pOwnModule : nullptr;
+        for (CellWalk cell(range); cell.advance();) {
+            forEachLinkSeenBy(getGridIDFromXZ(cell.x, cell.z), HVZCollisionModule::maskOf(checker),
+                              [&](const HVZCollisionLink& link) { tryLink(link, own); });
+        }
     }
-    if (!checker || checker->m_bCheckLand)
-        testChain(getLandLink(), nullptr);
+    if (!checker || checker->m_bCheckLand) {
+        for (const HVZCollisionLink* link = getLandLink(); link; link = link->next())
+            tryLink(*link, nullptr);
+    }
 }
 
 // The points are copies, because callers pass the last hit's position, which the query overwrites.

@@ -74,10 +74,18 @@ public:
     /// Whether a segment or vertical query with this checker could hit the module at all. The
     /// manager passes over those that cannot, which spares a call for each of a swarm's members.
     bool maySee(const Checker* checker) const { return (maskOf(checker) & answerableTypes_) != 0; }
+    /// The chain of a grid cell that its links join (`colli::sightClassOf`). Searches walk only
+    /// class 0, so a module that searches can find stays there.
+    int32_t sightClass() const {
+        return answersSearches_ ? 0 : colli::sightClassOf(answerableTypes_);
+    }
 
 protected:
     /// The types that its segment and vertical queries can answer; all unless the module knows.
+    /// A module that changes them while linked moves its links with `HVZCollisionLink::rejoin`.
     int32_t answerableTypes_ = colli::kAll;
+    /// False for a module whose search steps never find anything.
+    bool answersSearches_ = true;
 
     /// `nlTypeCollisionSSearchNext` or its twin for circles.
     using SearchStep = int32_t (*)(const _sVector3d* centre, float radius, int32_t type);

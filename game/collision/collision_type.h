@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -48,6 +49,24 @@ inline constexpr int32_t kUndefined = -1;
 inline constexpr int32_t kAll = -1;
 /// Everything but the invisible guides for enemies and the camera.
 inline constexpr int32_t kShotMask = ~(kEnemyLand | kEnemyWall | kCameraLand);
+
+/// A grid cell keeps its shapes in chains by the one kind that they can answer, so that a query
+/// passes over the chains that its mask cannot see. Class 0 holds every other shape.
+inline constexpr int32_t kSightClasses = 9;
+
+/// The class of a shape that answers only these types: that of its kind when it has one kind
+/// and no surface, else 0.
+constexpr int32_t sightClassOf(int32_t types) {
+    const auto kinds = uint32_t(types) & 0xFF00;
+    if ((types & 0xFF) != 0 || !std::has_single_bit(kinds))
+        return 0;
+    return std::countr_zero(kinds) - 7;
+}
+
+/// A mask that shares no bit with this sees nothing of the class.
+constexpr int32_t sightOfClass(int32_t sightClass) {
+    return sightClass == 0 ? kAll : (kLand << (sightClass - 1)) | ~0xFFFF;
+}
 
 constexpr Surface surfaceOf(int32_t type) {
     return Surface(type & 0xFF);

@@ -89,6 +89,13 @@ void HVZCollisionGridModule::unlink() {
         entry.unlink();
 }
 
+void HVZCollisionGridModule::rejoinLinks() {
+    for (SData& entry : m_pDataTbl) {
+        for (int32_t i = 0; i < entry.m_iLinkNum; ++i)
+            entry.m_Link[i].rejoin();
+    }
+}
+
 void HVZCollisionGridModule::deleteBulletMark() {
     for (const SData& entry : m_pDataTbl)
         TBulletMarkManager::delBulletMark(entry.m_pMatrix);

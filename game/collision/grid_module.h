@@ -95,6 +95,8 @@ protected:
     static const SData& entryOf(void* data) { return *static_cast<const SData*>(data); }
     /// A `reportHit` that fills the whole hit record, if the checker asks for that.
     void recordHit(const Checker* checker, const _sVector3d& vector, void* data);
+    /// After a change of the types that the module answers: its links go where they now belong.
+    void rejoinLinks();
 
     std::vector<SData> m_pDataTbl;
 

@@ -10,6 +10,13 @@ void HVZCollisionNoModelModule::init(const SData& shape) {
     initObject(&shape_, 0);
 }
 
+void HVZCollisionNoModelModule::setColliType(int32_t type) {
+    const int32_t before = sightClass();
+    shape_.m_iColliType = answerableTypes_ = type;
+    if (sightClass() != before)
+        rejoinLinks();
+}
+
 int32_t HVZCollisionNoModelModule::getIndexRange(void*, const _sMatrix34* matrix,
                                                  HVZSIndexRange& range) const {
     const _sVector3d corner(shape_.m_fRadius, 0, shape_.m_fRadius);

@@ -10,11 +10,14 @@ public:
         int32_t m_iColliType = 0;
     };
 
+    HVZCollisionNoModelModule() { answersSearches_ = false; }
+
     /// Makes the one entry, which still needs its matrix.
     void init(const SData& shape);
     void setRadius(float radius) { shape_.m_fRadius = radius; }
     float getRadius() const { return shape_.m_fRadius; }
-    void setColliType(int32_t type) { shape_.m_iColliType = answerableTypes_ = type; }
+    /// Moves the entry's links to the chains of the new kind.
+    void setColliType(int32_t type);
 
     /// A hit lies at the segment's point nearest to the centre, not on the surface.
     int32_t getCollisionL(const Checker* checker, const _sVector3d& end, const _sVector3d& start,

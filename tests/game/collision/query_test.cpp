@@ -79,6 +79,35 @@ TEST_F(Queries, AShotPassesThroughGhostsAndStopsAtTheFirstSolidShape) {
     }
 }
 
+TEST_F(Queries, ShapesOfEveryKindAreMetInTheOrderTheyWereLinked) {
+    // Spheres around one point are equally near, so they are reported as they were linked.
+    std::vector<const HVZCollisionModule*> met;
+    struct Witness : Ball {
+        Witness(float y, int32_t type, std::vector<const HVZCollisionModule*>& met)
+            : Ball({0, y, -10}, 3, type), met(met) {}
+        void reportHit(const Checker*, const _sVector3d&, void*) override { met.push_back(this); }
+        std::vector<const HVZCollisionModule*>& met;
+    };
+    Witness item(0, colli::kItem | colli::kThrough, met);
+    Witness enemy(0, kGhost, met);
+    Witness grass(0, colli::kLand | colli::kGrass | colli::kThrough, met);
+    Witness lastItem(0, colli::kItem | colli::kThrough, met);
+    using Met = std::vector<const HVZCollisionModule*>;
+    const auto meet = [&](int32_t mask) {
+        met.clear();
+        EXPECT_EQ(hvzGetCollisionL({0, 0, -20}, {}, mask), 0);
+        return met;
+    };
+    EXPECT_EQ(meet(colli::kAll), (Met{&item, &enemy, &grass, &lastItem}));
+    EXPECT_EQ(meet(colli::kEnemy | colli::kGrass), (Met{&enemy, &grass}));
+
+    enemy.setColliType(colli::kItem | colli::kThrough);
+    EXPECT_EQ(meet(colli::kItem), (Met{&item, &enemy, &lastItem}));
+    EXPECT_EQ(meet(colli::kEnemy), Met{});
+    enemy.calc();
+    EXPECT_EQ(meet(colli::kItem), (Met{&item, &lastItem, &enemy}));
+}
+
 TEST_F(Queries, OfTooManyHitsTheNearestAreKept) {
     std::list<Ball> balls;
     for (int i = 130; i > 0; --i)
