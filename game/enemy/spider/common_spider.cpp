@@ -60,18 +60,7 @@ TEnemySpider::TEnemySpider(const _sMatrix34& matrix, const HVZEnemyOptionData* o
 }
 
 int32_t TEnemySpider::Act2Seq(int32_t action) {
-    static constexpr ActionTable kActions = {
-        .walkBackward = kWalkBackward,
-        .turnRight = kTurnRight,
-        .turnLeft = kTurnLeft,
-        .run = kRun,
-        .damagePoseFirst = kDamagePoseFirst,
-        .damagePoseLast = kDamagePoseLast,
-        .damageJc = kDamageJc01,
-        .damageJcCount = 1,
-        .death = kDeath,
-        .deathCount = kDeathCount,
-    };
+    static constexpr ActionTable kActions = walkingActions<Seq>();
     if (action == ACT_ATTACK01) {
         if (isAlongBaseDirection())
             return kAttackFront;

@@ -124,23 +124,8 @@ void TEnemySpider360::beginDeathFunc() {
     modules.move.setTransformMode(HVZEnemyMoveModule::TRANSFORM_NORMAL);
 }
 
-CueId TEnemySpider360::getSoundCodeFunc(HVZEnemySoundModule::ITEM_SE item) {
-    return TEnemySpiderBase::getSoundCodeFunc(item);
-}
-
 int32_t TEnemySpider360::Act2Seq(int32_t action) {
-    static constexpr ActionTable kActions = {
-        .walkBackward = kWalkBackward,
-        .turnRight = kTurnRight,
-        .turnLeft = kTurnLeft,
-        .run = kRun,
-        .damagePoseFirst = kDamagePoseFirst,
-        .damagePoseLast = kDamagePoseLast,
-        .damageJc = kDamageJc01,
-        .damageJcCount = 1,
-        .death = kDeath,
-        .deathCount = kDeathCount,
-    };
+    static constexpr ActionTable kActions = walkingActions<Seq>();
     if (action == ACT_ATTACK01)
         return kAttack01;
     if (const int32_t sequence = sequenceOfAction(kActions, action);
@@ -155,12 +140,11 @@ int32_t TEnemySpider360::Act2Seq(int32_t action) {
 
 void TEnemySpider360::esbProcessSequenceFunc(int32_t sequence) {
     HVZEnemySOModule& so = modules.so;
-    auto enqueueAttack = [&](int32_t k) {
-        k &= ~1;
-        so.enqueueSequence(kCatch + k);
-        so.enqueueSequence(kHit + k);
-        so.enqueueSequence(kRelease + k);
-    };
+    static constexpr AttackSteps kAttack = {.sideStep = kAttackSide,
+                                            .catchFirst = kCatch,
+                                            .hit = kHit,
+                                            .release = kRelease,
+                                            .pairsSides = true};
     if (sequence == kWalkForward || sequence == kWalkBackward) {
         if (type_ == TYPE_CAVE) {
             easeMotionSpeed(swayFactor_ * motionSpeedParam_);
@@ -174,24 +158,9 @@ void TEnemySpider360::esbProcessSequenceFunc(int32_t sequence) {
     } else if (sequence == kTurnRight || sequence == kTurnLeft) {
         so.requestFrameSpeed(rotationCommand_.y * motionSpeed_, sequence);
     } else if (sequence >= kAttackStartFirst && sequence <= kAttackStartLast) {
-        const int32_t s = sequence - kAttackStartFirst;
-        switch (randomBelow(3)) {
-        case 0:
-            so.enqueueSequence(sequence + 4);
-            enqueueAttack(s);
-            break;
-        case 1:
-            enqueueAttack(s);
-            break;
-        default: {
-            const int32_t other = s ^ 1;
-            so.enqueueSequence(kAttackSide + other);
-            enqueueAttack(other);
-            break;
-        }
-        }
+        enqueueAttackFrom(kAttack, sequence - kAttackStartFirst);
     } else if (sequence >= kAppearAttackFirst && sequence <= kAppearAttackLast) {
-        enqueueAttack(_sRandom::getRandMT_F32() < 0.5f ? 0 : 2);
+        enqueueAppearAttack(kAttack);
     } else if (sequence == kAttack01) {
         so.enqueueSequence(kHit);
         so.enqueueSequence(kRelease);
@@ -293,13 +262,10 @@ void TEnemySpider360::runAIMode() {
         runAttackOrDeath();
         break;
     case AI_APPEAR:
-        if (modules.so.getCurrentSequenceCategory() != kSequenceAppear)
-            changeAIMode(AI_TO_WAIT);
+        runAppearing(kSequenceAppear);
         break;
     case AI_APPEARATTACK:
-        setCameraPriority(HVZEnemyCameraModule::kHighestPriority);
-        if (modules.so.getCurrentSequenceCategory() != kSequenceAppearAttack)
-            changeAIMode(AI_TO_WAIT);
+        runAppearing(kSequenceAppearAttack);
         break;
     case AI_MISSILE_WAIT:
         if (auto* boss = dynamic_cast<TEnemyBossSpider*>(gEnemyManager_getEnemy(kEnemyBossSpider)))

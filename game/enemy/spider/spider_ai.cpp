@@ -50,17 +50,21 @@ void TEnemySpiderBase::runBaseAIMode() {
         break;
     case AI_APPEAR:
         setCameraPriority(0);
-        if (modules.so.getCurrentSequenceCategory() != kSequenceAppear)
-            changeAIMode(AI_TO_WAIT);
+        runAppearing(kSequenceAppear);
         break;
     case AI_APPEARATTACK:
-        setCameraPriority(HVZEnemyCameraModule::kHighestPriority);
-        if (modules.so.getCurrentSequenceCategory() != kSequenceAppearAttack)
-            changeAIMode(AI_TO_WAIT);
+        runAppearing(kSequenceAppearAttack);
         break;
     default:
         break;
     }
+}
+
+void TEnemySpiderBase::runAppearing(int32_t category) {
+    if (category == kSequenceAppearAttack)
+        setCameraPriority(HVZEnemyCameraModule::kHighestPriority);
+    if (modules.so.getCurrentSequenceCategory() != category)
+        changeAIMode(AI_TO_WAIT);
 }
 
 void TEnemySpiderBase::runAttackOrDeath() {
@@ -161,6 +165,34 @@ bool TEnemySpiderBase::isSeenFromLeft() const {
     const _sVector3d fromCamera =
         (getPosition() - gEnemyManager_getCamPos()).horizontal().normalized(_sVector3d::unitPZ);
     return dot(fromCamera, modules.so.getWorldMatrix().axisX()) < 0;
+}
+
+void TEnemySpiderBase::enqueueAttack(const AttackSteps& steps, int32_t side) {
+    if (steps.pairsSides)
+        side &= ~1;
+    modules.so.enqueueSequence(steps.catchFirst + side);
+    modules.so.enqueueSequence(steps.hit + side);
+    modules.so.enqueueSequence(steps.release + side);
+}
+
+void TEnemySpiderBase::enqueueAttackFrom(const AttackSteps& steps, int32_t side) {
+    switch (randomBelow(3)) {
+    case 0:
+        modules.so.enqueueSequence(steps.sideStep + side);
+        enqueueAttack(steps, side);
+        break;
+    case 1:
+        enqueueAttack(steps, side);
+        break;
+    default:
+        modules.so.enqueueSequence(steps.sideStep + (side ^ 1));
+        enqueueAttack(steps, side ^ 1);
+        break;
+    }
+}
+
+void TEnemySpiderBase::enqueueAppearAttack(const AttackSteps& steps) {
+    enqueueAttack(steps, _sRandom::getRandMT_F32() < 0.5f ? 0 : 2);
 }
 
 int32_t TEnemySpiderBase::sequenceOfAction(const ActionTable& table, int32_t action) {

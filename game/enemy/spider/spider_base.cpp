@@ -263,24 +263,34 @@ void TEnemySpiderBase::ebProcessSequenceFunc() {
     esbProcessSequenceFunc(sequence);
 }
 
-CueId TEnemySpiderBase::getSoundCodeFunc(HVZEnemySoundModule::ITEM_SE item) {
+CueId SpiderCues::of(HVZEnemySoundModule::ITEM_SE item) const {
     switch (item) {
     case HVZEnemySoundModule::SE_APPEAR:
-        return 0xFF4403;
+        return appear;
     case HVZEnemySoundModule::SE_ATTACK_START:
-        return 0x12B4406;
+        return attackStart;
     case HVZEnemySoundModule::SE_ATTACK_HIT:
-        return 0x4131800;
+        return attackHit;
     case HVZEnemySoundModule::SE_HIT_LIGHT:
-        return 0xFF4811;
+        return hitLight;
     case HVZEnemySoundModule::SE_HIT_MEDIUM:
     case HVZEnemySoundModule::SE_HIT_HEAVY:
-        return 0xFF4407;
+        return hitHeavy;
     case HVZEnemySoundModule::SE_DEATH:
-        return 0xFF440E;
+        return death;
     default:
         return kNoCue;
     }
+}
+
+CueId TEnemySpiderBase::getSoundCodeFunc(HVZEnemySoundModule::ITEM_SE item) {
+    static constexpr SpiderCues kCues = {.appear = 0xFF4403,
+                                         .attackStart = 0x12B4406,
+                                         .attackHit = 0x4131800,
+                                         .hitLight = 0xFF4811,
+                                         .hitHeavy = 0xFF4407,
+                                         .death = 0xFF440E};
+    return kCues.of(item);
 }
 
 void TEnemySpiderBase::beginDamageFunc() {

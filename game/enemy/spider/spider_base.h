@@ -22,6 +22,14 @@ struct SpiderTypeData {
     }
 };
 
+/// The cues of a spider kind for the events of its life; `kNoCue` where it has none.
+struct SpiderCues {
+    CueId appear, attackStart, attackHit, hitLight, hitHeavy, death;
+
+    /// A medium hit sounds as a heavy one.
+    CueId of(HVZEnemySoundModule::ITEM_SE item) const;
+};
+
 /// The body that every walking spider shares. The walk animations move it (root motion), the
 /// surface under its legs tilts it, and much of its attack, its damage and its death is written
 /// into the option records of its sequence tables. The variants map actions to their own
@@ -208,6 +216,9 @@ protected:
     void beginAttackNow();
     /// The modes "ATTACK" and "DEATH", which every machine shares.
     void runAttackOrDeath();
+    /// The modes "APPEAR" and "APPEARATTACK", which last while a sequence of `category` plays;
+    /// an appearing attack is seen first.
+    void runAppearing(int32_t category);
     bool isCommonSpider() const { return type_ == TYPE_COMMON; }
     bool is360Family() const { return type_ >= TYPE_360; }
     float rideSpeed() const;
@@ -256,8 +267,40 @@ protected:
         int32_t death, deathCount;
     };
 
+    /// The table of a kind whose `Seq` names its walking, damage and death sequences as the
+    /// walking kinds do, with a single "DAMAGE_JC01".
+    template <class Seq>
+    static constexpr ActionTable walkingActions() {
+        return {
+            .walkBackward = Seq::kWalkBackward,
+            .turnRight = Seq::kTurnRight,
+            .turnLeft = Seq::kTurnLeft,
+            .run = Seq::kRun,
+            .damagePoseFirst = Seq::kDamagePoseFirst,
+            .damagePoseLast = Seq::kDamagePoseLast,
+            .damageJc = Seq::kDamageJc01,
+            .damageJcCount = 1,
+            .death = Seq::kDeath,
+            .deathCount = Seq::kDeathCount,
+        };
+    }
+
     /// The sequence of an action that the table covers, else `HVZEnemySOModule::kNone`.
     int32_t sequenceOfAction(const ActionTable& table, int32_t action);
+
+    /// Where the steps of a jumping attack begin in a variant's sequences, side 0 first.
+    struct AttackSteps {
+        int32_t sideStep; ///< Stepping over to the side.
+        int32_t catchFirst, hit, release;
+        bool pairsSides; ///< An odd side catches, hits and releases as the even one before it.
+    };
+    /// Enqueues the catch, the hit and the release from `side`.
+    void enqueueAttack(const AttackSteps& steps, int32_t side);
+    /// After the start of an attack from `side`, a third each: it steps over and attacks, attacks
+    /// at once, or steps over to the other side of its pair and attacks from there.
+    void enqueueAttackFrom(const AttackSteps& steps, int32_t side);
+    /// After an appearing attack: the attack from side 0 or side 2, as likely.
+    void enqueueAppearAttack(const AttackSteps& steps);
     /// Whether the spider is seen from the camera within 45 degrees of the ride's heading.
     bool isAlongBaseDirection() const;
     /// Whether the camera sees the spider on its own left, so to speak: the spider lies on the

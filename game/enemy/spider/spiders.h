@@ -40,8 +40,6 @@ private:
     void esbAnimLoopFunc() override;
 
     void runAIMode();
-    /// Enqueues the catch, the hit and the release of attack side `k`.
-    void enqueueAttack(int32_t k);
 
     _sVector3d moveTarget_;
 };
@@ -94,7 +92,6 @@ public:
 private:
     void beginDeathFunc() override;
     void beginToAttackFunc() override;
-    CueId getSoundCodeFunc(HVZEnemySoundModule::ITEM_SE item) override;
     void ebProcessAIFunc() override;
     void drawFunc() override;
     void attachModelFunc() override;

@@ -65,23 +65,13 @@ void TEnemySpiderWA::beginDeathFunc() {
 }
 
 CueId TEnemySpiderWA::getSoundCodeFunc(HVZEnemySoundModule::ITEM_SE item) {
-    switch (item) {
-    case HVZEnemySoundModule::SE_APPEAR:
-        return 0x12F4205;
-    case HVZEnemySoundModule::SE_ATTACK_START:
-        return 0xFF4206;
-    case HVZEnemySoundModule::SE_ATTACK_HIT:
-        return 0x4131800;
-    case HVZEnemySoundModule::SE_HIT_LIGHT:
-        return 0xFF4811;
-    case HVZEnemySoundModule::SE_HIT_MEDIUM:
-    case HVZEnemySoundModule::SE_HIT_HEAVY:
-        return 0xFF4209;
-    case HVZEnemySoundModule::SE_DEATH:
-        return 0xFF420D;
-    default:
-        return kNoCue;
-    }
+    static constexpr SpiderCues kCues = {.appear = 0x12F4205,
+                                         .attackStart = 0xFF4206,
+                                         .attackHit = 0x4131800,
+                                         .hitLight = 0xFF4811,
+                                         .hitHeavy = 0xFF4209,
+                                         .death = 0xFF420D};
+    return kCues.of(item);
 }
 
 void TEnemySpiderWA::shiftDiveFunc(bool entering) {
@@ -97,57 +87,28 @@ void TEnemySpiderWA::shiftDiveFunc(bool entering) {
 }
 
 int32_t TEnemySpiderWA::Act2Seq(int32_t action) {
-    static constexpr ActionTable kActions = {
-        .walkBackward = kWalkBackward,
-        .turnRight = kTurnRight,
-        .turnLeft = kTurnLeft,
-        .run = kRun,
-        .damagePoseFirst = kDamagePoseFirst,
-        .damagePoseLast = kDamagePoseLast,
-        .damageJc = kDamageJc01,
-        .damageJcCount = 1,
-        .death = kDeath,
-        .deathCount = kDeathCount,
-    };
+    static constexpr ActionTable kActions = walkingActions<Seq>();
     if (action == ACT_ATTACK01)
         return kAttackStart + randomBelow(kAttackStartLast - kAttackStart + 1);
     const int32_t sequence = sequenceOfAction(kActions, action);
     return sequence != HVZEnemySOModule::kNone ? sequence : kWait;
 }
 
-void TEnemySpiderWA::enqueueAttack(int32_t k) {
-    HVZEnemySOModule& so = modules.so;
-    so.enqueueSequence(kCatch + k);
-    so.enqueueSequence(kHit + k);
-    so.enqueueSequence(kRelease + k);
-}
-
 void TEnemySpiderWA::esbProcessSequenceFunc(int32_t sequence) {
+    static constexpr AttackSteps kAttack = {.sideStep = kAttackSide,
+                                            .catchFirst = kCatch,
+                                            .hit = kHit,
+                                            .release = kRelease,
+                                            .pairsSides = false};
     HVZEnemySOModule& so = modules.so;
     if (sequence == kWalkForward || sequence == kWalkBackward) {
         so.requestFrameSpeed(translationCommand_.z * motionSpeed_, sequence);
     } else if (sequence == kTurnRight || sequence == kTurnLeft) {
         so.requestFrameSpeed(rotationCommand_.y * motionSpeed_, sequence);
     } else if (sequence >= kAttackStart && sequence <= kAttackStartLast) {
-        const int32_t s = sequence - kAttackStart;
-        switch (randomBelow(3)) {
-        case 0:
-            so.enqueueSequence(kAttackSide + s);
-            enqueueAttack(s);
-            break;
-        case 1:
-            enqueueAttack(s);
-            break;
-        default: {
-            // It steps over to the other side first.
-            const int32_t other = s ^ 1;
-            so.enqueueSequence(kAttackSide + other);
-            enqueueAttack(other);
-            break;
-        }
-        }
+        enqueueAttackFrom(kAttack, sequence - kAttackStart);
     } else if (sequence >= kAppearAttack && sequence <= kAppearAttackLast) {
-        enqueueAttack(_sRandom::getRandMT_F32() < 0.5f ? 0 : 2);
+        enqueueAppearAttack(kAttack);
     }
 }
 
@@ -207,13 +168,10 @@ void TEnemySpiderWA::runAIMode() {
         runAttackOrDeath();
         break;
     case AI_APPEAR:
-        if (modules.so.getCurrentSequenceCategory() != kSequenceAppear)
-            changeAIMode(AI_TO_WAIT);
+        runAppearing(kSequenceAppear);
         break;
     case AI_APPEARATTACK:
-        setCameraPriority(HVZEnemyCameraModule::kHighestPriority);
-        if (modules.so.getCurrentSequenceCategory() != kSequenceAppearAttack)
-            changeAIMode(AI_TO_WAIT);
+        runAppearing(kSequenceAppearAttack);
         break;
     default:
         break;

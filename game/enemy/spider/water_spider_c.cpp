@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 #include "game/collision/check_module.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/enemy/spider/spider_base.h"
 #include "game/enemy/spider/water_spider_clips.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/sound/voices.h"
@@ -137,21 +138,16 @@ void TEnemySpiderWC::ebProcessTransformPreFunc() {
 }
 
 CueId TEnemySpiderWC::getSoundCodeFunc(HVZEnemySoundModule::ITEM_SE item) {
-    switch (item) {
-    case HVZEnemySoundModule::SE_APPEAR:
-        return 0x12F4205;
-    case HVZEnemySoundModule::SE_ATTACK_START:
-        return 0xFF4206;
-    case HVZEnemySoundModule::SE_HIT_LIGHT:
-    case HVZEnemySoundModule::SE_HIT_MEDIUM:
-    case HVZEnemySoundModule::SE_HIT_HEAVY:
-        return 0xFF4209;
-    case HVZEnemySoundModule::SE_DEATH:
-        // One of two neighbouring cues.
+    static constexpr SpiderCues kCues = {.appear = 0x12F4205,
+                                         .attackStart = 0xFF4206,
+                                         .attackHit = kNoCue,
+                                         .hitLight = 0xFF4209,
+                                         .hitHeavy = 0xFF4209,
+                                         .death = kNoCue};
+    // One of two neighbouring cues.
+    if (item == HVZEnemySoundModule::SE_DEATH)
         return kCueDeath + (_sRandom::getRandMT_U32() & 1);
-    default:
-        return kNoCue;
-    }
+    return kCues.of(item);
 }
 
 HVZEnemyBase* new_EnemySpiderWC(const _sMatrix34& matrix, const HVZEnemyOptionData* options) {
