@@ -1,0 +1,93 @@
+#include "game/core/console.h"
+#include "game/core/game_state.h"
+#include "game/core/stage_number.h"
+#include "game/player/auto_player.h"
+#include "game/player/player.h"
+#include "game/player/vehicle.h"
+#include "game/stage/stage_manager.h"
+#include "game/stage/stages/stage5/park_areas.h"
+#include "tests/support/running_game.h"
+
+#include <set>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsEmpty;
+
+/// The players' feet, and the elephant's, keep to the way; the elephant's stride rocks it.
+constexpr float kMostHeightOffCourse = 8;
+constexpr int kMostFrames = 9 * 60 * 60;
+
+/// Plays the park with one player, whom the game's own demonstration player steers.
+class Park : public testing::Test {
+protected:
+    Park() : game({.launch = {.firstStage = kStage5, .singleStage = true}}) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(game.started);
+        g_dbgConsole.clear();
+        ASSERT_TRUE(game.startGame(1));
+    }
+
+    /// One frame, with the player aiming and firing as the demonstration does.
+    bool play() {
+        acpPlayer* player = playerOf(0);
+        const bool mayShoot = player != nullptr && player->isInPlay() && player->canShoot();
+        const AutoPlayer::Controls controls = autoPlayer.run(0, mayShoot, sight);
+        game.cabinet.aim(0, sight.x, sight.y);
+        game.cabinet.setTrigger(0, controls.trigger);
+        game.cabinet.setStart(0, controls.start && !startHeld);
+        startHeld = controls.start && !startHeld;
+        if (player != nullptr && player->getStatus() == kPlayerContinue) {
+            game.cabinet.insertCoin();
+            game.cabinet.setStart(0, true);
+        }
+        return game.runFrames(1);
+    }
+
+    test::RunningGame game;
+    AutoPlayer autoPlayer;
+    _sVector2d sight{680, 384};
+    bool startHeld = false;
+};
+
+// On foot through the village, on the elephant from its house along the river, past the move
+// back to the origin and on foot again before the plant: the ride keeps to the land and never
+// sinks into it or into the river, it passes every area in its order, and the plant's fall ends
+// the stage where the way does.
+TEST_F(Park, ThePlayersGoTheWholeWayOnTheLandToThePlantThatEndsTheStage) {
+    std::vector<std::string> visited;
+    std::set<RideKind> rides;
+    float worstHeight = 0;
+    std::string worstArea;
+    const auto isOver = [] { return g_Progress.phase != GamePhase::Stage; };
+    for (int frame = 0; frame < kMostFrames && !isOver(); ++frame) {
+        ASSERT_TRUE(play());
+        if (!g_pStageManager || !g_pVehicle || g_pVehicle->getKind() == kRideNone) {
+            continue;
+        }
+        const std::string area = g_pStageManager->getCurrentArea()->partName;
+        if (visited.empty() || visited.back() != area) {
+            visited.push_back(area);
+        }
+        rides.insert(g_pVehicle->getKind());
+        _sVector3d onCourse, heading;
+        g_pVehicle->getSplinePos(g_pVehicle->getFrame(), &onCourse, &heading);
+        const float height = std::abs(g_pVehicle->getPos().y - onCourse.y);
+        if (height > worstHeight) {
+            worstHeight = height;
+            worstArea = area;
+        }
+    }
+    ASSERT_TRUE(isOver()) << "the ride is in " << visited.back();
+    EXPECT_EQ(g_Progress.phase, GamePhase::StageResult);
+    EXPECT_EQ(visited, std::vector<std::string>(park::kParts.begin(), park::kParts.end()));
+    EXPECT_EQ(rides, (std::set<RideKind>{kRideWalk, kRideElephant}));
+    EXPECT_LT(worstHeight, kMostHeightOffCourse) << "in " << worstArea;
+    EXPECT_THAT(g_dbgConsole.getErrors(), IsEmpty());
+    EXPECT_THAT(g_dbgConsole.getMissingFiles(), IsEmpty());
+}
+
+} // namespace
