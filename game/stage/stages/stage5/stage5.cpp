@@ -155,7 +155,7 @@ void describeStage5(StageBuilder& stage) {
         square.progress(15).at(15).stop(45);
         missileSpiders(square, 2).wait(3).enemyCommand(kEnemySpider5, kSpiderMissile);
         spiders(square, 2);
-        standAndFight(square, 10).speed(kWalk);
+        standAndFight(square, 6).speed(kWalk);
     }
     // The great spider comes back: the prompts carry the players out of its reach.
     {
@@ -206,7 +206,7 @@ void describeStage5(StageBuilder& stage) {
         fish(pool, 5);
         pool.at(40);
         waterBugs(pool, 2);
-        standAndFight(pool, 8).speed(kElephant);
+        pool.at(80).speed(kElephant);
         Script reach = script(11);
         scene(reach, kSceneGuideHoldsOn).at(30);
         frogs(reach, 3);
@@ -238,10 +238,10 @@ void describeStage5(StageBuilder& stage) {
     // times that it gives way the players are told to go on, and the drum ends it.
     {
         Script s = script(kLastArea);
-        s.progress(90).at(10);
+        s.progress(90).at(2);
         spiders(s, 2, 1);
         s.at(kPlantStandOff).stop(60);
-        standAndFight(s, 10).cutScenes(kSceneHeliport).ride(kRideWalk).direct(kEntryTakeOff);
+        standAndFight(s, 6).cutScenes(kSceneHeliport).ride(kRideWalk).direct(kEntryTakeOff);
         s.cutScenes(kScenePlantRises, kPlantRisesScenes).bossMusic();
         wave(s, {.kind = kEnemyBossPlant}, kGround);
         s.wait(3).direct(kEntryPlantGrabs);
