@@ -251,7 +251,7 @@ void jetty(AreaSet& area, const Path& course) {
 /// The raft on which the frogs gather, as it lies at rest: the area floats it, with its logs in
 /// the water.
 void raft(AreaSet& area) {
-    constexpr float kRaftLogs = -8;
+    constexpr float kRaftLogs = -4;
     const Matrix rest = rotation({0, -7.2f, 0}).withTranslation({17, -24, -359});
     Mesh logs;
     for (int i = 0; i < 13; ++i) {

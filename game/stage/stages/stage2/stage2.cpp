@@ -26,7 +26,7 @@ constexpr int32_t kFloatingStageCreate = 1;
 /// The boarding scene, and those of the end.
 constexpr int32_t kSceneBoarding = 27;
 /// The rocks and the falls: three prompts with their scenes, then the deck.
-constexpr float kRapidsSeconds = 24;
+constexpr float kRapidsSeconds = 13;
 /// The longest that each of the brood's waves holds the boat at the raft.
 constexpr float kBroodSeconds = 30;
 
@@ -91,8 +91,8 @@ Script& striders(Script& script, int32_t count, int32_t group = 0) {
 }
 
 Script& waterSpiders(Script& script, EnemyKind kind, int32_t count, float side = 0,
-                     int32_t group = 0) {
-    return wave(script, {.kind = kind, .count = count, .offset = {side, 0, -130}, .group = group});
+                     int32_t group = 0, float ahead = -130) {
+    return wave(script, {.kind = kind, .count = count, .offset = {side, 0, ahead}, .group = group});
 }
 
 Script& frogs(Script& script, int32_t count, int32_t row = 0, int32_t group = 0) {
@@ -152,18 +152,18 @@ void describeStage2(StageBuilder& stage) {
         leeches(s, 4);
         standAndFight(s, 14).speed(kWalk, 40);
         s.at(58).stop(30).cutScenes(kSceneBoarding);
-        s.ride(kRideBoat).direct(kEntryBowWave).speed(kCruise, 120);
+        s.ride(kRideBoat).direct(kEntryBowWave).speed(kCruise, 120).attackLimit(2, 2);
         s.at(92).direct(kEntryUnderway);
     }
     // Downstream: water bugs surface beside the boat, and fish leap at it.
     {
         Script s = script(3);
-        s.progress(22).at(15);
-        waterBugs(s, 2, 30);
+        s.progress(22).at(5);
+        waterBugs(s, 1, 30);
         s.at(50);
-        fish(s, 5);
+        fish(s, 2, kFishPairs);
         s.at(80);
-        waterBugs(s, 2, -30);
+        waterBugs(s, 1, -30);
     }
     // The striders skate round the boat.
     {
@@ -180,8 +180,9 @@ void describeStage2(StageBuilder& stage) {
         s.progress(38).at(10).direct(kEntryCrash);
         s.at(35).direct(kEntryScream);
         waterSpiders(s, kEnemySpiderWaterA, 3, 20);
-        s.at(70);
+        s.at(70).speed(kDrift, 60);
         waterSpiders(s, kEnemySpiderWaterB, 2, -20);
+        standAndFight(s, 10).speed(kCruise, 60);
     }
     // The reeds again: leeches climb aboard from astern.
     {
@@ -205,10 +206,10 @@ void describeStage2(StageBuilder& stage) {
     {
         Script s = script(8);
         s.progress(58).at(10).direct(kEntrySplashesAstern);
-        fish(s, 5, kFishRelay, -40);
+        fish(s, 3, kFishPairs, -40);
         s.at(60).direct(kEntryRiverWarning);
         Script rocks = script(9);
-        rocks.at(20).killEnemies().direct(kEntryRiverPrompts);
+        rocks.at(20).stop(30).killEnemies().direct(kEntryRiverPrompts);
         rocks.wait(kRapidsSeconds).waitForCutScenes().speed(kCruise, 60);
         Script below = script(10);
         below.progress(65).at(30);
@@ -219,46 +220,51 @@ void describeStage2(StageBuilder& stage) {
     // Adrift below the falls: the engine is dead, the map comes out, and then the oars.
     {
         Script s = script(11);
-        s.progress(70).at(5).speed(kDrift, 90).direct(kEntryAdrift);
+        // One frog at a time leaps at the boat while the players have only their oars.
+        s.progress(70).at(5).speed(kDrift, 90).attackLimit(1, 2).direct(kEntryAdrift);
         s.at(20).direct(kEntryTakeUpOars);
         s.at(45);
-        frogs(s, 3);
+        frogs(s, 2);
         Script still = script(12);
         still.progress(75).at(10).direct(kEntryStillWater);
         still.at(40);
-        frogs(still, 3, 1);
-        fish(still, 4, kFishPairs, 40);
+        frogs(still, 2, 8);
+        fish(still, 2, kFishPairs, 40);
         Script on = script(13);
         on.at(20);
-        frogs(on, 4, 2);
+        frogs(on, 3, 5);
         on.at(60);
         horseflies(on, 3);
         Script reach = script(14);
         reach.progress(82).at(20);
-        frogs(reach, 4, 3);
-        reach.at(60);
-        waterSpiders(reach, kEnemySpiderWC, 3);
+        frogs(reach, 3, 7);
+        // Spiders sit on the water ahead, waiting to be shot, while the boat drifts past them.
+        reach.at(55).speed(kDrift, 60);
+        waterSpiders(reach, kEnemySpiderWC, 3, 0, 0, -220);
+        reach.waitUntilCleared({.kind = kEnemySpiderWC, .atMostSeconds = 8});
+        reach.removeEnemies(kEnemySpiderWC).speed(kCruise, 60);
     }
     // The raft is sighted; the boat comes up to it, and the great frog's brood swarms off it.
     {
+        // The demonstrations start here and at the raft, already afloat.
         Script s = script(15);
-        s.at(30).direct(kEntryRaftSighted);
-        frogs(s, 3, 4);
+        s.ride(kRideBoat).at(30).direct(kEntryRaftSighted);
+        frogs(s, 2, 4);
         Script reach = script(16);
         reach.progress(88).at(40);
-        frogs(reach, 3, 5);
+        frogs(reach, 3, 8);
         Script raft = script(kFloatingArea);
-        raft.progress(90).at(0).object({kObjFloatingStage, kFloatingStageCreate});
-        raft.at(55).stop(60).bossMusic().attackLimit(4, 4);
+        raft.ride(kRideBoat).progress(90).object({kObjFloatingStage, kFloatingStageCreate});
+        raft.at(72).stop(60).bossMusic().attackLimit(2, 2);
         raft.directAndWait(kEntryFrogBossBegins, 8);
-        frogs(raft, 5, 6, 1);
-        waterBugs(raft, 2, 30, 1);
+        frogs(raft, 3, 6, 1);
+        waterBugs(raft, 1, 30, 1);
         standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossTalk);
-        frogs(raft, 6, 7, 1);
-        horseflies(raft, 3, 1);
+        frogs(raft, 3, 7, 1);
+        horseflies(raft, 2, 1);
         standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossWounded);
-        frogs(raft, 6, 8, 1);
-        fish(raft, 5, kFishRelay, 40);
+        frogs(raft, 4, 8, 1);
+        fish(raft, 3, kFishPairs, 40);
         standAndFight(raft, kBroodSeconds).wait(2);
         raft.direct(kEntryRiverEnd).wait(1).waitForCutScenes();
     }
