@@ -86,10 +86,10 @@ public:
         for (const float side : {1.0f, -1.0f}) {
             const float clearing = side > 0 && hasPath() ? river::kBankPath + 30 : 62;
             for (float along = from + random_.between(0, 20); along < to;
-                 along += random_.between(28, 42)) {
+                 along += random_.between(34, 50)) {
                 const float left = side * random_.between(clearing, clearing + 30);
                 near += nearTree().placed(spot(along, left), random_.between(0, 360));
-                if (random_.chance(0.7f)) {
+                if (random_.chance(0.5f)) {
                     far += distantTree(random_.between(90, 150), random_.next(),
                                        random_.pick({kJungle, kLeaf, kOlive}))
                                .placed(spot(along + random_.spread(15),
@@ -107,7 +107,7 @@ public:
         Mesh mesh;
         for (const float side : {1.0f, -1.0f}) {
             for (float along = from + random_.between(0, 10); along < to;
-                 along += random_.between(12, 22)) {
+                 along += random_.between(16, 28)) {
                 const Vec3 at = spot(along, side * random_.between(44, 56));
                 switch (random_.below(5)) {
                 case 0:
@@ -127,7 +127,7 @@ public:
             }
         }
         if (hasPath()) {
-            for (float along = from; along < to; along += random_.between(14, 24)) {
+            for (float along = from; along < to; along += random_.between(18, 30)) {
                 const float left =
                     river::kBankPath + random_.pick({-22.0f, 24.0f}) + random_.spread(4);
                 mesh += (random_.chance(0.5f) ? broadLeaves(random_.between(12, 20), random_.next())

@@ -45,7 +45,7 @@ inline constexpr std::array<AreaShape, kParts.size()> kShapes = {{
     {kParts[13], 320, -22, 0},
     {kParts[14], 300, 18, -3},
     {kParts[15], 320, -8, 4},
-    {kRaftReach, 300, 0, 0, false, 700},
+    {kRaftReach, 300, 0, 0, false, 480},
     {kRaft, 300, 0, 0},
 }};
 
