@@ -177,7 +177,10 @@ void describeStage6(StageBuilder& stage) {
     // wave of its brood comes, the last and heaviest where the butterfly itself would fight.
     {
         Script s = script(10);
-        s.progress(72).at(20).directAndWait(kEntryHoldFire, 1).direct(kEntryButterflySighted);
+        // The players lower their guns while the butterfly is sighted, so the sky is cleared first.
+        s.progress(72).at(10);
+        standAndFight(s, 12).removeEnemies();
+        s.directAndWait(kEntryHoldFire, 1).direct(kEntryButterflySighted);
         s.wait(5.4f).bossMusic().attackLimit(5, 5);
         dragonflies(s, 4, 1);
         s.at(70);

@@ -1,0 +1,72 @@
+#include "game/core/console.h"
+#include "game/core/game_state.h"
+#include "game/core/stage_number.h"
+#include "game/player/vehicle.h"
+#include "game/stage/stage_manager.h"
+#include "game/stage/stages/stage6/ocean_areas.h"
+#include "tests/support/running_game.h"
+#include "tests/support/steered_player.h"
+
+#include <set>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsEmpty;
+
+/// The courses climb and dip by up to this much over the middle of a leg.
+constexpr float kMostClimb = 20;
+constexpr int kMostFrames = 6 * 60 * 60;
+
+/// Flies over the sea with one player, whom the game's own demonstration player steers.
+class OceanFlight : public testing::Test {
+protected:
+    OceanFlight() : game({.launch = {.firstStage = kStage6, .singleStage = true}}) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(game.started);
+        g_dbgConsole.clear();
+        ASSERT_TRUE(game.startGame(1));
+    }
+
+    test::RunningGame game;
+    test::SteeredPlayer player{game};
+};
+
+// The helicopter sets out turned half round, as the whole sea is, and flies every leg at its
+// height over the water, each joined to the last at sea level; the last shot ends the stage in
+// the last leg, and the game goes on to its ending.
+TEST_F(OceanFlight, TheHelicopterFliesEveryLegOverTheWaterToTheLastShot) {
+    std::set<std::string> visited;
+    float lowest = ocean::kAltitude;
+    float highest = ocean::kAltitude;
+    std::string lastArea;
+    bool setOutAway = false;
+    const auto isOver = [] { return g_Progress.phase != GamePhase::Stage; };
+    for (int frame = 0; frame < kMostFrames && !isOver(); ++frame) {
+        ASSERT_TRUE(player.play());
+        if (!g_pStageManager || !g_pVehicle || g_pVehicle->getKind() != kRideHelicopter) {
+            continue;
+        }
+        lastArea = g_pStageManager->getCurrentArea()->partName;
+        visited.insert(lastArea);
+        const _sVector3d& at = g_pVehicle->getPos();
+        lowest = std::min(lowest, at.y);
+        highest = std::max(highest, at.y);
+        if (lastArea == ocean::kParts.front() && g_pVehicle->getVelocity().length() > 0.5f) {
+            setOutAway = setOutAway || g_pVehicle->getVelocity().z > 0;
+        }
+    }
+    ASSERT_TRUE(isOver()) << "the helicopter is in " << lastArea;
+    EXPECT_EQ(g_Progress.phase, GamePhase::Ending);
+    EXPECT_EQ(lastArea, ocean::kParts.back());
+    EXPECT_EQ(visited, std::set<std::string>(ocean::kParts.begin(), ocean::kParts.end()));
+    EXPECT_TRUE(setOutAway) << "the sea is not turned half round";
+    EXPECT_GT(lowest, ocean::kAltitude - kMostClimb);
+    EXPECT_LT(highest, ocean::kAltitude + kMostClimb);
+    EXPECT_THAT(g_dbgConsole.getErrors(), IsEmpty());
+    EXPECT_THAT(g_dbgConsole.getMissingFiles(), IsEmpty());
+}
+
+} // namespace
