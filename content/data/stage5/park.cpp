@@ -117,7 +117,7 @@ public:
         Mesh houses, yards;
         for (const float side : {1.0f, -1.0f}) {
             for (float along = random_.between(10, 30); along < length();
-                 along += random_.between(55, 80)) {
+                 along += random_.between(80, 110)) {
                 const float left = side * random_.between(42, 62);
                 const float facingRoad = side > 0 ? -90.0f : 90.0f;
                 const Mesh house = random_.chance(0.5f)
@@ -133,8 +133,8 @@ public:
                              .placed(spot({along + 12, side * 30}), random_.between(0, 360));
             }
         }
-        area_.model(houses, {.shader = shader::kScenery});
-        area_.model(yards, {.shader = shader::kScenery});
+        scenery(houses);
+        scenery(yards);
     }
 
     /// Trees that thicken into the hills, and the park's old statues among them.
@@ -142,7 +142,7 @@ public:
         Mesh near, far;
         for (const float side : {1.0f, -1.0f}) {
             for (float along = random_.between(0, 20); along < length();
-                 along += random_.between(30, 45) / density) {
+                 along += random_.between(55, 80) / density) {
                 const float left = side * random_.between(nearest, nearest + 30);
                 if (dry(left)) {
                     near += (random_.chance(0.6f)
@@ -152,14 +152,17 @@ public:
                                         random_.pick({kLeaf, kOlive})))
                                 .placed(spot({along, left}), random_.between(0, 360));
                 }
+                if (random_.chance(0.65f)) {
+                    continue;
+                }
                 const float further = side * random_.between(135, 155);
                 far += distantTree(random_.between(90, 140), random_.next(),
                                    random_.pick({kJungle, kLeaf, kOlive}))
                            .placed(spot({along + random_.spread(15), further}));
             }
         }
-        area_.model(near, {.shader = shader::kScenery});
-        area_.model(far, {.shader = shader::kScenery});
+        scenery(near);
+        scenery(far);
     }
 
     /// Bushes, ferns, flowers and stones along the verges, merged into the scenery.
@@ -167,7 +170,7 @@ public:
         Mesh mesh;
         for (const float side : {1.0f, -1.0f}) {
             for (float along = random_.between(0, 10); along < length();
-                 along += random_.between(16, 26)) {
+                 along += random_.between(40, 60)) {
                 const float left = side * random_.between(from, to);
                 if (!dry(left)) {
                     continue;
@@ -195,7 +198,7 @@ public:
                 }
             }
         }
-        area_.model(mesh, {.shader = shader::kScenery});
+        scenery(mesh);
     }
 
     /// The river: its surface, reeds at its edge, and an old jetty.
@@ -217,7 +220,7 @@ public:
         }
         bank +=
             jetty(40, 8, 6, random_.next()).placed(spot({length() * 0.6f, 30}) + Vec3(0, 0, 0), 90);
-        area_.model(bank, {.shader = shader::kScenery});
+        scenery(bank);
     }
 
     /// Broken walls, pillars and gateways, and the stone heads of the old temple.
@@ -273,6 +276,13 @@ public:
     }
 
 private:
+    /// A stretch may come out bare where the river leaves no room.
+    void scenery(const Mesh& mesh) {
+        if (!mesh.indices.empty()) {
+            area_.model(mesh, {.shader = shader::kScenery});
+        }
+    }
+
     AreaSet& area_;
     const Terrain& land_;
     Look look_;
@@ -409,7 +419,7 @@ HVZ_RECIPE(parkStage) {
             builder.verges(14, 36);
             break;
         case Look::Park:
-            builder.woods(30, 1);
+            builder.woods(30, 0.8f);
             builder.verges(13, 30);
             break;
         case Look::River:
