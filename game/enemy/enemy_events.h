@@ -23,6 +23,10 @@ enum Command : int32_t {
     kKill = 5,           ///< Kind and group.
     kRemove = 6,         ///< Kind and group; they vanish without dying.
     kScale = 7,          ///< The first float scales future enemies.
+    /// Shows the first area's scenery again, as a backdrop to the area at the ring offset of the
+    /// first integer; the second integer 0 takes it away. The floats and the event's last
+    /// parameter, a float too, place it in that area: x, y, z, and a turn in degrees to the left.
+    kBackdrop = 8,
 };
 
 /// "hvzEnemyWatch" takes a condition, how many may be left, a kind, a group, and the frames after

@@ -6,6 +6,7 @@
 #include "game/stage/stage_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace enemy_event;
 
@@ -60,6 +61,18 @@ bool commandAll(TEnemyManager& manager, int32_t command, int32_t a, int32_t b, f
     default:
         return false;
     }
+}
+
+void showBackdrop(const HVZEventModule& event) {
+    if (!g_pStageManager)
+        return;
+    if (event.param(3) == 0) {
+        g_pStageManager->FakeBGDispEnd();
+        return;
+    }
+    const float placement[] = {event.paramFloat(4), event.paramFloat(5), event.paramFloat(6),
+                               event.paramFloat(7)};
+    g_pStageManager->FakeBGDispBegin(event.param(2), placement);
 }
 
 bool isAnyBusy(int32_t wanted) {
@@ -117,6 +130,11 @@ void HVZEnemySetup::command(const HVZEventModule& event) {
     float floats[] = {event.paramFloat(4), event.paramFloat(5), event.paramFloat(6)};
 
     bool understood = _sVector3d(floats[0], floats[1], floats[2]).isFinite();
+    if (kind == kAnyEnemyKind && ints[0] == kBackdrop && understood &&
+        std::isfinite(event.paramFloat(7))) {
+        showBackdrop(event);
+        return;
+    }
     if (const auto ownCommand = enemyKindEntry(kind).command; understood && ownCommand) {
         ownCommand(ints, floats);
     } else {

@@ -17,8 +17,9 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
-    // It comes up from behind, picks up its crew and then chases the ride.
-    {"st1_parts04a_companion", forest::kJeepComesUp, -60, 400, -30},
+    // It comes up from behind, picks up its crew and then chases the ride. Its route ends well
+    // before the crew's first talk, which it takes only once it chases.
+    {"st1_parts04a_companion", forest::kJeepComesUp, -60, 260, -30},
     // It sets off ahead of the ride and waits where the road forks.
     {"st1_parts05b_companion", forest::kJeepLeadsOn, 160, 480, 30},
     {"st1_parts05b_companion_b", forest::kJeepLeadsOn, 160, 480, -30},

@@ -212,7 +212,8 @@ void enemyPoints(AreaSet& area, const ForestBuilder& forest, const Path& course)
                 area.point(name, facing(at, course.at(along)));
             }
         }
-        const Vec3 canopy = course.at(along + 40) + Vec3(0, 55, 0);
+        // Low under the crowns, so that a camera that follows the flies down still sees the road.
+        const Vec3 canopy = course.at(along + 60) + Vec3(0, 30, 0);
         char name[32];
         std::snprintf(name, sizeof name, "nrm__canopy%02d", label++);
         area.point(name, facing(canopy, course.at(along)));

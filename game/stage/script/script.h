@@ -115,6 +115,13 @@ public:
     /// They vanish without dying.
     Script& removeEnemies(EnemyKind kind = kAnyEnemyKind, int32_t group = kAnyEnemyGroup);
 
+    // The first stage's backdrop: its first area's scenery, shown again far off.
+
+    /// Placed in the area at `ringOffset` from the current one, turned by `yaw` degrees to the
+    /// left; it goes when the ride is two areas past that one.
+    Script& backdrop(int32_t ringOffset, const _sVector3d& offset, float yaw = 0);
+    Script& backdropOff();
+
     // Sound. The numbers are those of "game/sound/sound_files.h".
 
     Script& cue(uint32_t id);

@@ -66,6 +66,15 @@ Script& Script::removeEnemies(EnemyKind kind, int32_t group) {
     return enemyCommand(kAnyEnemyKind, kRemove, kind, group);
 }
 
+Script& Script::backdrop(int32_t ringOffset, const _sVector3d& offset, float yaw) {
+    return send(kEnemySetupCom0,
+                {kAnyEnemyKind, kBackdrop, ringOffset, 1, offset.x, offset.y, offset.z, yaw});
+}
+
+Script& Script::backdropOff() {
+    return enemyCommand(kAnyEnemyKind, kBackdrop, 0, 0);
+}
+
 Script& Script::cue(uint32_t id) {
     return send(kSound, {kSoundCue, int32_t(id)});
 }

@@ -14,6 +14,7 @@
 #include "tests/support/running_engine.h"
 #include "tests/support/small_stage.h"
 
+#include <limits>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -277,6 +278,37 @@ TEST(StageManager, DrawsTheShownAreasAndAStandInForTheNext) {
     g_pStageManager->FakeBGDispBegin(0, inTheMiddle);
     const _sColor8 backdrop = colourAhead();
     EXPECT_TRUE(backdrop.b > 150 && backdrop.r < 110);
+}
+
+} // namespace
+
+namespace {
+
+// The script shows the first area's scenery again, placed in an area of its choice, and takes it
+// away; an order with a number that is not finite shows nothing and is reported.
+TEST(StageManager, TheScriptShowsTheFirstAreaAgainAsABackdropAndTakesItAway) {
+    SmallStage stage;
+    // Out of sight to the left, until it is shown again in the middle.
+    SmallStage::Area landing = stage.addArea("landing");
+    landing.set.model(kit::box({60, 60, 1}, kit::kCobalt).moved({-400, 30, -150}), {.lit = false});
+    landing.plan.script()
+        .waitFrames(12)
+        .backdrop(0, {400, 0, 0})
+        .waitFrames(12)
+        .backdropOff()
+        .waitFrames(12)
+        .backdrop(0, {400, 0, 0}, std::numeric_limits<float>::quiet_NaN());
+    stage.start(1);
+    const auto isCobalt = [&](int frames) {
+        stage.runFrames(frames);
+        const _sColor8 seen = stage.draw().at(680, 250);
+        return seen.b > 150 && seen.r < 110;
+    };
+    EXPECT_FALSE(isCobalt(1));
+    EXPECT_TRUE(isCobalt(15));
+    EXPECT_FALSE(isCobalt(15));
+    EXPECT_FALSE(isCobalt(20));
+    EXPECT_EQ(g_dbgConsole.getErrors().size(), 1u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 # Plays the forest road alone: the aiming bot clears it with one player and with two, fighting its
-# spiders and horseflies; the idle bot loses its lives there and the game is over. No run may have a
+# spiders and horseflies; the idle bot loses its lives there and the game is over; and the random
+# bot, however it plays, never leaves the road waiting for what does not come. No run may have a
 # console error, a missing file or a GL error in the frames that it draws.
 
 cmake_minimum_required(VERSION 3.25)
@@ -93,3 +94,14 @@ string(JSON cleared GET "${report}" stages_cleared)
 if(NOT ended STREQUAL "game_over" OR NOT cleared MATCHES "^\\[ *\\]$")
     message(FATAL_ERROR "the idle bot should lose in the forest: ${report}")
 endif()
+
+# The crew's jeep keeps up with the ride as it can, and the stage never waits on it in vain.
+foreach(run "1;3" "2;4")
+    list(GET run 0 players)
+    list(GET run 1 seed)
+    play(report --players ${players} --bot random --seed ${seed})
+    string(JSON ended GET "${report}" ended)
+    if(NOT ended MATCHES "^(finished|game_over)$")
+        message(FATAL_ERROR "the random bot with ${players} and seed ${seed} ended so: ${report}")
+    endif()
+endforeach()

@@ -3,6 +3,7 @@
 
 #include "game/direction/entries.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/enemy/horsefly/horsefly_commands.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
 #include "game/stage/stages/stage1/forest_areas.h"
@@ -14,7 +15,7 @@ using namespace forest;
 
 namespace {
 
-constexpr float kCruise = 216;
+constexpr float kCruise = 320;
 constexpr float kSlow = 120;
 
 // The three scenes of the crew's own jeep, and the steps of its talk beside the ride.
@@ -25,6 +26,8 @@ constexpr int32_t kJeepSuggestedRoute = 110;
 constexpr int32_t kJeepEscape = 120;
 constexpr int32_t kJeepRemove = -1;
 constexpr int32_t kJeepFirstTalk = 1;
+/// The first talk signals after 2 seconds.
+constexpr float kFirstTalkSeconds = 2.5f;
 constexpr int32_t kJeepCrewTalk = 2;
 constexpr int32_t kJeepBesideTheGunner = 3;
 constexpr int32_t kJeepClosingTalk = 4;
@@ -42,33 +45,29 @@ constexpr int32_t kSequenceArrows = 0;
 constexpr int32_t kSequenceRapid = 1;
 /// A sequence tells nobody that it is over: the ride waits as long as its prompts take, and then
 /// for whatever scene is still playing.
-constexpr float kArrowsSeconds = 16;
+constexpr float kArrowsSeconds = 12.5f;
 constexpr float kRapidSeconds = 21;
 /// The longest that each of the last two waves holds the players at the cliff.
-constexpr float kBroodSeconds = 30;
+constexpr float kBroodSeconds = 8;
+
+/// Where the backdrop lies in the gorge's area: straight on, far beyond the crags, and lower.
+constexpr _sVector3d kAcrossTheGorge = {0, -60, -780};
 
 // Where enemies come from: the undergrowth beside the road, and the canopy above it.
 constexpr char kUndergrowth[] = "jungle";
 constexpr char kCanopy[] = "canopy";
 
-/// A kind that this build lacks is left out, so that the road still plays from end to end.
-bool isBuilt(EnemyKind kind) {
-    return enemyKindEntry(kind).create != nullptr;
-}
-
-Script& wave(Script& script, EnemyKind kind, int32_t count, const char* key, int32_t group = 0) {
-    if (!isBuilt(kind)) {
-        return script;
-    }
-    return script.spawn({.kind = kind, .count = count, .group = group}, key);
-}
-
 Script& spiders(Script& script, int32_t count, int32_t group = 0) {
-    return wave(script, kEnemySpider, count, kUndergrowth, group);
+    return script.spawn({.kind = kEnemySpider, .count = count, .group = group}, kUndergrowth);
 }
 
+/// The flies gather into a swarm above the road, circle in front of the players and then dive at
+/// them one after another. The swarm flies where the players look, in the upper half of the view;
+/// a camera that followed it would climb with it into the treetops, so it is left to the road.
 Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
-    return wave(script, kEnemyHorsefly, count, kCanopy, group);
+    script.spawn({.kind = kEnemyHorsefly, .count = count, .group = group}, kCanopy);
+    return script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup)
+        .enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, 0);
 }
 
 /// Holds the steps after it until the wave is down, or for so long at most.
@@ -126,7 +125,7 @@ void describeStage1(StageBuilder& stage) {
         spiders(s, 3);
         s.at(35).stop(45);
         spiders(s, 2).direct(kEntrySpiderOnTheWindow);
-        standAndFight(s, 12).direct(kEntryAfterTheAmbush).speed(kCruise);
+        standAndFight(s, 6).direct(kEntryAfterTheAmbush).speed(kCruise);
     }
     // The loop: the jeep goes round until the spiders are down.
     {
@@ -139,7 +138,7 @@ void describeStage1(StageBuilder& stage) {
         crew(bend, kSceneGunnerPair, 8);
         bend.at(20);
         spiders(bend, 3);
-        script(4).loopUntilCleared(2);
+        script(4).loopUntilCleared(1);
     }
     // The glades: a buzzing, and the horseflies come down from the canopy.
     {
@@ -149,7 +148,7 @@ void describeStage1(StageBuilder& stage) {
         Script glade = script(6);
         glade.at(15).direct(kEntryHorseflies).stop(60);
         horseflies(glade, 3);
-        standAndFight(glade, 10).speed(kCruise);
+        standAndFight(glade, 6).speed(kCruise);
         Script thicket = script(7);
         thicket.progress(35).at(10);
         spiders(thicket, 3);
@@ -163,7 +162,7 @@ void describeStage1(StageBuilder& stage) {
         crew(s, kSceneGunnerAndInsect, 12);
         s.at(30).direct(kEntryBrake).speed(kSlow, 30);
         spiders(s, 3);
-        standAndFight(s, 15).speed(kCruise);
+        standAndFight(s, 7).speed(kCruise);
     }
     // The crew's own jeep comes up from behind, picks up its people and drives beside the ride.
     // The ride keeps its speed until the jeep is alongside, so that the jeep has the time to draw
@@ -181,12 +180,14 @@ void describeStage1(StageBuilder& stage) {
         flies.at(50);
         horseflies(flies, 3);
         Script beside = script(11);
-        jeepTalk(beside, kJeepFirstTalk).speed(kSlow, 60);
+        // The jeep takes its talk only once its route is over, and then lasts a fixed time; so the
+        // talk is given its time rather than waited for, and a jeep that comes late can never
+        // hold up the stage.
+        jeep(beside, kJeepSubMode, kJeepFirstTalk).speed(kSlow, 60).wait(kFirstTalkSeconds);
         // The crew's talk is given its time: its riders need not all be aboard to end it.
-        jeep(beside, kJeepSubMode, kJeepCrewTalk).wait(7);
-        beside.speed(kCruise, 90);
+        jeep(beside, kJeepSubMode, kJeepCrewTalk).wait(6);
         jeepTalk(beside, kJeepBesideTheGunner);
-        jeep(beside, kJeepSubMode, kJeepClosingTalk);
+        jeep(beside, kJeepSubMode, kJeepClosingTalk).speed(kCruise, 90);
     }
     // A warning, and the first prompts: the arrows. Then the crew's jeep sets off ahead down the
     // road, waits at the fork, and is left behind.
@@ -228,7 +229,7 @@ void describeStage1(StageBuilder& stage) {
         bend.at(20).speed(kSlow, 50);
         spiders(bend, 2);
         horseflies(bend, 2);
-        standAndFight(bend, 10).speed(kCruise);
+        standAndFight(bend, 6).speed(kCruise);
         Script rise = script(19);
         rise.at(20);
         spiders(rise, 5);
@@ -252,6 +253,8 @@ void describeStage1(StageBuilder& stage) {
         spiders(swarm, 4, 1);
         horseflies(swarm, 3, 1);
         Script escape = script(24);
+        // Across the gorge lies more forest: the landing's, far below the crags.
+        escape.passing(0).backdrop(1, kAcrossTheGorge);
         escape.at(10);
         jeep(escape, kJeepEscape).objectAndWait({kObjJeep, 0, 0});
         jeep(escape, kJeepSubMode, kJeepEscapeEnds);
