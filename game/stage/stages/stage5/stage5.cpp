@@ -140,9 +140,7 @@ void describeStage5(StageBuilder& stage) {
         s.progress(0).ride(kRideWalk).lookHome(-4, 0).attackLimit(1, 2).attackInterval(kAttackGap);
         s.waitForCutScenes();
         s.directAndWait(kEntryIntoThePark, 2).speed(kWalk, 90);
-        s.at(15);
-        spiders(s, 2);
-        s.at(40);
+        s.at(30);
         wave(s, {.kind = kEnemyFlea, .variety = kFleaVillaSwarm}, "flen01villa01");
     }
     // The village: its yards are full of them, and some come down from the roofs and the trees
@@ -166,10 +164,8 @@ void describeStage5(StageBuilder& stage) {
     // The elephant: it is sighted, the players climb on, and it rises and rams the gates.
     {
         Script s = script(4);
-        s.progress(30).at(15);
-        spiders(s, 2);
-        s.at(40).direct(kEntryElephantSighted).lights(kLightsElephantHouse).stop(45);
-        standAndFight(s, 8).wait(1).lights(kLightsMounting).actionSequence(kSequenceMounting);
+        s.progress(30).at(40).direct(kEntryElephantSighted).lights(kLightsElephantHouse).stop(45);
+        s.wait(2).lights(kLightsMounting).actionSequence(kSequenceMounting);
         s.wait(kMountingSeconds).waitForCutScenes();
         // It charges until it has rammed the gates, with its head up before the players' eyes:
         // the gates stand early in the next area.
@@ -215,8 +211,7 @@ void describeStage5(StageBuilder& stage) {
         waterBugs(on, 2);
         Script wide = script(13);
         wide.at(5).show(3, 2, true).direct(kEntryRiverSound).at(30);
-        spiders(wide, 2);
-        frogs(wide, 2);
+        frogs(wide, 3);
         Script away = script(14);
         away.progress(74).at(20).direct(kEntryTowerSighted);
         waterBugs(away, 2);
