@@ -11,6 +11,7 @@
 #include "game/collision/collision_type.h"
 #include "game/core/stage_number.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace content {
@@ -271,14 +272,14 @@ void enemyPoints(AreaSet& area, const Path& course, const Bore& bore, bool under
 void stalactites(AreaSet& area, const Path& course, const Bore& bore) {
     const float length = course.length();
     for (int i = 0; i < 8; ++i) {
-        const float along = length * (0.2f + 0.07f * float(i));
+        const float along = length * (0.35f + 0.06f * float(i));
         const float left = (i % 2 == 0 ? 1.0f : -1.0f) * float(6 + 4 * (i % 3));
         char name[32];
         std::snprintf(name, sizeof name, "esp__shounyu%02d", i + 1);
         area.point(name, Matrix::fromTranslation(course.beside(along, left, bore.height * 0.6f)));
     }
     area.point("esp__dainyu01",
-               Matrix::fromTranslation(course.beside(length * 0.85f, 0, bore.height * 0.7f)));
+               Matrix::fromTranslation(course.beside(length * 0.92f, 0, bore.height * 0.7f)));
 }
 
 void underground(AreaSet& area, const cave::AreaShape& shape, const Path& course, uint32_t seed) {
@@ -300,8 +301,25 @@ void underground(AreaSet& area, const cave::AreaShape& shape, const Path& course
     enemyPoints(area, course, bore, true);
 }
 
+/// The players climb with their eyes on the course, so that the rock lies a little below it; at
+/// both ends it meets the valley floor again.
+Path belowTheClimb(const Path& path) {
+    constexpr float kReach = 14;
+    constexpr float kEase = 40;
+    std::vector<Vec3> points;
+    const float length = path.length();
+    for (float d = 0; d < length; d += 10) {
+        const float fromEnds = std::min(d, length - d) - kOverlap;
+        const float share = std::clamp(fromEnds / kEase, 0.0f, 1.0f);
+        points.push_back(path.at(d) - Vec3(0, kReach * share, 0));
+    }
+    points.push_back(path.at(length));
+    return Path(points);
+}
+
 void overground(AreaSet& area, const cave::AreaShape& shape, const Path& course, uint32_t seed) {
-    const Path path = overlapping(course);
+    const Path path =
+        shape.look == Look::Slope ? belowTheClimb(overlapping(course)) : overlapping(course);
     const std::vector<Contour> contours = shape.look == Look::Canyon  ? valleyFloor()
                                           : shape.look == Look::Slope ? slopeFloor()
                                                                       : rimFloor();
@@ -317,11 +335,27 @@ void overground(AreaSet& area, const cave::AreaShape& shape, const Path& course,
     enemyPoints(area, course, {40, 70}, false);
 }
 
+/// The areas of the deep cave, from the one after the mouth to the galleries. Only so many areas
+/// are drawn ahead: the vault stops the eye where the last of them ends, so that no daylight shows
+/// down the passage. Those nearer the way out have none, for that light is the valley's.
+constexpr size_t kFirstVaulted = 2;
+constexpr size_t kLastVaulted = cave::kGalleryLoopArea - 1;
+
+/// The darkness all round an area, far beyond its walls.
+void vault(AreaSet& area, const Path& course) {
+    constexpr float kRadius = 900;
+    const Mesh dark = sphere(kRadius, mix(kInk, kCharcoal, 0.3f), 16)
+                          .insideOut()
+                          .moved(course.at(course.length() / 2));
+    area.model(dark, {.shader = shader::kScenery});
+}
+
 } // namespace
 
 HVZ_RECIPE(caveStage) {
     StageSet stage(kStage3);
     uint32_t seed = 23;
+    size_t index = 0;
     for (const cave::AreaShape& shape : cave::kShapes) {
         const Path course = cave::courseOf(shape);
         AreaSet& area = stage.area(shape.part, course);
@@ -337,10 +371,14 @@ HVZ_RECIPE(caveStage) {
         } else {
             overground(area, shape, course, seed);
         }
+        if (index >= kFirstVaulted && index <= kLastVaulted) {
+            vault(area, course);
+        }
         if (std::string_view(shape.part) == cave::kDripstone) {
             stalactites(area, course, boreOf(shape.look));
         }
         ++seed;
+        ++index;
     }
     addFarModel(stage.scene(), kStage3);
     stage.addTo(out, Bank::Stage3);

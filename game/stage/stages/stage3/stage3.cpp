@@ -29,15 +29,17 @@ constexpr int32_t kSequenceLeap = 5;
 constexpr int32_t kSequenceClimb = 6;
 /// A sequence tells nobody that it is over: the players wait as long as its prompts take, and
 /// then for whatever scene is still playing.
-constexpr float kDoorSeconds = 14;
-constexpr float kLeapSeconds = 10;
-constexpr float kClimbSeconds = 18;
+constexpr float kDoorSeconds = 27;
+constexpr float kLeapSeconds = 6;
+constexpr float kClimbSeconds = 17;
 /// The longest that each of the mantis's waves holds the players on the rim.
 constexpr float kMantisSeconds = 30;
+/// The frames between one enemy's attack and the next one's.
+constexpr int32_t kBreather = 240;
 
-// The cut scenes that nothing else starts: the slide into the chute, and the valley.
+// The cut scene that nothing else starts: the slide into the chute. The leap's prompt plays the
+// valley's own after it.
 constexpr int32_t kSceneSlide = 49;
-constexpr int32_t kSceneValley = 53;
 
 // Where enemies come from, by the names of the points of the scenery.
 constexpr char kFloor[] = "floor";
@@ -150,15 +152,21 @@ void describeStage3(StageBuilder& stage) {
     // The mouth of the cave: the opening plays, and the players go in on foot.
     {
         Script s = script(0);
-        s.progress(0).lookHome(-6, 0).attackLimit(3, 3).waitForCutScenes();
+        // One more area is drawn ahead at the mouth, so that the dark beyond the passage shows.
+        s.progress(0)
+            .show(4, 2)
+            .lookHome(-6, 0)
+            .attackLimit(1, 2)
+            .attackInterval(kBreather)
+            .waitForCutScenes();
         walk(s).speed(kWalk, 90);
         s.at(20).direct(kEntryIntoTheCave);
         s.at(55);
-        rollingBugs(s, 3);
+        rollingBugs(s, 2);
         Script on = script(1);
-        on.at(10).direct(kEntryCaveTalk).direct(kEntryWaterfall);
+        on.show(3, 2).at(10).direct(kEntryCaveTalk).direct(kEntryWaterfall);
         on.at(40).stop(40);
-        rollingBugs(on, 4);
+        rollingBugs(on, 2);
         standAndFight(on, 12).speed(kWalk);
     }
     // The falls: leeches drop from the roof and crawl out of the spray.
@@ -172,8 +180,7 @@ void describeStage3(StageBuilder& stage) {
         Script rumble = script(3);
         rumble.at(20).direct(kEntryRumble);
         rumble.at(40).stop(40);
-        whiteBugs(rumble, 2);
-        rollingBugs(rumble, 3);
+        whiteBugs(rumble, 1);
         standAndFight(rumble, 14).speed(kWalk);
     }
     // The sealed door: the rapid presses force it, and the room beyond plays.
@@ -205,16 +212,18 @@ void describeStage3(StageBuilder& stage) {
         standAndFight(loop, 15).leaveLoop();
         Script out = script(kChuteLoopArea + 1);
         out.at(40).direct(kEntryYelp);
+        // What still clings to the chute is washed away at its foot.
+        out.at(85).killEnemies();
     }
     // The hall of stalactites: on foot again, under the roof that the spiders shake down.
     {
         Script s = script(kDripstoneArea);
-        s.progress(40).direct(kEntryChuteFallsSilent).speed(kWalk, 40);
+        s.progress(40).direct(kEntryChuteFallsSilent).speed(kCreep, 40);
         walk(s).direct(kEntryStalactites);
         s.at(30);
-        pSpiders(s, 3);
+        pSpiders(s, 2);
         s.at(60).stop(45);
-        camelSpiders(s, 3, kRoof);
+        camelSpiders(s, 1, kRoof);
         standAndFight(s, 14).speed(kWalk);
     }
     // The deep galleries: fleas in swarms and horseflies in the dark, then round and round among
@@ -228,7 +237,7 @@ void describeStage3(StageBuilder& stage) {
         Script on = script(kDripstoneArea + 2);
         on.at(20).stop(40);
         horseflies(on, 2);
-        pSpiders(on, 3);
+        pSpiders(on, 2);
         standAndFight(on, 12).speed(kWalk);
         Script loop = script(kGalleryLoopArea);
         loop.progress(55);
@@ -246,21 +255,21 @@ void describeStage3(StageBuilder& stage) {
         s.wait(kLeapSeconds).waitForCutScenes();
         walk(s).speed(kWalk);
         Script light = script(kCaveExitArea + 1);
-        light.show(3, 2, true).at(30);
-        rollingBugs(light, 3);
+        light.show(3, 2, true).at(10).directAndWait(kEntrySlingshotInstruction, 4);
+        light.at(30);
+        rollingBugs(light, 2);
     }
     // The valley: slingshots for the dragonflies.
     {
         Script s = script(kCaveExitArea + 2);
         s.progress(68).at(15).stop(40);
-        standAndFight(s, 8).cutScenes(kSceneValley);
-        s.directAndWait(kEntrySlingshotInstruction, 4).speed(kWalk);
-        dragonflies(s, 3);
+        standAndFight(s, 10).speed(kWalk);
+        dragonflies(s, 2);
         Script floor = script(kCliffArea - 1);
         floor.at(10).direct(kEntryValleyView);
         floor.at(45).stop(40);
         standAndFight(floor, 10).direct(kEntryValleyScream);
-        dragonflies(floor, 4);
+        dragonflies(floor, 3);
         standAndFight(floor, 15).speed(kWalk);
     }
     // The climb up the valley's side, its holds given by the prompts.
@@ -279,8 +288,8 @@ void describeStage3(StageBuilder& stage) {
         Script rim = script(kCliffArea + 3);
         rim.progress(82).at(15).direct(kEntryRustling);
         rim.at(40);
-        leeches(rim, 3, kLeechCrawling);
-        rollingBugs(rim, 2);
+        leeches(rim, 1, kLeechCrawling);
+        rollingBugs(rim, 1);
     }
     // The rim, and the mantis. The world is moved back first; then the mantis comes down, and its
     // brood fights in its stead until it falls back into the valley.
@@ -288,25 +297,28 @@ void describeStage3(StageBuilder& stage) {
         Script s = script(kRebaseArea);
         s.at(15).rebase().wait(1).speed(kWalk, 40);
         s.at(40).stop(40).direct(kEntryMantisArrives).wait(1).waitForCutScenes();
-        s.bossMusic().attackLimit(4, 4).speed(kCreep);
+        s.bossMusic().attackLimit(2, 3).speed(kCreep);
         Script brood = script(kRebaseArea + 1);
         brood.progress(88).at(10).direct(kEntryMantisHint);
         camelSpiders(brood, 4, kFloor, 1);
         horseflies(brood, 3, 1);
         brood.at(60).stop(45);
         standAndFight(brood, kMantisSeconds).direct(kEntryMantisWounded).speed(kCreep);
+        // It hides, and holds the players still while it does: nothing comes at them then.
         Script hides = script(kRebaseArea + 2);
-        hides.at(10).stop(40).direct(kEntryMantisHides);
-        pSpiders(hides, 4, kFloor, 1);
-        leeches(hides, 3, kLeechCrawling, 1);
-        standAndFight(hides, kMantisSeconds).direct(kEntryMantisReturns).speed(kCreep);
+        hides.at(10).stop(40).directAndWait(kEntryMantisHides, 5).direct(kEntryMantisReturns);
+        hides.wait(2);
+        pSpiders(hides, 3, kFloor, 1);
+        leeches(hides, 2, kLeechCrawling, 1);
+        standAndFight(hides, kMantisSeconds).speed(kCreep);
         Script ledge = script(kLedgeArea);
-        ledge.progress(95).at(20).stop(50);
-        camelSpiders(ledge, 4, kFloor, 1);
-        rollingBugs(ledge, 3, 1);
+        // The rim's own demonstration begins here, and shows the far hills too.
+        ledge.show(3, 2, true).progress(95).at(20).stop(50);
+        camelSpiders(ledge, 3, kFloor, 1);
+        rollingBugs(ledge, 2, 1);
         horseflies(ledge, 3, 1);
         standAndFight(ledge, kMantisSeconds);
-        pSpiders(ledge, 4, kFloor, 1);
+        pSpiders(ledge, 3, kFloor, 1);
         whiteBugs(ledge, 2, 1);
         standAndFight(ledge, kMantisSeconds).direct(kEntryCaveEnd).wait(1).waitForCutScenes();
     }
