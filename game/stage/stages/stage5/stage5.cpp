@@ -36,13 +36,16 @@ constexpr float kSpiderReturnsSeconds = 20;
 constexpr float kMountingSeconds = 12;
 
 // The scenes of the park's people and plants: the guide holding on to the elephant, the spores that
-// drift round the players, and the plant's tentacles round its root in the next area.
+// drift round the players, the plant's tentacles round its root in the next area, and at the
+// heliport the elephant led off and the crew's tank.
 constexpr int32_t kObjScene = 1;
 constexpr int32_t kObjStage = 5;
 constexpr int32_t kSceneGuideHoldsOn = 41;
 constexpr int32_t kSceneSpores = 90;
 constexpr int32_t kSceneSporesSettle = 91;
 constexpr int32_t kSceneTentacles = 100;
+constexpr int32_t kSceneElephantLeaves = 57;
+constexpr int32_t kSceneTankArrives = 58;
 
 // The fleas' third swarm flies its course round the villa of the landing, from these data ids.
 constexpr int32_t kFleaVillaSwarm = 2;
@@ -236,7 +239,12 @@ void describeStage5(StageBuilder& stage) {
         s.progress(90).at(2);
         spiders(s, 2, 1);
         s.at(kPlantStandOff).stop(60);
-        standAndFight(s, 6).cutScenes(kSceneHeliport).ride(kRideWalk).direct(kEntryTakeOff);
+        // The players climb down; the guide leads the elephant off, and the crew's tank rolls up
+        // with the drum.
+        standAndFight(s, 6).killEnemies().cutScenes(kSceneHeliport).ride(kRideWalk);
+        s.direct(kEntryTakeOff);
+        scene(s, kSceneElephantLeaves).wait(1);
+        scene(s, kSceneTankArrives).wait(1);
         s.cutScenes(kScenePlantRises, kPlantRisesScenes).bossMusic();
         wave(s, {.kind = kEnemyBossPlant}, kGround);
         s.wait(3).direct(kEntryPlantGrabs);
