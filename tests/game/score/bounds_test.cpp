@@ -30,6 +30,38 @@ TEST(TextQueue, TakesFiftyTextsAFrameAndCutsLongOnes) {
     queue.exec();
     EXPECT_EQ(queue.count, 0);
     EXPECT_NE(queue.put("again"), nullptr);
+    // A caller that raises the count itself past the end has only the fifty drawn.
+    queue.count = hvzFont::kMaxEntries + 10;
+    queue.exec();
+    EXPECT_EQ(queue.count, 0);
+}
+
+// After each frame an entry's font, alignment, scale, spacing and alpha are back to the defaults,
+// while its place, palette and text stay for its next user; effect text after it reads UTF-8.
+TEST(TextQueue, AFrameResetsTheStyleAndKeepsThePlaceThePaletteAndTheText) {
+    hvzFont queue;
+    hvzFont::Entry& entry = *queue.put("READY");
+    entry.box.databaseSlot = hvzFont::kVerdictFont;
+    entry.box.alignment = _sFontTextBox::kALIGN_CENTER;
+    entry.posX = 400;
+    entry.posY = -120;
+    entry.scaleX = entry.scaleY = 2;
+    entry.spacing = 0.5f;
+    entry.alpha = 250;
+    entry.palette[0] = _sFont::allCorners(_sColor8::black);
+    queue.exec();
+
+    EXPECT_EQ(_sFont::_idEncoding, _sFont::kENCODING_UTF8);
+    EXPECT_EQ(entry.box.databaseSlot, uint32_t(hvzFont::kSystemFont));
+    EXPECT_EQ(entry.box.alignment, _sFontTextBox::kALIGN_TOP_LEFT);
+    EXPECT_EQ(entry.scaleX, 1);
+    EXPECT_EQ(entry.scaleY, 1);
+    EXPECT_FLOAT_EQ(entry.spacing, hvzFont::Entry::kDefaultSpacing);
+    EXPECT_EQ(entry.alpha, hvzFont::Entry::kDefaultAlpha);
+    EXPECT_EQ(entry.posX, 400);
+    EXPECT_EQ(entry.posY, -120);
+    EXPECT_EQ(entry.palette[0], _sFont::allCorners(_sColor8::black));
+    EXPECT_STREQ(entry.text, "READY");
 }
 
 TEST(RankingText, StoredRecordsAreReadWithinTheirBounds) {
