@@ -50,12 +50,15 @@ int32_t demonstrationLights(int32_t stage) {
 } // namespace
 
 void usrAdvLoop::init() {
+    pAdvLoop = this;
     open();
     beginTitle();
 }
 
 void usrAdvLoop::finish() {
+    howTo_.finish();
     close();
+    pAdvLoop = nullptr;
 }
 
 void usrAdvLoop::exec() {
@@ -66,6 +69,12 @@ void usrAdvLoop::exec() {
     switch (step_) {
     case Step::Title:
         runTitle();
+        break;
+    case Step::LoadingHowTo:
+        runLoadingHowTo();
+        break;
+    case Step::HowTo:
+        runHowTo();
         break;
     case Step::Loading:
         runLoading();
@@ -93,6 +102,8 @@ void usrAdvLoop::enter(Step step) {
 }
 
 void usrAdvLoop::beginTitle() {
+    howTo_.finish();
+    howToShown_ = false;
     dismissPlayers();
     deleteRank();
     loader_.begin(StageLoader::kNothing);
@@ -114,6 +125,10 @@ void usrAdvLoop::runTitle() {
 
 // The title stays up while the demonstration loads.
 void usrAdvLoop::beginLoading() {
+    if (!howToShown_ && round_ % kRoundsPerHowTo == 0) {
+        beginLoadingHowTo();
+        return;
+    }
     const Demonstration& demonstration = demonstrationOf(round_);
     g_Progress.stage = demonstration.stage;
     g_Progress.startArea = demonstration.startArea;
@@ -129,12 +144,52 @@ void usrAdvLoop::runLoading() {
     }
 }
 
-void usrAdvLoop::beginDemonstration() {
+// The practice stretches are always loaded, so the stage banks are only emptied.
+void usrAdvLoop::beginLoadingHowTo() {
+    howToShown_ = true;
+    g_Progress.stage = kStage0;
+    g_Progress.startArea = 0;
+    loader_.begin(StageLoader::kNothing);
+    enter(Step::LoadingHowTo);
+}
+
+void usrAdvLoop::runLoadingHowTo() {
+    if (loader_.step()) {
+        drawTitleScreen(titleFrames_);
+        beginHowTo();
+    }
+}
+
+void usrAdvLoop::beginPlay() {
     g_GameParam.init();
     g_GameStatus = kGameStatusPlay;
     forBothPlayers(&acpPlayer::init);
-    setPlayerInputBuffer(true);
     stage_.init();
+}
+
+// The guns are read as in a game, and the title's music plays on.
+void usrAdvLoop::beginHowTo() {
+    beginPlay();
+    forBothPlayers(&acpPlayer::initStage);
+    forBothPlayers(&acpPlayer::setStartReq);
+    howTo_.init();
+    g_Progress.phase = GamePhase::HowTo;
+    enter(Step::HowTo);
+}
+
+void usrAdvLoop::runHowTo() {
+    if (howTo_.ended) {
+        dismissPlayers();
+        beginLoading();
+        return;
+    }
+    stage_.exec();
+    howTo_.exec();
+}
+
+void usrAdvLoop::beginDemonstration() {
+    beginPlay();
+    setPlayerInputBuffer(true);
     setLightParams(demonstrationLights(currentStage()), false);
     forBothPlayers(&acpPlayer::initStage);
     forBothPlayers(&acpPlayer::setStartReq);

@@ -30,6 +30,7 @@ inline int32_t g_iSelectStageType = 0;
 enum class GamePhase {
     None,
     Title,
+    HowTo, ///< The attract sequence's lessons, on the practice range.
     Demonstration,
     Ranking,
     Loading, ///< Before a stage or the final result.

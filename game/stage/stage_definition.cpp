@@ -10,8 +10,8 @@ constexpr struct {
     StageNumber number;
     void (*describe)(StageBuilder&);
 } kStages[] = {
-    {kStage1, describeStage1}, {kStage2, describeStage2}, {kStage3, describeStage3},
-    {kStage5, describeStage5}, {kStage6, describeStage6},
+    {kStage0, describeStage0}, {kStage1, describeStage1}, {kStage2, describeStage2},
+    {kStage3, describeStage3}, {kStage5, describeStage5}, {kStage6, describeStage6},
 };
 
 struct GameStages {

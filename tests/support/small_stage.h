@@ -65,8 +65,8 @@ private:
     TemporaryDirectory directory_;
     StageDefinition definition_;
     // Its files are named as those of the stage that the game does not have.
-    StageBuilder plan_{kStage0, definition_};
-    kit::StageSet set_{kStage0};
+    StageBuilder plan_{kStage4, definition_};
+    kit::StageSet set_{kStage4};
 };
 
 } // namespace test

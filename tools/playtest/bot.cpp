@@ -28,8 +28,8 @@ constexpr int64_t kKeysArriveFrames = 90;
 bool isAttract() {
     const GamePhase phase = g_Progress.phase;
     return !g_Progress.gameLoop &&
-           (phase == GamePhase::Title || phase == GamePhase::Demonstration ||
-            phase == GamePhase::Ranking);
+           (phase == GamePhase::Title || phase == GamePhase::HowTo ||
+            phase == GamePhase::Demonstration || phase == GamePhase::Ranking);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 #include "game/collision/collision_type.h"
 #include "game/collision/polygon_result.h"
+#include "game/core/attract_loop.h"
 #include "game/core/console.h"
 #include "game/enemy/enemy_base.h"
 #include "game/score/bridge/effect_file.h"
@@ -313,6 +314,8 @@ void hvzFandrell::setPlayerDamageEffect(ATTACK_TYPE type, HVZEnemyBase* enemy,
     if (SEffectSlot* mark =
             slotAt(set(getDataNo(kGameEffectFile), pos, turn, MOVE_POS_ROT, trunk))) {
         mark->persistent = 0;
-        mark->pauseWithGame = false; // The fatal blow must not hang over the continue screen.
+        // The fatal blow must not hang over the continue screen; in the how-to it keeps to the
+        // demonstration's pauses.
+        mark->pauseWithGame = isHowToPlaying();
     }
 }

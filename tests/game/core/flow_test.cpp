@@ -55,7 +55,7 @@ public:
         game.install();
         for (const auto& [stage, scene] : std::span(kClosingScenes).subspan(1)) {
             StageDefinition& definition = others_.emplace_back();
-            StageBuilder(kStage0, definition)
+            StageBuilder(kStage4, definition)
                 .area(kPart)
                 .script()
                 .waitForCutScenes()

@@ -228,14 +228,14 @@ TEST(StageManager, SurvivesABadStartAndMissingFiles) {
     g_pStageManager->FakeBGDispBegin(1, anywhere);
     stage.runFrames(5);
     EXPECT_EQ(g_pStageManager->getStageAreaDataPtr(1)->offsetMatrix, _sMatrix34::unit);
-    EXPECT_THAT(g_dbgConsole.getMissingFiles(), testing::Contains("st0_nowhere.oxa"));
+    EXPECT_THAT(g_dbgConsole.getMissingFiles(), testing::Contains("st4_nowhere.oxa"));
 }
 
 TEST(StageManager, ACourseOfOneFrameIsAtZeroPercent) {
     SmallStage stage;
     SmallStage::Area dot = stage.addArea("field");
     const kit::Path nowhere({{0, 0, 0}, {0, 0, -1}});
-    stage.files.add(content::Bank::None, "anim/course/st0_dot.oxa",
+    stage.files.add(content::Bank::None, "anim/course/st4_dot.oxa",
                     kit::courseClip("dot", 1, nowhere).bytes());
     dot.plan.shapedLike("dot").script().progress(35);
     stage.start();

@@ -1,0 +1,79 @@
+// The how-to-play part of the attract sequence, on the default data.
+
+#include "game/core/attract_loop.h"
+#include "game/core/game_state.h"
+#include "game/core/stage_number.h"
+#include "game/player/player.h"
+#include "game/player/vehicle.h"
+#include "game/stage/stage_manager.h"
+#include "tests/support/running_game.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool isHeldByTheGun(int32_t side) {
+    return playerOf(side)->isManualInput && isPlayerInPlay(side);
+}
+
+// The first round walks both players over the five stretches of the practice range, one lesson
+// each, with the guns read as in a game; then the demonstration follows, and the next round goes
+// straight to its demonstration.
+TEST(HowTo, TheFirstRoundTeachesOnThePracticeRangeWithTheGunsInHand) {
+    test::RunningGame game;
+    ASSERT_TRUE(game.started);
+    ASSERT_TRUE(game.runUntil(GamePhase::HowTo));
+    EXPECT_EQ(currentStage(), kStage0);
+    EXPECT_TRUE(isHowToPlaying());
+    ASSERT_TRUE(
+        game.runUntil([] { return isHeldByTheGun(kSide1P) && isHeldByTheGun(kSide2P); }, 120));
+
+    // Nobody holds the guns, and yet nothing plays for them: the gun points where it is turned,
+    // and a pull of the trigger shoots.
+    game.cabinet.aim(kSide2P, 300, 200);
+    game.runFrames(30);
+    // From the middle of the screen, in halves of its width and height, up.
+    EXPECT_NEAR(playerOf(kSide2P)->getGunPos().x, (300 - 680) / 680.0, 0.01);
+    EXPECT_NEAR(playerOf(kSide2P)->getGunPos().y, (384 - 200) / 384.0, 0.01);
+    _sVector3d away;
+    EXPECT_EQ(acpPlayer::getDistToNearestBullet({0, 0, 0}, away), acpPlayer::kNoBulletDistance);
+    game.cabinet.aim(kSide1P, 680, 384);
+    game.cabinet.setTrigger(kSide1P, true);
+    EXPECT_TRUE(game.runUntil(
+        [&] {
+            const _sVector3d at = g_pVehicle->getWorldMatrix().translation();
+            return acpPlayer::getDistToNearestBullet(at, away) < acpPlayer::kNoBulletDistance;
+        },
+        120));
+    game.cabinet.setTrigger(kSide1P, false);
+
+    std::set<int32_t> lessons;
+    int frames = 0;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            ++frames;
+            lessons.insert(pAdvLoop->howTo().lesson);
+            return g_Progress.phase != GamePhase::HowTo;
+        },
+        HowToSeq::kLongestFrames));
+    EXPECT_EQ(lessons, (std::set<int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_GT(frames, 25 * 60) << "six seconds a lesson";
+    EXPECT_FALSE(isHowToPlaying());
+    EXPECT_FALSE(playerOf(kSide1P)->isManualInput);
+
+    ASSERT_TRUE(game.runUntil(GamePhase::Demonstration));
+    EXPECT_NE(currentStage(), kStage0);
+    ASSERT_TRUE(game.runUntil(GamePhase::Title));
+    bool taught = false;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            taught = taught || g_Progress.phase == GamePhase::HowTo;
+            return g_Progress.phase == GamePhase::Demonstration;
+        },
+        usrAdvLoop::kTitleFrames + 600));
+    EXPECT_FALSE(taught);
+}
+
+} // namespace
