@@ -5,6 +5,8 @@
 #include "game/core/stage_number.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
+#include "game/score/effect_bridge.h"
+#include "game/score/effect_slot.h"
 #include "game/stage/stage_manager.h"
 #include "tests/support/running_game.h"
 
@@ -16,6 +18,25 @@ namespace {
 
 bool isHeldByTheGun(int32_t side) {
     return playerOf(side)->isManualInput && isPlayerInPlay(side);
+}
+
+/// Whether a player's damage effect, started now, stands still with the game's pauses.
+bool damagePausesWithTheGame() {
+    std::set<int32_t> before;
+    for (int32_t slot = 0; slot < hvzFandrell::kSlotCount; ++slot) {
+        if (g_pFandrell->slotAt(slot)->holdsEffect()) {
+            before.insert(slot);
+        }
+    }
+    g_pFandrell->setPlayerDamageEffect(hvzFandrell::ATTACK_BITE, nullptr, {0, 0, -40}, 0);
+    for (int32_t slot = 0; slot < hvzFandrell::kSlotCount; ++slot) {
+        const SEffectSlot& effect = *g_pFandrell->slotAt(slot);
+        if (effect.holdsEffect() && !before.contains(slot)) {
+            return effect.pauseWithGame;
+        }
+    }
+    ADD_FAILURE() << "no damage effect";
+    return false;
 }
 
 // The first round walks both players over the five stretches of the practice range, one lesson
@@ -49,6 +70,8 @@ TEST(HowTo, TheFirstRoundTeachesOnThePracticeRangeWithTheGunsInHand) {
         120));
     game.cabinet.setTrigger(kSide1P, false);
 
+    EXPECT_TRUE(damagePausesWithTheGame());
+
     std::set<int32_t> lessons;
     int frames = 0;
     ASSERT_TRUE(game.runUntil(
@@ -65,6 +88,8 @@ TEST(HowTo, TheFirstRoundTeachesOnThePracticeRangeWithTheGunsInHand) {
 
     ASSERT_TRUE(game.runUntil(GamePhase::Demonstration));
     EXPECT_NE(currentStage(), kStage0);
+    // Elsewhere it keeps playing over the continue screen.
+    EXPECT_FALSE(damagePausesWithTheGame());
     ASSERT_TRUE(game.runUntil(GamePhase::Title));
     bool taught = false;
     ASSERT_TRUE(game.runUntil(
