@@ -257,16 +257,6 @@ void TEnemySpider360::runAIMode() {
     case AI_ATTACK_WAIT:
         runAttackWait();
         break;
-    case AI_ATTACK:
-    case AI_DEATH:
-        runAttackOrDeath();
-        break;
-    case AI_APPEAR:
-        runAppearing(kSequenceAppear);
-        break;
-    case AI_APPEARATTACK:
-        runAppearing(kSequenceAppearAttack);
-        break;
     case AI_MISSILE_WAIT:
         if (auto* boss = dynamic_cast<TEnemyBossSpider*>(gEnemyManager_getEnemy(kEnemyBossSpider)))
             AImoveToWorldPos(boss->missileWaitPoints[missileWaitSlot_ & 3], false);
@@ -275,6 +265,7 @@ void TEnemySpider360::runAIMode() {
         calcMissile();
         break;
     default:
+        runSharedAIMode();
         break;
     }
 }

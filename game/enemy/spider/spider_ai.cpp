@@ -41,15 +41,26 @@ void TEnemySpiderBase::runBaseAIMode() {
         else
             runToAttack();
         break;
-    case AI_ATTACK:
-    case AI_DEATH:
-        runAttackOrDeath();
-        break;
     case AI_WALKAWAY:
         runToWait(false);
         break;
     case AI_APPEAR:
         setCameraPriority(0);
+        runAppearing(kSequenceAppear);
+        break;
+    default:
+        runSharedAIMode();
+        break;
+    }
+}
+
+void TEnemySpiderBase::runSharedAIMode() {
+    switch (aiMode_) {
+    case AI_ATTACK:
+    case AI_DEATH:
+        runAttackOrDeath();
+        break;
+    case AI_APPEAR:
         runAppearing(kSequenceAppear);
         break;
     case AI_APPEARATTACK:

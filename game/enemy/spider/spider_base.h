@@ -214,7 +214,10 @@ protected:
     /// The distance of an attack jump's end in front of the camera.
     float attackDstDistance() const;
     void beginAttackNow();
-    /// The modes "ATTACK" and "DEATH", which every machine shares.
+    /// The modes that every machine shares: "ATTACK", "DEATH", "APPEAR" and "APPEARATTACK".
+    /// Others it leaves alone.
+    void runSharedAIMode();
+    /// The modes "ATTACK" and "DEATH".
     void runAttackOrDeath();
     /// The modes "APPEAR" and "APPEARATTACK", which last while a sequence of `category` plays;
     /// an appearing attack is seen first.

@@ -163,17 +163,8 @@ void TEnemySpiderWA::runAIMode() {
             AImoveToWorldPos(target, false);
         }
         break;
-    case AI_ATTACK:
-    case AI_DEATH:
-        runAttackOrDeath();
-        break;
-    case AI_APPEAR:
-        runAppearing(kSequenceAppear);
-        break;
-    case AI_APPEARATTACK:
-        runAppearing(kSequenceAppearAttack);
-        break;
     default:
+        runSharedAIMode();
         break;
     }
 }
