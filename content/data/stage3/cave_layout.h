@@ -30,20 +30,20 @@ struct AreaShape {
 };
 
 inline constexpr std::array<AreaShape, kParts.size()> kShapes = {{
-    {kMouth, Look::Tunnel, 240, 30, 4, -4},     {kParts[1], Look::Tunnel, 220, -45, 0, -10},
-    {kParts[2], Look::Hall, 240, 40, 3, 0},     {kParts[3], Look::Tunnel, 220, -45, -4, -8},
-    {kDoorRoom, Look::Hall, 200, 30, 0, 0},     {kParts[5], Look::Tunnel, 220, -50, 0, 6},
-    {kChuteTop, Look::Tunnel, 200, 35, 0, -6},  {kParts[7], Look::Chute, 260, -45, 0, -60},
-    {kChuteLoop, Look::Chute, 240, 40, 8, -70}, {kParts[9], Look::Chute, 260, -45, 0, -60},
-    {kDripstone, Look::Hall, 260, 35, 3, 0},    {kParts[11], Look::Tunnel, 220, -45, 0, 4},
-    {kParts[12], Look::Tunnel, 220, 40, 5, -6}, {kGalleryLoop, Look::Hall, 220, -40, 0, 0},
-    {kParts[14], Look::Hall, 200, 45, 0, 6},    {kParts[15], Look::Hall, 220, -40, 3, -6},
-    {kCaveExit, Look::Tunnel, 220, 30, 0, 8},   {kParts[17], Look::Canyon, 240, -16, 4, 0},
-    {kParts[18], Look::Canyon, 240, 20, 0, -6}, {kValleyFloor, Look::Canyon, 260, -12, 4, 0},
-    {kCliff, Look::Slope, 240, 0, 0, 110},      {kParts[21], Look::Slope, 220, 14, 0, 80},
-    {kParts[22], Look::Canyon, 240, -20, 3, 6}, {kParts[23], Look::Canyon, 240, 16, 0, 0},
-    {kRebase, Look::Ledge, 240, 0, 0, 0},       {kParts[25], Look::Ledge, 240, -22, 3, 4},
-    {kParts[26], Look::Ledge, 240, 18, 0, 0},   {kLedge, Look::Ledge, 360, 0, 0, 0},
+    {kMouth, Look::Tunnel, 190, 30, 4, -4},     {kParts[1], Look::Tunnel, 180, -45, 0, -10},
+    {kParts[2], Look::Hall, 190, 40, 3, 0},     {kParts[3], Look::Tunnel, 180, -45, -4, -8},
+    {kDoorRoom, Look::Hall, 170, 30, 0, 0},     {kParts[5], Look::Tunnel, 180, -50, 0, 6},
+    {kChuteTop, Look::Tunnel, 170, 35, 0, -6},  {kParts[7], Look::Chute, 210, -45, 0, -60},
+    {kChuteLoop, Look::Chute, 190, 40, 8, -70}, {kParts[9], Look::Chute, 210, -45, 0, -60},
+    {kDripstone, Look::Hall, 210, 35, 3, 0},    {kParts[11], Look::Tunnel, 180, -45, 0, 4},
+    {kParts[12], Look::Tunnel, 180, 40, 5, -6}, {kGalleryLoop, Look::Hall, 180, -40, 0, 0},
+    {kParts[14], Look::Hall, 170, 45, 0, 6},    {kParts[15], Look::Hall, 180, -40, 3, -6},
+    {kCaveExit, Look::Tunnel, 180, 30, 0, 8},   {kParts[17], Look::Canyon, 190, -16, 4, 0},
+    {kParts[18], Look::Canyon, 190, 20, 0, -6}, {kValleyFloor, Look::Canyon, 210, -12, 4, 0},
+    {kCliff, Look::Slope, 200, 0, 0, 80},       {kParts[21], Look::Slope, 190, 14, 0, 60},
+    {kParts[22], Look::Canyon, 190, -20, 3, 6}, {kParts[23], Look::Canyon, 190, 16, 0, 0},
+    {kRebase, Look::Ledge, 190, 0, 0, 0},       {kParts[25], Look::Ledge, 190, -22, 3, 4},
+    {kParts[26], Look::Ledge, 190, 18, 0, 0},   {kLedge, Look::Ledge, 300, 0, 0, 0},
 }};
 
 /// The area's course: straight and level at both ends, bending and climbing in between.

@@ -18,10 +18,10 @@ namespace {
 
 /// On foot, the players keep low in the cave; sliding, they go fast.
 constexpr int32_t kCrouch = 3;
-constexpr float kWalk = 110;
-constexpr float kCreep = 70;
-constexpr float kSlide = 230;
-constexpr float kClimb = 60;
+constexpr float kWalk = 180;
+constexpr float kCreep = 100;
+constexpr float kSlide = 260;
+constexpr float kClimb = 80;
 
 // The action sequences of the cave: the door, the jump out of the chute, the climb.
 constexpr int32_t kSequenceDoor = 4;
@@ -33,7 +33,7 @@ constexpr float kDoorSeconds = 27;
 constexpr float kLeapSeconds = 6;
 constexpr float kClimbSeconds = 17;
 /// The longest that each of the mantis's waves holds the players on the rim.
-constexpr float kMantisSeconds = 30;
+constexpr float kMantisSeconds = 20;
 /// The frames between one enemy's attack and the next one's.
 constexpr int32_t kBreather = 240;
 
@@ -109,8 +109,9 @@ Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
     return wave(script, {.kind = kEnemyHorsefly, .count = count, .group = group}, kAir);
 }
 
-/// Dragonflies fly in only while nothing else is about.
+/// Dragonflies fly in only while nothing else is about: what is left of the wave before goes first.
 Script& dragonflies(Script& script, int32_t count, int32_t group = 0) {
+    script.waitUntilCleared({.atMostSeconds = 8}).killEnemies().wait(0.5f);
     return wave(script, {.kind = kEnemyDragonfly,
                          .count = count,
                          .offset = {0, 20, 150},
@@ -239,6 +240,8 @@ void describeStage3(StageBuilder& stage) {
         horseflies(on, 2);
         pSpiders(on, 2);
         standAndFight(on, 12).speed(kWalk);
+        // Fleas that struck and left would hold up the way out of the galleries.
+        on.at(90).killEnemies(kEnemyFlea);
         Script loop = script(kGalleryLoopArea);
         loop.progress(55);
         camelSpiders(loop, 3);
@@ -251,7 +254,10 @@ void describeStage3(StageBuilder& stage) {
     // The way out: the light ahead, and the leap from the ledge to the valley floor.
     {
         Script s = script(kCaveExitArea);
-        s.progress(62).at(40).stop(40).killEnemies().wait(1).actionSequence(kSequenceLeap);
+        s.progress(62).at(5);
+        horseflies(s, 2);
+        s.at(40).stop(40);
+        standAndFight(s, 8).killEnemies().wait(1).actionSequence(kSequenceLeap);
         s.wait(kLeapSeconds).waitForCutScenes();
         walk(s).speed(kWalk);
         Script light = script(kCaveExitArea + 1);
@@ -268,7 +274,7 @@ void describeStage3(StageBuilder& stage) {
         Script floor = script(kCliffArea - 1);
         floor.at(10).direct(kEntryValleyView);
         floor.at(45).stop(40);
-        standAndFight(floor, 10).direct(kEntryValleyScream);
+        floor.direct(kEntryValleyScream);
         dragonflies(floor, 3);
         standAndFight(floor, 15).speed(kWalk);
     }
@@ -278,8 +284,9 @@ void describeStage3(StageBuilder& stage) {
         s.progress(75).ride(kRideClimb).speed(kClimb, 60).direct(kEntryClimb);
         s.at(40).stop(40).wait(1).actionSequence(kSequenceClimb);
         s.wait(kClimbSeconds).waitForCutScenes().speed(kClimb);
+        horseflies(s, 2);
         Script up = script(kCliffArea + 1);
-        up.at(20);
+        up.at(10);
         dragonflies(up, 3);
         Script top = script(kCliffArea + 2);
         walk(top).speed(kWalk, 60);
@@ -290,6 +297,7 @@ void describeStage3(StageBuilder& stage) {
         rim.at(40);
         leeches(rim, 1, kLeechCrawling);
         rollingBugs(rim, 1);
+        rim.at(90).killEnemies(kEnemyFlea);
     }
     // The rim, and the mantis. The world is moved back first; then the mantis comes down, and its
     // brood fights in its stead until it falls back into the valley.
@@ -306,8 +314,8 @@ void describeStage3(StageBuilder& stage) {
         standAndFight(brood, kMantisSeconds).direct(kEntryMantisWounded).speed(kCreep);
         // It hides, and holds the players still while it does: nothing comes at them then.
         Script hides = script(kRebaseArea + 2);
-        hides.at(10).stop(40).directAndWait(kEntryMantisHides, 5).direct(kEntryMantisReturns);
-        hides.wait(2);
+        hides.at(10).stop(40).directAndWait(kEntryMantisHides, 3).direct(kEntryMantisReturns);
+        hides.wait(1);
         pSpiders(hides, 3, kFloor, 1);
         leeches(hides, 2, kLeechCrawling, 1);
         standAndFight(hides, kMantisSeconds).speed(kCreep);
