@@ -143,12 +143,14 @@ void describeStage2(StageBuilder& stage) {
         s.at(55).stop(40);
         horseflies(s, 3);
         standAndFight(s, 12).speed(kWalk, 60).direct(kEntryNearTheJetty);
+        s.at(85);
+        horseflies(s, 2);
     }
     // The jetty: the reeds rustle, a gasp, the last leeches; the players board and cast off.
     {
         Script s = script(kLastOnFoot);
-        s.progress(15).at(10).direct(kEntryReedsRustle);
-        s.at(25).stop(40).direct(kEntryGasp);
+        s.progress(15).at(5).direct(kEntryReedsRustle);
+        s.at(18).stop(40).direct(kEntryGasp);
         leeches(s, 4);
         standAndFight(s, 14).speed(kWalk, 40);
         s.at(58).stop(30).cutScenes(kSceneBoarding);
@@ -158,7 +160,7 @@ void describeStage2(StageBuilder& stage) {
     // Downstream: water bugs surface beside the boat, and fish leap at it.
     {
         Script s = script(3);
-        s.progress(22).at(5);
+        s.progress(22).at(0);
         waterBugs(s, 1, 30);
         s.at(50);
         fish(s, 2, kFishPairs);
@@ -180,9 +182,11 @@ void describeStage2(StageBuilder& stage) {
         s.progress(38).at(10).direct(kEntryCrash);
         s.at(35).direct(kEntryScream);
         waterSpiders(s, kEnemySpiderWaterA, 3, 20);
-        s.at(70).speed(kDrift, 60);
-        waterSpiders(s, kEnemySpiderWaterB, 2, -20);
-        standAndFight(s, 10).speed(kCruise, 60);
+        s.at(65).speed(kDrift, 60);
+        waterSpiders(s, kEnemySpiderWaterB, 1, -25, 0, -90);
+        waterSpiders(s, kEnemySpiderWaterB, 1, 25, 0, -110);
+        s.lookAtEnemies(4);
+        standAndFight(s, 12).speed(kCruise, 60);
     }
     // The reeds again: leeches climb aboard from astern.
     {
@@ -214,30 +218,35 @@ void describeStage2(StageBuilder& stage) {
         Script below = script(10);
         below.progress(65).at(30);
         waterSpiders(below, kEnemySpiderWaterA, 2, -20);
-        below.at(60);
-        waterBugs(below, 2, 30);
+        below.at(50);
+        waterBugs(below, 1, 30);
+        standAndFight(below, 8);
     }
     // Adrift below the falls: the engine is dead, the map comes out, and then the oars.
     {
         Script s = script(11);
         // One frog at a time leaps at the boat while the players have only their oars.
-        s.progress(70).at(5).speed(kDrift, 90).attackLimit(1, 2).direct(kEntryAdrift);
+        // What is left of the rapids' insects stays behind with the engine.
+        s.progress(70).at(5).speed(kDrift, 90).attackLimit(1, 2);
+        s.removeEnemies(kEnemyLethocerus).removeEnemies(kEnemySpiderWaterA).direct(kEntryAdrift);
         s.at(20).direct(kEntryTakeUpOars);
         s.at(45);
-        frogs(s, 2);
+        frogs(s, 1);
         Script still = script(12);
         still.progress(75).at(10).direct(kEntryStillWater);
         still.at(40);
         frogs(still, 2, 8);
+        standAndFight(still, 10);
         fish(still, 2, kFishPairs, 40);
         Script on = script(13);
         on.at(20);
-        frogs(on, 3, 5);
+        frogs(on, 2, 5);
+        standAndFight(on, 10);
         on.at(60);
         horseflies(on, 3);
         Script reach = script(14);
         reach.progress(82).at(20);
-        frogs(reach, 3, 7);
+        frogs(reach, 2, 7);
         // Spiders sit on the water ahead, waiting to be shot, while the boat drifts past them.
         reach.at(55).speed(kDrift, 60);
         waterSpiders(reach, kEnemySpiderWC, 3, 0, 0, -220);
@@ -263,7 +272,7 @@ void describeStage2(StageBuilder& stage) {
         frogs(raft, 3, 7, 1);
         horseflies(raft, 2, 1);
         standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossWounded);
-        frogs(raft, 4, 8, 1);
+        frogs(raft, 3, 8, 1);
         fish(raft, 3, kFishPairs, 40);
         standAndFight(raft, kBroodSeconds).wait(2);
         raft.direct(kEntryRiverEnd).wait(1).waitForCutScenes();
