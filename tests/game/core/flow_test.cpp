@@ -204,13 +204,14 @@ TEST(GameFlow, ACoinGameGoesFromTheTitleThroughEveryStageToTheRankingAndTheNameI
 }
 
 TEST(GameFlow, QuittingEndsTheProgramInOrderInEveryPhase) {
-    for (const GamePhase phase : {GamePhase::Title, GamePhase::Ranking, GamePhase::Loading,
-                                  GamePhase::Stage, GamePhase::StageResult, GamePhase::StageSelect,
-                                  GamePhase::FinalResult, GamePhase::NameEntry}) {
+    for (const GamePhase phase :
+         {GamePhase::Title, GamePhase::HowTo, GamePhase::Ranking, GamePhase::Loading,
+          GamePhase::Stage, GamePhase::StageResult, GamePhase::StageSelect, GamePhase::FinalResult,
+          GamePhase::NameEntry}) {
         const test::TemporaryDirectory state;
         Cabinet cabinet(state.path());
-        // The ranking comes only while there is no credit.
-        cabinet.coins = phase == GamePhase::Ranking ? 0 : 1;
+        // The how-to and the ranking come only while there is no credit.
+        cabinet.coins = phase == GamePhase::Ranking || phase == GamePhase::HowTo ? 0 : 1;
         ASSERT_TRUE(cabinet.playUntil(phase)) << static_cast<int>(phase);
         EXPECT_EQ(cabinet.game.quit(), 0) << static_cast<int>(phase);
         EXPECT_EQ(g_pAcpMain, nullptr);
