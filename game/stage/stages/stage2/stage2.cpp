@@ -155,14 +155,14 @@ void describeStage2(StageBuilder& stage) {
         standAndFight(s, 14).speed(kWalk, 40);
         s.at(58).stop(30).cutScenes(kSceneBoarding);
         s.ride(kRideBoat).direct(kEntryBowWave).speed(kCruise, 120).attackLimit(2, 2);
-        s.at(92).direct(kEntryUnderway);
     }
     // Downstream: water bugs surface beside the boat, and fish leap at it.
     {
         Script s = script(3);
         s.progress(22).at(0);
         waterBugs(s, 1, 30);
-        s.at(50);
+        // The boarding's talk runs on after its scene; the next line waits for it.
+        s.at(50).direct(kEntryUnderway);
         fish(s, 2, kFishPairs);
         s.at(80);
         waterBugs(s, 1, -30);
@@ -225,15 +225,15 @@ void describeStage2(StageBuilder& stage) {
     // Adrift below the falls: the engine is dead, the map comes out, and then the oars.
     {
         Script s = script(11);
-        // One frog at a time leaps at the boat while the players have only their oars.
-        // What is left of the rapids' insects stays behind with the engine.
+        // What is left of the rapids' insects stays behind with the engine, and one frog at a time
+        // leaps at the boat while the players have only their oars.
         s.progress(70).at(5).speed(kDrift, 90).attackLimit(1, 2);
         s.removeEnemies(kEnemyLethocerus).removeEnemies(kEnemySpiderWaterA).direct(kEntryAdrift);
-        s.at(20).direct(kEntryTakeUpOars);
-        s.at(45);
+        s.at(40).direct(kEntryTakeUpOars);
+        s.at(75);
         frogs(s, 1);
         Script still = script(12);
-        still.progress(75).at(10).direct(kEntryStillWater);
+        still.progress(75).at(25).direct(kEntryStillWater);
         still.at(40);
         frogs(still, 2, 8);
         standAndFight(still, 10);
