@@ -163,11 +163,11 @@ void describeStage3(StageBuilder& stage) {
         walk(s).speed(kWalk, 90);
         s.at(20).direct(kEntryIntoTheCave);
         s.at(55);
-        rollingBugs(s, 2);
+        rollingBugs(s, 1);
         Script on = script(1);
         on.show(3, 2).at(10).direct(kEntryCaveTalk).direct(kEntryWaterfall);
         on.at(40).stop(40);
-        rollingBugs(on, 2);
+        rollingBugs(on, 1);
         standAndFight(on, 12).speed(kWalk);
     }
     // The falls: leeches drop from the roof and crawl out of the spray.
@@ -193,7 +193,7 @@ void describeStage3(StageBuilder& stage) {
         walk(s).speed(kWalk);
         Script beyond = script(kDoorRoomArea + 1);
         beyond.progress(25).at(15);
-        camelSpiders(beyond, 3);
+        camelSpiders(beyond, 2);
         beyond.at(55).stop(45).direct(kEntryDeadEnd);
         leeches(beyond, 2, kLeechStuck);
         standAndFight(beyond, 12).direct(kEntryDraught).speed(kCreep);
@@ -221,8 +221,10 @@ void describeStage3(StageBuilder& stage) {
         Script s = script(kDripstoneArea);
         s.progress(40).direct(kEntryChuteFallsSilent).speed(kCreep, 40);
         walk(s).direct(kEntryStalactites);
+        // A moment to shoot down the first of them before walking under them.
+        s.at(15).stop(30).wait(4).speed(kCreep, 40);
         s.at(30);
-        pSpiders(s, 2);
+        pSpiders(s, 1);
         s.at(60).stop(45);
         camelSpiders(s, 1, kRoof);
         standAndFight(s, 14).speed(kWalk);
@@ -263,7 +265,7 @@ void describeStage3(StageBuilder& stage) {
         Script light = script(kCaveExitArea + 1);
         light.show(3, 2, true).at(10).directAndWait(kEntrySlingshotInstruction, 4);
         light.at(30);
-        rollingBugs(light, 2);
+        rollingBugs(light, 1);
     }
     // The valley: slingshots for the dragonflies.
     {
@@ -290,7 +292,9 @@ void describeStage3(StageBuilder& stage) {
         dragonflies(up, 3);
         Script top = script(kCliffArea + 2);
         walk(top).speed(kWalk, 60);
-        top.at(30);
+        top.at(10);
+        dragonflies(top, 3);
+        top.at(60);
         fleas(top);
         Script rim = script(kCliffArea + 3);
         rim.progress(82).at(15).direct(kEntryRustling);
@@ -322,11 +326,11 @@ void describeStage3(StageBuilder& stage) {
         Script ledge = script(kLedgeArea);
         // The rim's own demonstration begins here, and shows the far hills too.
         ledge.show(3, 2, true).progress(95).at(20).stop(50);
-        camelSpiders(ledge, 3, kFloor, 1);
+        camelSpiders(ledge, 2, kFloor, 1);
         rollingBugs(ledge, 2, 1);
         horseflies(ledge, 3, 1);
         standAndFight(ledge, kMantisSeconds);
-        pSpiders(ledge, 3, kFloor, 1);
+        pSpiders(ledge, 2, kFloor, 1);
         whiteBugs(ledge, 2, 1);
         standAndFight(ledge, kMantisSeconds).direct(kEntryCaveEnd).wait(1).waitForCutScenes();
     }
