@@ -193,5 +193,7 @@ void acpPlayer::finishLastShot() {
         arms_->clearMode();
         arms_->OffSight();
         hideStanding();
+        // Nothing is played after the last shot: no counter stays up through the ending.
+        deleteNotices();
     }
 }

@@ -125,6 +125,7 @@ private:
                                                       : -1;
         while (limit < 0 || record_.frames < limit) {
             bot_.act(cabinet_);
+            record_.noteContinues(bot_.continues());
             const auto start = std::chrono::steady_clock::now();
             if (!_sSystem::runFrame()) {
                 std::fputs("hvzplaytest: the game closed by itself\n", stderr);

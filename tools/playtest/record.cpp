@@ -92,10 +92,13 @@ void Record::observe() {
     hasGameBegun_ = hasGameBegun_ || isGameUnderWay_;
     hasReachedEnding_ = hasReachedEnding_ || g_Progress.phase == GamePhase::Ending;
     const bool inResult = g_Progress.gameLoop && g_Progress.phase == GamePhase::StageResult;
-    if (inResult && !wasInResult_) {
+    // The last stage has no result screen: the game goes from it straight to its ending.
+    const bool hasCleared =
+        inResult || (g_Progress.gameLoop && g_Progress.phase == GamePhase::Ending);
+    if (hasCleared && !wasCleared_) {
         stagesCleared_.push_back(g_Progress.stage);
     }
-    wasInResult_ = inResult;
+    wasCleared_ = hasCleared;
     noteScores(inResult);
 }
 
@@ -111,6 +114,13 @@ void Record::noteScores(bool inResult) {
         } else if (g_pScoreManager && inResult) {
             scores_[side] = int64_t(g_pScoreManager->totalScore[side]) * 100;
         }
+    }
+}
+
+void Record::noteContinues(int total) {
+    if (total > continues_) {
+        continuesByStage_[g_Progress.stage] += total - continues_;
+        continues_ = total;
     }
 }
 
@@ -145,6 +155,7 @@ void Record::countKills() {
         return std::find(enemies.begin(), enemies.end(), entry.first) == enemies.end();
     });
     for (const HVZEnemyBase* enemy : enemies) {
+        kindsMet_.insert(enemy->getKind());
         const std::pair<const void*, int64_t> key{enemy, int64_t(enemy->getKind()) << 32 |
                                                              uint32_t(enemy->getID())};
         if (!enemy->isDead() ||
@@ -188,13 +199,25 @@ std::string Record::json(const char* ended, int continues, int consoleErrors,
     }
     out += "],\"scores\":[" + std::to_string(scores_[0]) + "," + std::to_string(scores_[1]) + "]";
     out += ",\"continues\":" + std::to_string(continues);
+    out += ",\"continues_by_stage\":{";
+    for (const auto& [stage, count] : continuesByStage_) {
+        out += (stage == continuesByStage_.begin()->first ? "\"" : ",\"") + std::to_string(stage) +
+               "\":" + std::to_string(count);
+    }
+    out += "}";
     out += ",\"kills_by_kind\":{";
     bool first = true;
     for (const auto& [kind, count] : kills_) {
         out += (first ? "" : ",") + quoted(kind) + ":" + std::to_string(count);
         first = false;
     }
-    out += "},\"console_errors\":" + std::to_string(consoleErrors);
+    out += "},\"kinds_met\":[";
+    first = true;
+    for (const int32_t kind : kindsMet_) {
+        out += (first ? "" : ",") + quoted(HVZEnemyBase::getEnemyName(kind));
+        first = false;
+    }
+    out += "],\"console_errors\":" + std::to_string(consoleErrors);
     out += ",\"missing_files\":" + std::to_string(missingFiles);
     out += ",\"gl_errors\":" + std::to_string(glErrors);
     char hash[32];

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,9 @@ public:
 
     /// After each frame's game phase.
     void observe();
+
+    /// After the bot's turn: what it has paid to continue so far counts for the stage under way.
+    void noteContinues(int total);
 
     /// The game has gone without progress for three minutes.
     bool isStuck() const { return framesWithoutProgress_ >= kPatienceFrames; }
@@ -51,10 +55,14 @@ private:
     bool hasGameBegun_ = false;
     bool isGameUnderWay_ = false;
     bool hasReachedEnding_ = false;
-    bool wasInResult_ = false;
+    bool wasCleared_ = false; ///< At a stage's result, or at the ending.
     std::vector<int32_t> stagesCleared_;
     int64_t scores_[2] = {};
     std::map<std::string, int> kills_;
+    int continues_ = 0;
+    std::map<int32_t, int> continuesByStage_;
+    /// Every kind that has been among the enemies, alive or dead: the bosses that never die too.
+    std::set<int32_t> kindsMet_;
     /// The enemies that have been counted as killed, by address, kind and number.
     std::vector<std::pair<const void*, int64_t>> counted_;
 };

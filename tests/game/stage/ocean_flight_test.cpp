@@ -1,7 +1,10 @@
 #include "game/core/console.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
+#include "game/player/hud/hud_trunks.h"
 #include "game/player/vehicle.h"
+#include "game/score/effect_bridge.h"
+#include "game/stage/bank_manager.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage6/ocean_areas.h"
 #include "tests/support/running_game.h"
@@ -18,6 +21,18 @@ using testing::IsEmpty;
 /// The courses climb and dip by up to this much over the middle of a leg.
 constexpr float kMostClimb = 20;
 constexpr int kMostFrames = 6 * 60 * 60;
+
+/// The combo counters that are up: their labels and numbers, on either side.
+int combosShown() {
+    const int32_t display = hvzFandrell::getDataNo(kGameEffectFile, kLookupProbe);
+    int shown = 0;
+    for (const SEffectSlot& slot : g_pFandrell->slots) {
+        const bool isCombo = slot.trunkNo >= hud::kComboNumber[0] &&
+                             slot.trunkNo < hud::kComboLabel[0] + kSideCount * hud::kComboGrades;
+        shown += slot.holdsEffect() && slot.visible && slot.dataNo == display && isCombo ? 1 : 0;
+    }
+    return shown;
+}
 
 /// Flies over the sea with one player, whom the game's own demonstration player steers.
 class OceanFlight : public testing::Test {
@@ -36,7 +51,7 @@ protected:
 
 // The helicopter sets out turned half round, as the whole sea is, and flies every leg at its
 // height over the water, each joined to the last at sea level; the last shot ends the stage in
-// the last leg, and the game goes on to its ending.
+// the last leg, and the game goes on to its ending with no combo counter left up.
 TEST_F(OceanFlight, TheHelicopterFliesEveryLegOverTheWaterToTheLastShot) {
     std::set<std::string> visited;
     float lowest = ocean::kAltitude;
@@ -44,8 +59,10 @@ TEST_F(OceanFlight, TheHelicopterFliesEveryLegOverTheWaterToTheLastShot) {
     std::string lastArea;
     bool setOutAway = false;
     const auto isOver = [] { return g_Progress.phase != GamePhase::Stage; };
+    int mostCombos = 0;
     for (int frame = 0; frame < kMostFrames && !isOver(); ++frame) {
         ASSERT_TRUE(player.play());
+        mostCombos = std::max(mostCombos, combosShown());
         if (!g_pStageManager || !g_pVehicle || g_pVehicle->getKind() != kRideHelicopter) {
             continue;
         }
@@ -60,6 +77,9 @@ TEST_F(OceanFlight, TheHelicopterFliesEveryLegOverTheWaterToTheLastShot) {
     }
     ASSERT_TRUE(isOver()) << "the helicopter is in " << lastArea;
     EXPECT_EQ(g_Progress.phase, GamePhase::Ending);
+    // The counters went with the last shot, and do not stand over the ending's scenes.
+    EXPECT_GT(mostCombos, 0);
+    EXPECT_EQ(combosShown(), 0);
     EXPECT_EQ(lastArea, ocean::kParts.back());
     EXPECT_EQ(visited, std::set<std::string>(ocean::kParts.begin(), ocean::kParts.end()));
     EXPECT_TRUE(setOutAway) << "the sea is not turned half round";

@@ -1,0 +1,87 @@
+# Plays the whole game from a coin to the ranking: the aiming bot with one player and with two,
+# taking the river first and the cave first, hitting the last prompt and missing it, in regions 1
+# and 2. Two runs cover every one of these: each clears all the stages in the order that it chose,
+# reaches its ending and meets the great plant with its arms and flowers, which are never killed;
+# between them they kill every kind of enemy that the stages place. The idle bot loses in the
+# first stage. No run may have a console error, a missing file or a GL error in the frames that it
+# draws.
+
+cmake_minimum_required(VERSION 3.25)
+
+set(shots ${CMAKE_CURRENT_BINARY_DIR}/whole_game_shots)
+set(play_every 3000)
+include(${CMAKE_CURRENT_LIST_DIR}/playtest.cmake)
+
+# Every kind that the stages are to place, and that the aiming bot is to kill in one run or the
+# other.
+set(kinds_to_kill
+    dango
+    dango_white
+    dragonfly
+    fish_micro
+    flea
+    frog
+    gerris
+    horsefly
+    leech
+    lethocerus
+    seed
+    sphere
+    spider
+    spider360
+    spider360p
+    spider360amenbo
+    spider5
+    spiderwc
+    water_spider_a
+    water_spider_b)
+# Kinds that are not killed yet. A stage that has one killed takes it off this list.
+set(kinds_not_yet_killed
+    sphere # the rolling rock ball: no stage places it
+    spider360amenbo) # the cave spider: no stage places it
+# The great plant and its parts never die: the park is cleared only once the plant is beaten.
+set(kinds_to_meet boss_plant plant_arm_a plant_arm_b plant_flower_l plant_flower_s)
+
+set(killed "")
+foreach(run "--players;1;--region;1;--first-stage;2|1,2,3,5,6"
+            "--players;2;--region;2;--first-stage;3;--miss-last-prompt;--no-draw|1,3,2,5,6")
+    string(REPLACE "|" ";" run "${run}")
+    list(POP_BACK run order)
+    play(report --bot aim ${run})
+    string(JSON ended GET "${report}" ended)
+    string(JSON cleared GET "${report}" stages_cleared)
+    string(REGEX REPLACE "[^0-9,]" "" cleared "${cleared}")
+    if(NOT ended STREQUAL "finished" OR NOT cleared STREQUAL "${order}")
+        message(FATAL_ERROR "the aiming bot with ${run} did not clear ${order}: ${report}")
+    endif()
+    foreach(kind IN LISTS kinds_to_kill)
+        string(JSON kills ERROR_VARIABLE notKilled GET "${report}" kills_by_kind ${kind})
+        if(NOT notKilled)
+            list(APPEND killed ${kind})
+        endif()
+    endforeach()
+    string(JSON met GET "${report}" kinds_met)
+    foreach(kind IN LISTS kinds_to_meet)
+        if(NOT met MATCHES "\"${kind}\"")
+            message(FATAL_ERROR "the park was cleared with ${run} without the ${kind}: ${report}")
+        endif()
+    endforeach()
+    string(JSON frames GET "${report}" frames)
+    string(JSON continues GET "${report}" continues_by_stage)
+    string(REGEX REPLACE "[\n ]" "" continues "${continues}")
+    message(STATUS "${run}: ${frames} frames in ${play_seconds} s, continues by stage ${continues}")
+endforeach()
+foreach(kind IN LISTS kinds_to_kill)
+    if(kind IN_LIST kinds_not_yet_killed AND kind IN_LIST killed)
+        message(FATAL_ERROR "${kind} is killed now: take it off the kinds not yet killed")
+    elseif(NOT kind IN_LIST kinds_not_yet_killed AND NOT kind IN_LIST killed)
+        message(FATAL_ERROR "no ${kind} was killed in the whole game")
+    endif()
+endforeach()
+
+play(report --players 1 --bot idle --no-draw)
+string(JSON ended GET "${report}" ended)
+string(JSON cleared GET "${report}" stages_cleared)
+if(NOT ended STREQUAL "game_over" OR NOT cleared MATCHES "^\\[ *\\]$")
+    message(FATAL_ERROR "the idle bot should lose in the first stage: ${report}")
+endif()
