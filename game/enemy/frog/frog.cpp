@@ -6,6 +6,7 @@
 #include "game/core/math_util.h"
 #include "game/core/stage_number.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/enemy/frog/frog_manager.h"
 #include "game/object/physics/body_registry.h"
 #include "game/player/camera/camera.h"
 #include "game/score/effect_bridge.h"
@@ -105,10 +106,37 @@ void spawnFrogs(const EnemySpawn& spawn) {
         spawnEnemy(spawn, i, &options);
 }
 
+/// A stage's command 1 releases a swarm of `ints[1]` group frogs round the point that an order's
+/// offset, `floats`, gives: the great frog's brood, where the stage has no great frog to call it.
+void frogCommand(int32_t* ints, float* floats) {
+    constexpr int32_t kReleaseSwarm = 1;
+    if (ints[0] != kReleaseSwarm) {
+        return;
+    }
+    const std::optional<_sMatrix34> centre =
+        placementOf({.kind = kEnemyFrog, .offset = {floats[0], floats[1], floats[2]}}, 0);
+    if (!centre) {
+        return;
+    }
+    FrogManager* swarm = FrogManager::getInstance();
+    swarm->init();
+    swarm->setAttackNum(std::max(ints[1], 1));
+    swarm->setPos(centre->translation());
+    swarm->startAttack();
+}
+
+bool isSwarmAtWork() {
+    const FrogManager* swarm = FrogManager::instance();
+    return swarm && !swarm->isFinish();
+}
+
 const EnemyRegistration kRegistration({.kind = kEnemyFrog,
                                        .create = new_EnemyFrogNormal,
                                        .spawn = spawnFrogs,
-                                       .resetStatics = TEnemyFrog::resetStatics});
+                                       .command = frogCommand,
+                                       .isBusy = isSwarmAtWork,
+                                       .resetStatics = TEnemyFrog::resetStatics,
+                                       .endStage = FrogManager::deleteInstance});
 
 } // namespace
 

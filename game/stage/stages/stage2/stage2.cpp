@@ -36,6 +36,10 @@ constexpr int32_t kLeechesBoard = 6; ///< Onto the boat from astern.
 constexpr int32_t kFishRelay = 1;    ///< Five batches that leap in turn.
 constexpr int32_t kFishPairs = 4;    ///< Two batches.
 
+/// The frogs' command that releases a swarm from a point, and how many it releases.
+constexpr int32_t kFrogSwarm = 1;
+constexpr int32_t kSwarmFrogs = 6;
+
 // Where enemies come from, by the names of the area's points.
 constexpr char kSky[] = "sky";
 
@@ -272,7 +276,8 @@ void describeStage2(StageBuilder& stage) {
         frogs(raft, 3, 7, 1);
         horseflies(raft, 2, 1);
         standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossWounded);
-        frogs(raft, 3, 8, 1);
+        // The last of the brood swarms off the raft, a few at a time.
+        raft.enemyCommand(kEnemyFrog, kFrogSwarm, kSwarmFrogs, 0, {0, 0, -150});
         fish(raft, 3, kFishPairs, 40);
         standAndFight(raft, kBroodSeconds).wait(2);
         raft.direct(kEntryRiverEnd).wait(1).waitForCutScenes();

@@ -1,3 +1,4 @@
+#include "game/enemy/enemy_registry.h"
 #include "game/enemy/frog/frog.h"
 #include "game/enemy/frog/frog_manager.h"
 #include "game/player/camera/camera.h"
@@ -51,6 +52,37 @@ TEST_F(PondStage, ASwarmOfTwentyComesAtShrinkingIntervalsSevenAtMostAndEachFrogS
     FrogManager::deleteInstance();
     stage.runFrames(1);
     EXPECT_EQ(FrogManager::instance(), nullptr);
+}
+
+// A stage without the great frog releases its brood with a command, and waits for the kind while
+// the swarm is at work; another command number does nothing.
+TEST_F(PondStage, AStagesCommandReleasesASwarmAheadOfTheRideAndTheKindIsBusyUntilItIsGone) {
+    const EnemyKindEntry& frogs = enemyKindEntry(kEnemyFrog);
+    ASSERT_NE(frogs.command, nullptr);
+    ASSERT_NE(frogs.isBusy, nullptr);
+    int32_t unknown[] = {2, 5, 0};
+    float ahead[] = {40, 0, -120};
+    frogs.command(unknown, ahead);
+    EXPECT_EQ(FrogManager::instance(), nullptr);
+    EXPECT_FALSE(frogs.isBusy());
+
+    int32_t release[] = {1, 4, 0};
+    frogs.command(release, ahead);
+    ASSERT_NE(FrogManager::instance(), nullptr);
+    EXPECT_TRUE(frogs.isBusy());
+    int maxAlive = 0;
+    ASSERT_TRUE(stage.runUntil(
+        [&] {
+            maxAlive = std::max(maxAlive,
+                                gEnemyManager_getEnemyNumAlive(kEnemyFrog, TEnemyFrog::kGroupFrog));
+            return !frogs.isBusy();
+        },
+        3000));
+    EXPECT_EQ(FrogManager::instance()->getSpawnedNum(), 4);
+    EXPECT_GT(maxAlive, 0);
+    EXPECT_EQ(blows.size(), 4u) << "each of the swarm leaps at the players once";
+    FrogManager::deleteInstance();
+    stage.runFrames(1);
 }
 
 TEST(FrogSwarm, TheWaitsDependOnTheAttackNumberAndTheShortOneComesOnlyFromTheFifthFrog) {
