@@ -41,6 +41,18 @@ constexpr int32_t kBreather = 240;
 // valley's own after it.
 constexpr int32_t kSceneSlide = 49;
 
+// The story scenes of the cave's people: the door opened, the talks on the way, and the helicopter
+// that comes for them on the rim.
+constexpr int32_t kObjScene = 1;
+constexpr int32_t kStage3Scenes = 3;
+constexpr int32_t kStoryDoor = 5;
+constexpr int32_t kStoryThrough = 10;
+constexpr int32_t kStoryLum = 20;
+constexpr int32_t kStoryTalk = 30;
+constexpr int32_t kStoryValley = 40;
+constexpr int32_t kStoryRescue = 50;
+constexpr float kBehind = 180;
+
 // Where enemies come from, by the names of the points of the scenery.
 constexpr char kFloor[] = "floor";
 constexpr char kWall[] = "wall";
@@ -124,6 +136,13 @@ Script& standAndFight(Script& script, float seconds) {
     return script.waitUntilCleared({.atMostSeconds = seconds});
 }
 
+/// One of the story scenes of the cave's people, played at the current area's origin, where the
+/// players have just come from: they turn to watch it.
+Script& story(Script& script, int32_t scene, float seconds) {
+    script.object({kObjScene, kStage3Scenes, scene}).glance(-4, kBehind);
+    return script.wait(seconds).look(-6, 0);
+}
+
 Script& walk(Script& script) {
     return script.ride(kRideWalk, kCrouch);
 }
@@ -187,9 +206,11 @@ void describeStage3(StageBuilder& stage) {
     // The sealed door: the rapid presses force it, and the room beyond plays.
     {
         Script s = script(kDoorRoomArea);
-        s.progress(18).at(10).direct(kEntryChamberAhead);
+        s.progress(18).at(10).stop(30).direct(kEntryChamberAhead);
+        story(s, kStoryDoor, 4).speed(kCreep);
         s.at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceDoor);
         s.wait(kDoorSeconds).waitForCutScenes();
+        story(s, kStoryThrough, 3);
         walk(s).speed(kWalk);
         Script beyond = script(kDoorRoomArea + 1);
         beyond.progress(25).at(15);
@@ -239,6 +260,7 @@ void describeStage3(StageBuilder& stage) {
         horseflies(s, 3);
         Script on = script(kDripstoneArea + 2);
         on.at(20).stop(40);
+        story(on, kStoryLum, 3);
         horseflies(on, 2);
         pSpiders(on, 2);
         standAndFight(on, 12).speed(kWalk);
@@ -276,6 +298,7 @@ void describeStage3(StageBuilder& stage) {
         Script floor = script(kCliffArea - 1);
         floor.at(10).direct(kEntryValleyView);
         floor.at(45).stop(40);
+        story(floor, kStoryTalk, 3);
         floor.direct(kEntryValleyScream);
         dragonflies(floor, 3);
         standAndFight(floor, 15).speed(kWalk);
@@ -297,7 +320,8 @@ void describeStage3(StageBuilder& stage) {
         top.at(60);
         fleas(top);
         Script rim = script(kCliffArea + 3);
-        rim.progress(82).at(15).direct(kEntryRustling);
+        rim.progress(82).at(12).stop(30);
+        story(rim, kStoryValley, 3).speed(kWalk).direct(kEntryRustling);
         rim.at(40);
         leeches(rim, 1, kLeechCrawling);
         rollingBugs(rim, 1);
@@ -332,6 +356,7 @@ void describeStage3(StageBuilder& stage) {
         standAndFight(ledge, kMantisSeconds);
         pSpiders(ledge, 2, kFloor, 1);
         whiteBugs(ledge, 2, 1);
-        standAndFight(ledge, kMantisSeconds).direct(kEntryCaveEnd).wait(1).waitForCutScenes();
+        standAndFight(ledge, kMantisSeconds);
+        story(ledge, kStoryRescue, 4).direct(kEntryCaveEnd).wait(1).waitForCutScenes();
     }
 }
