@@ -2,10 +2,12 @@
 
 #include "engine/math/random.h"
 #include "game/core/game_state.h"
+#include "game/direction/action_sequence.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
+#include "game/score/cut_scene_player.h"
 #include "game/score/score_manager.h"
 
 #include <algorithm>
@@ -87,6 +89,7 @@ void Record::observe() {
     hashFrame();
     countKills();
     noteProgress();
+    noteQuiet();
 
     isGameUnderWay_ = g_Progress.gameLoop;
     hasGameBegun_ = hasGameBegun_ || isGameUnderWay_;
@@ -122,6 +125,26 @@ void Record::noteContinues(int total) {
         continuesByStage_[g_Progress.stage] += total - continues_;
         continues_ = total;
     }
+}
+
+// A player waits with nothing to shoot, answer or watch: a stage is under way and someone plays
+// it, but no enemy is about, no prompt runs and no scene plays.
+void Record::noteQuiet() {
+    bool isQuiet = g_Progress.gameLoop && g_Progress.phase == GamePhase::Stage &&
+                   g_GameStatus == kGameStatusPlay && !g_bContinuePause &&
+                   (!g_pFDScene || g_pFDScene->idle) &&
+                   (!g_pActionSequence || g_pActionSequence->ready);
+    bool isPlayed = false;
+    for (int32_t side = 0; side < kSideCount; ++side) {
+        const acpPlayer* player = playerOf(side);
+        isPlayed = isPlayed || (player && player->isInPlay());
+    }
+    for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+        isQuiet = isQuiet && (enemy->isDead() || !enemy->isAlive());
+    }
+    quietFrames_ = isQuiet && isPlayed ? quietFrames_ + 1 : 0;
+    int64_t& longest = longestQuietByStage_[g_Progress.stage];
+    longest = std::max(longest, quietFrames_);
 }
 
 bool Record::hasFinished(bool singleStage) const {
@@ -200,13 +223,23 @@ std::string Record::json(const char* ended, int continues, int consoleErrors,
     out += "],\"scores\":[" + std::to_string(scores_[0]) + "," + std::to_string(scores_[1]) + "]";
     out += ",\"continues\":" + std::to_string(continues);
     out += ",\"continues_by_stage\":{";
+    bool first = true;
     for (const auto& [stage, count] : continuesByStage_) {
-        out += (stage == continuesByStage_.begin()->first ? "\"" : ",\"") + std::to_string(stage) +
-               "\":" + std::to_string(count);
+        out += (first ? "\"" : ",\"") + std::to_string(stage) + "\":" + std::to_string(count);
+        first = false;
+    }
+    out += "}";
+    out += ",\"longest_quiet_by_stage\":{";
+    first = true;
+    for (const auto& [stage, quiet] : longestQuietByStage_) {
+        if (quiet > 0) {
+            out += (first ? "\"" : ",\"") + std::to_string(stage) + "\":" + std::to_string(quiet);
+            first = false;
+        }
     }
     out += "}";
     out += ",\"kills_by_kind\":{";
-    bool first = true;
+    first = true;
     for (const auto& [kind, count] : kills_) {
         out += (first ? "" : ",") + quoted(kind) + ":" + std::to_string(count);
         first = false;

@@ -48,6 +48,7 @@ private:
     void countKills();
     void noteProgress();
     void noteScores(bool inResult);
+    void noteQuiet();
 
     uint64_t hash_ = 14695981039346656037ull;
     uint64_t lastProgress_ = 0;
@@ -59,6 +60,9 @@ private:
     std::vector<int32_t> stagesCleared_;
     int64_t scores_[2] = {};
     std::map<std::string, int> kills_;
+    /// Frames in play with no enemy about, no prompt and no scene: the longest stretch by stage.
+    int64_t quietFrames_ = 0;
+    std::map<int32_t, int64_t> longestQuietByStage_;
     int continues_ = 0;
     std::map<int32_t, int> continuesByStage_;
     /// Every kind that has been among the enemies, alive or dead: the bosses that never die too.

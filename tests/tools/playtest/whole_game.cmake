@@ -2,9 +2,9 @@
 # taking the river first and the cave first, hitting the last prompt and missing it, in regions 1
 # and 2. Two runs cover every one of these: each clears all the stages in the order that it chose,
 # reaches its ending and meets the great plant with its arms and flowers, which are never killed;
-# between them they kill every kind of enemy that the stages place. The idle bot loses in the
-# first stage. No run may have a console error, a missing file or a GL error in the frames that it
-# draws.
+# between them they kill every kind of enemy that the stages place, and no player waits more than
+# ten seconds with nothing to do. The idle bot loses in the first stage. No run may have a console
+# error, a missing file or a GL error in the frames that it draws.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -39,10 +39,16 @@ set(kinds_to_kill
 set(kinds_not_yet_killed
     sphere # the rolling rock ball: no stage places it
     spider360amenbo) # the cave spider: no stage places it
+# Stages in which a player still waits more than ten seconds with nothing to shoot, answer or
+# watch: no enemy about, no prompt and no scene. A stage that keeps its players busy takes itself
+# off this list.
+set(stages_not_yet_paced 3 5)
+set(most_quiet_frames 600)
 # The great plant and its parts never die: the park is cleared only once the plant is beaten.
 set(kinds_to_meet boss_plant plant_arm_a plant_arm_b plant_flower_l plant_flower_s)
 
 set(killed "")
+set(paced 1 2 3 5 6)
 foreach(run "--players;1;--region;1;--first-stage;2|1,2,3,5,6"
             "--players;2;--region;2;--first-stage;3;--miss-last-prompt;--no-draw|1,3,2,5,6")
     string(REPLACE "|" ";" run "${run}")
@@ -66,10 +72,29 @@ foreach(run "--players;1;--region;1;--first-stage;2|1,2,3,5,6"
             message(FATAL_ERROR "the park was cleared with ${run} without the ${kind}: ${report}")
         endif()
     endforeach()
+    foreach(stage 1 2 3 5 6)
+        string(JSON quiet ERROR_VARIABLE neverQuiet GET "${report}" longest_quiet_by_stage ${stage})
+        if(NOT neverQuiet AND quiet GREATER most_quiet_frames)
+            list(REMOVE_ITEM paced ${stage})
+            if(NOT stage IN_LIST stages_not_yet_paced)
+                message(FATAL_ERROR "in stage ${stage} with ${run} a player waits ${quiet} frames "
+                                    "with nothing to do: ${report}")
+            endif()
+        endif()
+    endforeach()
     string(JSON frames GET "${report}" frames)
     string(JSON continues GET "${report}" continues_by_stage)
+    string(JSON quiet GET "${report}" longest_quiet_by_stage)
     string(REGEX REPLACE "[\n ]" "" continues "${continues}")
-    message(STATUS "${run}: ${frames} frames in ${play_seconds} s, continues by stage ${continues}")
+    string(REGEX REPLACE "[\n ]" "" quiet "${quiet}")
+    message(STATUS "${run}: ${frames} frames in ${play_seconds} s, continues by stage "
+                   "${continues}, longest waits by stage ${quiet}")
+endforeach()
+foreach(stage IN LISTS stages_not_yet_paced)
+    if(stage IN_LIST paced)
+        message(FATAL_ERROR "stage ${stage} keeps its players busy now: take it off the stages not "
+                            "yet paced")
+    endif()
 endforeach()
 foreach(kind IN LISTS kinds_to_kill)
     if(kind IN_LIST kinds_not_yet_killed AND kind IN_LIST killed)
