@@ -39,7 +39,7 @@ foreach(players 1 2)
         message(FATAL_ERROR "the aiming bot with ${players} did not clear the river: ${report}")
     endif()
     # The bank's, the river's and the raft's kinds were all fought.
-    foreach(kind leech horsefly lethocerus fish_micro gerris water_spider_a frog)
+    foreach(kind leech horsefly lethocerus fish_micro gerris water_spider_a spiderwc frog)
         string(JSON kills ERROR_VARIABLE missing GET "${report}" kills_by_kind ${kind})
         if(missing)
             message(FATAL_ERROR "no ${kind} was shot on the river with ${players}: ${report}")

@@ -187,6 +187,7 @@ void describeStage2(StageBuilder& stage) {
         s.at(35).direct(kEntryScream);
         waterSpiders(s, kEnemySpiderWaterA, 3, 20);
         s.at(65).speed(kDrift, 60);
+        standAndFight(s, 6);
         waterSpiders(s, kEnemySpiderWaterB, 1, -25, 0, -90);
         waterSpiders(s, kEnemySpiderWaterB, 1, 25, 0, -110);
         s.lookAtEnemies(4);
@@ -253,8 +254,9 @@ void describeStage2(StageBuilder& stage) {
         frogs(reach, 2, 7);
         // Spiders sit on the water ahead, waiting to be shot, while the boat drifts past them.
         reach.at(55).speed(kDrift, 60);
-        waterSpiders(reach, kEnemySpiderWC, 3, 0, 0, -220);
-        reach.waitUntilCleared({.kind = kEnemySpiderWC, .atMostSeconds = 8});
+        standAndFight(reach, 6);
+        waterSpiders(reach, kEnemySpiderWC, 3, 0, 0, -160);
+        reach.lookAtEnemies(4).waitUntilCleared({.kind = kEnemySpiderWC, .atMostSeconds = 10});
         reach.removeEnemies(kEnemySpiderWC).speed(kCruise, 60);
     }
     // The raft is sighted; the boat comes up to it, and the great frog's brood swarms off it.
