@@ -307,6 +307,7 @@ void describeStage3(StageBuilder& stage) {
     {
         Script s = script(kCliffArea);
         s.progress(75).ride(kRideClimb).speed(kClimb, 60).direct(kEntryClimb);
+        horseflies(s, 2);
         s.at(40).stop(40).wait(1).actionSequence(kSequenceClimb);
         s.wait(kClimbSeconds).waitForCutScenes().speed(kClimb);
         horseflies(s, 2);
