@@ -81,7 +81,7 @@ void ScoreManager::setResultStageClear(bool twoPlayerGame) {
     }
     for (const Side side : kSides) {
         acpPlayer* player = playerOf(side);
-        if (player) {
+        if (player && player->isInPlay()) {
             player->resetCombo(); // a combo still running belongs to the stage it was made in
         }
         const int32_t score = stageScore[stage][side] = player ? player->stagePoints : 0;

@@ -1,5 +1,7 @@
+#include "content/data/characters/scene_cast.h"
 #include "content/generator/generator.h"
 #include "foundation/file/volume_xaf.h"
+#include "game/score/cut_scene/scene_models.h"
 #include "tests/support/temporary_directory.h"
 
 #include <fstream>
@@ -16,6 +18,16 @@ std::vector<File> defaultData() {
     return content::make(content::recipes());
 }
 
+/// A copy of a prop that the cut scenes show: only they ask for it, by the table's whole path.
+bool isPropInAScene(const fs::path& path) {
+    for (int32_t row = 0; row < kVirtualResourceCount; ++row) {
+        if (path == virtual_resource_tbl[size_t(row)].file) {
+            return content::cast::propShownAs(row).has_value();
+        }
+    }
+    return false;
+}
+
 /// The end of a path by which the game asks for the file. Hit shapes are named after their bones,
 /// so they are asked for with their folder.
 std::string nameAskedFor(const fs::path& path) {
@@ -24,6 +36,13 @@ std::string nameAskedFor(const fs::path& path) {
     const bool isSceneFile = path.parent_path().parent_path().filename() == "scene";
     if (isSceneFile) {
         return fs::path("scene") / path.parent_path().filename() / path.filename();
+    }
+    if (isPropInAScene(path)) {
+        return path;
+    }
+    // The lizard is asked for with the folder's slash.
+    if (path == "object/prop/ti_muloch.zfo") {
+        return "/ti_muloch.zfo";
     }
     return isHitShape ? path.parent_path().filename() / path.filename() : path.filename();
 }

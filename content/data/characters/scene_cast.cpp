@@ -4,11 +4,13 @@
 
 #include "content/data/characters/scene_cast.h"
 
+#include "content/data/props/prop_models.h"
 #include "content/kit/figure/creature.h"
 #include "content/kit/figure/human.h"
 #include "content/kit/modelling.h"
 #include "game/score/cut_scene/scene_models.h"
 
+#include <algorithm>
 #include <string_view>
 
 using namespace kit;
@@ -249,13 +251,14 @@ Mesh thingOf(std::string_view stem) {
 
 class Thing : public Figure {
 public:
-    explicit Thing(const std::string& stem, bool sways) : rig_(stem), sways_(sways) {
+    Thing(const std::string& stem, bool sways, std::optional<Mesh> prop = std::nullopt)
+        : rig_(stem), sways_(sways) {
         rig_.bone("j_body", "", Vec3::zero);
         const bool vehicle = has(stem, "jeep") || has(stem, "boat") || has(stem, "helicopter") ||
                              has(stem, "elephant");
         const bool plant = has(stem, "su_plant");
         Mesh mesh = vehicle ? vehicleOf(stem) : plant ? plantOf(stem) : thingOf(stem);
-        rig_.attach("j_body", mesh.shaded());
+        rig_.attach("j_body", prop ? *prop : mesh.shaded());
         if (has(stem, "bag") || has(stem, "pendant")) {
             hang(rig_, "j_tm_bag", "j_body", {0, 2, 0}, sphere(0.3f, kGold, 6));
         }
@@ -302,6 +305,24 @@ void addLooseJoints(Rig& rig) {
     }
 }
 
+std::optional<std::string_view> propShownAs(int32_t resource) {
+    // The tank and drums of the village, the lizard of the sea and the ruin's pedestals.
+    static constexpr std::pair<int32_t, std::string_view> kProps[] = {
+        {69, "oso_ny_chemicaltank"},
+        {70, "oso_ny_gldrumcan"},
+        {71, "oso_ny_gldrumcan_leaking"},
+        {72, "ti_muloch"},
+        {73, "oso_ny_Pedestal"},
+        {74, "oso_ny_pedestal_before_p01"},
+        {87, "oso_ny_pedestal_before_p02"},
+        {88, "oso_ny_pedestal_before_p03"},
+        {89, "oso_ny_pedestal_before_p04"},
+    };
+    const auto* found =
+        std::ranges::find(kProps, resource, &std::pair<int32_t, std::string_view>::first);
+    return found == std::end(kProps) ? std::nullopt : std::optional(found->second);
+}
+
 std::unique_ptr<Figure> figureOf(int32_t resource) {
     const std::string file = virtual_resource_tbl[static_cast<size_t>(resource)].file;
     // Databases are known by name, and the stages' own figures bear the plain ones.
@@ -311,6 +332,9 @@ std::unique_ptr<Figure> figureOf(int32_t resource) {
     }
     if (has(file, "model/enemy/") && !has(stem, "su_plant")) {
         return std::make_unique<Animal>(stem);
+    }
+    if (const std::optional<std::string_view> prop = propShownAs(resource)) {
+        return std::make_unique<Thing>(stem, false, content::props::meshOf(*prop).value());
     }
     const bool sways = has(stem, "su_plant") || has(stem, "bird") || has(file, "model/vehicle/");
     return std::make_unique<Thing>(stem, sways);

@@ -33,6 +33,11 @@ std::optional<kit::Outfit> storyOutfit(std::string_view name);
 /// swings ("j_tm_..."), by the rig's name.
 void addLooseJoints(kit::Rig& rig);
 
+/// The prop whose model a virtual resource number shows, by the name of the prop's own file: the
+/// scenes ask for theirs by the table's whole path, which the prop's file does not end with, so
+/// each has a copy of it there. None for the other numbers.
+std::optional<std::string_view> propShownAs(int32_t resource);
+
 /// The figure of a virtual resource number.
 std::unique_ptr<Figure> figureOf(int32_t resource);
 

@@ -2,6 +2,7 @@
 // A model stands on y = 0 and is lowered by its `sink`: its origin lies that far below the body's
 // centre less the body's radius, as the factory places it.
 
+#include "content/data/props/prop_models.h"
 #include "content/generator/recipe.h"
 #include "content/kit/effects/effect_file.h"
 #include "content/kit/modelling.h"
@@ -293,6 +294,18 @@ void addCrash(content::Output& out, const std::string& name, Color color) {
 }
 
 } // namespace
+
+std::optional<Mesh> content::props::meshOf(std::string_view name) {
+    if (name == "ti_muloch") {
+        return muloch();
+    }
+    for (const PropModel& prop : propModels()) {
+        if (name == prop.name) {
+            return prop.mesh();
+        }
+    }
+    return std::nullopt;
+}
 
 HVZ_RECIPE(breakableProps) {
     for (const PropModel& prop : propModels())

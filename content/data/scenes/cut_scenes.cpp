@@ -70,10 +70,6 @@ constexpr int32_t kMadeWithTheStages[] = {0,  1,  3,  4,  9,  16, 24, 25, 26, 27
                                           32, 34, 35, 36, 37, 38, 43, 44, 45, 49, 50, 51, 53,
                                           57, 63, 64, 65, 66, 67, 80, 81, 82, 86, 94};
 
-/// The props' own files end as these names do, so a prop looked up by its shorter name could find
-/// one of these instead: they are left out, and the scenes go without them.
-constexpr int32_t kNamedLikeProps[] = {69, 70, 71, 72, 73, 74, 87, 88, 89};
-
 bool isMadeWithTheStages(int32_t resource) {
     return std::ranges::find(kMadeWithTheStages, resource) != std::end(kMadeWithTheStages);
 }
@@ -165,13 +161,17 @@ const std::vector<int32_t>& standInsOf(int32_t stage) {
 }
 
 /// What the scenes of each stage show besides people: the walls, boards and jeep of the first
-/// stage, the boat's things, the rocks, statue and door of the cave, the village's sign, ruins,
-/// pillars and bird, the ocean's mushroom, rope ladder and last shot.
+/// stage, the boat's things, the rocks, statue and door of the cave, the village's sign, tank,
+/// ruins, pillars, pedestals and bird, the ocean's mushroom, rope ladder, lizard and last shot.
 constexpr int32_t kPropBranch = 4;
 const std::vector<int32_t>& propsOf(int32_t stage) {
     static const std::map<int32_t, std::vector<int32_t>> kProps = {
-        {kStage1, {11, 12, 13, 19, 39, 40, 2}},  {kStage2, {18, 41, 93}}, {kStage3, {33, 45, 38}},
-        {kStage5, {54, 68, 76, 75, 90, 91, 48}}, {kStage6, {62, 53, 59}}, {kVerdictStage, {}}};
+        {kStage1, {11, 12, 13, 19, 39, 40, 2}},
+        {kStage2, {18, 41, 93}},
+        {kStage3, {33, 45, 38}},
+        {kStage5, {54, 69, 68, 73, 76, 74, 75, 87, 90, 88, 91, 89, 48}},
+        {kStage6, {62, 53, 72, 59}},
+        {kVerdictStage, {}}};
     return kProps.at(stage);
 }
 
@@ -422,8 +422,7 @@ HVZ_RECIPE(cutScenes) {
     }
     // The rest, so that every number has its model, as a scene of another build may show it.
     for (int32_t resource = 0; resource < kVirtualResourceCount; ++resource) {
-        if (!isMadeWithTheStages(resource) && !shownIn.contains(resource) &&
-            std::ranges::find(kNamedLikeProps, resource) == std::end(kNamedLikeProps)) {
+        if (!isMadeWithTheStages(resource) && !shownIn.contains(resource)) {
             out.add(bankOfUnshown(resource), virtual_resource_tbl[size_t(resource)].file,
                     content::cast::figureOf(resource)->rig().bytes());
         }

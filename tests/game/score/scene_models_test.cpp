@@ -21,9 +21,6 @@ bool isLoadedWith(int32_t bank, int32_t stage) {
     return staysLoaded || stage < 0 || bank == bankOfStage(stage);
 }
 
-/// The props' own files end as these names do, so the data leaves them out.
-constexpr int32_t kNamedLikeProps[] = {69, 70, 71, 72, 73, 74, 87, 88, 89};
-
 /// Every model of the table is in the data, and a model that a stage binds is loaded while that
 /// stage plays, so its scenes find it by name as the game looks it up.
 TEST(SceneModels, EveryRowHasItsModelWhereItsStageFindsIt) {
@@ -55,8 +52,7 @@ TEST(SceneModels, EveryRowHasItsModelWhereItsStageFindsIt) {
                         });
             }
         }
-        const bool isLeftOut = std::ranges::find(kNamedLikeProps, row) != std::end(kNamedLikeProps);
-        EXPECT_EQ(found, !isLeftOut) << row << " " << file;
+        EXPECT_TRUE(found) << row << " " << file;
     }
     delete_BankManager();
 }

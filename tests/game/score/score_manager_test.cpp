@@ -207,6 +207,14 @@ TEST(ScoreManager, AComboRunningAtTheStageCloseCountsInTheStageScore) {
 
     player.ToResultStage();
     EXPECT_EQ(player.stagePoints, 130);
+
+    // A game that ends inside the stage pays nothing to a player who has left it.
+    for (int hit = 0; hit < 12; ++hit) {
+        player.countHit();
+    }
+    player.toOver();
+    scores.setResultStageClear(false);
+    EXPECT_EQ(scores.stageScore[kStage1][kSide1P], 130);
     g_Progress = {};
 }
 

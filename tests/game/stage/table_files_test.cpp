@@ -26,21 +26,10 @@ using testing::IsEmpty;
 /// Files that a table names and that no stage has made yet, with the table that names them. A
 /// stage that makes one takes it off this list.
 const std::set<std::string> kNotYetMade = {
-    "dds_stage01.zfo",   // the stand-ins for far scenery, asked for by areas with stand-in quads
-    "dds_stage02.zfo",   //
-    "dds_stage05.zfo",   //
-    "oso_ti_muloch.zfo", // the prop table's scenery and the cut scenes' model 72
-    "model/oso/oso_ti_muloch/oso_ti_muloch.zfo", //
-    "oso_ty_st5_hasira.zfo",                     // the prop table's pedestal 137
-    // The cut scenes' models 69 to 71, 73, 74 and 87 to 89: the park's pedestals, tank and drums.
-    "model/accessories/ny_Pedestal/ny_Pedestal.zfo",
-    "model/accessories/ny_chemicaltank/ny_chemicaltank.zfo",
-    "model/accessories/ny_gldrumcan/ny_gldrumcan.zfo",
-    "model/accessories/ny_gldrumcan_leaking/ny_gldrumcan_leaking.zfo",
-    "model/accessories/ny_pedestal_before_p01/ny_pedestal_before_p01.zfo",
-    "model/accessories/ny_pedestal_before_p02/ny_pedestal_before_p02.zfo",
-    "model/accessories/ny_pedestal_before_p03/ny_pedestal_before_p03.zfo",
-    "model/accessories/ny_pedestal_before_p04/ny_pedestal_before_p04.zfo",
+    "dds_stage01.zfo", // the stand-ins for far scenery, asked for by areas with stand-in quads
+    "dds_stage02.zfo", //
+    "dds_stage05.zfo", //
+    "oso_ty_st5_hasira.zfo", // the prop table's pedestal 137
 };
 
 /// What a file is called in its table, and the source file of the table.
