@@ -21,7 +21,7 @@ struct Lesson {
 
 constexpr Lesson kLessons[HowToSeq::kLessonCount] = {
     {"AIM THE GUN AT THE SCREEN", "Your sight follows where the gun points"},
-    {"PULL THE TRIGGER TO SHOOT", "Try it on the targets!"},
+    {"PULL THE TRIGGER TO SHOOT", "Hold it down and the gun keeps firing"},
     {"SHOOT THE GIANT INSECTS", "Get them before they bite: every bite costs you life"},
     {"ANSWER THE ACTION PROMPTS", "Press start, shoot fast, or aim where the arrows point"},
     {"PLAY AS A PAIR", "Share the kills and answer together: your teamwork is rated"},
@@ -47,7 +47,9 @@ void HowToSeq::init() {
         g_pStageManager->setDisp(0, 0, false, false);
     }
     for (const Side side : kSides) {
-        playerOf(side)->isManualInput = true;
+        if (acpPlayer* player = playerOf(side)) {
+            player->isManualInput = true;
+        }
     }
     range_.reset();
     if (_sSerial::_sSceneDatabase* model = bankScene(kRangeModel)) {

@@ -48,6 +48,9 @@ TEST(HowTo, TheFirstRoundTeachesOnThePracticeRangeWithTheGunsInHand) {
     ASSERT_TRUE(game.runUntil(GamePhase::HowTo));
     EXPECT_EQ(currentStage(), kStage0);
     EXPECT_TRUE(isHowToPlaying());
+    // The stage is not drawn: the range stands in for it.
+    EXPECT_FALSE(g_pStageManager->showsSky());
+    EXPECT_FALSE(g_pStageManager->showsFarModels());
     ASSERT_TRUE(
         game.runUntil([] { return isHeldByTheGun(kSide1P) && isHeldByTheGun(kSide2P); }, 120));
 
@@ -88,6 +91,7 @@ TEST(HowTo, TheFirstRoundTeachesOnThePracticeRangeWithTheGunsInHand) {
 
     ASSERT_TRUE(game.runUntil(GamePhase::Demonstration));
     EXPECT_NE(currentStage(), kStage0);
+    EXPECT_TRUE(g_pStageManager->showsSky());
     // Elsewhere it keeps playing over the continue screen.
     EXPECT_FALSE(damagePausesWithTheGame());
     ASSERT_TRUE(game.runUntil(GamePhase::Title));
