@@ -182,7 +182,7 @@ public:
                 const Vec3 at = spot(along + 30, left);
                 area_.point(name("lee"), facing(at, course.at(along)));
             }
-            const Vec3 sky = course.at(std::min(along + 60, course.length())) + Vec3(0, 55, 0);
+            const Vec3 sky = course.at(std::min(along + 60, course.length())) + Vec3(0, 30, 0);
             area_.point(name("sky"), facing(sky, course.at(along)));
             for (const float side : {1.0f, -1.0f}) {
                 const Vec3 at = onWater(along + 50, side * 25);
@@ -262,7 +262,11 @@ void raft(AreaSet& area) {
     Mesh deck = box({100, 1, 146}, kWood).moved({0, kRaftLogs + 3.2f, 0});
     Mesh hut = box({24, 14, 20}, kBark).moved({0, kRaftLogs + 11, -40}) +
                box({30, 2, 26}, kStraw).turned({0, 0, 8}).moved({0, kRaftLogs + 19, -40});
-    const Mesh all = (logs + deck.shaded() + hut.shaded()).transformed(rest);
+    // A pole with a bright pennant marks the raft from far up the reach.
+    const Mesh pole = limb({-40, kRaftLogs + 3, 60}, {-40, kRaftLogs + 48, 60}, 1.2f, 0.9f, kBark);
+    const Mesh pennant = box({1, 8, 16}, kScarlet).moved({-40, kRaftLogs + 43, 52});
+    const Mesh all =
+        (logs + deck.shaded() + hut.shaded() + pole + pennant.shaded()).transformed(rest);
     area.model(all, {.shader = shader::kGround})
         .land(deck.transformed(rest), colli::kLand | colli::kBlock);
 }
