@@ -124,12 +124,13 @@ bool usrGameLoop::runLoading() {
 
 void usrGameLoop::beginStage() {
     g_pScoreManager->setPlayStage(currentStage());
+    // Before the stage is built, which may already ask for its end.
+    g_Progress.stageEndRequest = false;
     stage_.init();
     forBothPlayers(&acpPlayer::initStage);
     forBothPlayers(&acpPlayer::initScore);
     g_pFandrell->preSetVirtualResource(currentStage());
     g_GameStatus = kGameStatusPlay;
-    g_Progress.stageEndRequest = false;
     musicStarted_ = false;
     enter(Mode::Stage, GamePhase::Stage);
 }

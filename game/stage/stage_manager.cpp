@@ -6,6 +6,7 @@
 #include "game/collision/land_module.h"
 #include "game/core/console.h"
 #include "game/core/debug_context.h"
+#include "game/core/game_state.h"
 #include "game/core/stage_number.h"
 #include "game/core/views.h"
 #include "game/player/vehicle.h"
@@ -95,10 +96,17 @@ bool HVZStageManager::nextArea() {
     return true;
 }
 
+// A ride without a course would stand still for good: the stage ends instead.
 void HVZStageManager::sendRideIntoArea() {
     if (g_pVehicle) {
-        g_pVehicle->setSplineFile(currentArea_->courses[courseOutOfCurrent_].splineFile.c_str());
+        const std::string& course = currentArea_->courses[courseOutOfCurrent_].splineFile;
+        g_pVehicle->setSplineFile(course.c_str());
         g_pVehicle->setAreaMatrix(slot(0).offsetMatrix);
+        if (!(g_pVehicle->getCourseLength() > 0.0f)) {
+            g_dbgConsole.errPrintf("STAGE:stage %d ends: its course %s cannot be ridden\n", stage_,
+                                   course.c_str());
+            g_Progress.stageEndRequest = true;
+        }
     }
 }
 

@@ -43,6 +43,13 @@ void Bot::act(platform::ScriptedCabinet& cabinet) {
     if (options_.players == 0) {
         return;
     }
+    if (isResting_) {
+        for (int32_t side = 0; side < options_.players; ++side) {
+            cabinet.setStart(side, false);
+            cabinet.setTrigger(side, false);
+        }
+        return;
+    }
     if (!hasEntered_) {
         enter(cabinet);
         return;
@@ -66,6 +73,14 @@ void Bot::act(platform::ScriptedCabinet& cabinet) {
         cabinet.setStart(side, hand.startHeld);
         cabinet.setTrigger(side, hand.triggerHeld);
     }
+}
+
+void Bot::startOver() {
+    for (Hand& hand : hands_) {
+        hand = Hand{};
+    }
+    hasEntered_ = false;
+    isResting_ = false;
 }
 
 // Pays for the players and starts them, a coin at a time, until each is in the game.

@@ -25,6 +25,12 @@ public:
     /// Coins paid to continue.
     int continues() const { return continues_; }
 
+    /// Lets go of every control until `startOver`: between two games, so that the next is not
+    /// begun before the title screen is back.
+    void rest() { isResting_ = true; }
+    /// Pays for and starts the players again, as at the first game.
+    void startOver();
+
 private:
     struct Hand {
         AutoPlayer autoPlayer;
@@ -46,6 +52,7 @@ private:
     Hand hands_[kSideCount];
     std::mt19937 random_;
     bool hasEntered_ = false;
+    bool isResting_ = false;
     int continues_ = 0;
     int64_t frame_ = 0;
     int64_t nameEntryStart_ = -1; ///< The frame in which the name entry began; -1 outside it.

@@ -14,6 +14,7 @@
 #include "platform/cabinet/scripted_cabinet.h"
 #include "platform/clock/clock.h"
 #include "tools/playtest/bot.h"
+#include "tools/playtest/counts.h"
 #include "tools/playtest/options.h"
 #include "tools/playtest/record.h"
 
@@ -101,9 +102,11 @@ public:
             std::fprintf(stderr, "missing file: %s\n", name.c_str());
         }
         std::fflush(stderr);
-        std::printf(
-            "%s\n",
-            record_.json(ended, bot_.continues(), int(errors.size()), int(missing.size())).c_str());
+        std::string report =
+            record_.json(ended, bot_.continues(), int(errors.size()), int(missing.size()));
+        report.pop_back();
+        std::printf("%s,\"games\":%d,\"titles\":[%s]}\n", report.c_str(), gamesPlayed_,
+                    titles_.c_str());
         const bool failed = !started || status != 0 || isStuck_ || failed_ || !errors.empty() ||
                             !missing.empty() || record_.glErrors != 0;
         return failed ? 1 : 0;
@@ -144,8 +147,22 @@ private:
                               static_cast<long long>(record_.frames));
                 failed_ = !writeShot(shots + name) || failed_;
             }
-            if (record_.isGameOver()) {
-                return record_.hasFinished(options_.stage != 0) ? "finished" : "game_over";
+            if (isAtTitle() && (awaitingTitle_ || !hasSeenTitle_) && options_.games > 1) {
+                noteTitle();
+                if (gamesPlayed_ >= options_.games) {
+                    return lastEnded_;
+                }
+                bot_.startOver();
+                record_.startOver();
+            }
+            if (!awaitingTitle_ && record_.isGameOver()) {
+                lastEnded_ = record_.hasFinished(options_.stage != 0) ? "finished" : "game_over";
+                ++gamesPlayed_;
+                if (options_.games == 1) {
+                    return lastEnded_;
+                }
+                awaitingTitle_ = true;
+                bot_.rest();
             }
             if (record_.isStuck()) {
                 isStuck_ = true;
@@ -154,6 +171,20 @@ private:
             }
         }
         return "frames";
+    }
+
+    static bool isAtTitle() { return !g_Progress.gameLoop && g_Progress.phase == GamePhase::Title; }
+
+    // What the process holds as the title screen comes back, before the first game and after
+    // each: a leak shows as a count that grows from one to the next.
+    void noteTitle() {
+        const size_t samples = record_.logic.samples.capacity() + record_.draw.samples.capacity();
+        const Holdings held = Holdings::now(samples * sizeof(double));
+        std::fprintf(stderr, "hvzplaytest: title after %d games at frame %lld: %s\n", gamesPlayed_,
+                     static_cast<long long>(record_.frames), held.json().c_str());
+        titles_ += (titles_.empty() ? "" : ",") + held.json();
+        hasSeenTitle_ = true;
+        awaitingTitle_ = false;
     }
 
     Options options_;
@@ -166,6 +197,11 @@ private:
     Record record_;
     bool isStuck_ = false;
     bool failed_ = false;
+    int gamesPlayed_ = 0;
+    const char* lastEnded_ = "game_over";
+    bool hasSeenTitle_ = false;
+    bool awaitingTitle_ = false; ///< A game is over, and the title screen has not come back yet.
+    std::string titles_;         ///< The holdings at each title screen, as JSON objects.
 };
 
 } // namespace

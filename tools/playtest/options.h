@@ -24,6 +24,7 @@ struct Options {
     std::string state; ///< The backup memory's directory; empty for fresh state.
     int firstStage = 2;
     bool missLastPrompt = false;
+    int games = 1; ///< Coin games played one after another, back to the title screen each time.
 
     /// Nothing for a command line that makes no sense.
     static std::optional<Options> parse(int argc, const char* const* argv);

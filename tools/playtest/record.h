@@ -32,6 +32,8 @@ public:
     bool isStuck() const { return framesWithoutProgress_ >= kPatienceFrames; }
     /// A coin game has begun, and ended again.
     bool isGameOver() const { return hasGameBegun_ && !isGameUnderWay_; }
+    /// The next coin game is watched for as the first was; what was counted so far stays.
+    void startOver() { hasGameBegun_ = false; }
     /// The game reached its ending, or cleared the one stage that it was to play.
     bool hasFinished(bool singleStage) const;
 

@@ -1,11 +1,10 @@
-# Two players mash everything on the forest road for three minutes of game time, without drawing:
-# the run never gets stuck and reports no error. It runs under every build, the 32-bit one under an
+# Two players mash everything for five minutes of game time from the attract sequence on, without
+# drawing: they pay, start and play, the run never gets stuck and reports no error. It runs under every build, the 32-bit one under an
 # emulator included, and so is a short slice of the soak.
 
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${PLAYTEST} --stage 1 --players 2 --bot random --seed 11 --no-draw
-                        --frames 10800
+execute_process(COMMAND ${PLAYTEST} --players 2 --bot random --seed 11 --no-draw --frames 18000
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
 string(STRIP "${output}" output)
 string(REGEX REPLACE "^.*\n" "" report "${output}")

@@ -1,0 +1,41 @@
+# Three coin games in one process, lost by two idle players: at each title screen after a game the
+# tasks, handles, effect slots, sound handles, GL objects and scene databases are back at the same
+# counts, and the allocator holds within 2% of what it held after the second game.
+
+cmake_minimum_required(VERSION 3.25)
+
+set(games 3)
+execute_process(COMMAND ${PLAYTEST} --players 2 --bot idle --no-draw --games ${games}
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+string(STRIP "${output}" output)
+string(REGEX REPLACE "^.*\n" "" report "${output}")
+string(JSON played ERROR_VARIABLE error GET "${report}" games)
+if(error OR NOT status EQUAL 0 OR NOT played EQUAL games OR errors MATCHES "Sanitizer|runtime error:")
+    message(FATAL_ERROR "hvzplaytest ended with ${status} after ${played} games:\n${errors}\n${report}")
+endif()
+
+# The first title comes before any game, when some things are not loaded yet.
+string(JSON first GET "${report}" titles 1)
+foreach(game RANGE 2 ${games})
+    string(JSON title GET "${report}" titles ${game})
+    foreach(count tasks handles effect_slots sound_handles gl_objects database_slots)
+        string(JSON before GET "${first}" ${count})
+        string(JSON after GET "${title}" ${count})
+        if(NOT before EQUAL after)
+            message(FATAL_ERROR "${count} went from ${before} after the first game to ${after} "
+                                "after game ${game}:\n${errors}")
+        endif()
+    endforeach()
+endforeach()
+string(JSON second GET "${report}" titles 2)
+string(JSON last GET "${report}" titles ${games})
+string(JSON second_heap GET "${second}" heap_mb)
+string(JSON last_heap GET "${last}" heap_mb)
+# CMake's arithmetic is in integers: compare in hundredths of a megabyte.
+string(REPLACE "." "" second_hundredths "${second_heap}")
+string(REPLACE "." "" last_hundredths "${last_heap}")
+math(EXPR limit "${second_hundredths} * 102 / 100")
+if(last_hundredths GREATER limit)
+    message(FATAL_ERROR "the heap grew from ${second_heap} MB after game 2 to ${last_heap} MB "
+                        "after game ${games}:\n${errors}")
+endif()

@@ -1,0 +1,98 @@
+#include "tools/playtest/counts.h"
+
+#include "engine/database/database_table.h"
+#include "engine/render/gl/gl_api.h"
+#include "engine/runtime/id_manager.h"
+#include "engine/runtime/task_manager.h"
+#include "game/score/effect_bridge.h"
+#include "game/sound/sound.h"
+
+#include <cstdio>
+
+#include <malloc.h>
+#include <unistd.h>
+
+namespace playtest {
+namespace {
+
+/// Names are handed out from 1 and freed ones are given again, so a live object has a small name.
+constexpr GLuint kHighestNameProbed = 1 << 16;
+
+template <class IsObject>
+int32_t countNames(IsObject isObject) {
+    int32_t count = 0;
+    for (GLuint name = 1; name <= kHighestNameProbed; ++name) {
+        count += isObject(name) ? 1 : 0;
+    }
+    return count;
+}
+
+int32_t countGlObjects() {
+    if (glGetString(GL_VERSION) == nullptr) {
+        return 0; // no context
+    }
+    int32_t count = countNames([](GLuint name) { return glIsTexture(name) == GL_TRUE; });
+    count += countNames([](GLuint name) { return glIsBuffer(name) == GL_TRUE; });
+    count += countNames([](GLuint name) { return glIsFramebufferEXT(name) == GL_TRUE; });
+    count += countNames([](GLuint name) { return glIsRenderbufferEXT(name) == GL_TRUE; });
+    count += countNames([](GLuint name) { return glIsProgram(name) == GL_TRUE; });
+    count += countNames([](GLuint name) { return glIsShader(name) == GL_TRUE; });
+    while (glGetError() != GL_NO_ERROR) {}
+    return count;
+}
+
+int32_t countDatabases() {
+    int32_t count = 0;
+    for (const auto* database : _sSerial::DatabaseTable::slots) {
+        count += database != nullptr ? 1 : 0;
+    }
+    return count + int32_t(_sSerial::DatabaseTable::names.size());
+}
+
+double residentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(file);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+} // namespace
+
+bool Holdings::sameCountsAs(const Holdings& other) const {
+    return tasks == other.tasks && handles == other.handles && effectSlots == other.effectSlots &&
+           soundHandles == other.soundHandles && glObjects == other.glObjects &&
+           databaseSlots == other.databaseSlots;
+}
+
+std::string Holdings::json() const {
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "{\"tasks\":%d,\"handles\":%d,\"effect_slots\":%d,\"sound_handles\":%d,"
+                  "\"gl_objects\":%d,\"database_slots\":%d,\"resident_mb\":%.1f,\"heap_mb\":%.2f}",
+                  tasks, handles, effectSlots, soundHandles, glObjects, databaseSlots, residentMb,
+                  heapMb);
+    return text;
+}
+
+Holdings Holdings::now(size_t ownBytes) {
+    Holdings held;
+    for (const _sTaskManager* manager : _sTaskManager::pInstanceList) {
+        held.tasks += manager != nullptr ? manager->getTaskCount() : 0;
+    }
+    held.handles = _sIdManager::getCount();
+    held.effectSlots = g_pFandrell != nullptr ? g_pFandrell->countTakenSlots() : -1;
+    held.soundHandles = hvzSound_getHeldCount();
+    held.glObjects = countGlObjects();
+    held.databaseSlots = countDatabases();
+    held.residentMb = residentMegabytes();
+    const struct mallinfo2 heap = mallinfo2();
+    held.heapMb = (double(heap.uordblks + heap.hblkhd) - double(ownBytes)) / (1024.0 * 1024.0);
+    return held;
+}
+
+} // namespace playtest
