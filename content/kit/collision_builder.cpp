@@ -53,7 +53,7 @@ peltrano::Ref<HVZPlt::CollisionObject> objectOf(const Triangles& triangles) {
     for (const Triangle& triangle : triangles)
         groups[{triangle.type, triangle.colors.has_value()}].push_back(triangle);
 
-    const auto object = peltrano::create<HVZPlt::CollisionObject>();
+    auto object = peltrano::create<HVZPlt::CollisionObject>();
     const nl::Box box = boxOf(triangles);
     object->m_vecAllmin = box.min;
     object->m_vecAllmax = box.max;
@@ -98,7 +98,7 @@ peltrano::Ref<HVZPlt::CollisionObject> CollisionBuilder::object() const {
 
 peltrano::Ref<HVZPlt::CollisionDivObject> CollisionBuilder::land(float cellSize) const {
     const nl::Box box = boxOf(triangles_);
-    const auto land = peltrano::create<HVZPlt::CollisionDivObject>();
+    auto land = peltrano::create<HVZPlt::CollisionDivObject>();
     land->m_fGridSizeX = land->m_fGridSizeZ = cellSize;
     land->m_fGridStartX = box.min.x;
     land->m_fGridStartZ = box.min.z;

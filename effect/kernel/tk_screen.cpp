@@ -39,6 +39,8 @@ void TkScreen::GetSize(float* width, float* height) {
 }
 
 void TkScreen::GetCenter(float* x, float* y) {
-    *x = static_cast<float>(_sSystem::ulWindowSizeX / 2);
-    *y = static_cast<float>(_sSystem::ulWindowSizeY / 2);
+    // The centre pixel, rounded down on an odd size.
+    const auto halfX = _sSystem::ulWindowSizeX / 2, halfY = _sSystem::ulWindowSizeY / 2;
+    *x = static_cast<float>(halfX);
+    *y = static_cast<float>(halfY);
 }

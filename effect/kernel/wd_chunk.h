@@ -37,6 +37,8 @@ public:
     /// Unchecked: for fields that solving has vouched for. Follow others through `WdBounds`.
     const T* get() const {
         const uintptr_t target = reinterpret_cast<uintptr_t>(this) + static_cast<uintptr_t>(span_);
+        // The distance is a stored number: it is added as one, and only a solved field follows it.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         return span_ != 0 ? reinterpret_cast<const T*>(target) : nullptr;
     }
     explicit operator bool() const { return span_ != 0; }
@@ -101,6 +103,9 @@ public:
     /// The object at a byte offset from the image's start, or null when it does not fit.
     template <class T>
     const T* at(uint64_t offset) const {
+        // An offset read from the file is added as a number, so a wild one is never a pointer
+        // before `holds` has checked it.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         const auto* object = reinterpret_cast<const T*>(begin_ + static_cast<uintptr_t>(offset));
         return offset <= size_ && holds(object, sizeof(T)) ? object : nullptr;
     }

@@ -76,10 +76,10 @@ PELTRANO_DEFINE_CLASS(_sSerial::_sSceneDatabase, Lib_sSerial) {
         return findResource(member, &_sResource::fullName, text);                                  \
     }                                                                                              \
     void _sSceneDatabase::create##Name(uint32_t count) {                                           \
-        member = createRecords<_s##Name>(count);                                                   \
+        (member) = createRecords<_s##Name>(count);                                                 \
     }                                                                                              \
     void _sSceneDatabase::set##Name##Number(uint32_t count) {                                      \
-        member = Records<_s##Name>(count);                                                         \
+        (member) = Records<_s##Name>(count);                                                       \
     }                                                                                              \
     void _sSceneDatabase::set##Name(int32_t index, _s##Name* record) {                             \
         adoptAt(member, index, record);                                                            \

@@ -99,7 +99,7 @@ public:
     //   destroyTexture()          does nothing: records go with the database
 #define HVZ_DECLARE_ARRAY(Name, member)                                                            \
     int16_t get##Name##Number() const {                                                            \
-        return int16_t(member.size());                                                             \
+        return int16_t((member).size());                                                           \
     }                                                                                              \
     _s##Name* get##Name(int32_t index) const;                                                      \
     _s##Name* get##Name##ByName(const char* text) const;                                           \
@@ -116,7 +116,7 @@ public:
         return member;                                                                             \
     }                                                                                              \
     void set##Name(uint32_t word) {                                                                \
-        member = word;                                                                             \
+        (member) = word;                                                                           \
     }
     HVZ_STORED_WORD(Magic, magic)
     HVZ_STORED_WORD(FileSize, fileSize)

@@ -37,7 +37,8 @@ void AttackPoints::calc(const _sMatrix34& ride) {
 _sVector3d AttackPoints::layoutOf(int32_t index) const {
     const float across = kColumns[index % kColumns.size()];
     const float nearest = distance_ < 0 ? kNearestRow : float(distance_);
-    const float away = nearest + kRowGap * float(index / kColumns.size());
+    const auto row = index / kColumns.size();
+    const float away = nearest + kRowGap * float(row);
     switch (formation_) {
     case kFormationBack:
         return {across, 0, away};

@@ -89,9 +89,10 @@ void setModelCallBackByTree(_sTree* tree, DrawCallback fn, void* arg, const void
     }
 }
 
+// Target is a type, which cannot stand in parentheses.
 #define HVZ_SHADOW_SETTER(name, Target, install, kind)                                             \
-    void name(Target* target, bool lsg) {                                                          \
-        install(target, kind.callback(lsg), nullptr, kind.record);                                 \
+    void name(Target* target, bool lsg) { /* NOLINT(bugprone-macro-parentheses) */                 \
+        install(target, (kind).callback(lsg), nullptr, (kind).record);                             \
     }
 
 #define HVZ_DEFINE_SHADOW_SETTERS(Kind)                                                            \

@@ -55,7 +55,7 @@ ALCcontext* createContext(ALCdevice* device, Output output) {
 /// Fills clips on a thread of its own, so that music never queues behind a stage's loading.
 class Decoder {
 public:
-    Decoder() : thread_([this](std::stop_token stop) { run(stop); }) {}
+    Decoder() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
     void add(const Sound& sound, std::weak_ptr<Clip> clip) {
         const std::lock_guard lock(mutex_);

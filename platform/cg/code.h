@@ -25,7 +25,8 @@ struct Scalar {
     float value() const;
     Scalar operator-() const;
 
-    auto operator<=>(const Scalar&) const = default;
+    // The compiler's own comparison of the members is what the check reads as a 0 for a pointer.
+    auto operator<=>(const Scalar&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 using Scalars = std::vector<Scalar>;

@@ -98,7 +98,7 @@ Value Evaluator::invoke(const Function& function, std::vector<Value>& arguments)
 
     run(function.body);
 
-    const Value result = variables_[frame_ + kResultSlot].value;
+    Value result = variables_[frame_ + kResultSlot].value;
     if (result.type.base != Base::Void && !returned().is(1))
         fail(function.result.line,
              quoted(function.result.name) + " does not always return a value");

@@ -100,6 +100,7 @@ Value Evaluator::evaluateExpression(const Expression& expression) {
 
 std::vector<Value> Evaluator::evaluateAll(const std::vector<Expression>& expressions) {
     std::vector<Value> values;
+    values.reserve(expressions.size());
     for (const Expression& expression : expressions)
         values.push_back(evaluate(expression));
     return values;
@@ -275,7 +276,7 @@ Value Evaluator::callFunction(const Function& function, const Expression& call,
         arguments[i] = parameter.isIn ? math_.convert(arguments[i], parameter.type)
                                       : Value::undefined(parameter.type);
     }
-    const Value result = invoke(function, arguments);
+    Value result = invoke(function, arguments);
     for (const auto& [i, target] : outputs)
         write(target, math_.convert(arguments[i], target.selection.type));
     return result;

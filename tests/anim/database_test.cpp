@@ -29,7 +29,7 @@ protected:
     }
 
     std::string save(const Bytes& bytes) {
-        const std::string path = directory_ / "clip.oxa";
+        std::string path = directory_ / "clip.oxa";
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         return path;

@@ -28,11 +28,11 @@ struct Crowd {
         }
         _sSerial::_sSceneDatabase* database = scene.load();
         for (int i = 0; i < kShapes; ++i) {
+            const int row = i / kColumns;
             models[i].initialize(database, i % kMaterials);
             models[i].mtxWorld = _sMatrix34::rotationY(0.01f * float(i % kColumns));
             models[i].mtxWorld.setTranslation(
-                _sVector3d(float(i % kColumns), float(i / kColumns), 0) * 0.3f -
-                _sVector3d(7, 6, 0));
+                _sVector3d(float(i % kColumns), float(row), 0) * 0.3f - _sVector3d(7, 6, 0));
         }
         light.initialize(_sLight::kKIND_DIRECTIONAL, 0);
         light.vDiffuse = _sVector4d::one;
@@ -101,8 +101,10 @@ void byHand(benchmark::State& state) {
             const auto stride = GLsizei(geometry.strideSize);
             glBindBuffer(GL_ARRAY_BUFFER, geometry.glBufferId);
             glVertexAttribPointerARB(kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-            glVertexAttribPointerARB(kNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                                     reinterpret_cast<void*>(sizeof(_sVector3d)));
+            // OpenGL takes the offset into the bound buffer in the place of a pointer.
+            // NOLINTNEXTLINE(performance-no-int-to-ptr)
+            const void* normals = reinterpret_cast<void*>(sizeof(_sVector3d));
+            glVertexAttribPointerARB(kNormal, 3, GL_FLOAT, GL_FALSE, stride, normals);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.displayList->getIndexBufferObjectID());
             glDrawRangeElements(GL_TRIANGLES, 0, 3, 6, GL_UNSIGNED_SHORT, nullptr);
         }

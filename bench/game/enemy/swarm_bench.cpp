@@ -45,7 +45,8 @@ void swarm(benchmark::State& state) {
 
     TEnemyHorseflyGroup::s_iModeFlyAroundTimer = kCirclingFrames;
     for (int32_t i = 0; i < flies; ++i) {
-        const _sVector3d offset(float(i % 20) * 6 - 60, 30 + float(i / 20) * 4, -120);
+        const int32_t row = i / 20;
+        const _sVector3d offset(float(i % 20) * 6 - 60, 30 + float(row) * 4, -120);
         new_Horsefly(*placementOf({.kind = kEnemyHorsefly, .offset = offset}, 0), nullptr);
     }
     for (int32_t taken = 0; taken < flies; taken += TEnemyHorseflyGroup::s_iMemberNum)

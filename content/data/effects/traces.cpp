@@ -138,7 +138,7 @@ void crack(content::Output& out, const char* stem, Color color, float size) {
     using SettleKey = decltype(fdm::ScaleRandomGoal::curve)::Key;
     SettleKey start{.target = {{1, 1}, {1, 1}, {1, 1}}};
     SettleKey shrink{.target = {{0.3f, 0.6f}, {0.3f, 0.6f}, {0.3f, 0.6f}},
-                     .duration = {kLife / 2, kLife}};
+                     .duration = {kLife / 2.0f, kLife}};
     shrink.exit.continues = 0;
     chip.add(settle.link(settle.curve.keys, {start, shrink}));
     layer.puff(size * 0.8f, lighter(color, 0.3f), 36);

@@ -30,7 +30,7 @@ Anatomy dragonfly() {
 /// Its body rides at the height of the point that flies it, where its hit sphere is.
 constexpr float kBodyHeight = 6.2f;
 
-Motion centred(Motion motion) {
+Motion centred(const Motion& motion) {
     return [motion](float t) { return motion(t).shift("j_pelvis", {0, -kBodyHeight, 0}); };
 }
 

@@ -33,6 +33,7 @@ inline kit::fx::TextStyle words(kit::fx::Font font = kit::fx::Font::Text28,
 /// "$[0]" to "$[count - 1]", each followed by `after`.
 inline std::vector<std::string> valueTexts(int32_t count, const char* after = "") {
     std::vector<std::string> texts;
+    texts.reserve(count);
     for (int32_t index = 0; index < count; ++index) {
         texts.push_back("$[" + std::to_string(index) + "]" + after);
     }

@@ -143,7 +143,7 @@ void rankingBoard(content::Output& out) {
     // It is moved down from the top of the window to the row.
     fx::Layer highlight = file.screen(kHighlight);
     highlight.rectangle({1220, kRowHeight - 4}, kGold.withAlpha(90))
-        .at(0, fx::kScreen.y / 2 - kRowHeight / 2)
+        .at(0, fx::kScreen.y / 2 - kRowHeight / 2.0f)
         .blink(30);
     file.addTo(out, content::Bank::Extra);
 }

@@ -62,9 +62,8 @@ void stageResult(content::Output& out, bool home) {
         fx::Layer banner = title.branch(column).onDemand();
         banner.panel({900, 110}, {.top = kInk.withAlpha(210), .rim = kGold, .rimWidth = 4}, 20)
             .at(0, 230);
-        const std::string name = std::string(home ? "STAGE " : "STAGE ") +
-                                 std::to_string(kColumnStages[column]) + "  " +
-                                 kStageNames[column] + (home ? "  CLEAR!" : "  CLEARED");
+        const std::string name = std::string("STAGE ") + std::to_string(kColumnStages[column]) +
+                                 "  " + kStageNames[column] + (home ? "  CLEAR!" : "  CLEARED");
         banner.text(name, words(fx::Font::Large44, kLemon, fx::Align::Centre)).at(0, 230).popIn();
     }
     playerPanel(file, table, 0);

@@ -33,6 +33,7 @@ Rig rigged(Rig rig, const Line& line, const Matrix& frame = Matrix::unit,
 /// A tube from the origin with a ring of each radius, `step` apart.
 Mesh strand(const Vec3& step, const std::vector<float>& radii, Color color, float flatten = 1) {
     std::vector<Knot> knots;
+    knots.reserve(radii.size());
     for (const float radius : radii)
         knots.push_back({step * float(knots.size()), radius});
     return tube(knots, color, 6, flatten);

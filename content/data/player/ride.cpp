@@ -89,7 +89,7 @@ Pose legs(float phase, float swing) {
 void addElephant(content::Output& out) {
     const Rig rig = elephant();
     out.add(Bank::Stage5, "object/ride/su_elephant01.zfo", rig.bytes());
-    const auto add = [&](const char* name, ClipBuilder clip) {
+    const auto add = [&](const char* name, const ClipBuilder& clip) {
         out.add(Bank::Stage5, std::string("anim/ride/") + name + ".oxa", clip.bytes());
     };
     const Pose kneeling = Pose()

@@ -23,14 +23,14 @@ constexpr Vec3 kSmallEyes[] = {{0.2f, 0.78f, 0.6f}, {0.62f, 0.72f, 0.3f}, {0.9f,
 /// Whether the triangle at a place of a segment's grid is marked. Columns count from the spine,
 /// rows from the rear.
 bool isMarked(Marking marking, float column, float row, int columns) {
+    const int half = columns / 2;
     switch (marking) {
     case Marking::Bands:
         return _sMath::toInt(row) % 2 == 0;
     case Marking::Stripe:
         return column < 1;
     case Marking::Chevrons:
-        return column < float(columns / 2) &&
-               _sMath::toInt(row - column + float(2 * columns)) % 2 == 1;
+        return column < float(half) && _sMath::toInt(row - column + float(2 * columns)) % 2 == 1;
     default:
         return false;
     }

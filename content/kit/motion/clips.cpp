@@ -78,11 +78,11 @@ Motion keyPoses(std::vector<Key<Pose>> keys) {
     return [keys = std::move(keys)](float t) { return keyedValue(keys, t); };
 }
 
-Motion travelling(Motion motion, const Vec3& by, float yawDegrees) {
+Motion travelling(const Motion& motion, const Vec3& by, float yawDegrees) {
     return [=](float t) { return motion(t).travel(by * t, yawDegrees * t); };
 }
 
-Motion following(Motion motion, const Path& path) {
+Motion following(const Motion& motion, const Path& path) {
     return [=](float t) {
         const Matrix frame = path.frame(t * path.length());
         return motion(t)

@@ -44,9 +44,9 @@ Value keyedValue(const std::vector<Key<Value>>& keys, float t) {
 Motion keyPoses(std::vector<Key<Pose>> keys);
 
 /// A motion with steady root motion added: by its end it has come `by` and turned `yawDegrees`.
-Motion travelling(Motion motion, const Vec3& by, float yawDegrees = 0);
+Motion travelling(const Motion& motion, const Vec3& by, float yawDegrees = 0);
 /// A motion whose root runs the length of a path, facing along it.
-Motion following(Motion motion, const Path& path);
+Motion following(const Motion& motion, const Path& path);
 
 /// Where a foot is in a gait, relative to where it stands. While `phase` goes from 0 to 1 the body
 /// covers `stride`; the foot is planted for the share `contact` of that and is otherwise carried

@@ -44,7 +44,9 @@ constexpr ElementBinding kElementBindings[] = {
 };
 
 /// OpenGL takes offsets into a bound buffer in the place of pointers.
+/// The sum is taken on integers: the base is null for data in a buffer, and null takes no offset.
 const void* offsetPointer(const void* base, uint32_t offset) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(base) + offset);
 }
 

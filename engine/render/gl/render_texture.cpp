@@ -140,7 +140,7 @@ void switchTexturing(uint32_t unit, GLenum target, bool enable) {
 }
 
 /// False, with texturing off, for a texture that has no OpenGL texture yet.
-bool bind(uint32_t unit, const Texture* texture) {
+bool bindTexture(uint32_t unit, const Texture* texture) {
     const uint32_t unitBit = selectUnit(unit);
     if (!texture || texture->glTextureId == 0) {
         switchTexturing(unit, GL_TEXTURE_2D, false);
@@ -159,7 +159,7 @@ void _sRender::loadTexture(uint32_t unit, const Texture* texture) {
     if (unit >= kTextureUnits) {
         return;
     }
-    if (bind(unit, texture)) {
+    if (bindTexture(unit, texture)) {
         updateSampler(*texture);
     }
     if (texture) {
@@ -174,13 +174,13 @@ void _sRender::disableTextures(uint32_t firstUnit) {
     const uint32_t unitCount = zn::g_glh_helper.has_multi_texture ? kTextureUnits : 1;
     for (uint32_t unit = firstUnit; unit < unitCount; ++unit) {
         if (bk_textureUnitMask & (1u << unit)) {
-            bind(unit, nullptr);
+            bindTexture(unit, nullptr);
         }
     }
 }
 
 void _sRender::applySampler(const Texture& texture) {
-    if (bind(0, &texture)) {
+    if (bindTexture(0, &texture)) {
         applyAllSettings(texture);
     }
 }

@@ -150,7 +150,7 @@ protected:
         s_pLast = this;
     }
 
-    ~AiModeEnemy() {
+    ~AiModeEnemy() override {
         hvzAudio_release_keep_add_base(keptSound);
         THvzObjModulePhysicsCoreTerminal::dellByTaskId(this->getTaskID());
         giveBackAttackSlot();

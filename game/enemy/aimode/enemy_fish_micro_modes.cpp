@@ -209,12 +209,9 @@ void TEnemyFishMicro::procAiModeGatherA() {
     }
     if (older && older->requestedMode == AIMODE_PROVOKE)
         externalSet = true;
-    if (externalSet) {
-        if (!older || older->requestedMode != AIMODE_GATHER)
-            requestMode(AIMODE_PROVOKE);
-        else if (variety == kVarietyVillage && body.fWaterDepth < kArrivedDepth)
-            requestMode(AIMODE_PROVOKE);
-    }
+    if (externalSet && (!older || older->requestedMode != AIMODE_GATHER ||
+                        (variety == kVarietyVillage && body.fWaterDepth < kArrivedDepth)))
+        requestMode(AIMODE_PROVOKE);
     body.setLookAtVelocity(0.2f, HvzObjModulePhysicsCore::kRollAsTurn);
 }
 

@@ -38,7 +38,8 @@ constexpr int32_t keyCodeOf(int32_t cell) {
 
 constexpr _sVector3d gridPosOf(int32_t cell) {
     const auto column = static_cast<float>(cell % char_horizon_num);
-    const auto row = static_cast<float>(cell / char_horizon_num);
+    const int32_t rowIndex = cell / char_horizon_num;
+    const auto row = static_cast<float>(rowIndex);
     return char_a_pos + _sVector3d(column * char_h_distance, -row * char_v_distance, 0);
 }
 

@@ -103,6 +103,7 @@ protected:
         kit::fx::Block<fdm::SimpleNoticeByFrame> notices;
         notices.repeats = repeats;
         std::vector<fdm::SimpleNoticeByFrame::Notice> list;
+        list.reserve(intervals.size());
         for (const float interval : intervals) {
             list.push_back({.interval = interval, .value1 = interval + 0.75f, .value2 = -2.5f});
         }
@@ -122,6 +123,7 @@ protected:
     /// The frames in which notices came.
     static std::vector<int> frames() {
         std::vector<int> result;
+        result.reserve(g_sent.size());
         for (const Sent& sent : g_sent) {
             result.push_back(sent.frame);
         }

@@ -130,7 +130,7 @@ TEST_F(Strips, ALineSlowsToAStopWhileItsAccelerationGoesOn) {
     ASSERT_EQ(queued.size(), 2u);
     // The factor 1 - 0.1 age passes 0 after ten frames; nine of them move it.
     EXPECT_NEAR(queued[0][0].position.x, 4.5f, 1e-4f);
-    EXPECT_NEAR(queued[1][0].position.y, 0.5f * (25 * 26 / 2), 1e-2f);
+    EXPECT_NEAR(queued[1][0].position.y, 0.5f * (25 * 26 / 2.0f), 1e-2f);
     // Age 25 is age 5 of the twenty frames that the colours loop over.
     EXPECT_EQ(std::vector(queued[0][0].rgba, queued[0][0].rgba + 3),
               (std::vector<uint8_t>{127, 127, 0}));

@@ -241,7 +241,8 @@ TEST_F(Trails, AReversedCountRangeGivesItsMinimumAndAnEmptyOneNothing) {
         kit::EffectBuilder one;
         kit::EffectBranch& branch = one.addTrunk().addBranch();
         test::hiddenQuad(one, branch)
-            .addModule(fdm::kSparklingTail, paramsOf<fdm::SparklingTail>([&](auto& record) {
+            .addModule(fdm::kSparklingTail,
+                       paramsOf<fdm::SparklingTail>([least = least, most = most](auto& record) {
                            record.leastPerFrame = least;
                            record.mostPerFrame = most;
                            record.look.poolSize = 64;

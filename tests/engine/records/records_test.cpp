@@ -50,7 +50,7 @@ _sParameter parameter(const char* name, const _sVariant& value) {
 }
 
 Ref<_sSkeleton> makeArm() {
-    const Ref<_sSkeleton> skeleton = create<_sSkeleton>();
+    Ref<_sSkeleton> skeleton = create<_sSkeleton>();
     skeleton->createBone(3);
     skeleton->blendBoneNumber = 2;
     _sBone& palm = *skeleton->bone[0];

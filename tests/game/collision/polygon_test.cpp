@@ -225,7 +225,7 @@ TEST(CollisionFiles, CannotClaimMoreWordsThanTheyHold) {
     const std::vector<uint8_t> file =
         peltrano::Serializer().serializeToMemory(object.get(), "col_colli_x.pbo", "x");
     const std::string_view count("\3\0\0\0\x5A\x5A\x5A\x5A", 8);
-    const auto at = std::ranges::search(file, count).begin();
+    const auto at = std::search(file.begin(), file.end(), count.begin(), count.end());
     ASSERT_NE(at, file.end());
     for (const uint32_t claim : {3u, 4u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
         std::vector<uint8_t> claimed = file;

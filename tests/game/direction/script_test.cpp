@@ -242,6 +242,7 @@ TEST_P(DirectionScript, EachEntryMakesItsLinesAndVoicesAndTheClearingEndsThemAll
             lines = {133, 277, 278, 279, 134}; // no prompt has failed
         }
         std::vector<std::string> files;
+        files.reserve(voices.size());
         for (const int32_t voice : voices) {
             files.push_back(hvzSoundGetADXFileName(voice));
         }

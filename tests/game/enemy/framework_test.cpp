@@ -118,6 +118,7 @@ TEST_F(EnemyStage, ACrowdNeverExceedsTheAttackLimitAndGivesEverythingBackWhenItE
         HVZEnemyBase::s_iMaxInAttackNumCurrent = limit;
         TEnemyCrowder::attacksBegun = 0;
         std::vector<TaskHandle> crowd;
+        crowd.reserve(8);
         for (int32_t i = 0; i < 8; ++i) {
             crowd.push_back(
                 (new TEnemyCrowder(placeAt({float(i - 4) * 20, 0, -120})))->getTaskID());

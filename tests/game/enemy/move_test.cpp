@@ -80,6 +80,7 @@ TEST_F(WalledField, AtAWallAWalkerSlidesStopsOrKeepsItsSpeedByItsMode) {
     }
     stage.runFrames(2);
     std::vector<float> starts;
+    starts.reserve(walkers.size());
     for (const TEnemyWalker* walker : walkers) {
         starts.push_back(walker->getPosition().x);
     }

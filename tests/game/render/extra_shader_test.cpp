@@ -59,7 +59,7 @@ TEST_F(ExtraShaders, TheDefaultSetHasEveryShaderThatTheGameNames) {
     for (const ShaderSetting& setting : settings) {
         EXPECT_NE(pair(setting.name), nullptr) << setting.name;
     }
-#define EXPECT_LOADED(handle, name) EXPECT_NE(handle, nullptr) << name;
+#define EXPECT_LOADED(handle, name) EXPECT_NE(handle, nullptr) << (name);
     HVZ_SHADER_HANDLES(EXPECT_LOADED)
     for (size_t i = 0; i < acpShader::kPostConstantCount; ++i) {
         EXPECT_TRUE(scene.shader.constParams[i].param.exists()) << i;

@@ -52,7 +52,7 @@ TEST_F(ResultScreen, TheScoresRollInAndThePairsStandingSettles) {
     EXPECT_EQ(run(screen, 411 - 100), 411 - 100);
     run(screen, 1);
     // 75 rests at 70.
-    EXPECT_NEAR(gaugeLength(snap("stage_result_final")), 600 * 70 / 100, 12);
+    EXPECT_NEAR(gaugeLength(snap("stage_result_final")), 600 * 70 / 100.0f, 12);
 
     EXPECT_EQ(g_pScoreManager->totalScoreAll, 1200 + 900 + 2345 + 1817 + 120 + 95);
     EXPECT_LE(run(screen, 400), 240);

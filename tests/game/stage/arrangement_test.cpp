@@ -228,8 +228,8 @@ TEST(Plants, AllNineAreInTheDataAndFortyFiveDraw) {
     for (int i = 0; i < 72; ++i) {
         const int32_t number = kPlaceGrass + i % 9;
         const bool hangs = number == kPlaceRope || number == kPlaceVine;
-        set.place(number,
-                  {float(i % 9 - 4) * 26, hangs ? 40.0f : 0.0f, -170.0f - 30 * float(i / 9)});
+        const int row = i / 9;
+        set.place(number, {float(i % 9 - 4) * 26, hangs ? 40.0f : 0.0f, -170.0f - 30 * float(row)});
     }
     stage.start();
     stage.runFrames(3);

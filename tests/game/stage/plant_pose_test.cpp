@@ -29,7 +29,7 @@ std::vector<uint8_t> bendingClip(const std::string& name, int frames, int bones)
 
 /// A chain of blend bones, each one unit above the one before.
 peltrano::Ref<_sSkeleton> chain(int bones) {
-    const auto skeleton = peltrano::create<_sSkeleton>();
+    auto skeleton = peltrano::create<_sSkeleton>();
     skeleton->createBone(bones);
     skeleton->blendBoneNumber = bones;
     for (int bone = 0; bone < bones; ++bone) {

@@ -35,8 +35,8 @@ const Case kCases[] = {
          return Float4{sqrt(std::abs(x)), std::pow(w, y), std::fmod(x, 2.f), std::ceil(z)}; }},
     {"float4 f(float4 v) { int n = v.x; int d = v.w; return float4(n, n / d, 6 / d, n % 3); }",
      [](auto x, auto, auto, auto w) {
-         const int n = int(x), d = int(w);
-         return Float4{float(n), float(n / d), float(6 / d), float(n % 3)}; }},
+         const int n = int(x), d = int(w), quotient = n / d, six = 6 / d;
+         return Float4{float(n), float(quotient), float(six), float(n % 3)}; }},
     {"float4 f(float4 v) { return float4(v.x == v.y, v.x < 0 || !v.z, v.w > 1 && v.y <= 2,"
      "                                   any(v.xz > 5) ? 1 / v.w : v.z != 0 ? 1 / v.z : 8); }",
      [](auto x, auto y, auto z, auto w) {

@@ -82,6 +82,7 @@ TEST(PacketSort, AscendsAndLeavesEqualKeysInItsOwnOrder) {
         }
         QuickSort(list.data(), 0, int(list.size()) - 1);
         std::vector<size_t> order;
+        order.reserve(list.size());
         for (const scenePacket* packet : list) {
             order.push_back(packet - packets.data());
         }

@@ -50,6 +50,7 @@ protected:
     /// Every child, arms A first.
     std::vector<HVZEnemyBase*> children() const {
         std::vector<HVZEnemyBase*> all;
+        all.reserve(TEnemyBossPlant::kArmACount + boss->armBCount());
         for (int32_t i = 0; i < TEnemyBossPlant::kArmACount; ++i)
             all.push_back(boss->armA(i).child);
         for (int32_t i = 0; i < boss->armBCount(); ++i)

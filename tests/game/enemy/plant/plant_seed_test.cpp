@@ -41,6 +41,7 @@ protected:
         const _sVector3d reference = currentAreaMatrix().transformPoint({0, 60, -distance});
         seeds->setPos(reference);
         std::vector<_sVector3d> points;
+        points.reserve(count);
         for (int32_t i = 0; i < count; ++i)
             points.push_back(reference + _sVector3d{float(i % 6) * 12 - 30, 0, float(i % 2) * 30});
         seeds->setPos(points.data(), count);
@@ -55,6 +56,7 @@ TEST_F(SeedVolley, UnshotSeedsEachHitThePlayersOnceInTheirOwnTimeAndTheVolleyEnd
         SCOPED_TRACE(count);
         SeedManager* seeds = launch(count);
         std::vector<TEnemySeed*> made;
+        made.reserve(count);
         for (int32_t i = 0; i < count; ++i)
             made.push_back(seeds->getSeed(i));
         EXPECT_EQ(made[0]->getState(), TEnemySeed::kRise);

@@ -19,6 +19,7 @@ bool isAttacking(const Strider* strider) {
 /// Striders of one group on the pond, made as a stage order makes them.
 std::vector<Strider*> makeGroup(const std::vector<_sVector3d>& places) {
     std::vector<Strider*> made;
+    made.reserve(places.size());
     HVZEnemyBase::beginGroupID(kGroup);
     for (const _sVector3d& at : places)
         made.push_back(static_cast<Strider*>(new_EnemyGerris(at, nullptr)));
@@ -44,6 +45,7 @@ TEST_F(PondStage, OfThreeStridersOnlyTheNearestIdleOneAttacksAndTheyTakeTurns) {
     const std::vector<Strider*> striders =
         makeGroup({{60, kSurface, -90}, {110, kSurface, -140}, {160, kSurface, -200}});
     std::vector<TaskHandle> tasks;
+    tasks.reserve(striders.size());
     for (const Strider* strider : striders)
         tasks.push_back(strider->getTaskID());
     ASSERT_TRUE(stage.runUntil([&] { return striders[0]->isRunning(); }, 10));

@@ -11,7 +11,7 @@ using namespace test;
 /// Counts what its drums tell it.
 struct Boss : _acpTask<Boss>, DrumOwner {
     Boss() : _acpTask(kLINK_END) {}
-    void noticeDrum(bool timeUp) { ++(timeUp ? timeUps : blasts); }
+    void noticeDrum(bool timeUp) override { ++(timeUp ? timeUps : blasts); }
     int timeUps = 0;
     int blasts = 0;
 };
