@@ -15,6 +15,7 @@ namespace {
 using peltrano::Ref;
 
 /// Fills the slot of a background load that is under way. Never dereferenced.
+// NOLINTNEXTLINE(performance-no-int-to-ptr): an address that no database can have
 AnimDatabase* const kDUMMY_ANIM_DATABASE = reinterpret_cast<AnimDatabase*>(~uintptr_t{0});
 
 void registerFileType() {

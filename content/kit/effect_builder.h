@@ -39,8 +39,9 @@ public:
     /// The words of a module's own record type. Its pointers are null: fill them with `set`.
     template <class Record>
     static Params of(const Record& record) {
-        static_assert(sizeof record % sizeof(uint32_t) == 0);
-        Params params = zeros(sizeof record / sizeof(uint32_t));
+        constexpr size_t kWordBytes = sizeof(uint32_t);
+        static_assert(sizeof record % kWordBytes == 0);
+        Params params = zeros(sizeof record / kWordBytes);
         std::memcpy(params.words_.data(), &record, sizeof record);
         return params;
     }

@@ -280,7 +280,7 @@ void TkParticleBillboardDraw(KfParticleBillboard* set) {
         return;
     }
     set->texture = g_pEnv->texture();
-    set->blendType = g_pEnv->attribute.blendType;
+    set->blendType = g_pEnv->attribute.blendType; // NOLINT(bugprone-signed-char-misuse): a number
     std::vector<TkParticleVertex>& buffer = TkEnv::_pParticleVertexBuffer;
     const int32_t count = std::min(set->liveCount, static_cast<int32_t>(buffer.size()));
     if (count <= 0) {

@@ -54,7 +54,8 @@ bool TkModel::Destroy() {
     if (ownsDatabase_ && !KivFandrellSystem::_bEnableDelayRelease) {
         destroyDatabase();
     }
-    return TkContainer::Destroy();
+    // Past the texture's own, which would destroy a database that is not this model's.
+    return TkContainer::Destroy(); // NOLINT(bugprone-parent-virtual-call)
 }
 
 bool TkMotion::Destroy() {

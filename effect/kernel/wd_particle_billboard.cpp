@@ -15,7 +15,8 @@ constexpr auto makeGrid() {
     std::array<TkUvRect, Columns * Rows> cells;
     for (int i = 0; i < Columns * Rows; ++i) {
         const auto column = static_cast<float>(i % Columns);
-        const auto row = static_cast<float>(i / Columns);
+        const int rowIndex = i / Columns;
+        const auto row = static_cast<float>(rowIndex);
         cells[i] = {column / Columns, row / Rows, (column + 1) / Columns, (row + 1) / Rows};
     }
     return cells;

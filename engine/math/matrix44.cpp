@@ -16,7 +16,7 @@ int choosePivot(const _sMatrix44& a, const signed char* index, const float* scal
     int chosen = kNoPivot;
     float best = -1;
     for (int position = column; position < kOrder; ++position) {
-        const int row = static_cast<int>(index[position]);
+        const int row = static_cast<unsigned char>(index[position]);
         const float weight = std::abs(a(row, column)) * scale[row];
         if (weight > best) {
             best = weight;
@@ -27,9 +27,9 @@ int choosePivot(const _sMatrix44& a, const signed char* index, const float* scal
 }
 
 void eliminateBelow(_sMatrix44& a, const signed char* index, int column) {
-    const int pivotRow = static_cast<int>(index[column]);
+    const int pivotRow = static_cast<unsigned char>(index[column]);
     for (int position = column + 1; position < kOrder; ++position) {
-        const int row = static_cast<int>(index[position]);
+        const int row = static_cast<unsigned char>(index[position]);
         const float factor = a(row, column) / a(pivotRow, column);
         a(row, column) = factor;
         for (int c = column + 1; c < kOrder; ++c) {

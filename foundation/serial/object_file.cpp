@@ -38,9 +38,9 @@ std::optional<std::vector<uint16_t>> OwnershipGraph::sortOwnersFirst(size_t obje
 
     std::vector<uint16_t> order;
     order.reserve(objectCount);
-    for (uint16_t object = 0; object < objectCount; ++object) {
+    for (size_t object = 0; object < objectCount; ++object) {
         if (ownersLeft[object] == 0) {
-            order.push_back(object);
+            order.push_back(static_cast<uint16_t>(object));
         }
     }
     size_t next = 0;

@@ -166,7 +166,10 @@ bool ObjectFileReader::restoreReferences(const ReferenceFieldAbstract& field,
     field.setArraySize(owner, count);
     for (uint32_t index = 0; index < count; ++index) {
         const auto id = in.read<int16_t>();
-        if (const auto symbol = static_cast<size_t>(~id); id < 0) {
+        if (id < 0) {
+            // Import symbols count down from -1.
+            const int importIndex = ~id;
+            const auto symbol = static_cast<size_t>(importIndex);
             if (symbol >= database_.importSymbols_.size()) {
                 return false;
             }

@@ -109,10 +109,10 @@ bool hvzBankManager::openFileXaf(int32_t slot, const char* path) {
     brevo::FileManager::getInstance()->setDefaultVolume("TEST");
 
     Archive& archive = archives_[slot];
+    const std::string prefix = volumeName + ':';
     for (const std::string& file : paths) {
         const auto index = static_cast<int32_t>(archive.files.size());
-        archive.files.push_back(
-            {volumeName + ':' + file, kindOf(file), FileState::NotLoaded, slot, index});
+        archive.files.push_back({prefix + file, kindOf(file), FileState::NotLoaded, slot, index});
     }
     archive.volumeName = volumeName;
     archive.volume = std::move(volume);

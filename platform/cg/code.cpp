@@ -34,8 +34,9 @@ Scalar Scalar::operator-() const {
 
 Scalars componentsOf(File file, int index, size_t count) {
     Scalars components;
-    for (uint8_t i = 0; i < count; ++i)
-        components.push_back({file, index, i});
+    components.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        components.push_back({file, index, static_cast<uint8_t>(i)});
     return components;
 }
 

@@ -44,7 +44,7 @@ struct Instruction {
     int index = 0;
     uint8_t mask = 0;
 
-    auto operator<=>(const Instruction&) const = default;
+    auto operator<=>(const Instruction&) const = default; // NOLINT(modernize-use-nullptr): as above
 };
 
 /// The opcode that reads a uniform array at a run-time index. It prints as ARL and MOV.

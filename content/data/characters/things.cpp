@@ -13,7 +13,7 @@ using content::Bank;
 
 namespace {
 
-void addClip(content::Output& out, Bank bank, const std::string& file, ClipBuilder clip) {
+void addClip(content::Output& out, Bank bank, const std::string& file, const ClipBuilder& clip) {
     out.add(bank, file, clip.bytes());
 }
 
@@ -193,12 +193,11 @@ HVZ_RECIPE(sceneThings) {
             pendant.bytes());
     out.add(Bank::Stage5, "model/accessories/ny_stick/ny_stick.zfo", stick.bytes());
     for (const std::string scene : {"5_4_1", "5_5_1", "5_6_4", "5_7_1", "5_7_2"}) {
-        const std::string folder = "object/stage_05/";
-        addClip(out, Bank::Stage5, folder + "si_pendant_" + scene + ".oxa",
+        addClip(out, Bank::Stage5, "object/stage_05/si_pendant_" + scene + ".oxa",
                 cycle(pendant, "pendant", 60, [](float t) {
                     return Pose().wave({"j_cord", "j_bead1", "j_bead2"}, {12, 0, 8}, t);
                 }));
-        addClip(out, Bank::Stage5, folder + "si_stick_" + scene + ".oxa",
+        addClip(out, Bank::Stage5, "object/stage_05/si_stick_" + scene + ".oxa",
                 cycle(stick, "stick", 90, [](float t) {
                     return Pose().turn("j_stick", {-20 * swing(t), 10, 0});
                 }));

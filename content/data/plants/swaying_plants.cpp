@@ -133,6 +133,7 @@ std::vector<uint8_t> plantFile(const Plant& plant, const char* name) {
     }
     SceneBuilder scene(name);
     std::vector<Bone> bones;
+    bones.reserve(kBones);
     for (int bone = 0; bone < kBones; ++bone) {
         bones.push_back(
             {boneName(bone), bone - 1, Matrix::fromTranslation(boneOffset(plant, bone))});

@@ -96,6 +96,7 @@ HVZ_RECIPE(bossProps) {
 
     // Its centre lies 5 above the model's origin.
     std::vector<Mesh> cylinders;
+    cylinders.reserve(3);
     for (int damage = 0; damage < 3; ++damage)
         cylinders.push_back(gasCylinder(damage));
     out.add(Bank::Common, "object/prop/ny_gascylinder_a.zfo",

@@ -325,7 +325,8 @@ private:
                 }
                 shown_.insert(row);
                 const float column = float(leaf % 6) - 2.5f;
-                const Vec3 at{column * 12, 0, float(2 - branch) * 14 - float(leaf / 6) * 12};
+                const int32_t rank = leaf / 6;
+                const Vec3 at{column * 12, 0, float(2 - branch) * 14 - float(rank) * 12};
                 const Mood mood = static_cast<Mood>((scene + leaf) % 4);
                 fx::Element figure = layer.model(virtual_.at(row))
                                          .at(at)

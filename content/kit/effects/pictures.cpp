@@ -146,6 +146,7 @@ Outline polygonOutline(std::vector<Vec2> corners) {
 
 Outline starOutline(int points, float outerRadius, float innerRadius) {
     std::vector<Vec2> corners;
+    corners.reserve(2 * points);
     for (int i = 0; i < 2 * points; ++i) {
         corners.push_back(polar(share(i, 2 * points), i % 2 == 0 ? outerRadius : innerRadius));
     }

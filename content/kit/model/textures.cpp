@@ -71,7 +71,8 @@ Image planks(Color wood, int count, int size) {
 }
 
 Image masonry(Color stone, Color mortar, int courses, int size) {
-    const float across = float(courses / 2);
+    const int bricks = courses / 2;
+    const float across = float(bricks);
     return picture(size, [=](float u, float v) {
         const float row = v * float(courses);
         const float column = std::fmod(u * across + std::floor(row) / 2, across);

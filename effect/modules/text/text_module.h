@@ -74,8 +74,8 @@ protected:
         if (layout_.alignment < 0 || layout_.alignment > _sFontTextBox::kALIGN_BOTTOM_RIGHT) {
             return std::nullopt;
         }
-        return _sVector2d(static_cast<float>(layout_.alignment % 3),
-                          static_cast<float>(layout_.alignment / 3));
+        const int32_t row = layout_.alignment / 3;
+        return _sVector2d(static_cast<float>(layout_.alignment % 3), static_cast<float>(row));
     }
 
     const TextLayout& layout_ = this->param.layout;

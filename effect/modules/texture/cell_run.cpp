@@ -16,7 +16,8 @@ bool CellGrid::isValid() const {
 
 TkUvRect CellGrid::rectangle(int32_t cell) const {
     const auto column = static_cast<float>(cell % columns);
-    const auto row = static_cast<float>(cell / columns);
+    const int32_t rowIndex = cell / columns;
+    const auto row = static_cast<float>(rowIndex);
     const auto width = static_cast<float>(columns);
     const auto height = static_cast<float>(rows);
     return {column / width, row / height, (column + 1) / width, (row + 1) / height};

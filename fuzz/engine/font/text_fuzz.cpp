@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     box.vertical = input.ConsumeBool();
     box.shadow = input.ConsumeBool();
     box.flags = input.ConsumeIntegral<uint8_t>();
-    box.alignment = input.ConsumeIntegral<int8_t>();
+    box.alignment = input.ConsumeIntegralInRange<int32_t>(INT8_MIN, INT8_MAX);
     box.scale = {number() / 16, number() / 16};
     box.boxWidth = number();
     box.boxHeight = number();

@@ -30,6 +30,7 @@ constexpr int32_t kMissileSlots = 4;
 template <class Function>
 void forEachSpider(int32_t kind, int32_t group, Function function) {
     // A command may end spiders, which changes the manager's list.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, as said
     const std::vector<HVZEnemyBase*> enemies = gEnemyManager_getEnemyBasePtr();
     for (HVZEnemyBase* enemy : enemies) {
         if (!enemy->matches(kind, group))

@@ -79,6 +79,7 @@ Made locations(fdm::PlaceSelectLocation::Choice choice, int count) {
     kit::fx::Block<fdm::PlaceSelectLocation> select;
     select.choice = choice;
     std::vector<fdm::Placement> places;
+    places.reserve(count);
     for (int i = 0; i < count; ++i) {
         places.push_back({.translation = {float(i), 0, 0}});
     }
@@ -122,7 +123,7 @@ TEST_F(Placement, AnEmptyLocationListLeavesTheLeafAlone) {
 
 using Polygon = fdm::PlacePolygonShaped;
 
-Made polygon(std::vector<Polygon::Point> points, bool counted = false, bool closed = false,
+Made polygon(const std::vector<Polygon::Point>& points, bool counted = false, bool closed = false,
              Polygon::Direction up = Polygon::kPlusY) {
     kit::fx::Block<Polygon> shape;
     shape.closed = closed;

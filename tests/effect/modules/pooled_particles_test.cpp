@@ -38,6 +38,7 @@ TEST_F(PooledParticles, AQuadParticlesCountLimitIsMetExactly) {
     add(quads, quads.particles);
     start();
     std::vector<size_t> counts;
+    counts.reserve(5);
     for (int i = 0; i < 5; ++i) {
         // A strip of quads, each after the first joined by two repeated vertices.
         counts.push_back((vertices(frame()) + 2) / 6);
@@ -51,6 +52,7 @@ TEST_F(PooledParticles, ABillboardCountLimitIsCheckedOnlyBeforeEachBatch) {
     add(billboards, billboards);
     start();
     std::vector<size_t> counts;
+    counts.reserve(5);
     for (int i = 0; i < 5; ++i) {
         counts.push_back(vertices(frame()));
     }

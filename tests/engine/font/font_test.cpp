@@ -18,7 +18,7 @@ TEST_F(Font, EveryEncodingGivesTheSameText) {
     for (const auto& [encoding, text] : texts) {
         _sFont::_idEncoding = encoding;
         pen.putFormat(3, 4, text, 42);
-        EXPECT_EQ(pooledText(), std::u16string(u"42あ銀ガ", 6));
+        EXPECT_EQ(pooledText(), std::u16string(u"42あ銀ガ\0", 6));
         EXPECT_EQ(items().size(), 5u);
         EXPECT_EQ(leftTop(4).x, 43);
         EXPECT_EQ(pen.getStringWidth(text), 50);

@@ -15,7 +15,9 @@ inline std::vector<std::string> allVertexFormats() {
             for (const std::string texture : {"", "T", "T2"}) {
                 for (const std::string skin : {"", "W2", "W4"}) {
                     if (!texture.empty() || (normal != "B" && normal != "b")) {
-                        formats.push_back("P" + normal + color + texture + skin);
+                        std::string format = "P";
+                        format.append(normal).append(color).append(texture).append(skin);
+                        formats.push_back(format);
                     }
                 }
             }

@@ -26,9 +26,7 @@
 
 namespace {
 
-using testing::Contains;
 using testing::ElementsAreArray;
-using testing::HasSubstr;
 
 /// The scenes that close each stage of the route taken, after which the stage ends.
 constexpr std::pair<int32_t, int32_t> kClosingScenes[] = {

@@ -231,7 +231,8 @@ float idlePenalty(int32_t sequence) {
     for (int32_t set = plan.firstSet; set < plan.firstSet + plan.checkCount; ++set) {
         const CheckParameters check = checkParameters(set, 0, pick);
         if (check.penaltyDelay < check.resultFrames) {
-            lost += static_cast<float>(check.lifePenalty / 2);
+            const int32_t halfPenalty = check.lifePenalty / 2;
+            lost += static_cast<float>(halfPenalty);
         }
     }
     return lost;

@@ -50,9 +50,10 @@ TEST_F(DefaultSounds, HoldEveryRandomGroupAndNamedSheetOfTheTables) {
         ASSERT_NE(cue, nullptr) << group.name;
         EXPECT_EQ(std::ssize(cue->variants), group.alternatives) << group.name;
     }
+    const std::string folder = kData + "/csb/";
     for (int32_t number = 0; number <= UINT8_MAX; ++number) {
         if (const std::string name = cueSheetFileName(number); !name.empty()) {
-            std::ifstream file(kData + "/csb/" + name, std::ios::binary);
+            std::ifstream file(folder + name, std::ios::binary);
             const auto sheet =
                 platform::audio::CueSheet::parse(std::make_shared<const std::vector<uint8_t>>(
                     std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));

@@ -430,6 +430,7 @@ TEST_F(BankTest, PreloadEventsSetThePaceAndDeleteWhatIsDone) {
         {5,
          {"model/accessories/stage01/stage01_action01_wall_first/stage01_action01_wall_first.zfo",
           "model/accessories/stage01/stage01_action01_wall_last/stage01_action01_wall_last.zfo",
+          // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one name on two lines
           "model/accessories/stage01/stage01_action01_wall_second/"
           "stage01_action01_wall_second.zfo",
           "model/enemy/ny_horsefly/ny_horsefly.zfo",

@@ -28,7 +28,6 @@ using _sSerial::DatabaseTable;
 constexpr int32_t kRoomForThePlay = 64;
 constexpr int32_t kUsableSlots = DatabaseTable::kSlotCount - 1; // slot 0 is never chosen
 constexpr int32_t kBiggestUsersShown = 15;
-constexpr int32_t kStageBanks[] = {kBankStage1, kBankStage2, kBankStage3, kBankStage5, kBankStage6};
 
 int32_t slotsInUse() {
     return int32_t(std::count_if(DatabaseTable::slots.begin(), DatabaseTable::slots.end(),
@@ -57,6 +56,7 @@ int32_t loadCounting(hvzBankManager& banks, const std::vector<std::string>& file
 
 std::vector<std::string> filesOf(const hvzBankManager& banks, int32_t bank) {
     std::vector<std::string> files;
+    files.reserve(banks.getFileCount(bank));
     for (int32_t index = 0; index < banks.getFileCount(bank); ++index) {
         files.emplace_back(banks.fileName(bank, index));
     }
@@ -86,6 +86,7 @@ std::vector<std::string> filesOfStage(const hvzBankManager& banks, int32_t stage
         }
     }
     std::vector<std::string> files;
+    files.reserve(places.size());
     for (const auto& [bank, index] : places) {
         files.emplace_back(banks.fileName(bank, index));
     }
@@ -141,6 +142,7 @@ TEST(SceneSlots, TheBanksLeaveRoomForWhatThePlayBuilds) {
         folders[user.file.substr(0, user.file.rfind('/') + 1)] += user.slots;
     }
     std::vector<User> byFolder;
+    byFolder.reserve(folders.size());
     for (const auto& [folder, slots] : folders) {
         byFolder.push_back({slots, folder});
     }

@@ -12,7 +12,7 @@ namespace {
 class GlUtil : public test::GraphicsTest {
 protected:
     std::string file(const std::string& contents) {
-        const std::string path = directory / "file";
+        std::string path = directory / "file";
         std::ofstream(path) << contents;
         return path;
     }

@@ -46,8 +46,10 @@ protected:
     /// Flies in a row in front of the ride, high above the ground.
     static std::vector<Fly*> makeFlies(int count, const HVZEnemyOptionData* options = nullptr) {
         std::vector<Fly*> flies;
+        flies.reserve(count);
         for (int i = 0; i < count; ++i) {
-            const _sVector3d at(float(i % 10) * 8 - 36, 40 + float(i / 10) * 8, -120);
+            const int row = i / 10;
+            const _sVector3d at(float(i % 10) * 8 - 36, 40 + float(row) * 8, -120);
             flies.push_back(static_cast<Fly*>(new_Horsefly(placeAt(at), options)));
         }
         return flies;
@@ -520,6 +522,7 @@ TEST(HorseflyWalls, AFlyThatSteersIntoAWallBouncesOffItAndNeverGetsThrough) {
     bool bounced = false;
     for (int frame = 0; frame < 400; ++frame) {
         std::vector<_sVector3d> before;
+        before.reserve(flies.size());
         for (const Fly* fly : flies)
             before.push_back(fly->getPos());
         stage.runFrames(1);

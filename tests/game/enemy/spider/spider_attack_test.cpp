@@ -71,9 +71,12 @@ TEST_F(SpiderStage, EachWalkingSpiderWalksUpJumpsAtTheScreenAndHitsOncePerAttack
 
 TEST_F(SpiderStage, TwentyOfTwentyOneSpidersHoldTheWaitingPlacesInTheOrderOfTheirMaking) {
     std::vector<Spider*> spiders;
-    for (int i = 0; i < 21; ++i)
+    spiders.reserve(21);
+    for (int i = 0; i < 21; ++i) {
+        const int row = i / 7;
         spiders.push_back(
-            spawnSpider(kEnemySpider, {float(i % 7) * 12 - 36, 0, -300 - float(i / 7) * 12}));
+            spawnSpider(kEnemySpider, {float(i % 7) * 12 - 36, 0, -300 - float(row) * 12}));
+    }
     stage.runFrames(20);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(spiders[i]->getAttackPosIndex(), i) << i;
