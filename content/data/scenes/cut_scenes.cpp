@@ -53,9 +53,17 @@ Shot shotOf(Pattern pattern, float t, float seed) {
     return {};
 }
 
+/// The landing's radio talk begins with the second scene of its opening and lasts 35.3 s; that
+/// scene and those after it share its time, so that none of its lines runs on into the stage.
+constexpr SceneRange kLandingTalkScenes{2, 6};
+constexpr int kLandingTalkFrames = 2160;
+
 int framesOf(int32_t scene, const SceneRecord& record) {
     if (kStaffRollScenes.holds(scene)) {
         return kStaffRollFrames;
+    }
+    if (kLandingTalkScenes.holds(scene)) {
+        return kLandingTalkFrames / (kLandingTalkScenes.last - kLandingTalkScenes.first + 1);
     }
     if (record.trunkNo == 0 && record.stage != kVerdictStage) {
         return 150; // a stage's title

@@ -71,7 +71,8 @@ public:
 
     /// Plays as a single player would: a coin, the start button, a few points in the first
     /// stage, the cave at the stage select and the name at the end.
-    bool playUntil(GamePhase target, int frameLimit = test::RunningGame::kPatienceFrames) {
+    /// Every stage's opening plays whole; the first one's lasts as long as its radio talk.
+    bool playUntil(GamePhase target, int frameLimit = 2 * test::RunningGame::kPatienceFrames) {
         return game.runUntil(
             [&] {
                 note();

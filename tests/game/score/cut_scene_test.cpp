@@ -52,7 +52,7 @@ TEST_F(CutScenes, AStagesOpeningPlaysBackToBackAndHandsTheCameraBack) {
     }
     std::vector<int32_t> seen;
     std::vector<_sVector3d> eyes;
-    for (int frames = 0; frames < 2000 && !player().idle; ++frames) {
+    for (int frames = 0; frames < 3000 && !player().idle; ++frames) {
         stage.runFrames(1);
         if (player().idle) {
             break;
