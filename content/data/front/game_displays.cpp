@@ -79,13 +79,14 @@ HVZ_GAME_DISPLAYS(bridge) {
         .text("PRESS START TO SKIP", {.align = fx::Align::Right})
         .at(600, -330);
 
-    // The cut scenes' frame: black bands, the stage's progress marks and the clock.
+    // The cut scenes' frame: black bands, the stage's progress marks and the clock. Both go in the
+    // upper band: the credits and the players' notices take the foot of the screen.
     fx::Layer band = file.screen(kSceneFrame);
     band.order(5);
     band.rectangle({fx::kScreen.x, 70}, kInk).at(0, 349);
     band.rectangle({fx::kScreen.x, 70}, kInk).at(0, -349);
     const int32_t clock = file.addTextTable("video", {"$[0]$[1]"});
-    band.text(clock, 0, {.font = fx::Font::Text28, .align = fx::Align::Left}).at(-650, -349);
+    band.text(clock, 0, {.font = fx::Font::Text28, .align = fx::Align::Left}).at(-650, 349);
     for (int32_t branch = 1; branch <= 4; ++branch) {
         band.branch(branch).onDemand().sprite(Stock::Star, 30, kGold).at(520 + 36 * branch, 349);
     }
