@@ -23,6 +23,8 @@ constexpr float kGaugeY = 330;
 constexpr float kGaugeHeight = 24;
 constexpr float kScoreY = 290;
 constexpr float kComboY = 190;
+/// Below the counter, which a new combo may start again while the bonus still shows.
+constexpr float kComboBonusY = 120;
 constexpr float kNoticeY = 120;
 
 /// The grades of a combo, every ten hits, grow hotter.
@@ -161,7 +163,7 @@ void combos(fx::EffectFile& file) {
             fx::Layer bonus = file.screen(uint32_t(hud::kComboBonus[side] + 2 * grade));
             bonus.order(5);
             bonus.text(bonuses, side, {.font = fx::Font::Large44, .color = kGradeColor[grade]})
-                .at(x, kComboY)
+                .at(x, kComboBonusY)
                 .popIn(10)
                 .fadeInOut(100, 6, 14);
         }
