@@ -39,11 +39,16 @@ Rig jeep() {
     return rig;
 }
 
-// The elephant: the players sit on its back, about 34 up, and its neck carries what rides on its
-// head. While it gets up the players look from 18 above its root "offset", so it kneels low.
+// The elephant: the players' eyes ride 35 to 36 up, so its back, head and ears stay just below
+// them, and its neck carries what rides on its head. While it gets up the players look from 18
+// above its root "offset": it kneels low, and as it rises "offset" goes up by those 18 while the
+// body is let down on it by as much, so that the eyes come up with its back to where they ride.
+
+/// The measures below are scaled by this, so that the beast fits under its riders' eyes.
+constexpr float kElephantSize = 0.65f;
 
 Rig elephant() {
-    // Bigger and older than the one of the scenes, with a saddle cloth for its riders.
+    // Older than the one of the scenes, with a saddle cloth for its riders.
     constexpr Color kHide = kStone;
     Rig rig("su_elephant01");
     rig.bone("j_pelvis", "", {0, 30, -10});
@@ -70,6 +75,7 @@ Rig elephant() {
     }
     rig.attachPair("j_ear",
                    ellipsoid({8, 10, 1}, kSandstone, 10).turned({0, 35, 0}).moved({15, 37, 21}));
+    rig.scale(kElephantSize);
     return rig;
 }
 
@@ -92,19 +98,23 @@ void addElephant(content::Output& out) {
     const auto add = [&](const char* name, const ClipBuilder& clip) {
         out.add(Bank::Stage5, std::string("anim/ride/") + name + ".oxa", clip.bytes());
     };
+    constexpr float kRiseOfTheEyes = 18;
     const Pose kneeling = Pose()
-                              .shift("j_pelvis", {0, -34, 0})
+                              .shift("offset", {0, 0, 0})
+                              .shift("j_pelvis", {0, -34 * kElephantSize, 0})
                               .turnPair("j_foreleg", {-80, 0, 0})
                               .turnPair("j_hindleg", {80, 0, 0});
+    const Pose risen =
+        Pose().shift("offset", {0, kRiseOfTheEyes, 0}).shift("j_pelvis", {0, -kRiseOfTheEyes, 0});
     add("kw_ehead_stand01", action(rig, "kw_ehead_stand01", 90,
                                    keyPoses({{0, kneeling},
                                              {0.8f, Pose(kneeling).turnPair("j_ear", {0, 20, 0})},
-                                             {1, Pose()}})));
+                                             {1, risen}})));
     add("kw_ehead_run01", cycle(rig, "kw_ehead_run01", 40, [](float t) {
             return legs(t, 28)
                 .wave({"j_trunk1", "j_trunk2", "j_trunk3"}, {12, 8, 0}, 2 * t)
                 .turnPair("j_ear", {0, 20 * std::sin(2 * t * kTurn), 0})
-                .shift("j_pelvis", {0, 0.8f * std::sin(2 * t * kTurn), 0});
+                .shift("j_pelvis", {0, 0.8f * kElephantSize * std::sin(2 * t * kTurn), 0});
         }));
     const Pose raised = Pose().curl({"j_trunk1", "j_trunk2", "j_trunk3"}, {-45, 0, 0});
     const Pose lashed = Pose().curl({"j_trunk1", "j_trunk2", "j_trunk3"}, {35, 0, 0});

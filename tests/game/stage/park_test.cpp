@@ -1,6 +1,7 @@
 #include "game/core/console.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
+#include "game/direction/action_sequence.h"
 #include "game/player/auto_player.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
@@ -56,12 +57,15 @@ protected:
 // On foot through the village, on the elephant from its house along the river, past the move
 // back to the origin and on foot again before the plant: the ride keeps to the land and never
 // sinks into it or into the river, it passes every area in its order, and the plant's fall ends
-// the stage where the way does.
+// the stage where the way does. Nothing hurts the player while the stage holds them in its view
+// and they cannot shoot back, but for the prompts that they fail.
 TEST_F(Park, ThePlayersGoTheWholeWayOnTheLandToThePlantThatEndsTheStage) {
     std::vector<std::string> visited;
     std::set<RideKind> rides;
     float worstHeight = 0;
     std::string worstArea;
+    std::vector<std::string> hurtWhileHeld;
+    float life = 0;
     const auto isOver = [] { return g_Progress.phase != GamePhase::Stage; };
     for (int frame = 0; frame < kMostFrames && !isOver(); ++frame) {
         ASSERT_TRUE(play());
@@ -73,6 +77,13 @@ TEST_F(Park, ThePlayersGoTheWholeWayOnTheLandToThePlantThatEndsTheStage) {
             visited.push_back(area);
         }
         rides.insert(g_pVehicle->getKind());
+        if (const acpPlayer* player = playerOf(0)) {
+            const bool isPrompting = g_pActionSequence && !g_pActionSequence->ready;
+            if (player->getStatus() == kPlayerHeld && !isPrompting && player->getLife() < life) {
+                hurtWhileHeld.push_back(area);
+            }
+            life = player->getLife();
+        }
         _sVector3d onCourse, heading;
         g_pVehicle->getSplinePos(g_pVehicle->getFrame(), &onCourse, &heading);
         const float height = std::abs(g_pVehicle->getPos().y - onCourse.y);
@@ -81,6 +92,7 @@ TEST_F(Park, ThePlayersGoTheWholeWayOnTheLandToThePlantThatEndsTheStage) {
             worstArea = area;
         }
     }
+    EXPECT_THAT(hurtWhileHeld, IsEmpty());
     ASSERT_TRUE(isOver()) << "the ride is in " << visited.back();
     EXPECT_EQ(g_Progress.phase, GamePhase::StageResult);
     EXPECT_EQ(visited, std::vector<std::string>(park::kParts.begin(), park::kParts.end()));

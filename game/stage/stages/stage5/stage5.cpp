@@ -15,9 +15,11 @@ using namespace park;
 
 namespace {
 
-constexpr float kWalk = 170;
-constexpr float kElephant = 230;
+constexpr float kWalk = 200;
+constexpr float kElephant = 360;
 constexpr float kSlow = 100;
+/// The elephant's pace out of the pool, where the last fish still leap from its points.
+constexpr float kWade = 230;
 
 /// One enemy at a time sets upon the players, and the next waits so long after it: the
 /// spiders of the park bite hard.
@@ -63,6 +65,15 @@ constexpr int32_t kMissileGroup = 2;
 // bring the others.
 constexpr int32_t kLightsMounting = 30;
 constexpr int32_t kLightsElephantHouse = 31;
+
+// While the direction holds the players in its view they cannot shoot, so no wave comes at them
+// then: the village's view lets them go after seven seconds, the view of the river ahead in the
+// pool, eleven and a half seconds on, and the tower's only with the heliport's scene.
+constexpr float kParkViewHeld = 7;
+/// The heliport's scene gives the players back 25 seconds after it starts, long after the plant
+/// has risen and its arms have struck. The village's view, which only takes the players and gives
+/// them back seven seconds later, hands them back as soon as the plant's scenes are over.
+constexpr int32_t kEntryHandBack = kEntryParkView;
 
 // The scenes that no entry starts: the heliport, and the plant rising over it.
 constexpr int32_t kSceneHeliport = 87;
@@ -150,8 +161,7 @@ void describeStage5(StageBuilder& stage) {
     // and throw themselves at the players.
     {
         Script s = script(1);
-        s.progress(8).at(10).direct(kEntryParkView).at(30);
-        spiders(s, 2);
+        s.progress(8).at(10).killEnemies().direct(kEntryParkView).wait(kParkViewHeld);
         Script square = script(2);
         square.progress(15).at(15).stop(45);
         missileSpiders(square, 2).wait(3).enemyCommand(kEnemySpider5, kSpiderMissile);
@@ -174,50 +184,44 @@ void describeStage5(StageBuilder& stage) {
         // the gates stand early in the next area.
         s.directAndWait(kEntryElephantRises, 4).speed(kElephant, 60);
         Script gate = script(5);
-        gate.progress(36).at(5).direct(kEntryElephantRams).at(45);
-        spiders(gate, 2);
+        // Beyond them spores drift round the players.
+        gate.progress(36).at(5).direct(kEntryElephantRams).at(30).direct(kEntrySpores);
+        scene(gate, kSceneSpores);
     }
-    // The overgrown park: spores drift round the players, and the frogs come out of the grass.
+    // The overgrown park: the players are shown the river ahead, once the warning of the spores
+    // has been heard.
     {
-        Script s = script(6);
-        s.progress(42).at(10).direct(kEntryRiverAhead).at(40);
-        spiders(s, 2);
-        Script on = script(7);
-        on.at(10).direct(kEntrySpores);
-        scene(on, kSceneSpores).at(40);
-        fleas(on, 1);
-        on.at(75);
-        frogs(on, 2);
-        Script last = script(8);
-        last.progress(50).at(30);
-        frogs(last, 3);
+        script(6).progress(42).at(50).killEnemies().direct(kEntryRiverAhead);
+        script(8).progress(50);
     }
     // The river: the elephant wades along its edge, and the water comes alive.
     {
         Script s = script(9);
         s.at(5).direct(kEntryWading);
-        scene(s, kSceneSporesSettle).at(30);
-        waterBugs(s, 2);
-        s.at(65);
-        frogs(s, 2);
+        // The fish leap from points round the pool, which the elephant must not leave behind.
+        scene(s, kSceneSporesSettle).at(70).speed(kSlow, 50);
         Script pool = script(kFishPool);
-        pool.progress(58).at(10).speed(kSlow, 50);
+        pool.progress(58).at(10);
         fish(pool, 5);
         pool.at(40);
         waterBugs(pool, 2);
-        pool.at(80).speed(kElephant);
+        pool.at(60);
+        frogs(pool, 2);
+        pool.at(80).speed(kWade);
         Script reach = script(11);
-        scene(reach, kSceneGuideHoldsOn).at(30);
+        scene(reach, kSceneGuideHoldsOn).at(30).speed(kElephant);
         frogs(reach, 3);
         Script on = script(12);
         on.progress(66).at(20);
         waterBugs(on, 2);
+        on.at(60);
+        fleas(on, 1);
         Script wide = script(13);
         wide.at(5).show(3, 2, true).direct(kEntryRiverSound).at(30);
         frogs(wide, 3);
+        // From the tower's sighting the players are held in the direction's view.
         Script away = script(14);
-        away.progress(74).at(20).direct(kEntryTowerSighted);
-        waterBugs(away, 2);
+        away.progress(74).at(20).killEnemies().direct(kEntryTowerSighted);
         away.at(60).direct(kEntryRiverFades);
     }
     // The world is moved back to its origin, where nothing is about; then the ruin, where the
@@ -226,28 +230,26 @@ void describeStage5(StageBuilder& stage) {
         Script s = script(kFirstRuin);
         s.at(50).show(3, 2, false).rebase().speed(kElephant, 60);
         Script ruin = script(16);
-        ruin.progress(82).at(10).direct(kEntryLookUpTheTower).at(30);
-        spiders(ruin, 2);
+        ruin.progress(82).at(10).direct(kEntryLookUpTheTower);
         ruin.at(55).direct(kEntryParkTalk);
         scene(ruin, kSceneTentacles);
-        fleas(ruin, 1);
     }
     // The heliport: the plant has grown over it. Its arms and flowers fight for it; the first two
     // times that it gives way the players are told to go on, and the drum ends it.
     {
         Script s = script(kLastArea);
-        s.progress(90).at(2);
-        spiders(s, 2, 1);
-        s.at(kPlantStandOff).stop(60);
+        s.progress(90).at(kPlantStandOff).stop(60);
         // The players climb down; the guide leads the elephant off, and the crew's tank rolls up
         // with the drum.
-        standAndFight(s, 6).killEnemies().cutScenes(kSceneHeliport).ride(kRideWalk);
+        s.killEnemies().cutScenes(kSceneHeliport).ride(kRideWalk);
         s.direct(kEntryTakeOff);
         scene(s, kSceneElephantLeaves).wait(1);
         scene(s, kSceneTankArrives).wait(1);
+        // The plant takes hold of the players while it rises, and lets them go as it shows its
+        // arms.
+        s.direct(kEntryPlantGrabs).direct(kEntryHandBack);
         s.cutScenes(kScenePlantRises, kPlantRisesScenes).bossMusic();
         wave(s, {.kind = kEnemyBossPlant}, kGround);
-        s.wait(3).direct(kEntryPlantGrabs);
         s.waitForSignal().direct(kEntryBreakFree).enemyCommand(kEnemyBossPlant, 0);
         s.waitForSignal().direct(kEntryAirborne).enemyCommand(kEnemyBossPlant, 0);
         s.waitForSignal().removeEnemies(kEnemyBossPlant).directAndWait(kEntryPlantFalls, 3);
