@@ -15,6 +15,7 @@
 #include "platform/clock/clock.h"
 #include "tools/playtest/bot.h"
 #include "tools/playtest/counts.h"
+#include "tools/playtest/floor.h"
 #include "tools/playtest/options.h"
 #include "tools/playtest/record.h"
 
@@ -105,6 +106,9 @@ public:
         std::string report =
             record_.json(ended, bot_.continues(), int(errors.size()), int(missing.size()));
         report.pop_back();
+        if (options_.floorEvery > 0) {
+            report += floor_.json();
+        }
         std::printf("%s,\"games\":%d,\"titles\":[%s]}\n", report.c_str(), gamesPlayed_,
                     titles_.c_str());
         const bool failed = !started || status != 0 || isStuck_ || failed_ || !errors.empty() ||
@@ -139,13 +143,22 @@ private:
             record_.observe();
             const bool isShot = !shots.empty() && record_.frames % options_.every == 0;
             if (isShot || (options_.draw && shots.empty())) {
-                record_.glErrors += drawFrame(record_);
+                if (options_.floorEvery > 0) {
+                    studyFloor();
+                } else {
+                    record_.glErrors += drawFrame(record_);
+                }
             }
             if (isShot) {
                 char name[32];
                 std::snprintf(name, sizeof name, "/frame%07lld.png",
                               static_cast<long long>(record_.frames));
                 failed_ = !writeShot(shots + name) || failed_;
+            }
+            if (isFloorDue_) {
+                floor_.drawFloor();
+                record_.glErrors += countGlErrors();
+                isFloorDue_ = false;
             }
             if (isAtTitle() && (awaitingTitle_ || !hasSeenTitle_) && options_.games > 1) {
                 noteTitle();
@@ -173,6 +186,16 @@ private:
         return "frames";
     }
 
+    // The frame is timed to `glFinish`; every so often the floor is drawn after it, and after its
+    // shot.
+    void studyFloor() {
+        const auto start = std::chrono::steady_clock::now();
+        record_.glErrors += drawFrame(record_);
+        glFinish();
+        floor_.noteFrame(g_Progress.stage, millisecondsSince(start));
+        isFloorDue_ = ++drawnFrames_ % options_.floorEvery == 0;
+    }
+
     static bool isAtTitle() { return !g_Progress.gameLoop && g_Progress.phase == GamePhase::Title; }
 
     // What the process holds as the title screen comes back, before the first game and after
@@ -195,6 +218,9 @@ private:
     platform::ScopedCabinet scopedCabinet_{cabinet_};
     Bot bot_;
     Record record_;
+    FloorStudy floor_;
+    int64_t drawnFrames_ = 0;
+    bool isFloorDue_ = false;
     bool isStuck_ = false;
     bool failed_ = false;
     int gamesPlayed_ = 0;

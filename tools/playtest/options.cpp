@@ -10,7 +10,7 @@ const char* const kUsage =
     "usage: hvzplaytest [--stage N] [--players 0|1|2] [--bot aim|idle|random] [--seed N]\n"
     "                   [--region N] [--frames N] [--no-draw] [--shots DIR --every N]\n"
     "                   [--state DIR] [--first-stage 2|3] [--miss-last-prompt]\n"
-    "                   [--games N]\n"
+    "                   [--games N] [--floor N]\n"
     "Plays the game with a scripted cabinet and a virtual clock, and ends with one line of JSON.\n";
 
 namespace {
@@ -72,6 +72,8 @@ std::optional<Options> Options::parse(int argc, const char* const* argv) {
             good = !options.state.empty();
         } else if (name == "--games") {
             good = readNumber(value, options.games, 1, 1 << 20);
+        } else if (name == "--floor") {
+            good = readNumber(value, options.floorEvery, 1, 1 << 30);
         } else if (name == "--first-stage") {
             good = readNumber(value, options.firstStage, 2, 3);
         } else {

@@ -1,5 +1,6 @@
 # Runs the playtest for 600 frames and checks its report: two attract watches repeat each other,
-# drawn frames change nothing, and the random bot's seed changes the run.
+# drawn frames change nothing, nor does the post chain's floor drawn between them, and the random
+# bot's seed changes the run.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -46,6 +47,7 @@ function(watch result)
     endif()
     string(JSON hash GET "${report}" state_hash)
     set(${result} ${hash} PARENT_SCOPE)
+    set(last_report "${report}" PARENT_SCOPE)
 endfunction()
 
 set(shots ${CMAKE_CURRENT_BINARY_DIR}/playtest_shots)
@@ -55,6 +57,15 @@ watch(second --players 0 --no-draw)
 watch(drawn --players 0 --shots ${shots} --every 200)
 if(NOT first STREQUAL second OR NOT first STREQUAL drawn)
     message(FATAL_ERROR "three watches gave the state hashes ${first}, ${second} and ${drawn}")
+endif()
+watch(floored --players 0 --shots ${shots} --every 100 --floor 2)
+string(JSON floor ERROR_VARIABLE error GET "${last_report}" floor_ms p50)
+string(JSON stage ERROR_VARIABLE title_error MEMBER "${last_report}" draw_by_stage 0)
+if(NOT title_error)
+    string(JSON title ERROR_VARIABLE title_error GET "${last_report}" draw_by_stage ${stage} over_floor)
+endif()
+if(NOT floored STREQUAL first OR error OR title_error OR NOT floor GREATER 0)
+    message(FATAL_ERROR "the floor's watch gave ${floored} against ${first}: ${last_report}")
 endif()
 foreach(frame 0000200 0000400 0000600)
     if(NOT EXISTS ${shots}/frame${frame}.png)

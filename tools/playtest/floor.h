@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+/// The drawn frames stage by stage, held against the post chain's floor: its passes drawn as plain
+/// textured quads at the same sizes, between the game's own frames so that both see the same load.
+/// Every figure is taken to `glFinish`.
+class FloorStudy {
+public:
+    /// A game frame drawn in `stage`, in milliseconds.
+    void noteFrame(int32_t stage, double milliseconds);
+    /// Draws and times one floor frame.
+    void drawFloor();
+
+    /// The medians as JSON members, each with its leading comma.
+    std::string json() const;
+
+private:
+    std::map<int32_t, std::vector<double>> byStage_;
+    std::vector<double> floor_;
+};
+
+} // namespace playtest
