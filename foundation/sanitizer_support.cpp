@@ -10,3 +10,11 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 #endif
+
+// The software OpenGL driver's threads hand work to each other through futexes, which the thread
+// sanitizer does not see, so what they share looks unguarded. Those races are the driver's own.
+#if defined(__SANITIZE_THREAD__) || __has_feature(thread_sanitizer)
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:swrast_dri.so\nrace:libgallium\n";
+}
+#endif
