@@ -173,11 +173,18 @@ void describeStage5(StageBuilder& stage) {
         Script s = script(3);
         s.progress(22).at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceSpiderReturns);
         s.wait(kSpiderReturnsSeconds).waitForCutScenes().speed(kWalk);
+        // The fleas of the lanes follow the players to the elephant's house.
+        fleas(s, 1);
     }
     // The elephant: it is sighted, the players climb on, and it rises and rams the gates.
     {
         Script s = script(4);
-        s.progress(30).at(40).direct(kEntryElephantSighted).lights(kLightsElephantHouse).stop(45);
+        s.progress(30)
+            .at(40)
+            .killEnemies()
+            .direct(kEntryElephantSighted)
+            .lights(kLightsElephantHouse)
+            .stop(45);
         s.wait(2).lights(kLightsMounting).actionSequence(kSequenceMounting);
         s.wait(kMountingSeconds).waitForCutScenes();
         // It charges until it has rammed the gates, with its head up before the players' eyes:
