@@ -6,6 +6,8 @@
 #include "game/object/prop/set_piece_manager.h"
 #include "game/player/player.h"
 
+#include <limits>
+
 namespace {
 
 // In camera space.
@@ -67,7 +69,9 @@ EnemyScan scanEnemies(int32_t side, bool isEager) {
         const bool isOnOwnSide = side == kSide1P ? seen.x < -kMiddleStrip : seen.x > kMiddleStrip;
         const bool isBetter = isNearerInView(seen, bestDepth) && isOnOwnSide &&
                               (isEager || seen.z - bestDepth > kMuchNearer);
-        if (scan.target ? isBetter : seen.z < kFrontDepth) {
+        // The first one taken must be in view too: one beside or behind the camera would hold the
+        // sight at the rim of the screen while others come on.
+        if (scan.target ? isBetter : isNearerInView(seen, -std::numeric_limits<float>::max())) {
             scan = {spot, scan.target.has_value()};
             bestDepth = seen.z;
         }

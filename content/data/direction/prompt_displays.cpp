@@ -135,6 +135,10 @@ void timingDial(fx::EffectFile& file) {
     mark.sprite(fx::Stock::Star, 70, kLemon).at(0, kRadius - 20).popIn(6);
 }
 
+/// A rank and the pair's step are read at a glance: they go while the players move on, however long
+/// the prompt's result lasts.
+constexpr int kVerdictFrames = 240;
+
 void verdicts(fx::EffectFile& file) {
     struct Words {
         ActionVerdict verdict;
@@ -157,7 +161,8 @@ void verdicts(fx::EffectFile& file) {
             .onDemand()
             .text(kPairWords[branch], {.font = fx::Font::Large44, .color = kGold})
             .at(0, 120)
-            .popIn();
+            .popIn()
+            .fadeInOut(kVerdictFrames, 1);
     }
     const char* kRanks[] = {"PERFECT", "GREAT", "GOOD", "SLOW", "MISS"};
     for (int32_t rank = 0; rank < 5; ++rank) {
@@ -165,7 +170,8 @@ void verdicts(fx::EffectFile& file) {
             file.screen(uint32_t(trunk::rank(side, rank)))
                 .text(kRanks[rank], {.font = fx::Font::Large44, .color = kPlayerColor[side]})
                 .at(kSideX[side], -40)
-                .popIn();
+                .popIn()
+                .fadeInOut(kVerdictFrames, 1);
         }
     }
 }

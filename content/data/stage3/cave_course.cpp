@@ -8,7 +8,7 @@ using namespace kit;
 
 Path courseOf(const AreaShape& shape) {
     // A climb needs most of its length for the slope.
-    const float straight = shape.look == Look::Slope ? 30 : 50;
+    const float straight = shape.look == Look::Slope ? 30 : 36;
     constexpr float kStep = 20;
     std::vector<Vec3> points = {{0, 0, 0}, {0, 0, -straight}};
     const float middle = shape.length - 2 * straight;

@@ -18,10 +18,10 @@ namespace {
 
 /// On foot, the players keep low in the cave; sliding, they go fast.
 constexpr int32_t kCrouch = 3;
-constexpr float kWalk = 180;
-constexpr float kCreep = 100;
-constexpr float kSlide = 260;
-constexpr float kClimb = 80;
+constexpr float kWalk = 330;
+constexpr float kCreep = 220;
+constexpr float kSlide = 360;
+constexpr float kClimb = 140;
 
 // The action sequences of the cave: the door, the jump out of the chute, the climb.
 constexpr int32_t kSequenceDoor = 4;
@@ -33,7 +33,9 @@ constexpr float kDoorSeconds = 27;
 constexpr float kLeapSeconds = 6;
 constexpr float kClimbSeconds = 17;
 /// The longest that each of the mantis's waves holds the players on the rim.
-constexpr float kMantisSeconds = 20;
+constexpr float kMantisSeconds = 8;
+/// The longest that a wave on the way holds them.
+constexpr float kHoldSeconds = 5;
 /// The frames between one enemy's attack and the next one's.
 constexpr int32_t kBreather = 240;
 
@@ -106,6 +108,11 @@ Script& leeches(Script& script, int32_t count, int32_t variety, int32_t group = 
 
 Script& camelSpiders(Script& script, int32_t count, const char* key = kWall, int32_t group = 0) {
     return wave(script, {.kind = kEnemySpider360, .count = count, .group = group}, key);
+}
+
+/// The cave spiders keep to the dark, and follow the players closely along the walls.
+Script& caveSpiders(Script& script, int32_t count, const char* key = kWall, int32_t group = 0) {
+    return wave(script, {.kind = kEnemySpider360amenbo, .count = count, .group = group}, key);
 }
 
 Script& pSpiders(Script& script, int32_t count, const char* key = kFloor, int32_t group = 0) {
@@ -185,9 +192,9 @@ void describeStage3(StageBuilder& stage) {
         rollingBugs(s, 1);
         Script on = script(1);
         on.show(3, 2).at(10).direct(kEntryCaveTalk).direct(kEntryWaterfall);
-        on.at(40).stop(40);
+        on.at(40).speed(kCreep);
         rollingBugs(on, 1);
-        standAndFight(on, 12).speed(kWalk);
+        standAndFight(on, kHoldSeconds).speed(kWalk);
     }
     // The falls: leeches drop from the roof and crawl out of the spray.
     {
@@ -196,28 +203,28 @@ void describeStage3(StageBuilder& stage) {
         leeches(s, 3, kLeechHanging);
         s.at(50).stop(45);
         leeches(s, 3, kLeechCrawling);
-        standAndFight(s, 12).direct(kEntryWaterfallFades).speed(kWalk);
+        standAndFight(s, kHoldSeconds).direct(kEntryWaterfallFades).speed(kWalk);
         Script rumble = script(3);
         rumble.at(20).direct(kEntryRumble);
-        rumble.at(40).stop(40);
+        rumble.at(40).speed(kCreep);
         whiteBugs(rumble, 1);
-        standAndFight(rumble, 14).speed(kWalk);
+        standAndFight(rumble, kHoldSeconds).speed(kWalk);
     }
     // The sealed door: the rapid presses force it, and the room beyond plays.
     {
         Script s = script(kDoorRoomArea);
-        s.progress(18).at(10).stop(30).direct(kEntryChamberAhead);
-        story(s, kStoryDoor, 4).speed(kCreep);
+        s.progress(18).at(5).speed(kCreep).direct(kEntryChamberAhead);
+        story(s, kStoryDoor, 3);
         s.at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceDoor);
         s.wait(kDoorSeconds).waitForCutScenes();
-        story(s, kStoryThrough, 3);
+        story(s, kStoryThrough, 2);
         walk(s).speed(kWalk);
         Script beyond = script(kDoorRoomArea + 1);
         beyond.progress(25).at(15);
         camelSpiders(beyond, 2);
         beyond.at(55).stop(45).direct(kEntryDeadEnd);
         leeches(beyond, 2, kLeechStuck);
-        standAndFight(beyond, 12).direct(kEntryDraught).speed(kCreep);
+        standAndFight(beyond, kHoldSeconds).direct(kEntryDraught).speed(kCreep);
     }
     // The chute: a look down, the slide, and the water carries them away.
     {
@@ -231,7 +238,7 @@ void describeStage3(StageBuilder& stage) {
         Script loop = script(kChuteLoopArea);
         loop.at(10);
         leeches(loop, 3, kLeechCrawling);
-        standAndFight(loop, 15).leaveLoop();
+        standAndFight(loop, kHoldSeconds).leaveLoop();
         Script out = script(kChuteLoopArea + 1);
         out.at(40).direct(kEntryYelp);
         // What still clings to the chute is washed away at its foot.
@@ -243,12 +250,12 @@ void describeStage3(StageBuilder& stage) {
         s.progress(40).direct(kEntryChuteFallsSilent).speed(kCreep, 40);
         walk(s).direct(kEntryStalactites);
         // A moment to shoot down the first of them before walking under them.
-        s.at(15).stop(30).wait(4).speed(kCreep, 40);
-        s.at(30);
+        s.at(10);
         pSpiders(s, 1);
+        s.at(15).stop(30).wait(4).speed(kCreep, 40);
         s.at(60).stop(45);
         camelSpiders(s, 1, kRoof);
-        standAndFight(s, 14).speed(kWalk);
+        standAndFight(s, kHoldSeconds).speed(kWalk);
     }
     // The deep galleries: fleas in swarms and horseflies in the dark, then round and round among
     // the spiders until they are down.
@@ -256,6 +263,8 @@ void describeStage3(StageBuilder& stage) {
         Script s = script(kDripstoneArea + 1);
         s.progress(48).at(20);
         fleas(s);
+        s.at(40);
+        caveSpiders(s, 2);
         s.at(60);
         horseflies(s, 3);
         Script on = script(kDripstoneArea + 2);
@@ -263,13 +272,14 @@ void describeStage3(StageBuilder& stage) {
         story(on, kStoryLum, 3);
         horseflies(on, 2);
         pSpiders(on, 2);
-        standAndFight(on, 12).speed(kWalk);
+        standAndFight(on, kHoldSeconds).speed(kWalk);
         // Fleas that struck and left would hold up the way out of the galleries.
         on.at(90).killEnemies(kEnemyFlea);
         Script loop = script(kGalleryLoopArea);
         loop.progress(55);
         camelSpiders(loop, 3);
         pSpiders(loop, 2);
+        caveSpiders(loop, 1);
         loop.loopUntilCleared(7);
         Script round = script(kGalleryLoopArea + 1);
         round.passing(40);
@@ -281,7 +291,7 @@ void describeStage3(StageBuilder& stage) {
         s.progress(62).at(5);
         horseflies(s, 2);
         s.at(40).stop(40);
-        standAndFight(s, 8).killEnemies().wait(1).actionSequence(kSequenceLeap);
+        standAndFight(s, 4).killEnemies().wait(1).actionSequence(kSequenceLeap);
         s.wait(kLeapSeconds).waitForCutScenes();
         walk(s).speed(kWalk);
         Script light = script(kCaveExitArea + 1);
@@ -293,7 +303,7 @@ void describeStage3(StageBuilder& stage) {
     {
         Script s = script(kCaveExitArea + 2);
         s.progress(68).at(15).stop(40);
-        standAndFight(s, 10).speed(kWalk);
+        standAndFight(s, kHoldSeconds).speed(kWalk);
         dragonflies(s, 2);
         Script floor = script(kCliffArea - 1);
         floor.at(10).direct(kEntryValleyView);
@@ -301,7 +311,7 @@ void describeStage3(StageBuilder& stage) {
         story(floor, kStoryTalk, 3);
         floor.direct(kEntryValleyScream);
         dragonflies(floor, 3);
-        standAndFight(floor, 15).speed(kWalk);
+        standAndFight(floor, kHoldSeconds).speed(kWalk);
     }
     // The climb up the valley's side, its holds given by the prompts.
     {
@@ -354,10 +364,10 @@ void describeStage3(StageBuilder& stage) {
         camelSpiders(ledge, 2, kFloor, 1);
         rollingBugs(ledge, 2, 1);
         horseflies(ledge, 3, 1);
-        standAndFight(ledge, kMantisSeconds);
+        standAndFight(ledge, kMantisSeconds / 2);
         pSpiders(ledge, 2, kFloor, 1);
         whiteBugs(ledge, 2, 1);
         standAndFight(ledge, kMantisSeconds);
-        story(ledge, kStoryRescue, 4).direct(kEntryCaveEnd).wait(1).waitForCutScenes();
+        story(ledge, kStoryRescue, 3).direct(kEntryCaveEnd).wait(1).waitForCutScenes();
     }
 }
