@@ -41,7 +41,7 @@ set(kinds_not_yet_killed
 # Stages in which a player still waits more than ten seconds with nothing to shoot, answer or
 # watch: no enemy about, no prompt and no scene. A stage that keeps its players busy takes itself
 # off this list.
-set(stages_not_yet_paced 3)
+set(stages_not_yet_paced)
 set(most_quiet_frames 600)
 # The great plant and its parts never die: the park is cleared only once the plant is beaten.
 set(kinds_to_meet boss_plant plant_arm_a plant_arm_b plant_flower_l plant_flower_s)
