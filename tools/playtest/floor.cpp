@@ -11,6 +11,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include <time.h>
+#include <unistd.h>
 
 namespace playtest {
 namespace {
@@ -22,6 +27,26 @@ double median(std::vector<double> samples) {
     const auto middle = samples.begin() + std::ptrdiff_t(samples.size() / 2);
     std::nth_element(samples.begin(), middle, samples.end());
     return *middle;
+}
+
+// From the kernel's record of the process's start, so that loading the program counts too.
+double millisecondsSinceExec() {
+    std::ifstream file("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t name = text.rfind(')');
+    if (name == std::string::npos) {
+        return 0;
+    }
+    // After the name come the state, then the 20th field onwards; the start is the 22nd.
+    std::istringstream fields(text.substr(name + 2));
+    std::string field;
+    for (int i = 3; i < 22 && fields >> field; ++i) {}
+    unsigned long long ticks = 0;
+    fields >> ticks;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double started = double(ticks) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6 - started;
 }
 
 void drawPlainQuad(void*) {
@@ -61,12 +86,20 @@ void FloorStudy::drawFloor() {
             .count());
 }
 
+void FloorStudy::noteTitle() {
+    if (titleShown_ == 0) {
+        titleShown_ = millisecondsSinceExec();
+    }
+}
+
 std::string FloorStudy::json() const {
     const double floor = median(floor_);
     char text[96];
     std::snprintf(text, sizeof text, ",\"floor_ms\":{\"p50\":%.3f,\"frames\":%zu}", floor,
                   floor_.size());
     std::string out = text;
+    std::snprintf(text, sizeof text, ",\"title_shown_ms\":%.0f", titleShown_);
+    out += text;
     out += ",\"draw_by_stage\":{";
     bool first = true;
     for (const auto& [stage, samples] : byStage_) {

@@ -16,6 +16,8 @@ public:
     void noteFrame(int32_t stage, double milliseconds);
     /// Draws and times one floor frame.
     void drawFloor();
+    /// A title frame has been drawn: the first tells how long the program took to show it.
+    void noteTitle();
 
     /// The medians as JSON members, each with its leading comma.
     std::string json() const;
@@ -23,6 +25,7 @@ public:
 private:
     std::map<int32_t, std::vector<double>> byStage_;
     std::vector<double> floor_;
+    double titleShown_ = 0; ///< Milliseconds from the program's start to its first title frame.
 };
 
 } // namespace playtest

@@ -193,6 +193,9 @@ private:
         record_.glErrors += drawFrame(record_);
         glFinish();
         floor_.noteFrame(g_Progress.stage, millisecondsSince(start));
+        if (isAtTitle()) {
+            floor_.noteTitle();
+        }
         isFloorDue_ = ++drawnFrames_ % options_.floorEvery == 0;
     }
 
