@@ -37,7 +37,8 @@ std::string nameAskedFor(const fs::path& path) {
     if (isSceneFile) {
         return fs::path("scene") / path.parent_path().filename() / path.filename();
     }
-    if (isPropInAScene(path)) {
+    // Only the cut scenes ask for the ruin's pillar, by its whole path; the prop is another file.
+    if (isPropInAScene(path) || path == "model/accessories/ty_st5_hasira/ty_st5_hasira.zfo") {
         return path;
     }
     // The lizard is asked for with the folder's slash.

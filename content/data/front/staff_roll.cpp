@@ -18,6 +18,10 @@ namespace {
 /// Frames in which a line crosses the screen from its bottom to its top.
 constexpr int kCrossingFrames = 900;
 constexpr float kLinePitch = 56;
+/// A line comes up from this far above the screen's bottom, clear of the credit count, and fades
+/// in.
+constexpr float kRiseFrom = 84;
+constexpr int kFadeInFrames = 30;
 
 /// A heading, and the lines under it.
 using Credit = std::pair<const char*, std::vector<const char*>>;
@@ -53,7 +57,7 @@ void roll(content::Output& out, bool home) {
         }
         lines.emplace_back("", false);
     }
-    const float bottom = -fx::kScreen.y / 2 - kLinePitch;
+    const float bottom = -fx::kScreen.y / 2 + kRiseFrom;
     const float top = fx::kScreen.y / 2 + kLinePitch;
     // The last line stops in the middle.
     const int spacing = (kStaffRollFrames - kCrossingFrames / 2) / static_cast<int>(lines.size());
@@ -69,7 +73,10 @@ void roll(content::Output& out, bool home) {
         const int frames = last ? kStaffRollFrames - start : kCrossingFrames;
         const Vec3 end = last ? Vec3{0, 0, 0} : Vec3{0, top, 0};
         const int travel = last ? kCrossingFrames / 2 : kCrossingFrames;
-        layer.text(text, style).during(start, frames).move({{0, {0, bottom, 0}}, {travel, end}});
+        layer.text(text, style)
+            .during(start, frames)
+            .move({{0, {0, bottom, 0}}, {travel, end}})
+            .fade({{0, 0}, {kFadeInFrames, 1}});
     }
     file.addTo(out, content::Bank::Extra);
 }

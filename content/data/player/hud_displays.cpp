@@ -51,25 +51,21 @@ void sights(fx::EffectFile& file) {
     }
 }
 
-/// A red glow that rises from the bottom of the player's half of the screen and dies away, again
-/// and again: the corners below are red, those above clear.
-void lowLifeGlow(fx::Layer& warning, float outward) {
+/// One band of the low-life glow between `x0` and `x1`, whose lower corners start at the opacities
+/// `alpha0` and `alpha1`; the upper corners are clear.
+void glowBand(fx::Layer& warning, float x0, float x1, float alpha0, float alpha1) {
     constexpr int kPulse = 36;
     constexpr float kHeight = 190;
     const float bottom = -fx::kScreen.y / 2, top = bottom + kHeight;
-    const float inner = 0, outer = outward * fx::kScreen.x / 2;
     const Color red = kScarlet;
     fx::Block<fdm::TexScreen> quad;
-    const float corners[4][2] = {{std::min(inner, outer), top},
-                                 {std::min(inner, outer), bottom},
-                                 {std::max(inner, outer), top},
-                                 {std::max(inner, outer), bottom}};
+    const float corners[4][3] = {
+        {x0, top, 0}, {x0, bottom, alpha0}, {x1, top, 0}, {x1, bottom, alpha1}};
     for (int i = 0; i < 4; ++i) {
-        const bool below = corners[i][1] == bottom;
-        const float alpha = below ? 150 : 0;
+        const auto [x, y, alpha] = corners[i];
         const fdm::TexScreen::Corner corner{
-            .startOffset = {corners[i][0], bottom},
-            .endOffset = {corners[i][0], corners[i][1]},
+            .startOffset = {x, bottom},
+            .endOffset = {x, y},
             .offsetEndFrame = kPulse / 3,
             .startColor = {alpha, float(red.r), float(red.g), float(red.b)},
             .endColor = {0, float(red.r), float(red.g), float(red.b)},
@@ -80,6 +76,25 @@ void lowLifeGlow(fx::Layer& warning, float outward) {
     fx::Element element = warning.sprite(fx::Stock::Solid, {1, 1}).every(kPulse);
     element.leaf().hide().life(float(kPulse));
     element.add(quad);
+}
+
+/// A red glow that rises from the bottom of the player's half of the screen and dies away, again
+/// and again. It is strongest at the screen's edge and fades out before the middle, so that the
+/// partner's half is not cut off by a hard line.
+void lowLifeGlow(fx::Layer& warning, float outward) {
+    constexpr float kStrength = 150;
+    constexpr float kFadeShare = 0.45f; // of the half, next to the middle
+    const float outer = outward * fx::kScreen.x / 2;
+    const float fadeFrom = outer * kFadeShare;
+    const auto band = [&](float innerX, float outerX, float innerAlpha) {
+        if (outward < 0) {
+            glowBand(warning, outerX, innerX, kStrength, innerAlpha);
+        } else {
+            glowBand(warning, innerX, outerX, innerAlpha, kStrength);
+        }
+    };
+    band(fadeFrom, outer, kStrength);
+    band(0, fadeFrom, 0);
 }
 
 /// The bars are `hud::kGaugeLength` long from their outer ends, which the player places.

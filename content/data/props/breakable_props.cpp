@@ -312,6 +312,12 @@ HVZ_RECIPE(breakableProps) {
         out.add(Bank::Common, std::string("object/prop/") + prop.name + ".zfo",
                 modelFile(prop.name, prop.mesh().moved({0, -prop.sink, 0}), {.gloss = 0.3f}));
     out.add(Bank::Common, "object/prop/ti_muloch.zfo", modelFile("ti_muloch", muloch()));
+    // The placement table spells the ruin's pillar without the "h" that the prop's own row has.
+    for (const PropModel& prop : propModels())
+        if (std::string_view(prop.name) == "oso_ty_st5_hashira")
+            out.add(Bank::Common, "object/prop/oso_ty_st5_hasira.zfo",
+                    modelFile("oso_ty_st5_hasira", prop.mesh().moved({0, -prop.sink, 0}),
+                              {.gloss = 0.3f}));
     const std::pair<const char*, Color> coins[] = {
         {"oso_ny_coin_g", kGold}, {"oso_ny_coin_s", kSnow}, {"oso_ny_coin_b", kRust}};
     for (const auto& [name, metal] : coins)

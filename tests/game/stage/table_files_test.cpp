@@ -9,6 +9,7 @@
 #include "game/stage/bank_manager.h"
 #include "tests/support/running_game.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,7 +30,6 @@ const std::set<std::string> kNotYetMade = {
     "dds_stage01.zfo", // the stand-ins for far scenery, asked for by areas with stand-in quads
     "dds_stage02.zfo", //
     "dds_stage05.zfo", //
-    "oso_ty_st5_hasira.zfo", // the prop table's pedestal 137
 };
 
 /// What a file is called in its table, and the source file of the table.
@@ -40,8 +40,29 @@ std::string withoutComments(const std::string& text) {
     return std::regex_replace(text, comment, " ");
 }
 
-/// The whole file names that the game's sources hold in quotes. A name made with a number ("%")
-/// is not one.
+/// A quoted text that the code joins to something before it (a macro's prefix, or "+"), so that it
+/// is only the end of a name: `prefix "run01.oxa"`, `part + "_col.pbo"`.
+bool isNameEnd(const std::string& code, size_t quote) {
+    size_t at = quote;
+    while (at > 0 && std::isspace(static_cast<unsigned char>(code[at - 1]))) {
+        --at;
+    }
+    if (at == 0) {
+        return false;
+    }
+    if (code[at - 1] == '+') {
+        return true;
+    }
+    size_t word = at;
+    while (word > 0 &&
+           (code[word - 1] == '_' || std::isalnum(static_cast<unsigned char>(code[word - 1])))) {
+        --word;
+    }
+    return word < at && code.compare(word, at - word, "return") != 0;
+}
+
+/// The whole file names that the game's sources hold in quotes. A name made with a number ("%"),
+/// or whose beginning the code adds, is not one.
 NamedFiles namedInTables() {
     static const std::regex quoted(R"re("([A-Za-z0-9_./-]+\.(zfo|oxa|pbo|fdr|fdd))")re");
     NamedFiles names;
@@ -56,7 +77,9 @@ NamedFiles namedInTables() {
         text << in.rdbuf();
         const std::string code = withoutComments(text.str());
         for (std::sregex_iterator at(code.begin(), code.end(), quoted), end; at != end; ++at) {
-            names.try_emplace((*at)[1].str(), fs::relative(entry.path(), root).string());
+            if (!isNameEnd(code, static_cast<size_t>(at->position(0)))) {
+                names.try_emplace((*at)[1].str(), fs::relative(entry.path(), root).string());
+            }
         }
     }
     return names;
