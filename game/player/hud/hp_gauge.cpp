@@ -102,7 +102,9 @@ void HpGauge::drainLoss(float life) {
 void HpGauge::placeBars(float life) {
     const float inward = side_ == kSide1P ? 1 : -1;
     const float end = -inward * hud::kGaugeEndX;
-    place(bar_, end, (life - gain_) * kScalePerLife);
+    // A blow while the bar still grows leaves less life than the growth to come: the bar is then
+    // empty, not turned out past its end.
+    place(bar_, end, std::max(life - gain_, 0.0f) * kScalePerLife);
     gain_ = std::max(gain_ - kGrowthPerFrame, 0.0f);
     place(lostBar_, end, inward * kScalePerLife * (gain_ == 0 ? trailing_ : life));
     place(popup_, end + inward * hud::kGaugeLength * kScalePerLife * life, inward);

@@ -86,3 +86,25 @@ TEST(PlayerHud, TheKidnapInstructionComesSixtyOneFramesAfterTheGrabAndTheRelease
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlayerHud, ABlowWhileTheLifeBarGrowsLeavesNothingOutsideItsFrame) {
+    SmallStage stage;
+    stage.start(2);
+    stage.runFrames(61);
+    const float rate = g_GameParam.getPlayerDamageRate();
+    g_pPlayer2->decLife(80 / rate, false);
+    stage.runFrames(100); // the bar is down to 20
+    g_pPlayer2->plusLife(40);
+    stage.runFrames(2); // growing by 40, at 60
+    g_pPlayer2->decLife(30 / rate, false);
+    stage.runFrames(2); // at 30, with more than that still to grow
+    const test::Screenshot shot = stage.draw();
+    shot.savePng(::testing::TempDir() + "player_hud_growing.png");
+    // The gauges' frames end 90 pixels in from the screen's sides, and their names lie beyond.
+    EXPECT_LT(shot.countIn(1275, 30, 1360, 80, isLime), 20);
+    EXPECT_LT(shot.countIn(0, 30, 85, 80, isLime), 20);
+}
+
+} // namespace
