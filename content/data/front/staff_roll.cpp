@@ -18,9 +18,9 @@ namespace {
 /// Frames in which a line crosses the screen from its bottom to its top.
 constexpr int kCrossingFrames = 900;
 constexpr float kLinePitch = 56;
-/// A line comes up from this far above the screen's bottom, clear of the credit count, and fades
-/// in.
-constexpr float kRiseFrom = 84;
+/// A line comes up from this far above the screen's bottom, clear of the credit count and of the
+/// ending scenes' subtitles, and fades in.
+constexpr float kRiseFrom = 150;
 constexpr int kFadeInFrames = 30;
 
 /// A heading, and the lines under it.
