@@ -4,6 +4,7 @@
 #include "content/data/stage1/forest_layout.h"
 #include "content/kit/game_shaders.h"
 #include "content/kit/modelling.h"
+#include "content/kit/scenery/courses.h"
 #include "content/kit/scenery/plants.h"
 #include "content/kit/scenery/stage_set.h"
 #include "content/kit/scenery/terrain.h"
@@ -170,32 +171,13 @@ private:
     /// The crew's jeep drives on the right of the road here, so nothing stands in its way.
     bool hasJeepLane() const { return clearing_ > forest::kClearing; }
 
-    Mesh nearTree() {
-        const uint32_t seed = random_.next();
-        switch (random_.below(5)) {
-        case 0:
-        case 1:
-            return jungleTree(random_.between(110, 170), seed,
-                              random_.pick({kJungle, kLeaf, kOlive}));
-        case 2:
-            return palm(random_.between(60, 90), seed);
-        case 3:
-            return bamboo(random_.between(55, 80), seed);
-        default:
-            return tree(random_.between(70, 100), seed, random_.pick({kLeaf, kJungle}));
-        }
-    }
+    Mesh nearTree() { return kit::nearTree(random_, 110, 170); }
 
     AreaSet& area_;
     const Terrain& land_;
     float clearing_;
     Random random_;
 };
-
-Matrix facing(const Vec3& at, const Vec3& toward) {
-    const Vec3 look = toward - at;
-    return rotation({0, std::atan2(look.x, look.z) * 180 / _sMath::PI, 0}).withTranslation(at);
-}
 
 /// The points where enemies come out of the forest, facing the road, and those from which they
 /// drop out of the canopy.

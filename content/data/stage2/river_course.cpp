@@ -1,4 +1,5 @@
 #include "content/data/stage2/river_layout.h"
+#include "content/kit/scenery/courses.h"
 
 #include <algorithm>
 #include <string_view>
@@ -9,35 +10,9 @@ using namespace kit;
 
 namespace {
 
-constexpr float kStraight = 60;
-constexpr float kStep = 40;
-
 /// Where the jetty's course turns off the bank, and where it comes out over the river.
 constexpr float kJettyTurn = 130;
 constexpr float kJettyOut = 230;
-
-Path bendingCourse(const AreaShape& shape) {
-    std::vector<Vec3> points = {{0, 0, 0}, {0, 0, -kStraight}};
-    const float middle = shape.length - 2 * kStraight;
-    const int steps = std::max(_sMath::toInt(middle / kStep), 2);
-    float heading = 0;
-    Vec3 at = points.back();
-    for (int i = 1; i <= steps; ++i) {
-        const float t = float(i) / float(steps);
-        // The turn is spread over the bend like a half sine, so the curvature never jumps.
-        const float share =
-            shape.turn *
-            (std::cos(_sMath::PI * (t - 1.0f / float(steps))) - std::cos(_sMath::PI * t)) / 2;
-        heading += share + shape.sway * std::sin(2 * _sMath::PI * t) / float(steps) * 4;
-        const float radians = heading * _sMath::PI / 180;
-        const float length = middle / float(steps);
-        at = at + Vec3(-std::sin(radians) * length, 0, -std::cos(radians) * length);
-        points.push_back(at);
-    }
-    const float radians = heading * _sMath::PI / 180;
-    points.push_back(at + Vec3(-std::sin(radians) * kStraight, 0, -std::cos(radians) * kStraight));
-    return Path(points);
-}
 
 /// Along the bank, out along the jetty in an easy S, and on down the middle of the river.
 Path jettyCourse(const AreaShape& shape) {
@@ -61,7 +36,9 @@ Path jettyCourse(const AreaShape& shape) {
 } // namespace
 
 Path courseOf(const AreaShape& shape) {
-    return std::string_view(shape.part) == kJetty ? jettyCourse(shape) : bendingCourse(shape);
+    return std::string_view(shape.part) == kJetty
+               ? jettyCourse(shape)
+               : bendingCourse(shape.length, shape.turn, shape.sway);
 }
 
 Path riverOf(const AreaShape& shape, float overlap) {
