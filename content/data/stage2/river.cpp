@@ -4,6 +4,7 @@
 #include "content/data/stage2/river_layout.h"
 #include "content/kit/game_shaders.h"
 #include "content/kit/modelling.h"
+#include "content/kit/scenery/courses.h"
 #include "content/kit/scenery/plants.h"
 #include "content/kit/scenery/stage_set.h"
 #include "content/kit/scenery/terrain.h"
@@ -191,11 +192,6 @@ public:
         }
     }
 
-    static Matrix facing(const Vec3& at, const Vec3& toward) {
-        const Vec3 look = toward - at;
-        return rotation({0, std::atan2(look.x, look.z) * 180 / _sMath::PI, 0}).withTranslation(at);
-    }
-
 private:
     void add(const Mesh& mesh) {
         if (!mesh.vertices.empty()) {
@@ -203,21 +199,7 @@ private:
         }
     }
 
-    Mesh nearTree() {
-        const uint32_t seed = random_.next();
-        switch (random_.below(5)) {
-        case 0:
-        case 1:
-            return jungleTree(random_.between(100, 160), seed,
-                              random_.pick({kJungle, kLeaf, kOlive}));
-        case 2:
-            return palm(random_.between(60, 90), seed);
-        case 3:
-            return bamboo(random_.between(55, 80), seed);
-        default:
-            return tree(random_.between(70, 100), seed, random_.pick({kLeaf, kJungle}));
-        }
-    }
+    Mesh nearTree() { return kit::nearTree(random_, 100, 160); }
 
     AreaSet& area_;
     const AreaShape& shape_;
@@ -249,9 +231,11 @@ void jetty(AreaSet& area, const Path& course) {
 }
 
 /// The raft on which the frogs gather, as it lies at rest: the area floats it, with its logs in
-/// the water.
+/// the water. From the boat it reads by the log ends, the lashing beams and the thatched hut.
 void raft(AreaSet& area) {
-    constexpr float kRaftLogs = -4;
+    // The raft floats with its logs half under the pool; the deck and the hut stand clear of it.
+    constexpr float kRaftLogs = 7;
+    constexpr float kDeck = kRaftLogs + 3.7f;
     const Matrix rest = rotation({0, -7.2f, 0}).withTranslation({17, -24, -359});
     Mesh logs;
     for (int i = 0; i < 13; ++i) {
@@ -259,14 +243,34 @@ void raft(AreaSet& area) {
         logs +=
             limb({x, kRaftLogs, 72}, {x, kRaftLogs, -72}, 3.8f, 3.6f, i % 2 == 0 ? kWood : kBark);
     }
-    Mesh deck = box({100, 1, 146}, kWood).moved({0, kRaftLogs + 3.2f, 0});
-    Mesh hut = box({24, 14, 20}, kBark).moved({0, kRaftLogs + 11, -40}) +
-               box({30, 2, 26}, kStraw).turned({0, 0, 8}).moved({0, kRaftLogs + 19, -40});
+    Mesh deck = box({100, 1, 140}, kWood).moved({0, kDeck - 0.5f, 0});
+    Mesh beams;
+    for (const float z : {-64.0f, 0.0f, 64.0f}) {
+        beams += box({108, 2.4f, 5}, kBark).moved({0, kDeck + 0.6f, z});
+    }
+    // A plank hut with a dark doorway toward the boat, under a steep roof of thatch.
+    constexpr float kHutZ = -28;
+    constexpr float kWalls = 16;
+    Mesh hut = box({30, kWalls, 24}, kBark).moved({0, kDeck + kWalls / 2, kHutZ});
+    for (const float x : {-15.5f, 15.5f}) {
+        for (const float z : {kHutZ - 12.5f, kHutZ + 12.5f}) {
+            hut += box({2.2f, kWalls + 1, 2.2f}, kWood).moved({x, kDeck + kWalls / 2, z});
+        }
+    }
+    hut += box({9, 11, 0.8f}, kCharcoal).moved({0, kDeck + 5.5f, kHutZ + 12.2f});
+    hut += box({0.8f, 5, 7}, kCharcoal).moved({-15.2f, kDeck + 9, kHutZ});
+    Mesh roof;
+    for (const float side : {-1.0f, 1.0f}) {
+        roof += box({22, 1.6f, 32}, kStraw)
+                    .turned({0, 0, side * -32})
+                    .moved({side * 9.2f, kDeck + kWalls + 5.6f, kHutZ});
+    }
     // A pole with a bright pennant marks the raft from far up the reach.
-    const Mesh pole = limb({-40, kRaftLogs + 3, 60}, {-40, kRaftLogs + 48, 60}, 1.2f, 0.9f, kBark);
-    const Mesh pennant = box({1, 8, 16}, kScarlet).moved({-40, kRaftLogs + 43, 52});
-    const Mesh all =
-        (logs + deck.shaded() + hut.shaded() + pole + pennant.shaded()).transformed(rest);
+    const Mesh pole = cylinder(1.2f, 50, kBark, 6).moved({-40, kDeck, 56});
+    const Mesh pennant = box({1, 8, 16}, kScarlet).moved({-40, kDeck + 45, 48});
+    const Mesh all = (logs + deck.shaded() + beams.shaded() + hut.shaded() + roof.shaded() + pole +
+                      pennant.shaded())
+                         .transformed(rest);
     area.model(all, {.shader = shader::kGround})
         .land(deck.transformed(rest), colli::kLand | colli::kBlock);
 }

@@ -188,10 +188,14 @@ void describeStage2(StageBuilder& stage) {
         waterSpiders(s, kEnemySpiderWaterA, 3, 20);
         s.at(65).speed(kDrift, 60);
         standAndFight(s, 6);
-        waterSpiders(s, kEnemySpiderWaterB, 1, -25, 0, -90);
-        waterSpiders(s, kEnemySpiderWaterB, 1, 25, 0, -110);
-        s.lookAtEnemies(4);
-        standAndFight(s, 12).speed(kCruise, 60);
+        // The boat stops, and the larger spiders walk across the water to it one after the other;
+        // each is waited for until it is shot.
+        s.stop(60);
+        for (const float side : {-25.0f, 25.0f}) {
+            waterSpiders(s, kEnemySpiderWaterB, 1, side, 0, -100);
+            s.lookAtEnemies(4).waitUntilCleared({.kind = kEnemySpiderWaterB, .atMostSeconds = 15});
+        }
+        standAndFight(s, 6).speed(kCruise, 60);
     }
     // The reeds again: leeches climb aboard from astern.
     {
@@ -270,9 +274,10 @@ void describeStage2(StageBuilder& stage) {
         frogs(reach, 3, 8);
         Script raft = script(kFloatingArea);
         raft.ride(kRideBoat).progress(90).object({kObjFloatingStage, kFloatingStageCreate});
-        raft.at(72).stop(60).bossMusic().attackLimit(2, 2);
-        raft.directAndWait(kEntryFrogBossBegins, 8);
+        raft.at(40).stop(60).bossMusic().attackLimit(2, 2);
+        // The first of the brood leaps off the raft as the players look round for the great frog.
         frogs(raft, 3, 6, 1);
+        raft.directAndWait(kEntryFrogBossBegins, 8);
         waterBugs(raft, 1, 30, 1);
         standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossTalk);
         frogs(raft, 3, 7, 1);
