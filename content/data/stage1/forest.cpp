@@ -186,14 +186,11 @@ void enemyPoints(AreaSet& area, const ForestBuilder& forest, const Path& course)
     int label = 1;
     for (float percent : {20.0f, 45.0f, 70.0f, 95.0f}) {
         const float along = length * percent / 100;
-        // Each row is named by how far along it lies, so that a wave can come out of the row
-        // ahead of the ride; it has a place for every spider of the largest wave.
-        char place = 'a';
         for (const float side : {1.0f, -1.0f}) {
-            for (const float out : {26.0f, 35.0f, 44.0f}) {
+            for (const float out : {26.0f, 44.0f}) {
                 const Vec3 at = forest.spot({along + out * 0.5f, side * out});
                 char name[32];
-                std::snprintf(name, sizeof name, "nrm__jungle%02d%c", int(percent), place++);
+                std::snprintf(name, sizeof name, "nrm__jungle%02d", label++);
                 area.point(name, facing(at, course.at(along)));
             }
         }

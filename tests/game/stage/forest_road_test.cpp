@@ -1,6 +1,8 @@
 #include "game/core/console.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
+#include "game/enemy/enemy_base.h"
+#include "game/enemy/enemy_manager.h"
 #include "game/player/auto_player.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
@@ -8,6 +10,7 @@
 #include "game/stage/stages/stage1/forest_areas.h"
 #include "tests/support/running_game.h"
 
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -19,6 +22,8 @@ using testing::IsEmpty;
 /// The jeep sits on its wheels, a little above the track, and its springs move it a little.
 constexpr float kMostHeightOffCourse = 8;
 constexpr int kMostFrames = 6 * 60 * 60;
+/// The two largest waves together.
+constexpr int kMostSpidersAlive = 10;
 
 /// Plays the forest road with one player, whom the game's own demonstration player steers.
 class ForestRoad : public testing::Test {
@@ -85,6 +90,45 @@ TEST_F(ForestRoad, TheJeepRidesTheWholeRoadOnTheLandToTheEndOfTheStage) {
     EXPECT_LT(worstHeight, kMostHeightOffCourse) << "in " << worstArea;
     EXPECT_THAT(g_dbgConsole.getErrors(), IsEmpty());
     EXPECT_THAT(g_dbgConsole.getMissingFiles(), IsEmpty());
+}
+
+// Each wave of spiders comes out ahead of the jeep, where the players look; and those that it
+// leaves behind do not follow it to gather where it stops.
+TEST_F(ForestRoad, SpidersComeFromAheadAndThoseLeftBehindDoNotGather) {
+    // A spider is placed a few frames after it joins the enemies, and judged then.
+    constexpr int kPlacedFrames = 30;
+    std::map<int32_t, int> met;
+    int behind = 0;
+    int mostAlive = 0;
+    int mostAliveFrame = 0;
+    const auto isOver = [] { return g_Progress.phase != GamePhase::Stage; };
+    for (int frame = 0; frame < kMostFrames && !isOver(); ++frame) {
+        ASSERT_TRUE(play());
+        if (!g_pVehicle || g_pVehicle->getKind() != kRideJeep) {
+            continue;
+        }
+        const _sVector3d ahead = g_pVehicle->getVelocity();
+        int alive = 0;
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (enemy->getKind() != kEnemySpider || enemy->isDead()) {
+                continue;
+            }
+            ++alive;
+            const int age = frame - met.try_emplace(enemy->getID(), frame).first->second;
+            if (age == kPlacedFrames &&
+                dot(enemy->getPosition() - g_pVehicle->getPos(), ahead) < 0) {
+                ++behind;
+            }
+        }
+        if (alive > mostAlive) {
+            mostAlive = alive;
+            mostAliveFrame = frame;
+        }
+    }
+    ASSERT_TRUE(isOver());
+    EXPECT_GT(met.size(), 40u);
+    EXPECT_EQ(behind, 0) << "of " << met.size() << " spiders";
+    EXPECT_LE(mostAlive, kMostSpidersAlive) << "at frame " << mostAliveFrame;
 }
 
 } // namespace

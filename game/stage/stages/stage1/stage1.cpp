@@ -9,7 +9,6 @@
 #include "game/stage/stages/stage1/forest_areas.h"
 #include "game/stage/stages/stages.h"
 
-#include <string>
 #include <vector>
 
 using namespace forest;
@@ -57,20 +56,18 @@ constexpr _sVector3d kAcrossTheGorge = {0, -60, -780};
 // Where enemies come from: the undergrowth beside the road, and the canopy above it.
 constexpr char kCanopy[] = "canopy";
 
-/// The rows of undergrowth along each area, by how far along it they lie.
-enum class Row { At20 = 20, At45 = 45, At70 = 70 };
-
 /// The spiders' command that sends away those that are out of view.
 constexpr int32_t kSpidersOutOfViewLeave = 7;
+/// Where a wave of spiders comes: abreast on the road, this far ahead of the jeep.
+constexpr _sVector3d kSpidersAhead = {0, 0, -170};
 
-/// Spiders come out of the undergrowth of the row ahead of the ride. A wave sent from any row
-/// nearby would also come from behind, out of view. The ride outruns spiders, and those left
-/// behind out of view would follow it unseen and gather wherever it stops at last; so they are
-/// sent away when the next wave comes.
-Script& spiders(Script& script, int32_t count, Row row, int32_t group = 0) {
+/// Spiders come ahead of the ride, where the players look; out of the undergrowth nearby they
+/// would as often come from behind, out of view. The ride outruns spiders, and those left behind
+/// out of view would follow it unseen and gather wherever it stops at last; so they are sent away
+/// when the next wave comes.
+Script& spiders(Script& script, int32_t count, int32_t group = 0) {
     return script.enemyCommand(kEnemySpider, kSpidersOutOfViewLeave)
-        .spawn({.kind = kEnemySpider, .count = count, .group = group},
-               "jungle" + std::to_string(int(row)));
+        .spawn({.kind = kEnemySpider, .count = count, .offset = kSpidersAhead, .group = group});
 }
 
 /// The flies gather into a swarm above the road, circle in front of the players and then dive at
@@ -134,22 +131,22 @@ void describeStage1(StageBuilder& stage) {
     {
         Script s = script(1);
         s.progress(5).at(8).direct(kEntryFirstSpiders);
-        spiders(s, 3, Row::At20);
+        spiders(s, 3);
         s.at(35).stop(45);
-        spiders(s, 2, Row::At45).direct(kEntrySpiderOnTheWindow);
+        spiders(s, 2).direct(kEntrySpiderOnTheWindow);
         standAndFight(s, 6).direct(kEntryAfterTheAmbush).speed(kCruise);
     }
     // The loop: the jeep goes round until the spiders are down.
     {
         Script north = script(2);
         north.progress(12).at(10);
-        spiders(north, 4, Row::At20);
+        spiders(north, 4);
         north.at(55);
-        spiders(north, 2, Row::At70);
+        spiders(north, 2);
         Script bend = script(3);
         crew(bend, kSceneGunnerPair, 8);
         bend.at(20);
-        spiders(bend, 3, Row::At45);
+        spiders(bend, 3);
         script(4).loopUntilCleared(1);
     }
     // The glades: a buzzing, and the horseflies come down from the canopy.
@@ -163,7 +160,7 @@ void describeStage1(StageBuilder& stage) {
         standAndFight(glade, 6).speed(kCruise);
         Script thicket = script(7);
         thicket.progress(35).at(10);
-        spiders(thicket, 3, Row::At20);
+        spiders(thicket, 3);
         thicket.at(40);
         horseflies(thicket, 2);
     }
@@ -173,7 +170,7 @@ void describeStage1(StageBuilder& stage) {
         s.at(10).direct(kEntryCrewInTrouble);
         crew(s, kSceneGunnerAndInsect, 12);
         s.at(30).direct(kEntryBrake).speed(kSlow, 30);
-        spiders(s, 3, Row::At45);
+        spiders(s, 3);
         standAndFight(s, 7).speed(kCruise);
     }
     // The crew's own jeep comes up from behind, picks up its people and drives beside the ride.
@@ -187,7 +184,7 @@ void describeStage1(StageBuilder& stage) {
         s.passing(0);
         jeep(s, kJeepFightWithAlly);
         s.at(0).progress(45).at(30);
-        spiders(s, 3, Row::At45);
+        spiders(s, 3);
         Script flies = script(10);
         flies.at(50);
         horseflies(flies, 3);
@@ -214,11 +211,11 @@ void describeStage1(StageBuilder& stage) {
         on.at(20);
         horseflies(on, 3);
         on.at(50);
-        spiders(on, 4, Row::At70);
+        spiders(on, 4);
         Script thicket = script(14);
         thicket.progress(65);
         jeep(thicket, kJeepRemove);
-        spiders(thicket, 3, Row::At20);
+        spiders(thicket, 3);
         thicket.at(50);
         horseflies(thicket, 2);
     }
@@ -234,17 +231,17 @@ void describeStage1(StageBuilder& stage) {
     {
         Script s = script(17);
         s.progress(75).at(10);
-        spiders(s, 4, Row::At20);
+        spiders(s, 4);
         s.at(50);
         horseflies(s, 3);
         Script bend = script(18);
         bend.at(20).speed(kSlow, 50);
-        spiders(bend, 2, Row::At45);
+        spiders(bend, 2);
         horseflies(bend, 2);
         standAndFight(bend, 6).speed(kCruise);
         Script rise = script(19);
         rise.at(20);
-        spiders(rise, 5, Row::At45);
+        spiders(rise, 5);
         Script fall = script(20);
         fall.progress(85).at(30);
         horseflies(fall, 4);
@@ -254,15 +251,15 @@ void describeStage1(StageBuilder& stage) {
     {
         Script rises = script(21);
         rises.at(20).direct(kEntrySpiderBossRises).bossMusic().attackLimit(5, 5);
-        spiders(rises, 4, Row::At45, 1);
+        spiders(rises, 4, 1);
         Script brood = script(22);
         brood.at(10).directAndWait(kEntrySpiderBossBegins, 2);
         horseflies(brood, 4, 1);
         brood.at(50).direct(kEntrySpiderBossHint);
-        spiders(brood, 5, Row::At70, 1);
+        spiders(brood, 5, 1);
         Script swarm = script(23);
         swarm.progress(92).at(20);
-        spiders(swarm, 4, Row::At45, 1);
+        spiders(swarm, 4, 1);
         horseflies(swarm, 3, 1);
         Script escape = script(24);
         // Across the gorge lies more forest: the landing's, far below the crags.
@@ -272,10 +269,10 @@ void describeStage1(StageBuilder& stage) {
         jeep(escape, kJeepSubMode, kJeepEscapeEnds);
         Script cliff = script(25);
         cliff.progress(97).at(40).stop(60);
-        spiders(cliff, 5, Row::At70, 1);
+        spiders(cliff, 5, 1);
         horseflies(cliff, 3, 1);
         standAndFight(cliff, kBroodSeconds).direct(kEntrySpiderBossWounded);
-        spiders(cliff, 5, Row::At70, 1);
+        spiders(cliff, 5, 1);
         horseflies(cliff, 2, 1);
         standAndFight(cliff, kBroodSeconds).directAndWait(kEntrySpiderBossFalls, 2);
         cliff.directAndWait(kEntrySpiderBossCharges, 8).waitForCutScenes();
