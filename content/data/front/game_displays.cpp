@@ -16,12 +16,15 @@ namespace {
 constexpr float kBarLength = -2 * kLifeBarLeft;
 constexpr float kBarHeight = 18;
 constexpr float kSightSize = 88.32f; // as the game scales it
+/// The game sets the meter at the top of the screen, where the players' gauges and scores lie; it
+/// is drawn this far lower, clear of them.
+constexpr float kBelowPlayers = -61;
 
 /// The meter's bar and trail are stretched from their left end by the game.
 void lifeBar(fx::EffectFile& file, int32_t trunk, Color color, int32_t order) {
     fx::Layer bar = file.screen(static_cast<uint32_t>(trunk));
     bar.order(order);
-    bar.rectangle({kBarLength, kBarHeight}, color).at(kBarLength / 2, 0);
+    bar.rectangle({kBarLength, kBarHeight}, color).at(kBarLength / 2, kBelowPlayers);
 }
 
 /// A wound across the screen's middle; the game moves and turns it.
@@ -37,7 +40,7 @@ HVZ_GAME_DISPLAYS(bridge) {
     fx::Layer frame = file.screen(kLifeFrame);
     frame.order(1);
     frame.panel({kBarLength + 16, kBarHeight + 14}, {.top = kInk, .rim = kGold, .rimWidth = 3}, 6)
-        .at(0, kLifeBarY);
+        .at(0, kLifeBarY + kBelowPlayers);
     lifeBar(file, kLifeTrail, kOrange, 2);
     lifeBar(file, kLifeBar, kScarlet, 3);
 

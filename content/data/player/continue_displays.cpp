@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::array<Color, 2> kPlayerColor = {kSky, kScarlet};
 constexpr std::array<float, 2> kOutward = {-1, 1};
+/// Of the text that belongs to one player's half of the screen.
+constexpr float kHalfWidth = 600;
 
 /// A whole count of the countdown lasts so many units; the count shown is the units left over 60,
 /// from 10 down.
@@ -192,8 +194,12 @@ void kidnapInstructions(content::Output& out) {
             const float x = kOutward[side] * 340;
             fx::Layer held = file.screen(uint32_t(hud::kKidnapped[side]), 180);
             held.order(7);
+            // Narrowed to its player's half of the screen, inside the edge.
             held.text(isHome ? "HELP! SHOOT IT OFF ME!" : "YOU ARE CAUGHT! HANG ON!",
-                      {.font = fx::Font::Large44, .color = kPlayerColor[side]})
+                      {.font = fx::Font::Large44,
+                       .color = kPlayerColor[side],
+                       .box = {kHalfWidth, 80},
+                       .fit = true})
                 .at(x, -160)
                 .blink(30);
             fx::Layer freed = file.screen(uint32_t(hud::kReleased[side]), 90);

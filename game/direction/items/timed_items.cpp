@@ -10,6 +10,9 @@
 #include "game/sound/voices.h"
 #include "game/stage/bank_manager.h"
 
+#include <algorithm>
+#include <vector>
+
 void TDirectionSound::initSubtitle(const char* name, float duration, float delay) {
     schedule(duration, delay);
     fileName_ = name ? name : "";
@@ -108,10 +111,30 @@ void TDirectionFandrell::initSubtitle(const char* name, float duration, float de
     line_ = line;
 }
 
+int32_t TDirectionFandrell::freeRow() const {
+    std::vector<bool> taken;
+    for (const TDirection* item = s_pLast; item; item = item->older()) {
+        const auto* other = dynamic_cast<const TDirectionFandrell*>(item);
+        if (other && other != this && other->row_ >= 0 && other->dataName_ == dataName_) {
+            taken.resize(std::max(taken.size(), size_t(other->row_) + 1));
+            taken[size_t(other->row_)] = true;
+        }
+    }
+    return int32_t(std::find(taken.begin(), taken.end(), false) - taken.begin());
+}
+
 void TDirectionFandrell::calc() {
-    if (isReady() && !effect_ && !dataName_.empty()) {
-        const int32_t trunk = acpSystem::isHomeRegion() ? line_ : line_ + kSubtitleLineCount;
-        effect_ = OwnedEffect(bankEffect(dataName_.c_str()), trunk);
+    if (!isReady() || effect_ || dataName_.empty()) {
+        return;
+    }
+    // Only the subtitle file's lines share one place on the screen.
+    if (row_ < 0) {
+        row_ = dataName_ == kSubtitleFile ? freeRow() : 0;
+    }
+    const int32_t trunk = acpSystem::isHomeRegion() ? line_ : line_ + kSubtitleLineCount;
+    effect_ = OwnedEffect(bankEffect(dataName_.c_str()), trunk);
+    if (row_ > 0) {
+        effect_.setMatrix(_sMatrix34::fromTranslation({0, float(row_) * kRowHeight, 0}));
     }
 }
 

@@ -101,11 +101,21 @@ public:
 
     const std::string& dataName() const { return dataName_; }
     int32_t line() const { return line_; }
+    /// A subtitle that starts while others show is drawn a row above them: 0 for the usual place,
+    /// -1 before it starts.
+    int32_t row() const { return row_; }
+
+    /// Between the rows of subtitles, in pixels.
+    static constexpr float kRowHeight = 46;
 
 private:
+    /// The lowest row that no other live subtitle holds.
+    int32_t freeRow() const;
+
     OwnedEffect effect_;
     std::string dataName_;
     int32_t line_ = 0;
+    int32_t row_ = -1;
 };
 
 /// Calls a function, even when the scene that asked for it has been skipped.

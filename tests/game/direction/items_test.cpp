@@ -170,4 +170,20 @@ TEST_F(DirectionItems, AVoiceWithoutANameOnlyTakesItsTime) {
     EXPECT_EQ(TDirection::s_pLast, nullptr);
 }
 
+TEST_F(DirectionItems, SubtitlesThatShowAtOnceTakeRowsAndARowIsFreedWithItsLine) {
+    auto* first = new TDirectionFandrell(kSubtitleFile, 0.5f, 0, 3);
+    auto* second = new TDirectionFandrell(kSubtitleFile, 2, 0.1f, 4);
+    auto* other = new TDirectionFandrell("telop.fdr", 2, 0, 1); // another file keeps its place
+    EXPECT_EQ(second->row(), -1);
+    step(10);
+    EXPECT_EQ(first->row(), 0);
+    EXPECT_EQ(second->row(), 1);
+    EXPECT_EQ(other->row(), 0);
+    step(40); // the first line has ended
+    auto* third = new TDirectionFandrell(kSubtitleFile, 1, 0, 5);
+    step();
+    EXPECT_EQ(third->row(), 0);
+    EXPECT_EQ(second->row(), 1);
+}
+
 } // namespace

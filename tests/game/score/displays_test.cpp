@@ -17,7 +17,8 @@ constexpr _sColor8 kTrailOrange{0xF9, 0x8A, 0x1F, 0xFF};
 
 /// Bar pixels along the meter's middle line, between two window columns.
 int countAlongMeter(const Screenshot& shot, _sColor8 color, int from, int to) {
-    constexpr int kMeterRow = 384 - 313;
+    // Set at the top of the screen and drawn lower, under the players' gauges and scores.
+    constexpr int kMeterRow = 384 - 252;
     int found = 0;
     for (int x = from; x < to; ++x) {
         const _sColor8 pixel = shot.at(x, kMeterRow);
