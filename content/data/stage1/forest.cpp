@@ -143,8 +143,9 @@ public:
                         random_.between(0, 360));
         }
         // Lianas hang from the branches over the road.
-        for (int i = 0; i < count / 2; ++i) {
-            const float along = (float(i) + 0.5f) * length / float(count / 2);
+        const int lianas = count / 2;
+        for (int i = 0; i < lianas; ++i) {
+            const float along = (float(i) + 0.5f) * length / float(lianas);
             const float side = random_.chance(0.5f) ? 1.0f : -1.0f;
             area_.place(kPlaceVine, spot({along, side * random_.between(18, 28)}) + Vec3(0, 45, 0),
                         random_.between(0, 360));

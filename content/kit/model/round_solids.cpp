@@ -55,7 +55,8 @@ Mesh surface(int columns, int rows, const std::function<Vec3(float, float)>& poi
     };
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const size_t below = size_t(row * (columns + 1) + column);
+            const int corner = row * (columns + 1) + column;
+            const size_t below = size_t(corner);
             const size_t above = below + size_t(columns) + 1;
             add(below, below + 1, above + 1);
             add(below, above + 1, above);

@@ -142,7 +142,9 @@ TEST_F(TableFiles, AreAllInTheBanks) {
         if (kNotYetMade.contains(name)) {
             EXPECT_FALSE(isMade) << name << " is made: take it off the files not yet made";
         } else if (!isMade) {
-            missing.push_back(name + " (" + source + ")");
+            std::string entry(name);
+            entry.append(" (").append(source).append(")");
+            missing.push_back(entry);
         }
     }
     EXPECT_THAT(missing, IsEmpty());

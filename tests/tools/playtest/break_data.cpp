@@ -40,8 +40,9 @@ bool list(const fs::path& root) {
             return false;
         }
         archive.createFileList();
+        const std::string prefix = relative + " ";
         for (const std::string& path : archive.getFileList()) {
-            lines.push_back(relative + " " + path);
+            lines.push_back(prefix + path);
         }
     }
     std::sort(lines.begin(), lines.end());

@@ -106,6 +106,7 @@ void describeStage1(StageBuilder& stage) {
     stage.preloadAll(kPreloadFirstDemo + 5, {"stage1:"});
 
     std::vector<AreaBuilder> areas;
+    areas.reserve(std::size(kParts));
     for (const char* part : kParts) {
         areas.push_back(stage.area(part).castsShadows());
     }

@@ -122,6 +122,7 @@ void describeStage2(StageBuilder& stage) {
     stage.preloadAll(kPreloadFirstDemo + 2, {"stage2:"});
 
     std::vector<AreaBuilder> areas;
+    areas.reserve(std::size(kParts));
     for (const char* part : kParts) {
         areas.push_back(stage.area(part).castsShadows());
     }

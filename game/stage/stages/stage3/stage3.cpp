@@ -163,6 +163,7 @@ void describeStage3(StageBuilder& stage) {
     stage.preloadAll(kPreloadFirstDemo + 4, {"stage3:"});
 
     std::vector<AreaBuilder> areas;
+    areas.reserve(std::size(kParts));
     for (const char* part : kParts) {
         areas.push_back(stage.area(part));
     }

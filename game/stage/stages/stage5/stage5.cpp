@@ -142,6 +142,7 @@ void describeStage5(StageBuilder& stage) {
     }
 
     std::vector<AreaBuilder> areas;
+    areas.reserve(std::size(kParts));
     for (const char* part : kParts) {
         areas.push_back(stage.area(part).castsShadows());
     }
