@@ -12,6 +12,16 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#ifndef __has_feature
+#define __has_feature(feature) 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) ||                               \
+    __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+// Every sanitizer runtime has it; not every compiler ships the header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#define HVZ_SANITIZER_ALLOCATOR 1
+#endif
+
 namespace playtest {
 namespace {
 
@@ -61,13 +71,17 @@ double residentMegabytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-} // namespace
-
-bool Holdings::sameCountsAs(const Holdings& other) const {
-    return tasks == other.tasks && handles == other.handles && effectSlots == other.effectSlots &&
-           soundHandles == other.soundHandles && glObjects == other.glObjects &&
-           databaseSlots == other.databaseSlots;
+/// A sanitizer replaces the allocator, and then only it knows what is taken.
+size_t allocatedBytes() {
+#ifdef HVZ_SANITIZER_ALLOCATOR
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
 }
+
+} // namespace
 
 std::string Holdings::json() const {
     char text[320];
@@ -90,8 +104,7 @@ Holdings Holdings::now(size_t ownBytes) {
     held.glObjects = countGlObjects();
     held.databaseSlots = countDatabases();
     held.residentMb = residentMegabytes();
-    const struct mallinfo2 heap = mallinfo2();
-    held.heapMb = (double(heap.uordblks + heap.hblkhd) - double(ownBytes)) / (1024.0 * 1024.0);
+    held.heapMb = (double(allocatedBytes()) - double(ownBytes)) / (1024.0 * 1024.0);
     return held;
 }
 

@@ -18,8 +18,6 @@ struct Holdings {
     double residentMb = 0;     ///< Resident memory now.
     double heapMb = 0;         ///< Taken from the allocator now, less the playtest's own record.
 
-    /// Everything but the memory, which may move a little from game to game.
-    bool sameCountsAs(const Holdings& other) const;
     std::string json() const;
 
     /// `ownBytes` are what the playtest itself holds on the heap, which grows with every frame.
