@@ -4,6 +4,9 @@
 #include "game/core/stage_select.h"
 #include "game/direction/action_sequence.h"
 #include "game/direction/prompt/prompt_types.h"
+#include "game/enemy/enemy_base.h"
+#include "game/enemy/enemy_manager.h"
+#include "game/enemy/enemy_view.h"
 #include "game/player/player.h"
 #include "game/score/ranking/letter_grid.h"
 #include "platform/cabinet/scripted_cabinet.h"
@@ -24,6 +27,23 @@ constexpr int64_t kFramesPerKey = 24;
 constexpr int64_t kShotFrame = 16;
 /// The keys fly in before they can be taken.
 constexpr int64_t kKeysArriveFrames = 90;
+
+/// Where on the screen the plant shows an arm's sight, if it shows one. The arms sway and each
+/// sight lasts only a short while, so the aim bot keeps its sight on the arm and fires until it
+/// falls.
+std::optional<_sVector2d> plantSightOnScreen() {
+    for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+        const EnemyKind kind = enemy->getKind();
+        _sVector3d marker;
+        if (enemy->isAlive() && kind >= kEnemyBossPlant && kind <= kEnemyPlantFlowerS &&
+            enemy->debug_get_sight_pos(marker)) {
+            _sVector3d projected;
+            EnemyView::getProject(&projected, &marker);
+            return _sVector2d{projected.x, projected.y};
+        }
+    }
+    return std::nullopt;
+}
 
 bool isAttract() {
     const GamePhase phase = g_Progress.phase;
@@ -128,6 +148,12 @@ void Bot::play(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand) {
     }
     hand.triggerHeld = controls.trigger;
     hand.startHeld = controls.start;
+    const std::optional<_sVector2d> armSight =
+        options_.bot == BotKind::Aim && player->canShoot() ? plantSightOnScreen() : std::nullopt;
+    if (armSight) {
+        hand.sight = *armSight;
+        hand.triggerHeld = true;
+    }
 }
 
 void Bot::chooseStage(platform::ScriptedCabinet&, int32_t, Hand& hand) {
