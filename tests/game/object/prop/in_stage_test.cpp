@@ -146,10 +146,14 @@ TEST_F(PropsInPlay, OnItsRouteTheJeepBoardsItsCrewAndThenChasesTheRide) {
     EXPECT_TRUE(driver->aiMode == TObjAiAM::AIMODE_ACT05 ||
                 driver->requestedAIMode == TObjAiAM::AIMODE_ACT05);
 
-    // A second set-up ends the first jeep and takes its place.
+    // A second set-up ends the first jeep and takes its place. The new one may be built where the
+    // old one lay, so they are told apart by their handles.
+    const TaskHandle first = jeep->getTaskId();
     new_VehicleAlly_1stBoss();
-    ASSERT_NE(TVehicleAlly::m_pVehicleAlly, jeep);
+    EXPECT_EQ(_sIdManager::get(first), nullptr);
     jeep = TVehicleAlly::m_pVehicleAlly;
+    ASSERT_NE(jeep, nullptr);
+    ASSERT_NE(jeep->getTaskId(), first);
     EXPECT_EQ(jeep->mPosWOld, jeep->mPosW);
     ASSERT_TRUE(runUntil([&] { return jeep->bEscSt1Boss; }, int(8.5f * 60)));
     EXPECT_TRUE(TVehicleAlly::getAdvance());
