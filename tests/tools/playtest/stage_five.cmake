@@ -7,30 +7,9 @@ cmake_minimum_required(VERSION 3.25)
 
 set(shots ${CMAKE_CURRENT_BINARY_DIR}/stage_five_shots)
 
-function(play result)
-    file(REMOVE_RECURSE ${shots})
-    # A sample of the frames is drawn, to find GL errors without drawing them all.
-    execute_process(COMMAND ${PLAYTEST} --stage 5 --shots ${shots} --every 1200 ${ARGN}
-                    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
-    file(REMOVE_RECURSE ${shots})
-    string(STRIP "${output}" output)
-    string(REGEX REPLACE "^.*\n" "" report "${output}")
-    string(JSON ended ERROR_VARIABLE error GET "${report}" ended)
-    if(error)
-        message(FATAL_ERROR "hvzplaytest ${ARGN} ended with ${status} and no report:\n${errors}")
-    endif()
-    foreach(count console_errors missing_files gl_errors)
-        string(JSON value GET "${report}" ${count})
-        if(NOT value EQUAL 0)
-            message(FATAL_ERROR "hvzplaytest ${ARGN}: ${count} is ${value}\n${errors}\n${report}")
-        endif()
-    endforeach()
-    # Any error of the run also ends it with status 1, and so may a sanitizer's report.
-    if(NOT status EQUAL 0 OR errors MATCHES "Sanitizer|runtime error:")
-        message(FATAL_ERROR "hvzplaytest ${ARGN} ended with ${status}:\n${errors}\n${report}")
-    endif()
-    set(${result} "${report}" PARENT_SCOPE)
-endfunction()
+set(play_options --stage 5)
+set(play_every 1200)
+include(${CMAKE_CURRENT_LIST_DIR}/playtest.cmake)
 
 # The spiders and the fleas come at every run; the river's frogs and water bugs surface as the
 # players pass, and at least one run shoots some of each.
