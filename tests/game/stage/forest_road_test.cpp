@@ -9,6 +9,7 @@
 #include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage1/forest_areas.h"
 #include "tests/support/running_game.h"
+#include "tests/support/steered_player.h"
 
 #include <map>
 #include <set>
@@ -37,25 +38,10 @@ protected:
     }
 
     /// One frame, with the player aiming and firing as the demonstration does.
-    bool play() {
-        acpPlayer* player = playerOf(0);
-        const bool mayShoot = player != nullptr && player->isInPlay() && player->canShoot();
-        const AutoPlayer::Controls controls = autoPlayer.run(0, mayShoot, sight);
-        game.cabinet.aim(0, sight.x, sight.y);
-        game.cabinet.setTrigger(0, controls.trigger);
-        game.cabinet.setStart(0, controls.start && !startHeld);
-        startHeld = controls.start && !startHeld;
-        if (player != nullptr && player->getStatus() == kPlayerContinue) {
-            game.cabinet.insertCoin();
-            game.cabinet.setStart(0, true);
-        }
-        return game.runFrames(1);
-    }
+    bool play() { return steered.play(); }
 
     test::RunningGame game;
-    AutoPlayer autoPlayer;
-    _sVector2d sight{680, 384};
-    bool startHeld = false;
+    test::SteeredPlayer steered{game};
 };
 
 // The jeep follows the whole winding road, through the loop and the move back to the origin, on

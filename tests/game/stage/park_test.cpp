@@ -8,6 +8,7 @@
 #include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage5/park_areas.h"
 #include "tests/support/running_game.h"
+#include "tests/support/steered_player.h"
 
 #include <set>
 
@@ -33,25 +34,10 @@ protected:
     }
 
     /// One frame, with the player aiming and firing as the demonstration does.
-    bool play() {
-        acpPlayer* player = playerOf(0);
-        const bool mayShoot = player != nullptr && player->isInPlay() && player->canShoot();
-        const AutoPlayer::Controls controls = autoPlayer.run(0, mayShoot, sight);
-        game.cabinet.aim(0, sight.x, sight.y);
-        game.cabinet.setTrigger(0, controls.trigger);
-        game.cabinet.setStart(0, controls.start && !startHeld);
-        startHeld = controls.start && !startHeld;
-        if (player != nullptr && player->getStatus() == kPlayerContinue) {
-            game.cabinet.insertCoin();
-            game.cabinet.setStart(0, true);
-        }
-        return game.runFrames(1);
-    }
+    bool play() { return steered.play(); }
 
     test::RunningGame game;
-    AutoPlayer autoPlayer;
-    _sVector2d sight{680, 384};
-    bool startHeld = false;
+    test::SteeredPlayer steered{game};
 };
 
 // On foot through the village, on the elephant from its house along the river, past the move
