@@ -102,6 +102,9 @@ public:
         for (const std::string& name : missing) {
             std::fprintf(stderr, "missing file: %s\n", name.c_str());
         }
+        if (options_.slowest > 0) {
+            std::fprintf(stderr, "hvzplaytest: %s\n", record_.slowFrames(options_.slowest).c_str());
+        }
         std::fflush(stderr);
         std::string report =
             record_.json(ended, bot_.continues(), int(errors.size()), int(missing.size()));
@@ -139,8 +142,9 @@ private:
                 failed_ = true;
                 return "stuck";
             }
-            record_.logic.add(millisecondsSince(start));
+            const double logic = millisecondsSince(start);
             record_.observe();
+            record_.noteLogic(logic, options_.slowest > 0);
             const bool isShot = !shots.empty() && record_.frames % options_.every == 0;
             if (isShot || (options_.draw && shots.empty())) {
                 if (options_.floorEvery > 0) {

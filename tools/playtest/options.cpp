@@ -10,8 +10,10 @@ const char* const kUsage =
     "usage: hvzplaytest [--stage N] [--players 0|1|2] [--bot aim|idle|random] [--seed N]\n"
     "                   [--region N] [--frames N] [--no-draw] [--shots DIR --every N]\n"
     "                   [--state DIR] [--first-stage 2|3] [--miss-last-prompt]\n"
-    "                   [--games N] [--floor N]\n"
-    "Plays the game with a scripted cabinet and a virtual clock, and ends with one line of JSON.\n";
+    "                   [--games N] [--floor N] [--slowest N]\n"
+    "Plays the game with a scripted cabinet and a virtual clock, and ends with one line of JSON.\n"
+    "--slowest N tells on stderr where the frames over an eighth of a frame's time were, and the\n"
+    "N slowest of them.\n";
 
 namespace {
 
@@ -74,6 +76,8 @@ std::optional<Options> Options::parse(int argc, const char* const* argv) {
             good = readNumber(value, options.games, 1, 1 << 20);
         } else if (name == "--floor") {
             good = readNumber(value, options.floorEvery, 1, 1 << 30);
+        } else if (name == "--slowest") {
+            good = readNumber(value, options.slowest, 1, 1000);
         } else if (name == "--first-stage") {
             good = readNumber(value, options.firstStage, 2, 3);
         } else {

@@ -147,6 +147,53 @@ void Record::noteQuiet() {
     longest = std::max(longest, quietFrames_);
 }
 
+void Record::noteLogic(double milliseconds, bool keepSlow) {
+    constexpr double kSlowMilliseconds = 1000.0 / 60.0 / 8.0;
+    logic.add(milliseconds);
+    if (keepSlow && milliseconds > kSlowMilliseconds) {
+        slow_.push_back({milliseconds, frames, g_Progress.stage, int32_t(g_Progress.phase),
+                         int32_t(g_GameStatus)});
+    }
+}
+
+// As "N slow frames: at stage/screen/status COUNT, ...; slowest: frame FRAME at
+// stage/screen/status MILLISECONDS, ...".
+std::string Record::slowFrames(int count) const {
+    static constexpr const char* kScreens[] = {
+        "none",   "title",  "how_to", "demonstration", "ranking",    "loading",      "stage",
+        "result", "select", "ending", "final_result",  "name_entry", "shutting_down"};
+    static_assert(std::size(kScreens) == size_t(GamePhase::ShuttingDown) + 1);
+    const auto place = [](const SlowFrame& slow) {
+        return std::to_string(slow.stage) + "/" + kScreens[slow.phase] + "/" +
+               std::to_string(slow.status);
+    };
+    if (slow_.empty()) {
+        return "no slow frames";
+    }
+    std::map<std::string, int> byPlace;
+    for (const SlowFrame& slow : slow_) {
+        ++byPlace[place(slow)];
+    }
+    std::string out = std::to_string(slow_.size()) + " slow frames: at";
+    for (const auto& [where, many] : byPlace) {
+        out += " " + where + " " + std::to_string(many) + ",";
+    }
+    std::vector<SlowFrame> slowest = slow_;
+    const auto shown = std::min<ptrdiff_t>(std::ssize(slowest), count);
+    std::partial_sort(
+        slowest.begin(), slowest.begin() + shown, slowest.end(),
+        [](const SlowFrame& a, const SlowFrame& b) { return a.milliseconds > b.milliseconds; });
+    out += " slowest:";
+    for (ptrdiff_t i = 0; i < shown; ++i) {
+        char milliseconds[32];
+        std::snprintf(milliseconds, sizeof milliseconds, "%.2f", slowest[i].milliseconds);
+        out += " frame " + std::to_string(slowest[i].frame) + " at " + place(slowest[i]) + " " +
+               milliseconds + ",";
+    }
+    out.pop_back();
+    return out;
+}
+
 bool Record::hasFinished(bool singleStage) const {
     return hasReachedEnding_ || (singleStage && !stagesCleared_.empty());
 }

@@ -42,6 +42,12 @@ public:
     Timings logic;
     Timings draw;
 
+    /// After `observe`: the frame's game phase took this long. With `keepSlow`, a frame over an
+    /// eighth of a frame's time is kept for `slowFrames`.
+    void noteLogic(double milliseconds, bool keepSlow);
+    /// How many of the kept frames were at each stage and screen, and the `count` slowest.
+    std::string slowFrames(int count) const;
+
     /// The last line of the output.
     std::string json(const char* ended, int continues, int consoleErrors, int missingFiles) const;
 
@@ -51,6 +57,15 @@ private:
     void noteProgress();
     void noteScores(bool inResult);
     void noteQuiet();
+
+    struct SlowFrame {
+        double milliseconds;
+        int64_t frame;
+        int32_t stage;
+        int32_t phase;
+        int32_t status; ///< The game's status in its stage.
+    };
+    std::vector<SlowFrame> slow_;
 
     uint64_t hash_ = 14695981039346656037ull;
     uint64_t lastProgress_ = 0;
