@@ -89,6 +89,9 @@ private:
     int32_t multiTrackOffset = 0;    ///< Frames of it that earlier scenes have covered.
     std::unique_ptr<HVZEventModule> sceneModule;
     std::unique_ptr<HVZEventModule> watchModule;
+    /// Of the catch-up frames, those that the scene ran: the head's decorations follow it
+    /// through these.
+    int32_t caughtUpFrames = 0;
     bool watchArmed = false;
     bool partsReady = false;
     bool g_bSetStartLight = false;

@@ -88,6 +88,7 @@ void hvzFDScene::preexec() {
         return;
     }
     catchUpFrames = 0;
+    caughtUpFrames = 0;
     if (state == kPlaying) {
         announceStageEnd();
         evaluateScene();
@@ -253,7 +254,7 @@ void hvzFDScene::postexec() {
         decorations_->clear(); // The models went with the effect's end.
     }
     if (s_bfollow_adx) {
-        decorations_->followHead(catchUpFrames);
+        decorations_->followHead(caughtUpFrames);
     }
     backdrop_->place();
     if (!g_bStageScorePause) {

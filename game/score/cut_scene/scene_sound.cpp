@@ -62,7 +62,11 @@ void hvzFDScene::followMusic(FdkTrunk& trunk) {
     const int32_t shown = _sMath::toInt(trunk.elapsedTime()) + multiTrackOffset;
     catchUpFrames = std::max(test_get_playtime(multiTrackName) - shown - 1, 0);
     const auto limit = static_cast<float>(endFrame - kLastFramesShown);
-    for (int32_t i = 0; s_bfollow_adx && i < catchUpFrames && trunk.elapsedTime() < limit; ++i) {
+    // A scene held at its end, as under a stage's score, falls further behind each frame with
+    // nothing left to run: only the frames that it does run are caught up.
+    for (caughtUpFrames = 0;
+         s_bfollow_adx && caughtUpFrames < catchUpFrames && trunk.elapsedTime() < limit;
+         ++caughtUpFrames) {
         stepTrunk(trunk, trunk.status().fixedStep);
     }
     if (catchUpFrames != 0) {
