@@ -1,4 +1,5 @@
 #include "game/core/game_state.h"
+#include "game/core/task.h"
 #include "game/direction/items/timed_items.h"
 #include "game/direction/prompt/check_parameters.h"
 #include "game/direction/prompt/prompt_displays.h"
@@ -270,6 +271,18 @@ TEST_P(PromptSequences, EndAsThePlayersAnswerAndLeaveNothingBehind) {
     }
 }
 
+/// Counts the calc steps of the task system that it joined.
+class StepCounter : public _acpTask<StepCounter> {
+public:
+    explicit StepCounter(int& steps) : _acpTask(kLINK_END), steps_(steps) {
+        attachProc(kProcCalc, &StepCounter::calc);
+    }
+    void calc() { ++steps_; }
+
+private:
+    int& steps_;
+};
+
 TEST_F(PromptSequences, TheFirstStagesLastPromptEndsTheStageThroughItsOutcomeScene) {
     stage.start(2);
     hvzActionSq* task = stage.startSequence(kSequence1_3);
@@ -298,6 +311,20 @@ TEST_F(PromptSequences, TheFirstStagesLastPromptEndsTheStageThroughItsOutcomeSce
     EXPECT_EQ(scenes.back(), 22); // the success
     EXPECT_NE(g_pActionSequence->getResult(), kVerdictFailed);
     EXPECT_FALSE(g_pFDScene->idle); // it stands behind the result
+
+    // Held at its end, the scene falls a frame further behind its music each frame; the hair on
+    // the head, which steps with the effects, still steps once a frame and not once for each.
+    int steps = 0;
+    StepCounter* counter = nullptr;
+    {
+        const ScopedTaskSystem effects(_acpTaskManager::kSystemEffects);
+        counter = new StepCounter(steps);
+    }
+    constexpr int kHeldFrames = 60;
+    stage.runFrames(kHeldFrames);
+    EXPECT_GT(g_pFDScene->catchUpFrames, kHeldFrames / 2);
+    EXPECT_LE(steps, kHeldFrames);
+    counter->terminate();
     g_pFDScene->del();
     g_bStageScorePause = false;
 }
