@@ -65,7 +65,6 @@ private:
     /// Tells the boss that this arm has been shot down.
     void dead_arm_a();
     void runState();
-    void runFrameEvents();
     void setDunmoVeliah();
 
     void beginDeathFunc() override;

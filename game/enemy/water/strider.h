@@ -106,7 +106,6 @@ private:
     void checkArea();
     bool isAheadArea() const;
     void relocateAhead();
-    void skate();
     void attackFrame();
     void chase(bool blend);
     void strike();

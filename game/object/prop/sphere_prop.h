@@ -37,10 +37,7 @@ private:
     void markShadow() const;
     void reactToHit();
     void releaseAttachment();
-    void roll();
     void tip(float radiusBefore);
-    void applyWaterRule();
-    void splash() const;
     void placeModel();
 
     _eModelShadeType eShadeType;
