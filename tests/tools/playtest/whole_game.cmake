@@ -36,8 +36,7 @@ set(kinds_to_kill
     water_spider_a
     water_spider_b)
 # Kinds that are not killed yet. A stage that has one killed takes it off this list.
-set(kinds_not_yet_killed
-    sphere) # the rolling rock ball: no stage places it
+set(kinds_not_yet_killed)
 # Stages in which a player still waits more than ten seconds with nothing to shoot, answer or
 # watch: no enemy about, no prompt and no scene. A stage that keeps its players busy takes itself
 # off this list.

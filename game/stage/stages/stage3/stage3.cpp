@@ -128,6 +128,12 @@ Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
     return wave(script, {.kind = kEnemyHorsefly, .count = count, .group = group}, kAir);
 }
 
+/// A boulder breaks loose from the valley's side ahead of the players and bounces down before
+/// them; once they have passed it, it rolls after them and leaps at them.
+Script& rockBall(Script& script, int32_t group = 0) {
+    return wave(script, {.kind = kEnemySphere, .count = 1, .offset = {0, 0, 100}, .group = group});
+}
+
 /// Dragonflies fly in only while nothing else is about: what is left of the wave before goes first.
 Script& dragonflies(Script& script, int32_t count, int32_t group = 0) {
     script.waitUntilCleared({.atMostSeconds = 8}).killEnemies().wait(0.5f);
@@ -304,6 +310,7 @@ void describeStage3(StageBuilder& stage) {
     {
         Script s = script(kCaveExitArea + 2);
         s.progress(68).at(15).stop(40);
+        rockBall(s);
         standAndFight(s, kHoldSeconds).speed(kWalk);
         dragonflies(s, 2);
         Script floor = script(kCliffArea - 1);
