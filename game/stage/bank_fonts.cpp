@@ -33,6 +33,7 @@ constexpr FontFile kFonts[] = {
 void loadFont(const FontFile& font, brevo::File& file, _sFontDatabase& database,
               _sFontManager& manager) {
     if (!file.loadAuto(font.name)) {
+        g_dbgConsole.reportMissingFile(font.name);
         return;
     }
     if (database.createFromMemory(file.getData(), static_cast<uint32_t>(file.getSize()))) {

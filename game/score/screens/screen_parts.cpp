@@ -43,6 +43,8 @@ ScreenFont::ScreenFont(const char* file, _sFontManager* manager, uint32_t slot)
                                              static_cast<uint32_t>(reader.getSize()))) {
         fontDatabase.setLinearFilters();
         manager->setDatabase(slot, &fontDatabase, viewOfSlot(kView2D));
+    } else {
+        g_dbgConsole.errPrintf("the font %s is broken", file);
     }
 }
 

@@ -4,7 +4,8 @@
 # a game from the attract sequence.
 #
 # In CI one file of each archive and one file on its own, chosen by a fixed seed, each broken in
-# one of the three ways; with -DALL=ON every file, in all three.
+# one of the three ways; with -DALL=ON every file, in all three. -DSHARD=K -DSHARDS=N keeps the
+# K-th of every N cases (K from 0), so that N copies with their own WORK_DIR share a long run.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -32,9 +33,13 @@ list(FILTER files EXCLUDE REGEX "^$|^- [^/]*$")
 
 set(modes missing empty short)
 if(ALL)
+    # -DMODES=short;empty keeps to those ways, every file in the first before the next.
+    if(DEFINED MODES)
+        set(modes ${MODES})
+    endif()
     set(cases)
-    foreach(file IN LISTS files)
-        foreach(mode IN LISTS modes)
+    foreach(mode IN LISTS modes)
+        foreach(file IN LISTS files)
             list(APPEND cases "${mode}|${file}")
         endforeach()
     endforeach()
@@ -62,6 +67,22 @@ endif()
 # Without the course of its first area the forest road cannot be ridden: it ends at once.
 set(first_course "missing|data/bank_stage1.xaf stage1/anim/course/st1_parts01a_01.oxa")
 list(APPEND cases "${first_course}")
+# The ranking's font is read only when the ranking is shown: the attract sequence must tell of it.
+set(ranking_font "empty|data/bank_system.xaf system/other/font/hvzFont_0005.dfo")
+list(APPEND cases "${ranking_font}")
+
+if(DEFINED SHARDS)
+    set(kept)
+    set(index 0)
+    foreach(case IN LISTS cases)
+        math(EXPR turn "${index} % ${SHARDS}")
+        if(turn EQUAL SHARD)
+            list(APPEND kept "${case}")
+        endif()
+        math(EXPR index "${index} + 1")
+    endforeach()
+    set(cases ${kept})
+endif()
 
 set(faults)
 foreach(case IN LISTS cases)
@@ -85,6 +106,8 @@ foreach(case IN LISTS cases)
     set(run --players 2 --bot aim --no-draw --frames 4000)
     if("${archive} ${path}" MATCHES "bank_stage([0-9])")
         set(run --stage ${CMAKE_MATCH_1} --players 2 --bot aim --no-draw --frames 12000)
+    elseif(case STREQUAL ranking_font)
+        set(run --players 0 --no-draw --frames 12000)
     endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=KIV_DIR ${program} ${run}
                     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status
@@ -95,7 +118,9 @@ foreach(case IN LISTS cases)
     string(REGEX REPLACE "^.*\n" "" report "${output}")
     string(JSON ended ERROR_VARIABLE error GET "${report}" ended)
     set(told 0)
+    set(hash "")
     if(NOT error)
+        string(JSON hash GET "${report}" state_hash)
         string(JSON frames GET "${report}" frames)
         string(JSON console GET "${report}" console_errors)
         string(JSON missing GET "${report}" missing_files)
@@ -114,12 +139,15 @@ foreach(case IN LISTS cases)
     elseif(case STREQUAL first_course AND (NOT ended STREQUAL "finished" OR frames GREATER 3000
                                            OR console EQUAL 0))
         set(verdict "the stage did not end at once with an error")
+    elseif(case STREQUAL ranking_font AND console EQUAL 0)
+        set(verdict "played on without telling of the file")
     endif()
     set(first_lines "")
     if(errors MATCHES "^([^\n]+)")
         set(first_lines "${CMAKE_MATCH_1}")
     endif()
-    message(STATUS "${mode} ${archive} ${path}: ${ended} after ${frames} frames, ${told} told: "
+    message(STATUS "${mode} ${archive} ${path}: ${ended} after ${frames} frames, ${told} told, "
+                   "state ${hash}: "
                    "${first_lines}")
     if(verdict)
         list(APPEND faults "${mode} ${archive} ${path}: ${verdict}")
