@@ -276,7 +276,3 @@ const _sMatrix34& currentAreaMatrix() {
     return g_pStageManager ? g_pStageManager->getStageAreaDataPtr(0)->offsetMatrix
                            : _sMatrix34::unit;
 }
-
-bool isInArea(const char* part) {
-    return g_pStageManager && sh(part, g_pStageManager->get_area_name(0)) >= 0;
-}

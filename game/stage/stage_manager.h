@@ -185,9 +185,6 @@ private:
 /// From the current area's frame to the world; the unit matrix outside a stage.
 const _sMatrix34& currentAreaMatrix();
 
-/// Whether the current area's name contains `part`.
-bool isInArea(const char* part);
-
 /// Completes the step that the stage's script is waiting for, if there is a stage. The argument
 /// only lets it serve as a callback.
 void set_advance(void* unused = nullptr);
