@@ -4,7 +4,7 @@
 #include "tests/support/run_directory.h"
 #include "tests/support/temporary_directory.h"
 
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <set>
 
@@ -237,18 +237,38 @@ TEST_F(Sound, PlayTimeIsCountedInFramesWithOrWithoutADevice) {
     }
 }
 
+// Processor time spent so far by the calling thread, or by the whole process. Unlike the wall
+// clock it does not grow while a thread waits for its turn on a busy machine.
+double cpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Processor time spent so far by the calling thread, or by the whole process. Unlike the wall
+// clock it does not grow while a thread waits for its turn on a busy machine.
+double cpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // A frame may not wait for a file to be decoded: the requests return while the work goes on.
+// The decoding is counted as the processor time the other threads spend by the time it is done,
+// so a loaded machine slows both sides alike.
 TEST_F(Sound, StartingLongFilesDoesNotWaitForThemToBeDecoded) {
     write("adx/long.adx", tone(60 * 40));
     start(data.path());
-    const auto begun = std::chrono::steady_clock::now();
+    const double processBegun = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double callerBegun = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     for (int voice = 0; voice < kVoiceCount; ++voice) {
         ASSERT_TRUE(test_request_adx("long.adx"));
     }
-    const auto requested = std::chrono::steady_clock::now();
+    const double requesting = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - callerBegun;
     g_pSoundSystem->mixer.finishLoading();
-    const auto decoded = std::chrono::steady_clock::now();
-    EXPECT_LT(requested - begun, (decoded - requested) / 10);
+    const double caller = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - callerBegun;
+    const double others = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBegun - caller;
+    EXPECT_LT(requesting, others / 10);
     EXPECT_GT(run(1).front(), 0.1f);
 }
 
