@@ -245,14 +245,6 @@ double cpuSeconds(clockid_t clock) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Processor time spent so far by the calling thread, or by the whole process. Unlike the wall
-// clock it does not grow while a thread waits for its turn on a busy machine.
-double cpuSeconds(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // A frame may not wait for a file to be decoded: the requests return while the work goes on.
 // The decoding is counted as the processor time the other threads spend by the time it is done,
 // so a loaded machine slows both sides alike.
