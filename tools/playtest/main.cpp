@@ -80,7 +80,9 @@ int drawFrame(Record& record) {
 class Run {
 public:
     explicit Run(const Options& options)
-        : options_(options), cabinet_(options.region, options.state), bot_(options) {}
+        : options_(options), cabinet_(options.region, options.state), bot_(options) {
+        record_.tellsBlows = options.tellBlows;
+    }
 
     int play() {
         const std::string shots = prepareShots();

@@ -11,9 +11,11 @@ const char* const kUsage =
     "                   [--region N] [--frames N] [--no-draw] [--shots DIR --every N]\n"
     "                   [--state DIR] [--first-stage 2|3] [--miss-last-prompt]\n"
     "                   [--games N] [--floor N] [--slowest N]\n"
+    "                   [--blows]\n"
     "Plays the game with a scripted cabinet and a virtual clock, and ends with one line of JSON.\n"
     "--slowest N tells on stderr where the frames over an eighth of a frame's time were, and the\n"
-    "N slowest of them.\n";
+    "N slowest of them. --blows tells there each loss of life, by what took it, and each wait of\n"
+    "over five seconds with nothing to do.\n";
 
 namespace {
 
@@ -37,6 +39,10 @@ std::optional<Options> Options::parse(int argc, const char* const* argv) {
         const std::string_view name = argv[i];
         if (name == "--no-draw") {
             options.draw = false;
+            continue;
+        }
+        if (name == "--blows") {
+            options.tellBlows = true;
             continue;
         }
         if (name == "--miss-last-prompt") {

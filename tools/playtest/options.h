@@ -24,6 +24,7 @@ struct Options {
     std::string state; ///< The backup memory's directory; empty for fresh state.
     int firstStage = 2;
     bool missLastPrompt = false;
+    bool tellBlows = false; ///< Tells each loss of life and long wait on the error output.
     int games = 1; ///< Coin games played one after another, back to the title screen each time.
     int floorEvery =
         0; ///< Draws the post chain's floor after every so many drawn frames; 0 for never.

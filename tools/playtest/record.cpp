@@ -9,6 +9,7 @@
 #include "game/player/vehicle.h"
 #include "game/score/cut_scene_player.h"
 #include "game/score/score_manager.h"
+#include "game/stage/stage_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,9 @@
 
 namespace playtest {
 namespace {
+
+/// A wait longer than this is told with the losses of life.
+constexpr int64_t kLongQuietFrames = 5 * 60;
 
 /// FNV-1a, a field at a time.
 class Hasher {
@@ -61,6 +65,10 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
+int32_t areaIndex() {
+    return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
+}
+
 double peakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -90,6 +98,7 @@ void Record::observe() {
     countKills();
     noteProgress();
     noteQuiet();
+    noteLifeLost();
 
     isGameUnderWay_ = g_Progress.gameLoop;
     hasGameBegun_ = hasGameBegun_ || isGameUnderWay_;
@@ -142,7 +151,15 @@ void Record::noteQuiet() {
     for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
         isQuiet = isQuiet && (enemy->isDead() || !enemy->isAlive());
     }
-    quietFrames_ = isQuiet && isPlayed ? quietFrames_ + 1 : 0;
+    const int64_t quiet = isQuiet && isPlayed ? quietFrames_ + 1 : 0;
+    if (tellsBlows && quiet == 0 && quietFrames_ > kLongQuietFrames) {
+        std::fprintf(stderr,
+                     "hvzplaytest: frame %lld, stage %d at %.1f s, area %d: quiet for %.1f s\n",
+                     static_cast<long long>(frames), g_Progress.stage,
+                     double(framesByStage_[g_Progress.stage]) / 60.0, areaIndex(),
+                     double(quietFrames_) / 60.0);
+    }
+    quietFrames_ = quiet;
     int64_t& longest = longestQuietByStage_[g_Progress.stage];
     longest = std::max(longest, quietFrames_);
 }
@@ -192,6 +209,43 @@ std::string Record::slowFrames(int count) const {
     }
     out.pop_back();
     return out;
+}
+
+// A blow is asked for and lands on the players a few frames later, as one with those that come
+// meanwhile; a missed prompt takes life at once. The blow's kind is kept until then.
+void Record::noteLifeLost() {
+    constexpr int64_t kBlowLandsFrames = 8;
+    if (g_pEnemyManager && !g_pEnemyManager->damageWatch) {
+        g_pEnemyManager->damageWatch = [this](float, const HVZEnemyBase* enemy) {
+            lastBlow_ = enemy ? enemy->getName() : "prop";
+            lastBlowFrame_ = frames;
+        };
+    }
+    const bool inStage = g_Progress.gameLoop && g_Progress.phase == GamePhase::Stage;
+    if (inStage && !g_bContinuePause) {
+        ++framesByStage_[g_Progress.stage];
+    }
+    for (int32_t side = 0; side < kSideCount; ++side) {
+        const acpPlayer* player = playerOf(side);
+        const bool isInPlay = inStage && player && player->isInPlay();
+        const float life = isInPlay ? player->getLife() : 0;
+        const float lost = lives_[side] - life;
+        lives_[side] = life;
+        if (!isInPlay || lost <= 0) {
+            continue;
+        }
+        const bool isBlow = !lastBlow_.empty() && frames - lastBlowFrame_ <= kBlowLandsFrames;
+        const std::string what = isBlow ? lastBlow_ : "prompt";
+        lifeLostByStage_[g_Progress.stage][what] += lost;
+        if (tellsBlows) {
+            std::fprintf(stderr,
+                         "hvzplaytest: frame %lld, stage %d at %.1f s, area %d: side %d lost %.1f "
+                         "to %s, %.1f left\n",
+                         static_cast<long long>(frames), g_Progress.stage,
+                         double(framesByStage_[g_Progress.stage]) / 60.0, areaIndex(), side + 1,
+                         double(lost), what.c_str(), double(life));
+        }
+    }
 }
 
 bool Record::hasFinished(bool singleStage) const {
@@ -283,6 +337,27 @@ std::string Record::json(const char* ended, int continues, int consoleErrors,
             out += (first ? "\"" : ",\"") + std::to_string(stage) + "\":" + std::to_string(quiet);
             first = false;
         }
+    }
+    out += "}";
+    out += ",\"frames_by_stage\":{";
+    first = true;
+    for (const auto& [stage, count] : framesByStage_) {
+        out += (first ? "\"" : ",\"") + std::to_string(stage) + "\":" + std::to_string(count);
+        first = false;
+    }
+    out += "},\"life_lost_by_stage\":{";
+    first = true;
+    for (const auto& [stage, losses] : lifeLostByStage_) {
+        out += (first ? "\"" : ",\"") + std::to_string(stage) + "\":{";
+        bool firstKind = true;
+        for (const auto& [what, lost] : losses) {
+            char amount[32];
+            std::snprintf(amount, sizeof amount, "%.1f", double(lost));
+            out += (firstKind ? "" : ",") + quoted(what) + ":" + amount;
+            firstKind = false;
+        }
+        out += "}";
+        first = false;
     }
     out += "}";
     out += ",\"kills_by_kind\":{";

@@ -39,6 +39,8 @@ public:
 
     int64_t frames = 0;
     int glErrors = 0;
+    /// Each loss of life, and each long wait, is told on the error output as it comes.
+    bool tellsBlows = false;
     Timings logic;
     Timings draw;
 
@@ -57,6 +59,7 @@ private:
     void noteProgress();
     void noteScores(bool inResult);
     void noteQuiet();
+    void noteLifeLost();
 
     struct SlowFrame {
         double milliseconds;
@@ -82,6 +85,14 @@ private:
     std::map<int32_t, int64_t> longestQuietByStage_;
     int continues_ = 0;
     std::map<int32_t, int> continuesByStage_;
+    /// Frames of each stage in play, not counting the continue countdowns.
+    std::map<int32_t, int64_t> framesByStage_;
+    /// The life that the players lost in each stage, by what took it: an enemy's kind, "prop" for
+    /// a falling or thrown thing, "prompt" for a missed prompt.
+    std::map<int32_t, std::map<std::string, float>> lifeLostByStage_;
+    std::string lastBlow_; ///< What struck last, until the blow lands.
+    int64_t lastBlowFrame_ = 0;
+    float lives_[2] = {};
     /// Every kind that has been among the enemies, alive or dead: the bosses that never die too.
     std::set<int32_t> kindsMet_;
     /// The enemies that have been counted as killed, by address, kind and number.
