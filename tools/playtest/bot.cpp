@@ -10,6 +10,9 @@
 #include "game/player/player.h"
 #include "game/score/ranking/letter_grid.h"
 #include "platform/cabinet/scripted_cabinet.h"
+#include "tools/playtest/targets.h"
+
+#include <cmath>
 
 namespace playtest {
 namespace {
@@ -28,21 +31,20 @@ constexpr int64_t kShotFrame = 16;
 /// The keys fly in before they can be taken.
 constexpr int64_t kKeysArriveFrames = 90;
 
-/// Where on the screen the plant shows an arm's sight, if it shows one. The arms sway and each
-/// sight lasts only a short while, so the aim bot keeps its sight on the arm and fires until it
-/// falls.
-std::optional<_sVector2d> plantSightOnScreen() {
-    for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
-        const EnemyKind kind = enemy->getKind();
-        _sVector3d marker;
-        if (enemy->isAlive() && kind >= kEnemyBossPlant && kind <= kEnemyPlantFlowerS &&
-            enemy->debug_get_sight_pos(marker)) {
-            _sVector3d projected;
-            EnemyView::getProject(&projected, &marker);
-            return _sVector2d{projected.x, projected.y};
-        }
-    }
-    return std::nullopt;
+/// How far the sight moves in a frame, in pixels: a light gun is pointed, not steered, and a good
+/// player's hand crosses the screen in about a third of a second.
+constexpr float kFlick = 64;
+/// The sight shakes by so many pixels either way.
+constexpr float kTremor = 5;
+/// Closer than this to its target, the sight fires.
+constexpr float kOnTarget = 40;
+
+/// The direction prompt is answered by pointing at the edge of the screen; the demonstration's
+/// player does that.
+bool isPointingForPrompt() {
+    return g_pActionSequence && !g_pActionSequence->ready &&
+           g_pActionSequence->checkState == kPhaseAnswer &&
+           g_pActionSequence->checkKind == kCheckDirection;
 }
 
 bool isAttract() {
@@ -141,19 +143,56 @@ void Bot::play(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand) {
     if (!player->isInPlay() || options_.bot == BotKind::Idle) {
         return;
     }
-    const AutoPlayer::Controls controls = hand.autoPlayer.run(side, player->canShoot(), hand.sight);
+    // The demonstration's player answers the prompts; the aim bot shoots for itself.
+    _sVector2d demoSight = hand.sight;
+    const AutoPlayer::Controls controls = hand.autoPlayer.run(side, player->canShoot(), demoSight);
     if (missesThisPrompt()) {
         hand.sight = kScreenCentre;
         return;
     }
-    hand.triggerHeld = controls.trigger;
     hand.startHeld = controls.start;
-    const std::optional<_sVector2d> armSight =
-        options_.bot == BotKind::Aim && player->canShoot() ? plantSightOnScreen() : std::nullopt;
-    if (armSight) {
-        hand.sight = *armSight;
-        hand.triggerHeld = true;
+    const bool isAiming = options_.bot == BotKind::Aim && player->canShoot() &&
+                          !isPointingForPrompt() && takeAim(side, hand);
+    if (!isAiming) {
+        hand.target = nullptr;
+        hand.sight = demoSight;
+        hand.triggerHeld = controls.trigger;
     }
+}
+
+// Keeps to its target while it is in view and nothing presses harder; in pairs, each side takes a
+// target of its own where there is more than one.
+bool Bot::takeAim(int32_t side, Hand& hand) {
+    // The oar reaches only what comes close; it is swung at that alone.
+    const bool withOar = playerOf(side)->getGunMode() == kGunModeOar;
+    std::vector<Target> targets = targetsInView(withOar);
+    if (withOar) {
+        std::erase_if(targets, [](const Target& target) { return target.depth > 2 * kOarReach; });
+    }
+    const void* partners = options_.players > 1 ? hands_[1 - side].target : nullptr;
+    const Target* best = nullptr;
+    const Target* current = nullptr;
+    for (const Target& target : targets) {
+        current = target.what == hand.target ? &target : current;
+        const bool isPartners = target.what == partners && targets.size() > 1;
+        if (!isPartners && (!best || comesBefore(target, *best, side, options_.players))) {
+            best = &target;
+        }
+    }
+    const bool isOvertaken = current && best && best->isPressing && !current->isPressing;
+    const Target* chosen = current && !isOvertaken ? current : best;
+    if (!chosen) {
+        return false;
+    }
+    hand.target = chosen->what;
+    std::uniform_real_distribution<float> shake(-kTremor, kTremor);
+    const _sVector2d goal{chosen->onScreen.x + shake(random_), chosen->onScreen.y + shake(random_)};
+    hand.sight = {_sMath::approach(hand.sight.x, goal.x, kFlick),
+                  _sMath::approach(hand.sight.y, goal.y, kFlick)};
+    const float off =
+        std::hypot(hand.sight.x - chosen->onScreen.x, hand.sight.y - chosen->onScreen.y);
+    hand.triggerHeld = off < kOnTarget && (!withOar || chosen->depth < kOarReach);
+    return true;
 }
 
 void Bot::chooseStage(platform::ScriptedCabinet&, int32_t, Hand& hand) {

@@ -38,11 +38,14 @@ private:
         bool startHeld = false;
         bool triggerHeld = false;
         bool hasPaidContinue = false;
+        const void* target = nullptr; ///< What the aim bot shoots at.
         int coinsPaid = 0;
     };
 
     void enter(platform::ScriptedCabinet& cabinet);
     void play(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand);
+    /// Moves the sight towards a target and fires at it; false with nothing to shoot at.
+    bool takeAim(int32_t side, Hand& hand);
     void chooseStage(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand);
     void enterName(int32_t side, Hand& hand);
     void mash(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand);

@@ -1,0 +1,97 @@
+#include "tools/playtest/targets.h"
+
+#include "game/core/side.h"
+#include "game/enemy/boss.h"
+#include "game/enemy/enemy_manager.h"
+#include "game/enemy/enemy_modules.h"
+#include "game/enemy/enemy_view.h"
+#include "game/player/auto_targets.h"
+#include "game/player/camera/camera.h"
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
+namespace playtest {
+namespace {
+
+/// Nearer than this, a point is behind the lens.
+constexpr float kNearest = 2.5f;
+/// Pixels in from the edge of the screen.
+constexpr float kMargin = 8;
+
+std::optional<_sVector3d> weakSpot(HVZEnemyBase& enemy) {
+    const EnemyKind kind = enemy.getKind();
+    _sVector3d marker;
+    if (enemy.debug_get_sight_pos(marker)) {
+        return marker;
+    }
+    if (auto* boss = dynamic_cast<HVZEnemyBossBase*>(&enemy)) {
+        const HVZEnemySightModule& sights = boss->getBossModules().sight;
+        const HVZSightBase::SSight* sight = sights.isValid() ? sights.getEnableSight() : nullptr;
+        return sight ? std::optional(sight->position) : std::nullopt;
+    }
+    const bool isPlant = kind >= kEnemyBossPlant && kind <= kEnemyPlantFlowerS;
+    return isPlant ? std::nullopt : std::optional(*enemy.getCenterPos());
+}
+
+std::optional<Target> inView(const void* what, const _sVector3d& spot, bool isPressing,
+                             bool isNearBy = false) {
+    const _sVector3d seen = EnemyView::project(spot);
+    const _sVector2d size = windowSize();
+    const _sVector2d onScreen{std::clamp(seen.x, kMargin, size.x - kMargin),
+                              std::clamp(seen.y, kMargin, size.y - kMargin)};
+    const bool isOnScreen = onScreen.x == seen.x && onScreen.y == seen.y;
+    if (seen.z <= kNearest || !(isOnScreen || (isNearBy && seen.z < kOarReach))) {
+        return std::nullopt;
+    }
+    return Target{what, onScreen, seen.z, isPressing};
+}
+
+} // namespace
+
+std::vector<Target> targetsInView(bool withOar) {
+    static const char setPieceMarker = 0;
+    std::vector<Target> targets;
+    if (const std::optional<_sVector3d> marker = scanProps()) {
+        if (const std::optional<Target> target = inView(&setPieceMarker, *marker, true)) {
+            targets.push_back(*target);
+        }
+    }
+    for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+        if (!enemy->isAlive() || enemy->isDead()) {
+            continue;
+        }
+        const HVZEnemyAttackModule& attack = enemy->getModules().attack;
+        const bool isPressing = attack.isInAttack() || attack.isToAttack();
+        const std::optional<_sVector3d> spot = weakSpot(*enemy);
+        if (!spot) {
+            continue;
+        }
+        // A body close to the lens may have its centre beyond the edge of the screen while the
+        // rest of it fills the view: then a point between the centre and the feet will do.
+        const bool isBody = spot == *enemy->getCenterPos();
+        const _sVector3d& feet = enemy->getPosition();
+        std::optional<Target> target = inView(enemy, *spot, isPressing, withOar && isPressing);
+        for (const float toFeet : {0.5f, 1.0f}) {
+            if (!target && isBody) {
+                target = inView(enemy, *spot + (feet - *spot) * toFeet, isPressing);
+            }
+        }
+        if (target) {
+            targets.push_back(*target);
+        }
+    }
+    return targets;
+}
+
+bool comesBefore(const Target& a, const Target& b, int32_t side, int32_t players) {
+    const auto isOwn = [&](const Target& target) {
+        const bool isLeft = target.onScreen.x < windowSize().x / 2;
+        return players < 2 || isLeft == (side == kSide1P);
+    };
+    return std::tuple(!a.isPressing, !isOwn(a), a.depth) <
+           std::tuple(!b.isPressing, !isOwn(b), b.depth);
+}
+
+} // namespace playtest
