@@ -27,6 +27,10 @@ constexpr int32_t kFloatingStageCreate = 1;
 constexpr int32_t kSceneBoarding = 27;
 /// The rocks and the falls: three prompts with their scenes, then the deck.
 constexpr float kRapidsSeconds = 13;
+/// From the call to take up the oars until both players hold theirs.
+constexpr float kOarsInHandSeconds = 6.5f;
+/// The view of the still water, in which the players are held.
+constexpr float kStillWaterViewSeconds = 6.7f;
 /// The longest that each of the brood's waves holds the boat at the raft.
 constexpr float kBroodSeconds = 30;
 
@@ -239,11 +243,14 @@ void describeStage2(StageBuilder& stage) {
         // leaps at the boat while the players have only their oars.
         s.progress(70).at(5).speed(kDrift, 90).attackLimit(1, 2);
         s.removeEnemies(kEnemyLethocerus).removeEnemies(kEnemySpiderWaterA).direct(kEntryAdrift);
-        s.at(40).direct(kEntryTakeUpOars);
-        s.at(75);
-        frogs(s, 1);
+        // No frog leaps before the oars are in hand, nor while the still water's view holds the
+        // players.
+        s.at(40).direct(kEntryTakeUpOars).attackLimit(0, 2);
+        s.at(50);
+        frogs(s, 1).wait(kOarsInHandSeconds).attackLimit(1, 2);
         Script still = script(12);
-        still.progress(75).at(25).direct(kEntryStillWater);
+        still.progress(75).at(25).attackLimit(0, 2).direct(kEntryStillWater);
+        still.wait(kStillWaterViewSeconds).attackLimit(1, 2);
         still.at(40);
         frogs(still, 2, 8);
         standAndFight(still, 10);
@@ -275,10 +282,11 @@ void describeStage2(StageBuilder& stage) {
         frogs(reach, 3, 8);
         Script raft = script(kFloatingArea);
         raft.ride(kRideBoat).progress(90).object({kObjFloatingStage, kFloatingStageCreate});
-        raft.at(40).stop(60).bossMusic().attackLimit(2, 2);
-        // The first of the brood leaps off the raft as the players look round for the great frog.
+        raft.at(40).stop(60).bossMusic().attackLimit(0, 2);
+        // The first of the brood leaps off the raft as the players look round for the great frog,
+        // and goes for them once they may fight.
         frogs(raft, 3, 6, 1);
-        raft.directAndWait(kEntryFrogBossBegins, 8);
+        raft.directAndWait(kEntryFrogBossBegins, 8).attackLimit(2, 2);
         waterBugs(raft, 1, 30, 1);
         standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossTalk);
         frogs(raft, 3, 7, 1);
