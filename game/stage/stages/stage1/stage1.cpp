@@ -195,9 +195,12 @@ void describeStage1(StageBuilder& stage) {
         // hold up the stage.
         jeep(beside, kJeepSubMode, kJeepFirstTalk).speed(kSlow, 60).wait(kFirstTalkSeconds);
         // The crew's talk is given its time: its riders need not all be aboard to end it.
-        jeep(beside, kJeepSubMode, kJeepCrewTalk).wait(6);
+        // Horseflies dive at the two jeeps meanwhile, and as they part.
+        jeep(beside, kJeepSubMode, kJeepCrewTalk);
+        horseflies(beside, 3).wait(6);
         jeepTalk(beside, kJeepBesideTheGunner);
         jeep(beside, kJeepSubMode, kJeepClosingTalk).speed(kCruise, 90);
+        horseflies(beside, 2);
     }
     // A warning, and the first prompts: the arrows. Then the crew's jeep sets off ahead down the
     // road, waits at the fork, and is left behind.

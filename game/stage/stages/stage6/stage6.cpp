@@ -197,7 +197,8 @@ void describeStage6(StageBuilder& stage) {
         dragonflies(heaviest, 5, 1);
         standAndFight(heaviest, kBroodSeconds);
         horseflies(heaviest, 8, {-40, 10, 280}, 1);
-        standAndFight(heaviest, kBroodSeconds).speed(kSlow, 60);
+        // The last wave down, the helicopter makes for the faltering butterfly without delay.
+        standAndFight(heaviest, kBroodSeconds).speed(kCruise, 60);
     }
     // The butterfly falters; the last prompt's scenes play, the players take the slingshot and
     // fire the last shot; whether it flies true decides the ending.
