@@ -135,9 +135,10 @@ void timingDial(fx::EffectFile& file) {
     mark.sprite(fx::Stock::Star, 70, kLemon).at(0, kRadius - 20).popIn(6);
 }
 
-/// A rank and the pair's step are read at a glance: they go while the players move on, however long
-/// the prompt's result lasts.
-constexpr int kVerdictFrames = 240;
+/// A verdict, a rank and the pair's step are read at a glance and end by themselves, however long
+/// the prompt's result lasts: the last prompt of the forest closes the stage two seconds after its
+/// answer, and the result board holds the game with everything on it that is still running.
+constexpr int kVerdictFrames = 99;
 
 void verdicts(fx::EffectFile& file) {
     struct Words {
@@ -148,13 +149,13 @@ void verdicts(fx::EffectFile& file) {
     for (const Words& words :
          {Words{kVerdictExcellent, "EXCELLENT!", kLemon}, Words{kVerdictPassed, "CLEARED", kSky},
           Words{kVerdictFailed, "FAILED...", kScarlet}}) {
-        fx::Layer layer = file.screen(uint32_t(trunk::kVerdict[words.verdict]), 99);
+        fx::Layer layer = file.screen(uint32_t(trunk::kVerdict[words.verdict]), kVerdictFrames);
         layer.order(3);
         layer.text(words.text, {.font = fx::Font::Headline72, .color = words.color})
             .at(0, 200)
             .popIn();
     }
-    fx::Layer pair = file.screen(uint32_t(trunk::kCompatibility));
+    fx::Layer pair = file.screen(uint32_t(trunk::kCompatibility), kVerdictFrames);
     const char* kPairWords[] = {"OUT OF STEP", "IN STEP", "IN PERFECT UNISON!"};
     for (int32_t branch = 0; branch < kCompatibilityBranchCount; ++branch) {
         pair.branch(branch)
@@ -167,7 +168,7 @@ void verdicts(fx::EffectFile& file) {
     const char* kRanks[] = {"PERFECT", "GREAT", "GOOD", "SLOW", "MISS"};
     for (int32_t rank = 0; rank < 5; ++rank) {
         for (int32_t side = 0; side < 2; ++side) {
-            file.screen(uint32_t(trunk::rank(side, rank)))
+            file.screen(uint32_t(trunk::rank(side, rank)), kVerdictFrames)
                 .text(kRanks[rank], {.font = fx::Font::Large44, .color = kPlayerColor[side]})
                 .at(kSideX[side], -40)
                 .popIn()

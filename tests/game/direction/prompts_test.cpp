@@ -329,6 +329,26 @@ TEST_F(PromptSequences, TheFirstStagesLastPromptEndsTheStageThroughItsOutcomeSce
     g_bStageScorePause = false;
 }
 
+/// The result board holds the game with what runs on it: a verdict, rank or pair's step of the
+/// forest's last prompt that were still running would stand over the board.
+TEST_F(PromptSequences, TheFirstStagesLastVerdictsAreGoneWhenTheStageHoldsForItsResult) {
+    stage.start(2);
+    ASSERT_NE(stage.startSequence(kSequence1_3), nullptr);
+    ASSERT_TRUE(stage.runUntil([] { return g_bStageScorePause; }, 20000));
+    EXPECT_EQ(g_pActionSequence->getResult(), kVerdictFailed);
+    const int32_t prompts = bankEffect(kPromptFile);
+    ASSERT_GE(prompts, 0);
+    std::vector<int32_t> shown;
+    for (const SEffectSlot& slot : g_pFandrell->slots) {
+        if (slot.state == SEffectSlot::kLive && slot.visible && slot.dataNo == prompts) {
+            shown.push_back(slot.trunkNo);
+        }
+    }
+    EXPECT_TRUE(shown.empty()) << "trunk " << shown.front() << " of the prompts is still shown";
+    g_pFDScene->del();
+    g_bStageScorePause = false;
+}
+
 INSTANTIATE_TEST_SUITE_P(EverySequence, PromptSequences,
                          testing::Combine(testing::Range(0, 10),
                                           testing::Values(Players::Perfect, Players::Idle,
