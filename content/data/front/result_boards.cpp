@@ -57,14 +57,19 @@ void stageResult(content::Output& out, bool home) {
     texts[kRating] += "%";
     const int32_t table = file.addTextTable(kTextTable, texts);
 
+    // The players' gauges and scores stay up above the board, where the life-up fills the bars,
+    // so the banner sits between their scores and the panels.
+    constexpr float kBannerY = 212;
     fx::Layer title = file.screen(kTitle);
     for (int32_t column = 0; column < kColumnCount; ++column) {
         fx::Layer banner = title.branch(column).onDemand();
-        banner.panel({900, 110}, {.top = kInk.withAlpha(210), .rim = kGold, .rimWidth = 4}, 20)
-            .at(0, 230);
+        banner.panel({900, 90}, {.top = kInk.withAlpha(210), .rim = kGold, .rimWidth = 4}, 20)
+            .at(0, kBannerY);
         const std::string name = std::string("STAGE ") + std::to_string(kColumnStages[column]) +
                                  "  " + kStageNames[column] + (home ? "  CLEAR!" : "  CLEARED");
-        banner.text(name, words(fx::Font::Large44, kLemon, fx::Align::Centre)).at(0, 230).popIn();
+        banner.text(name, words(fx::Font::Large44, kLemon, fx::Align::Centre))
+            .at(0, kBannerY)
+            .popIn();
     }
     playerPanel(file, table, 0);
     playerPanel(file, table, 1);
