@@ -18,8 +18,15 @@ HVZ_RECIPE(commonSpider) {
                       ellipsoid({8, 5, 10}, kInk, 8).moved(spider.rig.position("j_pelvis")));
 
     constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
+    // The spiders' motion speed is measured against a walk that covers 1.2037038 a frame at frame
+    // speed 1, which keeps them level with a ride of that speed. The game draws the common spider
+    // at 1.6 times its model, root motion included: two gaits of about its old stride a cycle.
+    constexpr int kWalkFrames = 22;
+    constexpr int kWalkGaits = 2;
+    constexpr float kWalkPace = 1.2037038f / 1.6f;
+    const Motion walk = spider.walk({0, 0, kWalkPace * kWalkFrames / kWalkGaits}, 0, kWalkGaits);
     const std::vector<EnemyFiles::Clip> clips = {{"wait", 60, spider.idle(), kCycle},
-                                                 {"walk01", 22, spider.walk(8), kCycle},
+                                                 {"walk01", kWalkFrames, walk, kCycle},
                                                  {"walk02", 22, spider.walk({5, 0, 6}), kCycle},
                                                  {"run", 12, spider.walk(8), kCycle},
                                                  {"damage_ms", 24, spider.flinch(1)},

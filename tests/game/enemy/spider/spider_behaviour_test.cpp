@@ -43,7 +43,7 @@ TEST(SpiderCommands, AGoToOrderDrawsItsArrangementIndexFromItsRange) {
 }
 
 TEST_F(SpiderStage, AHitTurnsACommonSpiderAwayAndIntoADamagePose) {
-    Spider* spider = readySpider(kEnemySpider, {0, 0, -120});
+    Spider* spider = readySpider(kEnemySpider, {0, 0, -160});
     stage.runFrames(20);
     const _sVector3d front = spider->getModules().so.getVecFront();
     gEnemyManager_damageEnemy(5, nullptr, 0);
@@ -310,6 +310,25 @@ TEST_F(SpiderStage, AShotTurnsASpiderAwayAndPicksTheDamagePoseOfItsSide) {
         }
         EXPECT_EQ(poses.size(), 2u) << "a shot from either side";
     }
+}
+
+/// The motion speed that lets a spider keep up with the ride counts on a walk of this pace.
+TEST_F(SpiderStage, ACommonSpidersWalkCoversItsPaceAFrameAtEachFrameSpeed) {
+    constexpr float kPace = 1.2037038f;
+    Spider* spider = readySpider(kEnemySpider, {0, 0, -300});
+    const HVZEnemySOModule& so = spider->getModules().so;
+    ASSERT_TRUE(stage.runUntil([&] { return so.getCurrentSequence() == 1; }, 200));
+    float travelled = 0;
+    float played = 0;
+    for (int frame = 0; frame < 44 && so.getCurrentSequence() == 1; ++frame) {
+        const _sVector3d from = spider->getPosition();
+        const float speed = so.getFrameSpeed();
+        stage.runFrames(1);
+        travelled += (spider->getPosition() - from).horizontal().length();
+        played += speed;
+    }
+    ASSERT_GT(played, 10) << "it walked for too short a time";
+    EXPECT_NEAR(travelled / played, kPace, 0.1f * kPace);
 }
 
 } // namespace
