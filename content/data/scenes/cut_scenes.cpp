@@ -36,11 +36,17 @@ namespace {
 /// How a scene looks at its place, by t from 0 to 1.
 enum class Pattern { Orbit, Approach, Rise, Sweep };
 
+/// The props and the backdrop's markers stand behind the cast, so an orbit keeps to the front: its
+/// arc of 1.2 radians starts at most 0.5 from straight ahead, and never passes behind them.
+constexpr float kOrbitArc = 1.2f;
+constexpr float kOrbitStartSpread = 0.5f;
+
 Shot shotOf(Pattern pattern, float t, float seed) {
     const float around = seed * 1.7f;
     switch (pattern) {
     case Pattern::Orbit: {
-        const float angle = around + t * 1.2f;
+        const float start = kOrbitStartSpread * std::sin(around) - kOrbitArc / 2;
+        const float angle = start + t * kOrbitArc;
         return {{48 * std::sin(angle), 16, 48 * std::cos(angle)}, {0, 8, -8}};
     }
     case Pattern::Approach:

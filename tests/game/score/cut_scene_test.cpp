@@ -129,6 +129,38 @@ TEST_F(CutScenes, TheCastStandsWhereTheGameDressesItAndIsDrawn) {
     player().del();
 }
 
+/// A camera that passed by a figure, a prop or a backdrop's place would fill the view with it.
+TEST_F(CutScenes, TheForestsSceneCamerasKeepClearOfWhatTheyShow) {
+    constexpr float kClearance = 15;
+    for (int32_t scene = 0; scene < hvzFDScene::kSceneCount; ++scene) {
+        if (scene_tbl[static_cast<size_t>(scene)].stage != kStage1) {
+            continue;
+        }
+        player().start(scene, 1);
+        float nearest = 1e9f;
+        for (int frames = 0; frames < 400 && !player().idle; ++frames) {
+            stage.runFrames(1);
+            if (player().idle || trunk() == nullptr) {
+                break;
+            }
+            const _sVector3d eye = cameraManager()->current().vEye;
+            for (const int32_t branch : {1, 2, 3, 4}) {
+                for (int32_t leaf = 0; leaf < 16; ++leaf) {
+                    const TkObject3D* shown = trunk()->searchTkObject3D(branch, leaf);
+                    const _sTree* tree = shown ? shown->sceneObject().getTree() : nullptr;
+                    if (tree && tree->pRootNode) {
+                        const _sVector3d at = tree->pRootNode->mtxW.translation();
+                        nearest = std::min(nearest, (at - eye).horizontal().length());
+                    }
+                }
+            }
+        }
+        EXPECT_GE(nearest, kClearance) << "scene " << scene;
+        player().del();
+        stage.runFrames(1);
+    }
+}
+
 int32_t firstSceneOf(int32_t sceneStage) {
     for (int32_t scene = 0; scene < hvzFDScene::kSceneCount; ++scene) {
         if (scene_tbl[static_cast<size_t>(scene)].stage == sceneStage) {
