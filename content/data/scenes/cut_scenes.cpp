@@ -252,9 +252,12 @@ Color groundOf(int32_t stage) {
     }
 }
 
-/// Where the parts of the scenery stand: side by side, behind the cast.
-Vec3 backdropPlaceOf(size_t part, size_t parts) {
-    return {(float(part) - float(parts - 1) / 2) * 60, 0, -40};
+/// Where the parts of the scenery stand: side by side, behind the cast. The forest's parts are
+/// trees up to the road's edge, and its road runs away from the place: set as near as the others,
+/// their trunks would stand among the cast and in the cameras' way.
+Vec3 backdropPlaceOf(size_t part, size_t parts, int32_t stage) {
+    const float behind = stage == kStage1 ? -140.0f : -40.0f;
+    return {(float(part) - float(parts - 1) / 2) * 60, 0, behind};
 }
 
 /// One stage's scene file as it is filled.
@@ -313,7 +316,8 @@ private:
         const auto parts = backdropPartsOf(scene);
         const int32_t row = standInsOf(stage_).front();
         for (size_t j = 0; j < parts.size(); ++j) {
-            fx::Element marker = layer.model(virtual_.at(row)).at(backdropPlaceOf(j, parts.size()));
+            fx::Element marker =
+                layer.model(virtual_.at(row)).at(backdropPlaceOf(j, parts.size(), stage_));
             if (const auto motion = motionOf(row, Mood::Still)) {
                 marker.play({*motion}, fx::Repeat::Loop);
             }
