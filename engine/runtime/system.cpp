@@ -100,7 +100,9 @@ bool _sSystem::initialize() {
     pThreadPool = new tovel::ThreadPool(kWorkerCount);
     _sScene::initialize();
     sceneStarted = true;
-    _sScene::initializeShader();
+    if (!_sScene::initializeShader()) {
+        return false;
+    }
     _sMatrixStack::initialize();
     _sInterface::initialize();
     _sInterfaceJvs::initialize();

@@ -7,7 +7,9 @@
 #include "game/core/console.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -105,12 +107,20 @@ bool ExtraShader::readShaderSettingFile(const std::string& path, Settings& out) 
     const std::optional<std::string> text = readWholeFile(path.c_str());
     if (!text) {
         _sDebug::putConsole("[ExtraShader] warning: can not find shader setting file.");
+        g_dbgConsole.reportMissingFile(path.c_str());
         return false;
     }
     _sDebug::putConsole("[ExtraShader] msg: read shader setting file[%s].", path.c_str());
-    std::istringstream words(*text);
-    ShaderSetting entry;
-    while (words >> entry.name >> entry.vertexProgram >> entry.pixelProgram >> entry.declaration) {
+    std::istringstream stream(*text);
+    const std::vector<std::string> words{std::istream_iterator<std::string>(stream), {}};
+    // The words come in fours, a line or not: any left over mean that the list was cut short.
+    constexpr size_t kWordsPerEntry = 4;
+    if (words.size() % kWordsPerEntry != 0) {
+        g_dbgConsole.errPrintf("the shader list %s ends in words that make no whole entry",
+                               path.c_str());
+    }
+    for (size_t at = 0; at + kWordsPerEntry <= words.size(); at += kWordsPerEntry) {
+        const ShaderSetting entry{words[at], words[at + 1], words[at + 2], words[at + 3]};
         if (std::max({entry.name.size(), entry.vertexProgram.size(), entry.pixelProgram.size(),
                       entry.declaration.size()}) <= kMaxWordLength) {
             out.push_back(entry);

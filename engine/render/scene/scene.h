@@ -47,8 +47,9 @@ public:
     static void initializeGraph(_sSceneInitParam* param);
     /// Empties the slot tables and the database name map. Needs no OpenGL.
     static void initialize();
-    /// Loads the engine's programs. Ends the process with status 1 when that fails.
-    static void initializeShader();
+    /// Loads the engine's programs. Answers false when one of them cannot be had, which the
+    /// compiler or the file's reader has told on standard error.
+    static bool initializeShader();
     /// Terminates every view and kills every database.
     static void terminate();
     static void terminateShader();

@@ -128,15 +128,16 @@ void _sScene::terminateGraph() {
     _sSystem::setFlag(_sSystem::kFlagGraphicsReady, false);
 }
 
-void _sScene::initializeShader() {
+bool _sScene::initializeShader() {
     if (!zn::g_glh_helper.has_shader_objects) {
-        return;
+        return true;
     }
     pShaderManager = new _sShaderManager;
     if (!pShaderManager->initialize()) {
         _sDebug::putConsole("_sScene::initializeShader() shader initialize failed.");
-        std::exit(EXIT_FAILURE);
+        return false;
     }
+    return true;
 }
 
 void _sScene::terminateShader() {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/whole_file.h"
 #include "engine/render/shader/shader_console.h"
 #include "engine/render/shader/shader_manager.h"
+#include "foundation/platform.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,14 @@ bool hasAcceptedVersion(const std::string& include) {
     return false;
 }
 
+std::optional<std::string> readShaderFile(const std::string& path) {
+    std::optional<std::string> text = readWholeFile(path.c_str());
+    if (!text) {
+        kiv::Platform::refuse("hvzgame: cannot read the shader file %s", path.c_str());
+    }
+    return text;
+}
+
 std::optional<std::string> compilerInput(const char* path, _sShaderManager::TextList macros,
                                          const char* includeDir,
                                          _sShaderManager::TextList includes) {
@@ -56,14 +65,20 @@ std::optional<std::string> compilerInput(const char* path, _sShaderManager::Text
     }
     bool isFirst = true;
     for (const char* name : itemsOf(includeDir ? includes : nullptr)) {
-        const auto include = readWholeFile((std::string(includeDir) + name).c_str());
-        if (!include || (isFirst && !hasAcceptedVersion(*include))) {
+        const std::string includePath = std::string(includeDir) + name;
+        const auto include = readShaderFile(includePath);
+        if (!include) {
+            return std::nullopt;
+        }
+        if (isFirst && !hasAcceptedVersion(*include)) {
+            kiv::Platform::refuse("hvzgame: the shader file %s is of another version",
+                                  includePath.c_str());
             return std::nullopt;
         }
         input += *include;
         isFirst = false;
     }
-    const auto source = readWholeFile(path);
+    const auto source = readShaderFile(path);
     if (!source) {
         return std::nullopt;
     }

@@ -11,6 +11,7 @@
 #include "tests/support/temporary_directory.h"
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -79,6 +80,16 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
     EXPECT_EXIT(exit(runWith("DISPLAY", "")), ExitedWithCode(1), oneLine("set DISPLAY"));
     EXPECT_EXIT(exit(runWith("KIV_DIR", "/nowhere")), ExitedWithCode(1), oneLine("scripts/play"));
     EXPECT_EXIT(exit(runWithoutOpenGl()), ExitedWithCode(1), oneLine("OpenGL"));
+
+    // One of the engine's programs, neither in source nor in the cache.
+    namespace fs = std::filesystem;
+    const test::TemporaryDirectory data;
+    fs::copy(fs::path(test::runDirectory()) / "shader", data / "shader",
+             fs::copy_options::recursive);
+    fs::remove(data / "shader/Cg/vs/vs_C_T2.cg");
+    fs::remove(data / "shader/Cg/vs/vs_C_T2.asm_gl");
+    EXPECT_EXIT(exit(runWith("KIV_DIR", data.path().c_str())), ExitedWithCode(1),
+                oneLine("shader file [^\n]*vs_C_T2.cg"));
 }
 
 template <int signalNumber>

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using ExtraShaders = test::GraphicsTest;
@@ -32,9 +34,14 @@ TEST_F(ExtraShaders, RegistersExactlyTheGoodPairs) {
                           << "long v p " << std::string(1024, 'x') << " stray v p";
 
     const uint32_t before = _sScene::pShaderManager->getShaderNumber();
+    g_dbgConsole.clear();
     EXPECT_TRUE(ExtraShader::init("missing", "vs", "ps"));
     EXPECT_TRUE(ExtraShader::init("list", "vs", "ps"));
     EXPECT_EQ(_sScene::pShaderManager->getShaderNumber(), before + 2);
+    // Neither a missing list nor the stray words at the end of one pass unsaid.
+    EXPECT_THAT(g_dbgConsole.getMissingFiles(), testing::ElementsAre("missing"));
+    EXPECT_THAT(g_dbgConsole.getErrors(),
+                testing::Contains(testing::HasSubstr("the shader list list ends in words")));
     ASSERT_TRUE(pair("one") && pair("two"));
     EXPECT_EQ(pair("one")->getVertexShader(), pair("two")->getVertexShader());
     EXPECT_STREQ(pair("one")->getPixelShader()->getName(), "p");

@@ -70,6 +70,8 @@ list(APPEND cases "${first_course}")
 # The ranking's font is read only when the ranking is shown: the attract sequence must tell of it.
 set(ranking_font "empty|data/bank_system.xaf system/other/font/hvzFont_0005.dfo")
 list(APPEND cases "${ranking_font}")
+# A cut program of the engine does not compile: the game refuses to start, saying which.
+list(APPEND cases "short|- shader/Cg/ps/ps_N_T.cg")
 
 if(DEFINED SHARDS)
     set(kept)
