@@ -185,14 +185,29 @@ void caution(fx::EffectFile& file) {
     sign.text("CAUTION!", {.font = fx::Font::Large44, .color = kInk}).at(0, 300);
 }
 
+/// Where a panel stands on the screen, and how tall it is.
+struct PanelPlace {
+    float y;
+    float height;
+};
+
+/// Over the lower screen: the panels of the prompts.
+constexpr PanelPlace kOverTheSubtitles = {-230, 200};
+/// In the top band, in place of the life gauges, which the script holds back while it shows: the
+/// lines said meanwhile keep their place below, and the combo count its own at the left.
+constexpr PanelPlace kInTheGauges = {292, 150};
+
 /// A panel of one or two lines that stays until the game takes it away.
-void panel(fx::Layer layer, const std::string& title, const std::string& words) {
+void panel(fx::Layer layer, const PanelPlace& place, const std::string& title,
+           const std::string& words) {
     layer.order(5);
-    layer.panel({900, 200}, {.top = kNavy, .bottom = kInk, .rim = kGold, .rimWidth = 4})
-        .at(0, -230)
+    layer.panel({900, place.height}, {.top = kNavy, .bottom = kInk, .rim = kGold, .rimWidth = 4})
+        .at(0, place.y)
         .popIn();
-    layer.text(title, {.font = fx::Font::Large44, .color = kLemon}).at(0, -185);
-    layer.text(words, {.font = fx::Font::Text28, .color = kSnow, .box = {840, 120}}).at(0, -260);
+    layer.text(title, {.font = fx::Font::Large44, .color = kLemon})
+        .at(0, place.y + place.height * 0.225f);
+    layer.text(words, {.font = fx::Font::Text28, .color = kSnow, .box = {840, place.height - 80}})
+        .at(0, place.y - place.height * 0.15f);
 }
 
 struct Panel {
@@ -222,9 +237,10 @@ void instructions(content::Output& out) {
             std::string stem = files->resource;
             stem.resize(stem.size() - 4); // the name without ".fdr"
             fx::EffectFile file("other/fandrell/extra/" + stem);
-            panel(file.screen(0), entry.title, entry.words);
+            const PanelPlace& place = entry.byScript ? kInTheGauges : kOverTheSubtitles;
+            panel(file.screen(0), place, entry.title, entry.words);
             if (entry.byScript) {
-                panel(file.screen(uint32_t(kSubtitleLineCount)), entry.title, entry.words);
+                panel(file.screen(uint32_t(kSubtitleLineCount)), place, entry.title, entry.words);
             }
             file.addTo(out, Bank::Extra);
         }
