@@ -53,22 +53,99 @@ Rig doorRig() {
     return rig;
 }
 
-// A ride spins "propeller_main_ctrl" in place, so it sits on the body's point with the rotor
-// below it; the scenes turn "Rotor" itself.
+// The helicopter stands on its skids at the origin, which is the pilot's seat: the pilot's clips
+// sit there. A ride spins "propeller_main_ctrl" in place, so the rotor's mast stands over that
+// point too; the scenes turn "Rotor" and "Tail" themselves. The cabin is built round the ride's
+// seats: its doors stand open at the sides of the cockpit, where the players stand with their eyes
+// 20 up, and its windscreen is one bubble of tinted glass without a frame, whose side passes just
+// inside their line of sight, so that they see out ahead past it.
+namespace heli {
+
+constexpr float kFloor = 1.2f;  ///< The top of the floor.
+constexpr float kRoof = 26;     ///< The underside of the roof.
+constexpr float kHalfWidth = 9; ///< To the outside of the side walls.
+constexpr float kNose = 18;     ///< The tip of the nose, ahead.
+constexpr float kBack = -24;    ///< The cabin's back wall.
+constexpr float kDoorBack = -9; ///< The doors are open from here to the windscreen.
+constexpr float kRotor = 34;    ///< The height of the main rotor's blades.
+constexpr float kTailEnd = -60; ///< The tail rotor's place along the boom.
+constexpr float kTailHeight = 25;
+
+Mesh cabin() {
+    const float height = kRoof - kFloor;
+    Mesh shell = box({2 * kHalfWidth, kFloor, kNose - kBack}, kOlive)
+                     .moved({0, kFloor / 2, (kNose + kBack) / 2});
+    // The rear of the cabin is closed; a sill and the pillars frame the open doors.
+    const float rear = kDoorBack - kBack;
+    shell += box({0.8f, height, rear}, kOlive)
+                 .moved({kHalfWidth - 0.4f, kFloor + height / 2, kBack + rear / 2})
+                 .paired();
+    shell += box({0.3f, 6, 7}, kInk).moved({kHalfWidth + 0.05f, 17, kBack + rear / 2}).paired();
+    shell += box({0.8f, 3, 12}, kOlive).moved({kHalfWidth - 0.4f, kFloor + 1.5f, -3}).paired();
+    shell += box({1, height, 1}, kCharcoal)
+                 .moved({kHalfWidth - 0.5f, kFloor + height / 2, kDoorBack})
+                 .paired();
+    // The sliding doors, pushed back along the outside of the cabin.
+    shell += box({0.5f, height - 3, 12}, kOlive)
+                 .moved({kHalfWidth + 0.4f, kFloor + height / 2, kDoorBack - 6})
+                 .paired();
+    shell +=
+        box({2 * kHalfWidth, height, 0.8f}, kOlive).moved({0, kFloor + height / 2, kBack + 0.4f});
+    shell +=
+        box({2 * kHalfWidth, 1.5f, 4 - kBack}, kOlive).moved({0, kRoof + 0.75f, (4 + kBack) / 2});
+    // A band of colour round the cabin, so that it reads from afar.
+    shell += box({2 * kHalfWidth + 0.2f, 1.2f, rear}, kLemon).moved({0, 9, kBack + rear / 2});
+    return shell;
+}
+
+/// The nose under the windscreen, the instrument panel on it, and the pilot's seat.
+Mesh cockpit() {
+    Mesh nose = box({2 * kHalfWidth, 8, 8}, kOlive).moved({0, 4, 8});
+    nose += ellipsoid({kHalfWidth, 4, 6}, kOlive, 12).moved({0, 4, 12});
+    // The panel's hood rises just into the view from the doors.
+    nose += box({14, 4, 6}, kCharcoal).moved({0, 11.5f, 11});
+    // The pilot's seat, with its back behind the pilot.
+    nose += box({6, 4, 5}, kCharcoal).moved({0, kFloor + 2, -1.5f});
+    nose += box({6, 9, 1.2f}, kCharcoal).moved({0, kFloor + 8, -4.4f});
+    return nose;
+}
+
+/// The engine over the cabin, the mast, the tail boom with its fin, and the skids.
+Mesh frame() {
+    Mesh mesh = bevelledBox({10, 4, 18}, 1, kOlive).moved({0, kRoof + 3.5f, -8});
+    mesh += cylinder(1.2f, kRotor - kRoof - 5, kIron, 8).moved({0, kRoof + 5, 0});
+    mesh += limb({0, 20, kBack}, {0, kTailHeight - 1, kTailEnd}, 3, 1.3f, kOlive, 8);
+    mesh += box({0.6f, 11, 6}, kOlive).moved({0, kTailHeight + 3, kTailEnd - 1});
+    mesh += box({12, 0.6f, 4}, kOlive).moved({0, kTailHeight - 1, kTailEnd + 4});
+    // The skids run along the floor's edges; their front ends turn up.
+    mesh += box({1, 1, 34}, kIron).moved({kHalfWidth + 1, 0.5f, -4}).paired();
+    mesh += beam({kHalfWidth + 1, 0.5f, 13}, {kHalfWidth + 1, 3, 16}, 1, kIron).paired();
+    return mesh;
+}
+
+/// As tall as the cabin. Seen from a door, it fills the side of the view toward the pilot.
+Mesh windscreen() {
+    return ellipsoid({kHalfWidth - 0.5f, kRoof / 2 + 1, 11}, kSky.withAlpha(80), 16)
+        .moved({0, kRoof / 2 - 1, 8});
+}
+
+} // namespace heli
+
 Rig helicopterRig() {
+    using namespace heli;
     Rig rig("su_helicopter");
-    rig.bone("Body", "", {0, 10, 0})
-        .bone("propeller_main_ctrl", "Body", {0, 10, 0})
-        .bone("Rotor", "propeller_main_ctrl", {0, 20, 0})
-        .bone("Tail", "Body", {0, 14, -34});
-    rig.attach("Body", ellipsoid({8, 8, 14}, kOlive, 12).moved({0, 12, 2}) +
-                           ellipsoid({6, 5, 6}, kSky, 10).moved({0, 13, 10}) +
-                           block({3, 3, 24}, kOlive, 0.5f).turned({90, 0, 0}).moved({0, 14, -20}) +
-                           box({1, 1, 18}, kIron).moved({5, 2, 0}).paired())
-        .attach("Rotor", (box({48, 0.4f, 2}, kCharcoal) + box({2, 0.4f, 48}, kCharcoal) +
-                          cylinder(1, 2, kIron).moved({0, -2, 0}))
-                             .moved({0, 21, 0}))
-        .attach("Tail", box({0.4f, 10, 2}, kCharcoal).moved({1.5f, 14, -34}));
+    rig.bone("Body", "", {0, kFloor, 0})
+        .bone("propeller_main_ctrl", "Body", {0, kFloor, 0})
+        .bone("Rotor", "propeller_main_ctrl", {0, kRotor, 0})
+        .bone("Tail", "Body", {1.6f, kTailHeight, kTailEnd})
+        .bone("Windscreen", "Body", {0, kFloor, 0});
+    rig.attach("Body", cabin() + cockpit() + frame())
+        .attach("Rotor", (box({64, 0.4f, 2.4f}, kCharcoal) + box({2.4f, 0.4f, 64}, kCharcoal) +
+                          cylinder(1.6f, 1.6f, kIron, 10).moved({0, -0.8f, 0}))
+                             .moved({0, kRotor, 0}))
+        .attach("Tail", (box({0.4f, 10, 1.4f}, kCharcoal) + box({0.4f, 1.4f, 10}, kCharcoal))
+                            .moved({1.6f, kTailHeight, kTailEnd}))
+        .attachRigid("Windscreen", windscreen(), {.gloss = 0.8f, .translucent = true});
     return rig;
 }
 

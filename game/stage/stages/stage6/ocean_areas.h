@@ -19,7 +19,7 @@ inline constexpr std::array<const char*, 14> kParts = {
 inline constexpr std::array<size_t, kParts.size()> kShapeOf = {0, 1, 2, 3, 4, 5, 6,
                                                                5, 3, 2, 6, 1, 4, 6};
 
-inline constexpr size_t kBesideArea = 8;    ///< The players fight from beside the cabin here.
+inline constexpr size_t kDoorwayArea = 8;   ///< The players fight from the cabin's door here.
 inline constexpr size_t kSwarmArea = 11;    ///< The butterfly's brood.
 inline constexpr size_t kLastShotArea = 13; ///< Where the last shot is fired.
 

@@ -18,10 +18,10 @@ namespace {
 constexpr float kCruise = 300;
 constexpr float kSlow = 140;
 
-// Where the players fight from: the rope ladder under the helicopter, and beside its cabin. The
-// helicopter's model has no cabin round the seats inside it, which would hide the view.
+// Where the players fight from: the rope ladder under the helicopter, and the open door of its
+// cabin, beside the pilot, where they look out ahead through the windscreen's frame.
 constexpr int32_t kOnTheLadder = 3;
-constexpr int32_t kBesideTheCabin = 4;
+constexpr int32_t kInTheDoorway = 2;
 
 // The stage's own scenes of the game objects: the pilot at the controls, waving, gone; the ladder.
 constexpr int32_t kObjScene = 1;
@@ -134,7 +134,7 @@ void describeStage6(StageBuilder& stage) {
         dragonflies(s, 3);
         standAndFight(s, 15).speed(kCruise);
         Script on = script(3);
-        on.progress(22).at(10).ride(kRideHelicopter, kBesideTheCabin);
+        on.progress(22).at(10).ride(kRideHelicopter, kInTheDoorway);
         horseflies(on, 4, {-80, 10, 260});
         on.at(60);
         horseflies(on, 3, {40, 30, 300});
@@ -160,10 +160,10 @@ void describeStage6(StageBuilder& stage) {
         wreck.progress(52).at(30);
         horseflies(wreck, 5, {0, 20, 300});
     }
-    // The players climb up beside the cabin, and back down the ladder.
+    // The players climb up into the cabin's door, and back down the ladder.
     {
-        Script s = script(kBesideArea);
-        s.progress(58).at(10).ride(kRideHelicopter, kBesideTheCabin);
+        Script s = script(kDoorwayArea);
+        s.progress(58).at(10).ride(kRideHelicopter, kInTheDoorway);
         s.at(40);
         dragonflies(s, 4);
         s.at(75);
