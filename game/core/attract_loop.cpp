@@ -123,11 +123,15 @@ void usrAdvLoop::runTitle() {
     }
 }
 
-// The title stays up while the demonstration loads.
+// The title stays up while the demonstration loads; after the how-to it comes back for that.
 void usrAdvLoop::beginLoading() {
     if (!howToShown_ && round_ % kRoundsPerHowTo == 0) {
         beginLoadingHowTo();
         return;
+    }
+    if (g_Progress.phase != GamePhase::Title) {
+        g_Progress.phase = GamePhase::Title;
+        titleFrames_ = 0;
     }
     const Demonstration& demonstration = demonstrationOf(round_);
     g_Progress.stage = demonstration.stage;

@@ -89,7 +89,10 @@ TEST(HowTo, TheFirstRoundTeachesOnThePracticeRangeWithTheGunsInHand) {
     EXPECT_FALSE(isHowToPlaying());
     EXPECT_FALSE(playerOf(kSide1P)->isManualInput);
 
-    ASSERT_TRUE(game.runUntil(GamePhase::Demonstration));
+    // The title comes back while the demonstration loads, in place of an empty screen.
+    EXPECT_EQ(g_Progress.phase, GamePhase::Title);
+    ASSERT_TRUE(game.runUntil([] { return g_Progress.phase != GamePhase::Title; }, 60 * 60));
+    EXPECT_EQ(g_Progress.phase, GamePhase::Demonstration);
     EXPECT_NE(currentStage(), kStage0);
     EXPECT_TRUE(g_pStageManager->showsSky());
     // Elsewhere it keeps playing over the continue screen.
