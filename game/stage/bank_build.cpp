@@ -1,6 +1,7 @@
 // Turning bank files into databases, objects and effect data, on the main thread.
 
 #include "anim/anim_database.h"
+#include "effect/kernel/fdk_chunks.h"
 #include "effect/kernel/fdk_data_inst.h"
 #include "engine/database/scene_database.h"
 #include "foundation/file/file.h"
@@ -194,7 +195,15 @@ bool hvzBankManager::storeEffectResource(BankFile& file, std::span<const uint8_t
     if (entry->native != kNoData) {
         entry->instance =
             std::make_unique<FdkDataInst>(effectNatives_[entry->native].fdNativeData, false);
-        entry->instance->AttachResource(entry->fdResourceData, 0);
+        // The kernel tells what it refused, but not in which file.
+        if (entry->instance->GetTrunkDataNum() == 0) {
+            g_dbgConsole.errPrintf("the effect %s is broken", partner->name.c_str());
+        }
+        if (FdkSolveChunkFDRS(entry->fdResourceData)) {
+            entry->instance->AttachResource(entry->fdResourceData, 0);
+        } else {
+            g_dbgConsole.errPrintf("the effect resources %s are broken", file.name.c_str());
+        }
     }
     return true;
 }

@@ -67,9 +67,12 @@ endif()
 # Without the course of its first area the forest road cannot be ridden: it ends at once.
 set(first_course "missing|data/bank_stage1.xaf stage1/anim/course/st1_parts01a_01.oxa")
 list(APPEND cases "${first_course}")
-# The ranking's font is read only when the ranking is shown: the attract sequence must tell of it.
+# Files that the game reads in these runs, and must tell of when they are broken. The ranking's
+# font is read only when the ranking is shown, in the attract sequence.
 set(ranking_font "empty|data/bank_system.xaf system/other/font/hvzFont_0005.dfo")
-list(APPEND cases "${ranking_font}")
+set(must_tell "${ranking_font}" "short|data/bank_common.xaf common/effect/ok_game.fdd"
+              "short|data/bank_common.xaf common/effect/ny_machinegun00.fdr")
+list(APPEND cases ${must_tell})
 # A cut program of the engine does not compile: the game refuses to start, saying which.
 list(APPEND cases "short|- shader/Cg/ps/ps_N_T.cg")
 
@@ -141,7 +144,7 @@ foreach(case IN LISTS cases)
     elseif(case STREQUAL first_course AND (NOT ended STREQUAL "finished" OR frames GREATER 3000
                                            OR console EQUAL 0))
         set(verdict "the stage did not end at once with an error")
-    elseif(case STREQUAL ranking_font AND console EQUAL 0)
+    elseif(case IN_LIST must_tell AND console EQUAL 0)
         set(verdict "played on without telling of the file")
     endif()
     set(first_lines "")
