@@ -41,6 +41,9 @@ public:
     // The running check writes these.
     CheckKind checkKind = kCheckDirection;
     std::array<PromptDirection, kSideCount> checkDirection{};
+    /// A timed check's markers: how far past the mark a press in the next frame is judged, in
+    /// degrees.
+    std::array<float, kSideCount> checkMarker{};
     CheckPhase checkState = kPhaseIdle;
     bool instructionShown = false;
     /// Which way one check pointed, so that the next can point the other way.

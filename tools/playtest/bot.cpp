@@ -39,13 +39,19 @@ constexpr float kTremor = 5;
 /// Closer than this to its target, the sight fires.
 constexpr float kOnTarget = 40;
 
-/// The direction prompt is answered by pointing at the edge of the screen; the demonstration's
-/// player does that.
-bool isPointingForPrompt() {
-    return g_pActionSequence && !g_pActionSequence->ready &&
-           g_pActionSequence->checkState == kPhaseAnswer &&
-           g_pActionSequence->checkKind == kCheckDirection;
+/// The prompt that waits for an answer now, if any.
+std::optional<CheckKind> promptToAnswer() {
+    if (!g_pActionSequence || g_pActionSequence->ready ||
+        g_pActionSequence->checkState != kPhaseAnswer) {
+        return std::nullopt;
+    }
+    return g_pActionSequence->checkKind;
 }
+
+/// Degrees from the mark at which a timed press counts as on it.
+constexpr float kOnTheMark = 10;
+/// Where the sight points to answer an arrow: at the edge of the screen that it shows.
+constexpr _sVector2d kEdgeOf[] = {{680, 0}, {1360, 384}, {680, 768}, {0, 384}};
 
 bool isAttract() {
     const GamePhase phase = g_Progress.phase;
@@ -143,7 +149,8 @@ void Bot::play(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand) {
     if (!player->isInPlay() || options_.bot == BotKind::Idle) {
         return;
     }
-    // The demonstration's player answers the prompts; the aim bot shoots for itself.
+    // The demonstration's player roams between fights; the aim bot answers the prompts and shoots
+    // for itself.
     _sVector2d demoSight = hand.sight;
     const AutoPlayer::Controls controls = hand.autoPlayer.run(side, player->canShoot(), demoSight);
     if (missesThisPrompt()) {
@@ -151,13 +158,39 @@ void Bot::play(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand) {
         return;
     }
     hand.startHeld = controls.start;
-    const bool isAiming = options_.bot == BotKind::Aim && player->canShoot() &&
-                          !isPointingForPrompt() && takeAim(side, hand);
+    if (options_.bot == BotKind::Aim && answerPrompt(side, hand)) {
+        return;
+    }
+    const bool isAiming = options_.bot == BotKind::Aim && player->canShoot() && takeAim(side, hand);
     if (!isAiming) {
         hand.target = nullptr;
         hand.sight = demoSight;
         hand.triggerHeld = controls.trigger;
     }
+}
+
+// Points where an arrow shows, or presses the button that it asks for; presses as fast as it may
+// when presses are counted, and when the marker is judged on the mark for a timed press.
+bool Bot::answerPrompt(int32_t side, Hand& hand) const {
+    const std::optional<CheckKind> prompt = promptToAnswer();
+    if (prompt == kCheckRapid) {
+        hand.startHeld = true;
+        return true;
+    }
+    if (prompt == kCheckTiming) {
+        hand.startHeld = std::fabs(g_pActionSequence->checkMarker[size_t(side)]) < kOnTheMark;
+        return true;
+    }
+    if (prompt != kCheckDirection) {
+        return false;
+    }
+    const PromptDirection arrow = g_pActionSequence->checkDirection[size_t(side)];
+    if (arrow == kPromptButton) {
+        hand.startHeld = true;
+    } else {
+        hand.sight = kEdgeOf[arrow];
+    }
+    return true;
 }
 
 // Keeps to its target while it is in view and nothing presses harder; in pairs, each side takes a

@@ -44,6 +44,8 @@ private:
 
     void enter(platform::ScriptedCabinet& cabinet);
     void play(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand);
+    /// Answers a prompt that waits for its answer as a good player would; false with none.
+    bool answerPrompt(int32_t side, Hand& hand) const;
     /// Moves the sight towards a target and fires at it; false with nothing to shoot at.
     bool takeAim(int32_t side, Hand& hand);
     void chooseStage(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand);

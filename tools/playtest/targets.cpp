@@ -9,6 +9,7 @@
 #include "game/player/camera/camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -17,8 +18,10 @@ namespace {
 
 /// Nearer than this, a point is behind the lens.
 constexpr float kNearest = 2.5f;
-/// Pixels in from the edge of the screen.
+/// Pixels in from the edge of the screen, where the sight goes for what is at the edge or beyond.
 constexpr float kMargin = 8;
+/// Pixels beyond the edge at which a point still counts as in view.
+constexpr float kBeyondEdge = 40;
 
 std::optional<_sVector3d> weakSpot(HVZEnemyBase& enemy) {
     const EnemyKind kind = enemy.getKind();
@@ -41,7 +44,9 @@ std::optional<Target> inView(const void* what, const _sVector3d& spot, bool isPr
     const _sVector2d size = windowSize();
     const _sVector2d onScreen{std::clamp(seen.x, kMargin, size.x - kMargin),
                               std::clamp(seen.y, kMargin, size.y - kMargin)};
-    const bool isOnScreen = onScreen.x == seen.x && onScreen.y == seen.y;
+    // A point just beyond the edge belongs to something that shows at the edge: a shot there
+    // still strikes it.
+    const bool isOnScreen = std::hypot(onScreen.x - seen.x, onScreen.y - seen.y) < kBeyondEdge;
     if (seen.z <= kNearest || !(isOnScreen || (isNearBy && seen.z < kOarReach))) {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "engine/math/angle.h"
 #include "engine/math/matrix34.h"
 #include "game/core/console.h"
+#include "game/direction/action_sequence.h"
 #include "game/player/player.h"
 #include "game/score/score_manager.h"
 
@@ -99,6 +100,9 @@ void hvzActionSq_Tim::stepAnswer() {
             }
         }
         turnMarkers();
+    }
+    for (const Side side : kSides) {
+        g_pActionSequence->checkMarker[side] = angle[side] - (2 * speed + 3 * acceleration);
     }
     drawMeter();
     for (const Side side : kSides) {
