@@ -14,8 +14,8 @@ const char* const kUsage =
     "                   [--blows]\n"
     "Plays the game with a scripted cabinet and a virtual clock, and ends with one line of JSON.\n"
     "--slowest N tells on stderr where the frames over an eighth of a frame's time were, and the\n"
-    "N slowest of them. --blows tells there each loss of life, by what took it, and each wait of\n"
-    "over five seconds with nothing to do.\n";
+    "N slowest of them. --blows tells there each area entered, each sequence of prompts, each\n"
+    "loss of life, by what took it, and each wait of over five seconds with nothing to do.\n";
 
 namespace {
 

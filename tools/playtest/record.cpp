@@ -225,6 +225,21 @@ void Record::noteLifeLost() {
     if (inStage && !g_bContinuePause) {
         ++framesByStage_[g_Progress.stage];
     }
+    const int32_t area = inStage ? areaIndex() : -1;
+    if (tellsBlows && area != area_ && area >= 0) {
+        std::fprintf(stderr, "hvzplaytest: frame %lld, stage %d at %.1f s: area %d\n",
+                     static_cast<long long>(frames), g_Progress.stage,
+                     double(framesByStage_[g_Progress.stage]) / 60.0, area);
+    }
+    area_ = area;
+    const bool arePromptsUp = inStage && g_pActionSequence && !g_pActionSequence->ready;
+    if (tellsBlows && arePromptsUp != werePromptsUp_) {
+        std::fprintf(stderr, "hvzplaytest: frame %lld, stage %d at %.1f s, area %d: prompts %s\n",
+                     static_cast<long long>(frames), g_Progress.stage,
+                     double(framesByStage_[g_Progress.stage]) / 60.0, area,
+                     arePromptsUp ? "begin" : "end");
+    }
+    werePromptsUp_ = arePromptsUp;
     for (int32_t side = 0; side < kSideCount; ++side) {
         const acpPlayer* player = playerOf(side);
         const bool isInPlay = inStage && player && player->isInPlay();

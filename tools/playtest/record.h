@@ -39,7 +39,8 @@ public:
 
     int64_t frames = 0;
     int glErrors = 0;
-    /// Each loss of life, and each long wait, is told on the error output as it comes.
+    /// Each area entered, each sequence of prompts, each loss of life and each long wait is told
+    /// on the error output.
     bool tellsBlows = false;
     Timings logic;
     Timings draw;
@@ -93,6 +94,8 @@ private:
     std::string lastBlow_; ///< What struck last, until the blow lands.
     int64_t lastBlowFrame_ = 0;
     float lives_[2] = {};
+    int32_t area_ = -1; ///< The area of the stage under way, or -1.
+    bool werePromptsUp_ = false;
     /// Every kind that has been among the enemies, alive or dead: the bosses that never die too.
     std::set<int32_t> kindsMet_;
     /// The enemies that have been counted as killed, by address, kind and number.
