@@ -33,7 +33,7 @@ constexpr float kDoorSeconds = 27;
 constexpr float kLeapSeconds = 6;
 constexpr float kClimbSeconds = 17;
 /// The longest that each of the mantis's waves holds the players on the rim.
-constexpr float kMantisSeconds = 8;
+constexpr float kMantisSeconds = 6;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 5;
 /// The frames between one enemy's attack and the next one's.
