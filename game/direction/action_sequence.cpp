@@ -11,9 +11,11 @@ constexpr int32_t kExcellentPercent = 80;
 
 } // namespace
 
-hvzActionSequence::hvzActionSequence() : eventModule(event_module::kActionSequence) {}
+hvzActionSequence::hvzActionSequence()
+    : eventModule(event_module::kActionSequence), watchModule(event_module::kActionSequenceWatch) {}
 
 void hvzActionSequence::init() {
+    watchArmed = false;
     ready = true;
     randomPick = false;
     instructionShown = false;
@@ -48,6 +50,14 @@ bool hvzActionSequence::start(int32_t sequence) {
 void hvzActionSequence::exec() {
     if (eventModule && eventModule->take() == kEventNormal) {
         start(eventModule->param(0));
+    }
+    if (watchModule) {
+        const int32_t request = watchModule->take();
+        watchArmed = watchArmed || request == kEventNormal || request == kEventCountDown;
+        if (watchArmed && ready) {
+            watchModule->complete();
+            watchArmed = false;
+        }
     }
     caution_.blink();
 }

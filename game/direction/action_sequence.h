@@ -13,7 +13,10 @@ public:
     hvzActionSequence();
 
     void init();
-    void terminate() { eventModule.reset(); }
+    void terminate() {
+        eventModule.reset();
+        watchModule.reset();
+    }
 
     /// False when a sequence is running, and for a number that is no `ActionSequenceNo`.
     bool start(int32_t sequence);
@@ -54,6 +57,10 @@ public:
 
 private:
     std::optional<HVZEventModule> eventModule;
+    /// A start that comes while a sequence runs is lost, so the stage asks here first: the step
+    /// is over as soon as no sequence runs.
+    std::optional<HVZEventModule> watchModule;
+    bool watchArmed = false;
     CautionSign caution_;
 };
 

@@ -41,6 +41,7 @@ struct SM_EVENT_DATA_TBL {
 /// The names of the event modules.
 namespace event_module {
 inline constexpr const char* kActionSequence = "hvzActionSequence";
+inline constexpr const char* kActionSequenceWatch = "hvzActionSequenceWatch";
 inline constexpr const char* kAutoCamera = "hvzAutoCamera";
 inline constexpr const char* kCourseChange = "hvzCourseChange";
 inline constexpr const char* kDirectionFandrell = "hvzDirectionFandrell";

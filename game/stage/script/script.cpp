@@ -148,7 +148,9 @@ Script& Script::cutScenes(int32_t first, int32_t count) {
 }
 
 Script& Script::actionSequence(int32_t sequence) {
-    return send(kActionSequence, {sequence}).waitForCutScenes();
+    return sendAndWait(kActionSequenceWatch, {})
+        .send(kActionSequence, {sequence})
+        .waitForCutScenes();
 }
 
 Script& Script::waitForCutScenes() {

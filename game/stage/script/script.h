@@ -141,7 +141,8 @@ public:
     Script& directAndWait(int32_t entry, float seconds);
     /// Plays `count` consecutive cut scenes, and waits for their end.
     Script& cutScenes(int32_t first, int32_t count = 1);
-    /// Plays a sequence of scenes with action prompts, and waits for its end.
+    /// Waits until no sequence of action prompts runs, which would refuse a new one; then plays a
+    /// sequence of scenes with action prompts, and waits for the end of its scenes.
     Script& actionSequence(int32_t sequence);
     /// Waits until no cut scene plays and no preload is under way.
     Script& waitForCutScenes();

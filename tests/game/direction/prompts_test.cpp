@@ -11,6 +11,7 @@
 #include "game/score/score_manager.h"
 #include "game/sound/sound.h"
 #include "game/stage/bank_manager.h"
+#include "game/stage/stage_manager.h"
 #include "tests/game/direction/directed_stage.h"
 #include "tests/game/object/fixtures.h"
 
@@ -132,6 +133,21 @@ TEST_F(PromptController, ABusyOrUnknownNumberIsRefusedAndTheCautionSignIsShownOn
     EXPECT_EQ(g_pFandrell->countTakenSlots(), slots); // the sign went with the first prompt
     EXPECT_FALSE(controller.start(kSequence2_1));
     EXPECT_EQ(controller.sequenceNo, kSequence1_1);
+}
+
+TEST(PromptScript, AStageAsksForItsSequenceOnlyOnceTheRunningOneIsOver) {
+    DirectedStage stage;
+    stage.addArea("lobby");
+    const DirectedStage::Area next = stage.addArea("next");
+    next.plan.script().actionSequence(kSequence2_1);
+    stage.start(1);
+    ASSERT_NE(stage.startSequence(kSequence1_2), nullptr);
+    g_pStageManager->nextArea();
+    // A start that came now would be refused and lost: the stage holds it until the first is over.
+    stage.runFrames(30);
+    EXPECT_EQ(g_pActionSequence->sequenceNo, kSequence1_2);
+    ASSERT_TRUE(stage.runUntil([] { return g_pActionSequence->sequenceNo == kSequence2_1; }, 3000));
+    EXPECT_FALSE(g_pActionSequence->ready);
 }
 
 TEST_F(PromptController, ASequenceWhoseControllerHasGoneEnds) {
