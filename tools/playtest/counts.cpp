@@ -19,6 +19,7 @@
     __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 // Every sanitizer runtime has it; not every compiler ships the header that declares it.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" size_t __sanitizer_get_free_bytes();
 #define HVZ_SANITIZER_ALLOCATOR 1
 #endif
 
@@ -81,15 +82,25 @@ size_t allocatedBytes() {
 #endif
 }
 
+/// Given back to the allocator and kept by it, which counts as resident once it has been touched.
+size_t keptFreeBytes() {
+#ifdef HVZ_SANITIZER_ALLOCATOR
+    return __sanitizer_get_free_bytes();
+#else
+    return mallinfo2().fordblks;
+#endif
+}
+
 } // namespace
 
 std::string Holdings::json() const {
     char text[320];
     std::snprintf(text, sizeof text,
                   "{\"tasks\":%d,\"handles\":%d,\"effect_slots\":%d,\"sound_handles\":%d,"
-                  "\"gl_objects\":%d,\"database_slots\":%d,\"resident_mb\":%.1f,\"heap_mb\":%.2f}",
+                  "\"gl_objects\":%d,\"database_slots\":%d,\"resident_mb\":%.1f,\"heap_mb\":%.2f,"
+                  "\"heap_free_mb\":%.1f}",
                   tasks, handles, effectSlots, soundHandles, glObjects, databaseSlots, residentMb,
-                  heapMb);
+                  heapMb, heapFreeMb);
     return text;
 }
 
@@ -105,6 +116,7 @@ Holdings Holdings::now(size_t ownBytes) {
     held.databaseSlots = countDatabases();
     held.residentMb = residentMegabytes();
     held.heapMb = (double(allocatedBytes()) - double(ownBytes)) / (1024.0 * 1024.0);
+    held.heapFreeMb = double(keptFreeBytes()) / (1024.0 * 1024.0);
     return held;
 }
 

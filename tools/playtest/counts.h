@@ -17,6 +17,7 @@ struct Holdings {
     int32_t databaseSlots = 0; ///< Scene databases in a slot or under a name.
     double residentMb = 0;     ///< Resident memory now.
     double heapMb = 0;         ///< Taken from the allocator now, less the playtest's own record.
+    double heapFreeMb = 0;     ///< Freed, but kept by the allocator rather than given back.
 
     std::string json() const;
 
