@@ -25,3 +25,11 @@ foreach(players 1 2)
         endif()
     endforeach()
 endforeach()
+
+# Both of the larger water spiders, which the boat stops for, stand on the water where shots reach
+# them: on this seed the first was once set on the riverbed under it, where it could not be shot.
+play(report --players 1 --bot aim --seed 1 --no-draw)
+string(JSON larger ERROR_VARIABLE missing GET "${report}" kills_by_kind water_spider_b)
+if(missing OR NOT larger EQUAL 2)
+    message(FATAL_ERROR "both larger water spiders should be shot on the river: ${report}")
+endif()

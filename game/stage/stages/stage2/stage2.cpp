@@ -103,6 +103,15 @@ Script& waterSpiders(Script& script, EnemyKind kind, int32_t count, float side =
     return wave(script, {.kind = kind, .count = count, .offset = {side, 0, ahead}, .group = group});
 }
 
+/// One of the larger water spiders, which walk on the water. It drops onto it from a little above:
+/// set on the nearest ground, it could stand on the riverbed under the water, where no shot reaches
+/// it.
+Script& largerWaterSpider(Script& script, float side) {
+    constexpr float kDrop = 6;
+    constexpr float kAhead = -100;
+    return wave(script, {.kind = kEnemySpiderWaterB, .count = 1, .offset = {side, kDrop, kAhead}});
+}
+
 Script& frogs(Script& script, int32_t count, int32_t row = 0, int32_t group = 0) {
     return wave(script, {.kind = kEnemyFrog,
                          .count = count,
@@ -197,7 +206,7 @@ void describeStage2(StageBuilder& stage) {
         // each is waited for until it is shot.
         s.stop(60);
         for (const float side : {-25.0f, 25.0f}) {
-            waterSpiders(s, kEnemySpiderWaterB, 1, side, 0, -100);
+            largerWaterSpider(s, side);
             s.lookAtEnemies(4).waitUntilCleared({.kind = kEnemySpiderWaterB, .atMostSeconds = 15});
         }
         standAndFight(s, 6).speed(kCruise, 60);
