@@ -31,7 +31,7 @@ constexpr int32_t kSequenceClimb = 6;
 /// then for whatever scene is still playing.
 constexpr float kDoorSeconds = 27;
 constexpr float kLeapSeconds = 6;
-constexpr float kClimbSeconds = 17;
+constexpr float kClimbSeconds = 16;
 /// The longest that each of the mantis's waves holds the players on the rim.
 constexpr float kMantisSeconds = 6;
 /// The longest that a wave on the way holds them.
@@ -326,7 +326,7 @@ void describeStage3(StageBuilder& stage) {
         Script s = script(kCliffArea);
         s.progress(75).ride(kRideClimb).speed(kClimb, 60).direct(kEntryClimb);
         horseflies(s, 2);
-        s.at(40).stop(40).wait(1).actionSequence(kSequenceClimb);
+        s.at(85).stop(40).wait(1).actionSequence(kSequenceClimb);
         s.wait(kClimbSeconds).waitForCutScenes().speed(kClimb);
         horseflies(s, 2);
         Script up = script(kCliffArea + 1);
