@@ -4,6 +4,7 @@
 #include "engine/runtime/system.h"
 #include "game/core/arcade_system.h"
 #include "game/core/game_param.h"
+#include "game/score/effect_bridge.h"
 #include "game/score/effect_pair.h"
 #include "game/score/player_points.h"
 #include "game/score/screens/board_layout.h"
@@ -94,6 +95,11 @@ void ResultStage::init() {
     for (const Side side : kSides) {
         playerStageRank[side] = g_pScoreManager->getPlayerStageRank(side, nowStage);
         shown_[side] = twoPlayers_ || IsPlayerInGame(side);
+    }
+    // A line of the scene that closed the stage would stand, held with the game, over the board's
+    // own comment.
+    if (g_pFandrell != nullptr) {
+        g_pFandrell->serihuDispOFF();
     }
 }
 

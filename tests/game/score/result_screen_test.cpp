@@ -1,3 +1,5 @@
+#include "game/direction/items/timed_items.h"
+#include "game/score/owned_effect.h"
 #include "game/score/result_stage.h"
 #include "game/stage/bank_manager.h"
 #include "game/stage/bank_slot.h"
@@ -57,6 +59,19 @@ TEST_F(ResultScreen, TheScoresRollInAndThePairsStandingSettles) {
     EXPECT_EQ(g_pScoreManager->totalScoreAll, 1200 + 900 + 2345 + 1817 + 120 + 95);
     EXPECT_LE(run(screen, 400), 240);
     EXPECT_TRUE(screen.isEnd());
+}
+
+// The scene that closes a stage may still have a line up when the result holds the game, and that
+// line would stand over the board's comment for as long as the board.
+TEST_F(ResultScreen, ASubtitleLeftFromTheClosingSceneIsHiddenUnderTheBoard) {
+    const OwnedEffect line(hvzFandrell::getDataNo(kSubtitleFile), 3);
+    ASSERT_TRUE(line);
+    ASSERT_TRUE(line.slot()->visible);
+    ResultStage screen;
+    screen.init();
+    run(screen, 2);
+    EXPECT_FALSE(line.slot()->visible);
+    run(screen, 2000);
 }
 
 TEST_F(ResultScreen, StartCutsTheCountShortAndALowRatingTakesTheGaugeAway) {
