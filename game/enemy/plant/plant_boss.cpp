@@ -370,6 +370,19 @@ void TEnemyBossPlant::dead_child(int32_t slot, int32_t kind) {
         arm_a[size_t(slot)].child = nullptr;
 }
 
+void TEnemyBossPlant::forget_child(const HVZEnemyBase* child) {
+    const auto forget = [child](ChildWork* works, int32_t count) {
+        for (int32_t i = 0; works && i < count; ++i) {
+            if (works[i].child == child)
+                works[i].child = nullptr;
+        }
+    };
+    forget(arm_a.data(), kArmACount);
+    forget(arm_b.get(), armBCount());
+    forget(flower_l.get(), FlowerL_PosRotData.count);
+    forget(flower_s.get(), FlowerS_PosRotData.count);
+}
+
 float TEnemyBossPlant::get_seed_attack_frame(int32_t slot) const {
     if (slot < 0 || slot >= kArmACount)
         return -1.0f;

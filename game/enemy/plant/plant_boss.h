@@ -114,6 +114,8 @@ public:
     void sleep_child_b(int32_t slot);
     /// A child has died. Only an arm A gives up its slot.
     void dead_child(int32_t slot, int32_t kind = kSlotArmA);
+    /// A child's task ends, as one without its model does after a while: no slot keeps it.
+    void forget_child(const HVZEnemyBase* child);
     float get_seed_attack_frame(int32_t slot) const;
     int32_t get_2p_attack_side() const { return attack_side; }
     void send_2p_result(bool timed_out);

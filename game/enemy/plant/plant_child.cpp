@@ -81,6 +81,11 @@ TEnemyBossPlant* PlantChild::findBoss() const {
     return boss_id > 0 ? dynamic_cast<TEnemyBossPlant*>(_sIdManager::get(boss_id)) : nullptr;
 }
 
+void PlantChild::beginTerminateFunc() {
+    if (TEnemyBossPlant* boss = findBoss())
+        boss->forget_child(this);
+}
+
 int32_t PlantChild::get_boss_phase() const {
     const TEnemyBossPlant* boss = findBoss();
     return boss ? boss->getMode() : -1;

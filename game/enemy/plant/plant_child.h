@@ -79,6 +79,7 @@ protected:
     /// Answers false when the child has ended or sleeps, so that the caller stops.
     bool beginFrame();
     void endFrame(bool scaleFromBattle);
+    void beginTerminateFunc() override;
     void TerminateNow();
 
     void trackFrames();

@@ -75,6 +75,8 @@ set(must_tell "${ranking_font}" "short|data/bank_common.xaf common/effect/ok_gam
 list(APPEND cases ${must_tell})
 # A cut program of the engine does not compile: the game refuses to start, saying which.
 list(APPEND cases "short|- shader/Cg/ps/ps_N_T.cg")
+# A flower of the great plant without its model leaves the fight, and the plant lets it go.
+list(APPEND cases "short|data/bank_stage5.xaf stage5/model/enemy/su_plant_flower_s/su_plant_flower_s.zfo")
 
 if(DEFINED SHARDS)
     set(kept)
