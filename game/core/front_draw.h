@@ -10,7 +10,8 @@ namespace front {
 inline constexpr _sVector2d kScreenSize(1360, 768);
 inline constexpr _sVector2d kScreenCentre(680, 384);
 
-inline constexpr _sColor8 kSideColors[] = {_sColor8(0xFFFF6050), _sColor8(0xFF50B4FF)};
+/// As the players' sights and life gauges show them.
+inline constexpr _sColor8 kSideColors[] = {_sColor8(0xFF50B4FF), _sColor8(0xFFFF6050)};
 inline constexpr _sColor8 kHighlightColor(0xFFFFE050);
 
 /// From the back to the front. Text lies over all of them.

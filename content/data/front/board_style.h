@@ -20,6 +20,9 @@ inline constexpr const char* kRankLetters[kStageRankCount] = {"S", "A", "B", "C"
 inline constexpr kit::Color kRankColours[kStageRankCount] = {
     kit::kGold, kit::kScarlet, kit::kOrange, kit::kTeal, kit::kCobalt, kit::kSlate};
 
+/// Each player's colour, as the sights and life gauges in play show it.
+inline constexpr kit::Color kSideColours[] = {kit::kSky, kit::kScarlet};
+
 inline kit::fx::TextStyle digits(kit::Color color = kit::kSnow) {
     return {.font = kBoardFont, .color = color, .align = kit::fx::Align::Right};
 }

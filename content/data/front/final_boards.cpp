@@ -15,17 +15,15 @@ using namespace content::boards;
 
 namespace {
 
-constexpr Color kSideColours[] = {kScarlet, kCobalt};
-
 std::string stageName(int32_t column) {
     return "STAGE " + std::to_string(kColumnStages[column]) + " " + kStageNames[column];
 }
 
-fx::Layer banner(fx::Layer& board, const std::string& title) {
+fx::Layer banner(fx::Layer& board, const std::string& title, float titleY) {
     fx::Layer frame = board.branch(0);
     frame.panel({1300, 640}, {.top = kInk.withAlpha(225), .rim = kGold, .rimWidth = 4}, 20)
         .at(0, -20);
-    frame.text(title, words(fx::Font::Large44, kLemon, fx::Align::Centre)).at(0, 262);
+    frame.text(title, words(fx::Font::Large44, kLemon, fx::Align::Centre)).at(0, titleY);
     return frame;
 }
 
@@ -35,9 +33,14 @@ void scoreBoard(content::Output& out, bool home) {
     fx::EffectFile file(std::string(kFolder) + (home ? kHomeFile : kExportFile));
     const int32_t table = file.addTextTable(kTextTable, valueTexts(kGrandTotalValue + 1));
     fx::Layer board = file.screen(0);
-    banner(board, home ? "FINAL RESULT" : "FINAL RESULTS");
+    // The rank-in tab over the board's top edge, the title, the players' letters and the rows
+    // each keep clear of the next.
+    constexpr float kTitleY = 256;
+    constexpr float kSideLetterY = 210;
+    constexpr float kRankInY = 336;
+    banner(board, home ? "FINAL RESULT" : "FINAL RESULTS", kTitleY);
     constexpr float kScoreX[] = {-20, 440};
-    const auto rowY = [](int32_t column) { return 175 - 62.0f * static_cast<float>(column); };
+    const auto rowY = [](int32_t column) { return 165 - 60.0f * static_cast<float>(column); };
     for (int32_t column = 0; column < kColumnCount; ++column) {
         board.branch(headingBranch(column))
             .onDemand()
@@ -48,7 +51,7 @@ void scoreBoard(content::Output& out, bool home) {
         board.branch(playerBranch(side))
             .onDemand()
             .text(side == 0 ? "1P" : "2P", words(fx::Font::Large44, kSideColours[side]))
-            .at(kScoreX[side] - 60, 215);
+            .at(kScoreX[side] - 60, kSideLetterY);
         for (int32_t column = 0; column <= kTotalColumn; ++column) {
             const float y = rowY(column) - (column == kTotalColumn ? 12 : 0);
             board.branch(scoreBranch(side, column))
@@ -72,11 +75,13 @@ void scoreBoard(content::Output& out, bool home) {
     grand.text(table, kGrandTotalValue, digits(kLemon)).at(kScoreX[1] + 60, -280);
     fx::Layer rankIn = board.branch(kRankInBranch).onDemand();
     rankIn.order(3);
-    rankIn.panel({560, 84}, {.top = kScarlet, .rim = kGold, .rimWidth = 4}, 16).at(0, 320).popIn();
+    rankIn.panel({560, 84}, {.top = kScarlet, .rim = kGold, .rimWidth = 4}, 16)
+        .at(0, kRankInY)
+        .popIn();
     rankIn
         .text(home ? "NEW RECORD!" : "YOU RANKED IN!",
               words(fx::Font::Large44, kLemon, fx::Align::Centre))
-        .at(0, 320)
+        .at(0, kRankInY)
         .popIn();
     file.addTo(out, content::Bank::Extra);
 }

@@ -29,30 +29,34 @@ Vec2 nameCorner(int32_t side) {
 void board(content::Output& out) {
     fx::EffectFile file(std::string(kFolder) + kFile);
     fx::Layer board = file.screen(0);
+    // The keys take the screen from 110 to 580 pixels down: the heading stands above them, the
+    // hint and the timer below, beside the names.
+    constexpr float kHeadingY = 344;
+    constexpr float kHintY = -311;
+    constexpr Vec2 kTimer{570, -238};
     const fx::TextStyle heading = words(fx::Font::Large44, kLemon, fx::Align::Centre);
-    board.branch(kSolo).onDemand().text("ENTER YOUR NAME", heading).at(0, 300);
-    board.branch(kPair).onDemand().text("ENTER YOUR NAMES", heading).at(0, 300);
+    board.branch(kSolo).onDemand().text("ENTER YOUR NAME", heading).at(0, kHeadingY);
+    board.branch(kPair).onDemand().text("ENTER YOUR NAMES", heading).at(0, kHeadingY);
     for (const int32_t side : {0, 1}) {
         const Vec2 corner = nameCorner(side);
         const float width = kCharSpacing * RankEntry::kNameLength + 20;
-        fx::Layer plate = board.branch(side == 0 ? kLeftName : kRightName).onDemand();
+        // Both plates run from the start; the screen puts the absent player's to sleep.
+        fx::Layer plate = board.branch(side == 0 ? kLeftName : kRightName);
         plate
-            .panel(
-                {width, 80},
-                {.top = kInk.withAlpha(200), .rim = side == 0 ? kScarlet : kCobalt, .rimWidth = 4},
-                12)
+            .panel({width, 80},
+                   {.top = kInk.withAlpha(200), .rim = kSideColours[side], .rimWidth = 4}, 12)
             .at(corner.x + width / 2 - 30, corner.y - 30);
         plate
             .text(side == 0 ? "1P" : "2P",
-                  words(fx::Font::Large44, side == 0 ? kScarlet : kCobalt, fx::Align::Right))
+                  words(fx::Font::Large44, kSideColours[side], fx::Align::Right))
             .at(corner.x - 50, corner.y - 30);
     }
     const fx::TextStyle hint = words(fx::Font::Text28, kIvory, fx::Align::Centre);
-    board.branch(kHomeHint).onDemand().text("SHOOT THE LETTERS OF YOUR NAME", hint).at(0, 245);
+    board.branch(kHomeHint).onDemand().text("SHOOT THE LETTERS OF YOUR NAME", hint).at(0, kHintY);
     board.branch(kExportHint)
         .onDemand()
         .text("SHOOT THE LETTERS TO WRITE YOUR NAME", hint)
-        .at(0, 245);
+        .at(0, kHintY);
     for (const int32_t branch : kSpareBranches) {
         board.branch(branch).onDemand();
     }
@@ -61,8 +65,8 @@ void board(content::Output& out) {
     fx::EffectFile timer(std::string(kFolder) + kTimerFile);
     const int32_t table = timer.addTextTable(kTimerTable, {"$[0]"});
     fx::Layer clock = timer.screen(0);
-    clock.sprite(Stock::Circle, 110, kLemon).at(580, 220);
-    clock.text(table, 0, digits(kLemon)).at(608, 220);
+    clock.sprite(Stock::Circle, 110, kLemon).at(kTimer.x, kTimer.y);
+    clock.text(table, 0, digits(kLemon)).at(kTimer.x + 28, kTimer.y);
     timer.addTo(out, content::Bank::Extra);
 }
 
@@ -100,7 +104,8 @@ void keys(content::Output& out) {
 
 void field(content::Output& out) {
     SceneBuilder scene("nameentry");
-    const Mesh ground = box({300, 2, kEntryFloorLength}, kGrass).moved({0, -1, 0});
+    // Wide enough to fill the view to the horizon on either side.
+    const Mesh ground = box({1600, 2, kEntryFloorLength}, kGrass).moved({0, -1, 0});
     const Mesh path = box({40, 2.2f, kEntryFloorLength}, kSoil).moved({0, -0.9f, 0});
     const Mesh posts = block({4, 30, 4}, kBark)
                            .moved({-60, 15, 0})
@@ -108,8 +113,10 @@ void field(content::Output& out) {
                            .repeated(2, {0, 0, kEntryFloorLength / 2});
     addModel(scene, kEntryFloorModel,
              {{ground + path + posts.moved({0, 0, -kEntryFloorLength / 4}), {}}});
-    const Mesh hills = box({3000, 500, 20}, kJungle).moved({0, 180, 0}) +
-                       box({3000, 260, 22}, kMoss).moved({0, 60, 40});
+    // The forest's edge before the sky, from one side of the view to the other.
+    const Mesh hills = box({9000, 3200, 20}, kSky).moved({0, 1800, -40}) +
+                       box({9000, 500, 20}, kJungle).moved({0, 180, 0}) +
+                       box({9000, 260, 22}, kMoss).moved({0, 60, 40});
     addModel(scene, kEntryBackdropModel, {{hills, {.lit = false}}});
     out.add(content::Bank::Common, kEntrySceneryFile, scene.bytes());
 }

@@ -20,7 +20,7 @@ constexpr const char* kOrdinals[] = {"st", "nd", "rd", "th"};
 
 void playerPanel(fx::EffectFile& file, int32_t table, int32_t side) {
     const float x = side == 0 ? -340.0f : 340.0f;
-    const Color colour = side == 0 ? kScarlet : kCobalt;
+    const Color colour = kSideColours[side];
     fx::Layer panel = file.screen(static_cast<uint32_t>(kPlayerPanel + side));
     // Its branches from 0 are the ranks and the heart; the panel itself is the one after them.
     fx::Layer body = panel.branch(kLastPlayerBranch + 1);

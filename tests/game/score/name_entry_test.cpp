@@ -87,7 +87,10 @@ protected:
 
 TEST_F(NameEntryScreen, ANameShotOnTheGridIsRecordedAndTheBoardStopsOnIt) {
     runRank(80); // the keys fly in
-    snap("name_entry", [&] { rank.exec(); });
+    const test::Screenshot shot = snap("name_entry", [&] { rank.exec(); });
+    // Each name stands on a plate edged in its player's colour, as in play.
+    EXPECT_TRUE(test::sameColor(shot.at(380, 584), _sColor8(0xFF8FD0F5), 8));
+    EXPECT_TRUE(test::sameColor(shot.at(980, 584), _sColor8(0xFFEE3B2F), 8));
     write(kSide1P, "BOB");
     write(kSide2P, "ANT");
     const RankEntry& top = recorded();
