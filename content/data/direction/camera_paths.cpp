@@ -29,9 +29,10 @@ HVZ_RECIPE(directionCameraPaths) {
              {0.5f, {{0, 20, 0}, {0, 44, 80}, 55}},
              {1, {{0, 18, 0}, {-50, 36, 70}}}});
     // Back and up from the helicopter, as the butterfly falters: from the players on the ladder
-    // under it, out past its left side and over its tail, clear of the hull all the way.
+    // under it, out past its left side to behind it. The view glides back to the ladder from there
+    // under the skids, clear of the hull all the way.
     addPath(out, "si_cam_st6_b", 210,
             {{0, {{0, -10, 2}, {0, -12, 100}}},
              {0.45f, {{38, 4, -24}, {0, 12, 60}, 50}},
-             {1, {{0, 46, -70}, {0, 14, 120}, 55}}});
+             {1, {{50, 22, -56}, {0, 14, 120}, 55}}});
 }

@@ -1,5 +1,6 @@
 #include "game/core/console.h"
 #include "game/core/game_state.h"
+#include "game/core/stage_number.h"
 #include "game/direction/entries.h"
 #include "game/direction/items/environments.h"
 #include "game/direction/items/timed_items.h"
@@ -7,12 +8,15 @@
 #include "game/enemy/enemy_manager.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/camera/spline_camera.h"
+#include "game/player/ride/seats.h"
+#include "game/player/vehicle.h"
 #include "game/sound/sound.h"
 #include "game/sound/sound_files.h"
 #include "game/stage/stage_manager.h"
 #include "tests/game/direction/directed_stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +147,34 @@ TEST(DirectionStageEvents, ACameraPathHoldsThePlayersUntilItHasBeenLeft) {
     ASSERT_TRUE(stage.runUntil([] { return cameraManager()->currentSlot == kCameraGame; }, 400));
     stage.runFrames(2);
     EXPECT_EQ(g_GameStatus, kGameStatusPlay);
+}
+
+/// Whether a point in the ride's axes lies in the helicopter: its cabin with the nose and the
+/// engine over it, and its tail boom.
+bool isInTheHelicopter(const _sVector3d& at) {
+    const bool inCabin = std::fabs(at.x) < 10 && at.y > 0 && at.y < 32 && at.z > -25 && at.z < 19;
+    const bool inBoom = std::fabs(at.x) < 4 && at.y > 16 && at.y < 34 && at.z > -62 && at.z <= -25;
+    return inCabin || inBoom;
+}
+
+TEST(DirectionStageEvents, TheCameraDrawsBackFromTheHelicopterWithoutPassingThroughIt) {
+    test::DirectedStage stage(kStage6);
+    stage.start(2);
+    // The players are on the rope ladder under it when the butterfly falters.
+    g_pVehicle->setSubMode(kHeliBelow);
+    stage.runFrames(60);
+    new_DirectionStageEvent(kEntryButterflyFalters);
+    stage.runFrames(2);
+    ASSERT_EQ(cameraManager()->currentSlot, kCameraSpline);
+    // Along the path, and gliding back to the players' eyes after it.
+    for (int frames = 0; frames < 300; ++frames) {
+        const _sMatrix34 toRide = g_pVehicle->getWorldMatrix().inverseUnmirrored();
+        const _sVector3d eye = toRide.transformPoint(cameraManager()->current().vEye);
+        ASSERT_FALSE(isInTheHelicopter(eye))
+            << "frame " << frames << ": " << eye.x << ' ' << eye.y << ' ' << eye.z;
+        stage.runFrames(1);
+    }
+    EXPECT_EQ(cameraManager()->currentSlot, kCameraGame);
 }
 
 } // namespace
