@@ -2,6 +2,7 @@
 #include "game/collision/no_model_module.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/player.h"
+#include "game/player/shots/oar_shot.h"
 #include "tests/support/small_stage.h"
 
 #include <cmath>
@@ -114,6 +115,35 @@ TEST_F(Shots, TheNinetyNinthHitPaysFiveHundredAndTheNinthMissEndsACombo) {
     stage.runFrames(1);
     EXPECT_EQ(player.getComboCount(), 0);
     EXPECT_EQ(player.stagePoints, 510);
+}
+
+TEST_F(Shots, AgainstABossTheOarThrustsFurtherAlongTheSightThanItsBlowReaches) {
+    struct Case {
+        float distance;
+        bool boss;
+        bool hits;
+    };
+    // The player's two swings: the blow that sweeps down before it, and the boss form's thrust.
+    const auto swing = [](bool boss) {
+        if (boss) {
+            new tskPlayerShotOar(4, 10, 0, 0, 0, 10, kSide1P, true);
+        } else {
+            new tskPlayerShotOar(4, 10, 10, 8, 13, 2.5f, kSide1P, false);
+        }
+    };
+    stage.cabinet.aim(kSide1P, kSight.x, kSight.y);
+    stage.runFrames(1);
+    for (const Case& c : {Case{30, false, true}, Case{60, false, false}, Case{30, true, true},
+                          Case{60, true, true}, Case{100, true, true}, Case{140, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.distance << (c.boss ? " against a boss" : ""));
+        target.emplace(alongRay(kSight.x, kSight.y, c.distance));
+        swing(c.boss);
+        stage.runFrames(20);
+        ASSERT_EQ(target->hits.size(), c.hits ? 1u : 0u);
+        if (c.hits) {
+            EXPECT_EQ(target->hits[0].side, kSide1P);
+        }
+    }
 }
 
 } // namespace
