@@ -83,7 +83,7 @@ template class NodeAnimator<SceneNodeProperty>;
 template class NodeAnimator<SceneNodePropertyPrimitive>;
 
 _sQuaternion slerp_no_invert(const _sQuaternion& a, const _sQuaternion& b, float t) {
-    const double arc = std::acos(static_cast<double>(dot(a, b)));
+    const double arc = _sMath::acos(static_cast<double>(dot(a, b)));
     const auto weight = [arc](float share) {
         return static_cast<float>(std::sin(share * arc) / std::sin(arc));
     };

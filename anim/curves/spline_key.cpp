@@ -18,7 +18,7 @@ constexpr peltrano::EnumTag __enumAnimSplineKey__KEY_ATTRIBUTE[] = {
 template <class Stored>
 SplineKey<Stored>::SplineKey(uint16_t frame, float value, float slope, KEY_ATTRIBUTE attribute)
     : attribute_(attribute) {
-    set(frame, encode<Stored>(value), encode<int16_t>(std::atan(slope) / _sMath::kHalfPi));
+    set(frame, encode<Stored>(value), encode<int16_t>(_sMath::atan(slope) / _sMath::kHalfPi));
 }
 
 template <class Stored>
@@ -26,7 +26,7 @@ void SplineKey<Stored>::set(uint16_t frame, Stored stored, int16_t slopeCode) {
     frame_ = frame;
     value_ = decode(stored);
     slopeCode_ = slopeCode;
-    slope_ = std::tan(slopeCode * _sMath::kHalfPi / kUnitCode);
+    slope_ = _sMath::tan(slopeCode * _sMath::kHalfPi / kUnitCode);
 }
 
 template <class Stored>

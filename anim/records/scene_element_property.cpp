@@ -18,7 +18,7 @@ namespace {
 _sQuaternion alongArc(const _sQuaternion& from, const _sQuaternion& to, float t, bool linear) {
     if (linear)
         return from * (1.0f - t) + to * t;
-    const float arc = std::acos(dot(from, to));
+    const float arc = _sMath::acos(dot(from, to));
     return (from * std::sin((1.0f - t) * arc) + to * std::sin(t * arc)) / std::sin(arc);
 }
 

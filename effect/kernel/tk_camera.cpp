@@ -63,7 +63,7 @@ void TkCamera::setUpProjection(_sSceneManager& view, bool perPixel) {
     }
     const bool resized = columns != resource._width || rows != resource._height;
     const float fov = perPixel && resized && resource._position.z != 0
-                          ? 2 * std::atan(height * 0.5f / resource._position.z)
+                          ? 2 * _sMath::atan(height * 0.5f / resource._position.z)
                           : _sMath::degreesToRadians(resource._fFovY);
     _pCamera->setPerspective(fov, width / height, resource._fNear, resource._fFar);
 }

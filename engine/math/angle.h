@@ -60,7 +60,7 @@ inline float cosAngle(int32_t angle) {
     return std::cos(angleToRadians(angle));
 }
 inline int32_t atan2Angle(float y, float x) {
-    return radiansToAngle(std::atan2(y, x));
+    return radiansToAngle(atan2(y, x));
 }
 
 } // namespace _sMath

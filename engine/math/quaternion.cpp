@@ -54,7 +54,7 @@ _sQuaternion slerp(const _sQuaternion& from, const _sQuaternion& to, float t) {
     if (1 - cosine < _sQuaternion::fEpsilon) {
         return from * (1 - t) + goal * t;
     }
-    const float arc = std::acos(cosine);
+    const float arc = _sMath::acos(cosine);
     const float sine = std::sin(arc);
     return from * (std::sin((1 - t) * arc) / sine) + goal * (std::sin(t * arc) / sine);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/math/trigonometry.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,6 +13,14 @@ inline constexpr float PI = 3.14159274f;
 inline constexpr float PI2 = 6.28318548f; ///< A full turn.
 inline constexpr float EPSILON = 1.1920929e-7f;
 inline constexpr float kHalfPi = PI / 2;
+
+// The arc functions and the tangent, for floats and doubles, that answer the same bits in every
+// build. The game never calls the C library's, which differ between the 64-bit and 32-bit builds.
+using kiv::trig::acos;
+using kiv::trig::asin;
+using kiv::trig::atan;
+using kiv::trig::atan2;
+using kiv::trig::tan;
 
 /// Truncates toward zero. Values beyond the range give its nearest end, and NaN gives 0.
 /// Every conversion of a float to an integer goes through here: a plain cast is undefined for both.
@@ -54,12 +64,12 @@ constexpr float approach(float value, float goal, float step) {
 
 /// Arc cosine that forgives a cosine which rounding has pushed beyond [-1, 1].
 inline float acosClamped(float cosine) {
-    return std::acos(cosine > 1 ? 1 : (cosine < -1 ? -1 : cosine));
+    return acos(cosine > 1 ? 1 : (cosine < -1 ? -1 : cosine));
 }
 
 /// Arc sine that forgives a sine which rounding has pushed beyond [-1, 1].
 inline float asinClamped(float sine) {
-    return std::asin(sine > 1 ? 1 : (sine < -1 ? -1 : sine));
+    return asin(sine > 1 ? 1 : (sine < -1 ? -1 : sine));
 }
 
 } // namespace _sMath

@@ -48,7 +48,7 @@ int32_t HVZCollisionNoModelModule::getCollisionV(const Checker* checker, const _
     if (!(point.y > centre.y && aside < radius))
         return 0;
     // By the tangent, not the sine: near the middle the height lies far above the sphere.
-    const float height = aside > 0 ? radius * std::tan(std::acos(aside / radius)) : radius;
+    const float height = aside > 0 ? radius * _sMath::tan(_sMath::acos(aside / radius)) : radius;
     return hitAt({point.x, centre.y + height, point.z}, centre, point);
 }
 

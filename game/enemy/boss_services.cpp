@@ -8,7 +8,7 @@ void calc_max2ang(const _sMatrix34& matrix, _sVector3d& angles) {
 
 float get_angle_ppos_opos_Y(const _sVector3d& point, const _sVector3d& origin, _sVector3d& angles) {
     const _sVector3d toward = (point - origin).horizontal();
-    angles.y = toward == _sVector3d::zero ? 0 : std::atan2(toward.x, toward.z);
+    angles.y = toward == _sVector3d::zero ? 0 : _sMath::atan2(toward.x, toward.z);
     return toward.length();
 }
 

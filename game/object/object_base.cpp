@@ -129,8 +129,8 @@ float TObjBase::getProjectLength(const _sVector3d* point, float length, const _s
     if (!camera)
         return 0;
     const float depth = -camera->mtxView.transformPoint(matrix->transformPoint(*point)).z;
-    return float(viewport().height) * 0.5f / (std::tan(camera->fFov * 0.5f) * awayFromZero(depth)) *
-           length;
+    return float(viewport().height) * 0.5f /
+           (_sMath::tan(camera->fFov * 0.5f) * awayFromZero(depth)) * length;
 }
 
 void TObjBase::getProject(_sVector3d* out, const _sVector3d* point, const _sMatrix34*) {

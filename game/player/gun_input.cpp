@@ -43,7 +43,7 @@ const CabinetGeometry& geometry() {
 /// pivot lies `offset` to that side of the centre.
 float hitAlong(int32_t reading, float fullTurn, float screenSize, float offset, float distance) {
     const float half = screenSize / 2;
-    const float angle = std::atan2(distance, half - offset) +
+    const float angle = _sMath::atan2(distance, half - offset) +
                         float(reading) * _sMath::degreesToRadians(fullTurn) / kAnalogRange;
     return (-offset - distance * std::cos(angle) / std::sin(angle)) / half;
 }

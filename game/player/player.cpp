@@ -76,7 +76,7 @@ void acpPlayer::updateAimVector() {
     const _sVector2d half = windowSize() / 2;
     if (const acpCameraGame* camera = gameCamera()) {
         gan_v[side_] = {sightPoint_.x - half.x, half.y - sightPoint_.y,
-                        -half.y / std::tan(camera->getFov() / 2)};
+                        -half.y / _sMath::tan(camera->getFov() / 2)};
     }
 }
 

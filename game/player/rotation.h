@@ -18,8 +18,8 @@ inline _sMatrix34 rotationOf(const acpAngle& angles) {
 
 /// The pitch and the yaw, in radians, that turn +z onto `direction`; the roll is 0.
 inline _sVector3d anglesToward(const _sVector3d& direction) {
-    return {std::atan2(-direction.y, direction.horizontal().length()),
-            std::atan2(direction.x, direction.z), 0};
+    return {_sMath::atan2(-direction.y, direction.horizontal().length()),
+            _sMath::atan2(direction.x, direction.z), 0};
 }
 
 /// Degrees as an angle from 0 to 65535, to the nearest unit when they are positive.

@@ -10,7 +10,7 @@ constexpr float kDegreesPerRadian = 57.29578f;
 
 float currentAreaYaw() {
     const _sMatrix34& area = currentAreaMatrix();
-    return std::atan2(area(0, 2), area(2, 2));
+    return _sMath::atan2(area(0, 2), area(2, 2));
 }
 
 void applyToScattering(hvzLightScattering& scattering, const LSParam& param, float yaw) {

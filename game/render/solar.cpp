@@ -158,7 +158,7 @@ void hvzLSSolar::sunriseAndSunset(float& sunrise, float& sunset) const {
         return ((hourAngle - longitude + meridian) / kDegreesPerHour + kNoon - equationOfTime(w)) *
                60;
     };
-    const float halfDay = std::acos(cosine) * kDegreesPerRadian;
+    const float halfDay = _sMath::acos(cosine) * kDegreesPerRadian;
     sunrise = minuteAt(-halfDay);
     sunset = minuteAt(halfDay);
 }

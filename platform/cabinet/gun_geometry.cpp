@@ -1,5 +1,7 @@
 #include "platform/cabinet/gun_geometry.h"
 
+#include "foundation/math/trigonometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -22,8 +24,8 @@ constexpr float kAnalogRange = 65536;
 /// Analog steps from the screen edge nearest to the pivot to a point. `pivot` and `point` are
 /// measured from the screen centre toward that edge.
 float stepsFromEdge(float edge, float pivot, float point, float travel) {
-    const float edgeAngle = std::atan2(kPivotDistance, edge - pivot);
-    const float pointAngle = std::atan2(kPivotDistance, point - pivot);
+    const float edgeAngle = kiv::trig::atan2(kPivotDistance, edge - pivot);
+    const float pointAngle = kiv::trig::atan2(kPivotDistance, point - pivot);
     return (pointAngle - edgeAngle) * kAnalogRange / travel;
 }
 

@@ -246,12 +246,12 @@ WdRotation _Establishment(const Vec3& normal, const Vec3& edge) {
     const TurnMatrix r(second * first);
     // The angles are read as if from the transposed matrix; placed data looks right with them.
     const float s = std::sqrt(r.m[0][0] * r.m[0][0] + r.m[0][1] * r.m[0][1]);
-    float x = 0, y = std::atan2(-r.m[0][2], s), z = 0;
+    float x = 0, y = _sMath::atan2(-r.m[0][2], s), z = 0;
     if (s > kGimbalLimit) {
-        x = std::atan2(r.m[1][2], r.m[2][2]);
-        z = std::atan2(r.m[0][1], r.m[0][0]);
+        x = _sMath::atan2(r.m[1][2], r.m[2][2]);
+        z = _sMath::atan2(r.m[0][1], r.m[0][0]);
     } else {
-        x = std::atan2(-r.m[2][1], r.m[1][1]);
+        x = _sMath::atan2(-r.m[2][1], r.m[1][1]);
     }
     return {_sMath::radiansToAngle(x), _sMath::radiansToAngle(y), _sMath::radiansToAngle(z)};
 }

@@ -7,7 +7,7 @@
 namespace {
 
 float focalLength(float fov) {
-    return 1.0f / std::tan(fov * 0.5f);
+    return 1.0f / _sMath::tan(fov * 0.5f);
 }
 
 } // namespace

@@ -47,8 +47,8 @@ void rotateV(_sMatrix34& matrix, const _sVector3d& a, const _sVector3d& b) {
             rotation = _sMatrix34::fromScale({1, -1, -1});
     } else {
         const float cosine = dot(a, b) / (a.length() * b.length());
-        rotation =
-            _sMatrix34::rotationAxis(axis.normalized(), std::acos(std::clamp(cosine, -1.0f, 1.0f)));
+        rotation = _sMatrix34::rotationAxis(axis.normalized(),
+                                            _sMath::acos(std::clamp(cosine, -1.0f, 1.0f)));
     }
     matrix = rotation;
 }
@@ -192,7 +192,7 @@ void TEnemyFrog::layOnGround(const _sVector3d& normal, const _sVector3d& at, boo
         const _sVector3d axis = cross(kUp, normal);
         if (axis.lengthSquared() >= kParallel) {
             const float cosine = dot(axis, _sVector3d::unitNZ) / axis.length();
-            corpseHeading_ = std::acos(std::clamp(cosine, -1.0f, 1.0f));
+            corpseHeading_ = _sMath::acos(std::clamp(cosine, -1.0f, 1.0f));
         } else {
             corpseHeading_ = _sMath::angleToRadians(getAngleDiff(world, gEnemyManager_getCamPos()));
         }

@@ -88,7 +88,7 @@ void TEnemyBossPlant::init(const _sMatrix34& matrix, const HVZEnemyOptionData* o
     // It stands in its place of the area, facing the camera, wherever it was made.
     const _sVector3d at = currentAreaMatrix().transformPoint(offset_pos);
     const _sVector3d eye = gEnemyManager_getCamPos();
-    const float heading = std::atan2(eye.x - at.x, eye.z - at.z);
+    const float heading = _sMath::atan2(eye.x - at.x, eye.z - at.z);
     place(_sMatrix34::fromTranslation(at) * _sMatrix34::rotationY(heading));
 
     setStateShadowCaster(name_arm_base, false);

@@ -338,7 +338,7 @@ void TEnemySpiderBase::hitPlayer() {
         return;
     }
     using Attack = HVZEnemyAttackModule;
-    const float roll = std::atan2(world(0, 1), world(1, 1));
+    const float roll = _sMath::atan2(world(0, 1), world(1, 1));
     const int32_t sequence = modules.so.getCurrentSequence();
     Attack::ATTACK_TYPE attack = Attack::ATTACK_TYPE_BLOW;
     float angle = roll;
@@ -382,7 +382,7 @@ void TEnemySpiderBase::faceCamera(const SAnimOptionData& option) {
             upCaptured_ = true;
         }
         const _sVector3d up = gEnemyManager_getViewMatrix().transformDirection(capturedUp_);
-        const float roll = std::atan2(-up.x, up.y);
+        const float roll = _sMath::atan2(-up.x, up.y);
         const _sVector3d scale{world.axisX().length(), world.axisY().length(),
                                world.axisZ().length()};
         _sMatrix34 faced = gEnemyManager_getViewMatrixInv() * _sMatrix34::rotationZ(roll);

@@ -114,7 +114,7 @@ void TEnemySpiderWC::placeByGroup() {
     const acpCameraManager* cameras = cameraManager();
     const _sVector3d eye = cameras ? cameras->get(kCameraGame).getWorldMatrix().translation()
                                    : gEnemyManager_getCamPos();
-    angles_ = {0, std::atan2(eye.x - spot.x, eye.z - spot.z), 0};
+    angles_ = {0, _sMath::atan2(eye.x - spot.x, eye.z - spot.z), 0};
     _sMatrix34 pose = _sMatrix34::rotationY(angles_.y);
     pose.setTranslation(spot);
     place(pose);

@@ -154,7 +154,7 @@ void deleteEnemyGroupRoot() {
 float get_to_camera_angleY(const _sVector3d& position) {
     const acpCamera* camera = gameCamera(); // the players' own, whichever shows the stage
     const _sVector3d eye = camera ? camera->getWorldMatrix().translation() : _sVector3d::zero;
-    return std::atan2(eye.x - position.x, eye.z - position.z);
+    return _sMath::atan2(eye.x - position.x, eye.z - position.z);
 }
 
 float get_angY_with_distance(const _sVector3d& from, const _sVector3d& offset, float& distance,
@@ -162,12 +162,12 @@ float get_angY_with_distance(const _sVector3d& from, const _sVector3d& offset, f
     _sMatrix34 frame = rideFrame();
     if (mode < 0) {
         const _sVector3d ride = frame.translation();
-        frame = _sMatrix34::rotationY(std::atan2(ride.x - from.x, ride.z - from.z))
+        frame = _sMatrix34::rotationY(_sMath::atan2(ride.x - from.x, ride.z - from.z))
                     .withTranslation(ride);
     }
     const _sVector3d target = frame.transformPoint(offset);
     const float dx = target.x - from.x;
     const float dz = target.z - from.z;
     distance = std::sqrt(dx * dx + dz * dz);
-    return std::atan2(dx, dz);
+    return _sMath::atan2(dx, dz);
 }

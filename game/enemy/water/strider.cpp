@@ -364,7 +364,7 @@ float TEnemyGerris::get_angleY_with_distance(const _sVector3d& position, int32_t
     const float dx = target.x - position.x;
     const float dz = target.z - position.z;
     distance = std::sqrt(dx * dx + dz * dz);
-    float heading = std::atan2(dx, dz);
+    float heading = _sMath::atan2(dx, dz);
     if (pattern == -1 && attackType_ == 0)
         heading += _sMath::kHalfPi;
     else if (pattern == -1 && attackType_ == 1)

@@ -24,7 +24,7 @@ void placeOnRoute(TVehicleAlly& jeep, float standFrame) {
     const _sVector3d stand = jeep.getSplinePos(standFrame);
     const _sVector3d next = jeep.getSplinePos(standFrame + 1);
     jeep.mPosW = _sMatrix34::fromTranslation(stand) *
-                 _sMatrix34::rotationY(std::atan2(next.x - stand.x, next.z - stand.z));
+                 _sMatrix34::rotationY(_sMath::atan2(next.x - stand.x, next.z - stand.z));
 }
 
 } // namespace

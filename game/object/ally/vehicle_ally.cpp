@@ -198,7 +198,7 @@ float TVehicleAlly::getRotateDiff(const _sVector3d& target) const {
     const _sVector3d front = getVecNormalize({mPosW(0, 2), 0, mPosW(2, 2)});
     const float cosine =
         std::clamp(dot(front, toTarget) / (toTarget.length() * front.length()), -1.0f, 1.0f);
-    const float angle = std::acos(cosine);
+    const float angle = _sMath::acos(cosine);
     return front.x * toTarget.z - front.z * toTarget.x >= 0 ? angle : -angle;
 }
 

@@ -71,7 +71,7 @@ void Body::setSphereRotate() {
     const _sVector3d contact = (position() + previous) * 0.5f - _sVector3d(0, fCollisionR, 0);
     const _sVector3d now = (position() - contact).normalized();
     const _sVector3d axis = cross(now, previous - contact);
-    const float angle = std::acos(getfRotIn(previous - contact, now));
+    const float angle = _sMath::acos(getfRotIn(previous - contact, now));
     if (getVecLength(axis) >= kShortestAxis && angle >= kSmallestAngle)
         mRotSpin = rotationInFrame(mPosW, axis, -angle);
 }
@@ -83,6 +83,6 @@ int32_t Body::getAngleDiff(int32_t a, int32_t b) {
 int32_t Body::getAngleDiff(const _sVector3d& point) const {
     const _sVector3d toPoint = point - position();
     const _sVector3d front = mPosW.axisZ();
-    return getAngleDiff(_sMath::radiansToAngle(std::atan2(front.x, front.z) + _sMath::PI),
+    return getAngleDiff(_sMath::radiansToAngle(_sMath::atan2(front.x, front.z) + _sMath::PI),
                         _sMath::atan2Angle(toPoint.x, toPoint.z));
 }

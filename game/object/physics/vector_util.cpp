@@ -18,7 +18,7 @@ float getfRotIn(const _sVector3d& a, const _sVector3d& b) {
 }
 
 float getRot(const _sVector3d& a, const _sVector3d& b) {
-    return std::acos(getfRotIn(a.normalized(), b.normalized()));
+    return _sMath::acos(getfRotIn(a.normalized(), b.normalized()));
 }
 
 bool getQuaternionRot(const _sVector3d& a, const _sVector3d& b, _sVector3d* axis, float* angle) {

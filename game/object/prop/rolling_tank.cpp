@@ -142,7 +142,7 @@ void TObjRollingTank::roll() {
     const _sVector3d before = getVecNormalize(body.mPosWOld.translation() - contact);
     const _sVector3d after = getVecNormalize(body.position() - contact);
     const _sVector3d axis = cross(before, after);
-    float angle = std::acos(std::clamp(dot(before, after), -1.0f, 1.0f));
+    float angle = _sMath::acos(std::clamp(dot(before, after), -1.0f, 1.0f));
     if (getVecLength(axis) < 0.01f || angle < 0.001f)
         return;
     if (body.bWater)

@@ -84,7 +84,7 @@ float HVZOso::getProjectLength(const _sVector3d* point, float length, const _sMa
     if (depth == 0)
         return 0;
     const float halfHeight = float(mainViewport().height) / 2;
-    return halfHeight / (std::tan(camera->fFov / 2) * depth) * length;
+    return halfHeight / (_sMath::tan(camera->fFov / 2) * depth) * length;
 }
 
 bool osoBothPlayersIn() {

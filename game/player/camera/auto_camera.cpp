@@ -87,7 +87,7 @@ float steered(float speed, const AxisFraming& framing, const AxisTuning& tuning,
 float bearing(float across, float ahead) {
     const bool isUndefined =
         std::fabs(across) <= _sMath::EPSILON && std::fabs(ahead) <= _sMath::EPSILON;
-    return isUndefined ? 0 : std::atan2(across, ahead);
+    return isUndefined ? 0 : _sMath::atan2(across, ahead);
 }
 
 float turnHome(float home, int32_t angle) {

@@ -41,8 +41,8 @@ void setPathLens(_sCamera& camera) {
 
 void acpCamera::initParam() {
     aspect_ = windowAspect();
-    halfFovX_ = float(std::atan(std::tan(kDesignHalfFov) * kDesignAspect));
-    fov_ = float(2 * std::atan(std::tan(double(halfFovX_)) / double(aspect_)));
+    halfFovX_ = float(_sMath::atan(_sMath::tan(kDesignHalfFov) * kDesignAspect));
+    fov_ = float(2 * _sMath::atan(_sMath::tan(double(halfFovX_)) / double(aspect_)));
     near_ = kNear;
     far_ = kFar;
     world_ = _sMatrix34::unit;

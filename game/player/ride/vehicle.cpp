@@ -182,7 +182,7 @@ void acpVehicle::sampleCourse(float frame) {
 }
 
 int32_t acpVehicle::courseHeading() const {
-    return angleOfRadians(std::atan2(sample_.direction.x, sample_.direction.z));
+    return angleOfRadians(_sMath::atan2(sample_.direction.x, sample_.direction.z));
 }
 
 void acpVehicle::exec() {

@@ -133,6 +133,6 @@ void acpVehicle::tiltTo(const GroundProbes::Points& feet) {
 
     // A walker's feet lie in one line. Springs that differ, left over from another kind, would
     // stand it on end.
-    angles_.x = ahead.z == 0 ? 0 : angleOfRadians(std::atan2(-ahead.y, ahead.z));
-    angles_.z = angleOfRadians(std::atan2(side.y, side.x));
+    angles_.x = ahead.z == 0 ? 0 : angleOfRadians(_sMath::atan2(-ahead.y, ahead.z));
+    angles_.z = angleOfRadians(_sMath::atan2(side.y, side.x));
 }

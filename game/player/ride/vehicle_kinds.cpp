@@ -199,7 +199,7 @@ void acpVehicle::calc_boat(bool changed) {
 
 void acpVehicle::alignWithCourse(const _sVector3d& up) {
     angles_ = {angleOfRadians(anglesToward(sample_.direction).x), courseHeading(),
-               angleOfRadians(std::atan2(up.x, up.y))};
+               angleOfRadians(_sMath::atan2(up.x, up.y))};
 }
 
 // The riders lie on the wall of the pipe, and swing up it in curves.

@@ -64,8 +64,8 @@ _sMatrix34 turnOnto(const _sVector3d& direction) {
         return _sMatrix34::unit;
     }
     const float level = std::sqrt(direction.x * direction.x + direction.z * direction.z);
-    return _sMatrix34::rotationY(std::atan2(direction.x, direction.z)) *
-           _sMatrix34::rotationX(std::atan2(-direction.y, level));
+    return _sMatrix34::rotationY(_sMath::atan2(direction.x, direction.z)) *
+           _sMatrix34::rotationX(_sMath::atan2(-direction.y, level));
 }
 
 _sMatrix34 matrixFromVectors(const SEffectSlot& slot) {
