@@ -7,7 +7,7 @@
 // default) are left out, but for the smallest of each kind in each archive. Of each kind at most
 // MOST_PER_KIND (200) are taken, spread over their sizes. Since the default data packs nothing,
 // "lzw" holds small files packed, and "xaf" one small archive for each archive, holding its
-// smallest files, for the archive target's sector size.
+// smallest files, for the archive target's sector size; "dds" holds the images within scenes.
 
 #include "foundation/file/xaf_writer.h"
 #include "foundation/stream/lzw.h"
@@ -27,6 +27,7 @@ using Bytes = std::vector<uint8_t>;
 constexpr uint32_t kArchiveTargetSectorSize = 4;
 constexpr size_t kFilesInSmallArchive = 6;
 constexpr size_t kLargestPacked = 16 * 1024;
+constexpr uint32_t kImageHeaderSize = 128;
 
 struct Seed {
     std::string name;
@@ -75,6 +76,22 @@ void takeSome(std::vector<Seed>& seeds, size_t most) {
     }
 }
 
+/// The images that a scene holds: each is a byte field, its length in four bytes before it.
+void addImages(const std::string& name, const Bytes& scene, uint32_t largest,
+               std::vector<Seed>& images) {
+    static constexpr std::string_view kMagic = "DDS ";
+    const std::string_view text(reinterpret_cast<const char*>(scene.data()), scene.size());
+    for (size_t at = text.find(kMagic, 4); at != std::string_view::npos;
+         at = text.find(kMagic, at + 1)) {
+        const uint32_t length = scene[at - 4] | scene[at - 3] << 8 | scene[at - 2] << 16 |
+                                uint32_t{scene[at - 1]} << 24;
+        if (length >= kImageHeaderSize && length <= largest && length <= scene.size() - at) {
+            images.push_back({name + '_' + std::to_string(images.size()),
+                              Bytes(scene.begin() + long(at), scene.begin() + long(at + length))});
+        }
+    }
+}
+
 bool write(const fs::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -109,6 +126,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         volume.createFileList();
+        for (const std::string& path : volume.getFileList()) {
+            if (kindOf(path) == "zfo") {
+                const brevo::FileLocation file = volume.find(path).value();
+                Bytes scene(file.size);
+                if (file.read(scene.data())) {
+                    addImages(archive.stem().string(), scene, largest, kinds["dds"]);
+                }
+            }
+        }
         std::vector<Seed> read;
         for (const auto& [path, file] : filesOf(volume, largest)) {
             std::string name = archive.stem().string() + '_' + path;
