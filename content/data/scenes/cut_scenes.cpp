@@ -15,6 +15,7 @@
 #include "content/kit/effects/effect_file.h"
 #include "content/kit/modelling.h"
 #include "content/kit/require.h"
+#include "content/kit/scenery/plants.h"
 #include "game/score/cut_scene/cast_table.h"
 #include "game/score/cut_scene/scene_models.h"
 #include "game/score/cut_scene/scene_table.h"
@@ -64,6 +65,28 @@ Shot shotOf(Pattern pattern, float t, float seed) {
 constexpr SceneRange kLandingTalkScenes{2, 6};
 constexpr int kLandingTalkFrames = 2160;
 
+/// A stage's first trunk lasts as a title would, but only the first three stages have a title of
+/// their own: it shows the stage's number and name over its ground.
+bool isFirstOfStage(const SceneRecord& record) {
+    return record.trunkNo == 0 && record.stage != kVerdictStage;
+}
+bool isTitle(const SceneRecord& record) {
+    return std::string_view(record.name).ends_with("_title");
+}
+constexpr int kTitleFrames = 150;
+constexpr int32_t kTitleBranch = 5;
+
+std::string titleOf(int32_t stage) {
+    switch (stage) {
+    case kStage1:
+        return "THE FOREST";
+    case kStage2:
+        return "THE RIVER";
+    default:
+        return "THE CAVE";
+    }
+}
+
 int framesOf(int32_t scene, const SceneRecord& record) {
     if (kStaffRollScenes.holds(scene)) {
         return kStaffRollFrames;
@@ -71,11 +94,27 @@ int framesOf(int32_t scene, const SceneRecord& record) {
     if (kLandingTalkScenes.holds(scene)) {
         return kLandingTalkFrames / (kLandingTalkScenes.last - kLandingTalkScenes.first + 1);
     }
-    if (record.trunkNo == 0 && record.stage != kVerdictStage) {
-        return 150; // a stage's title
+    if (isFirstOfStage(record)) {
+        return kTitleFrames;
     }
     // The verdict's scene lasts as long as its board.
     return kVerdictScenes.holds(scene) ? 900 : 90 + 10 * (scene % 4);
+}
+
+/// The river's title stands in tufts of grass that the game adds round the place, clear of the
+/// cast in the middle and of the camera's path in front.
+std::vector<uint8_t> riverTitleGrass() {
+    Mesh tufts;
+    for (int i = 0; i < 18; ++i) {
+        const float angle = float(i) * 2.4f;
+        const float distance = 34 + 9 * float(i % 5);
+        const Vec3 at{distance * std::sin(angle), 0, distance * std::cos(angle)};
+        if (at.z > 10 && std::abs(at.x) < 30) {
+            continue; // the camera comes in from the front
+        }
+        tufts += grass(5 + float(i % 3) * 2, uint32_t(i + 1), i % 2 ? kGrass : kOlive).moved(at);
+    }
+    return modelFile("st2_title_kusa", tufts);
 }
 
 /// The figures that the stages' own scenes play too, and the enemies, arms and things that the
@@ -305,11 +344,32 @@ public:
         }
         addBackdropMarkers(shots.branch(kBackdropBranch), first);
         addCast(shots, scenes, castOf(scenes, stage_, claims));
+        if (isTitle(record)) {
+            addTitle(fx::Layer(file_, shots.trunk(), kTitleBranch, true), frames);
+        }
     }
 
     void addTo(content::Output& out) const { file_.addTo(out, bankOf(stage_)); }
 
 private:
+    /// The stage's number and name come up in the middle of the screen and go before the end.
+    void addTitle(fx::Layer layer, int frames) {
+        const int shown = frames - 20;
+        layer.rectangle({fx::kScreen.x, 190}, Color::black.withAlpha(115))
+            .at(0, 0)
+            .during(10, shown)
+            .fadeInOut(shown, 16, 16);
+        layer.text("STAGE " + std::to_string(stage_), {.font = fx::Font::Large44, .color = kLemon})
+            .at(0, 48)
+            .during(10, shown)
+            .fadeInOut(shown, 16, 16);
+        layer.text(titleOf(stage_), {.font = fx::Font::Headline72, .color = kSnow})
+            .at(0, -28)
+            .during(16, shown - 6)
+            .popIn(16)
+            .fadeInOut(shown - 6, 16, 16);
+    }
+
     /// Leaf j stands where part j of the stage's scenery is to be put: someone of the stage, for
     /// a leaf that is drawn moves its nodes along.
     void addBackdropMarkers(fx::Layer layer, int32_t scene) {
@@ -439,6 +499,8 @@ HVZ_RECIPE(cutScenes) {
                     content::cast::figureOf(resource)->rig().bytes());
         }
     }
+    out.add(content::Bank::Stage2, "model/plants/st2_title_kusa/st2_title_kusa.zfo",
+            riverTitleGrass());
     // The rest, so that every number has its model, as a scene of another build may show it.
     for (int32_t resource = 0; resource < kVirtualResourceCount; ++resource) {
         if (!isMadeWithTheStages(resource) && !shownIn.contains(resource)) {

@@ -35,14 +35,18 @@ inline constexpr SceneRange kStaffRollScenes{113, 114};
 /// The fifth stage's scenes from this one on play at night.
 inline constexpr int32_t kFirstNightScene = 87;
 
-/// The scenes with which a stage begins, and which the players can skip.
+/// The scenes with which a stage begins, and which the players can skip. The first three stages
+/// open on their titles.
 struct Opening {
     int32_t stage;
     SceneRange scenes;
 };
 
-inline constexpr Opening kOpenings[] = {
-    {kStage1, {1, 6}}, {kStage2, 26}, {kStage3, 43}, {kStage5, 70}, {kStage6, {99, 100}}};
+inline constexpr Opening kOpenings[] = {{kStage1, {0, 6}},
+                                        {kStage2, {25, 26}},
+                                        {kStage3, {42, 43}},
+                                        {kStage5, 70},
+                                        {kStage6, {99, 100}}};
 
 struct SceneRecord {
     static constexpr int32_t kNone = -1;

@@ -8,6 +8,8 @@
 #include "game/score/cut_scene/staff_roll.h"
 #include "game/score/cut_scene_player.h"
 #include "game/score/effect_bridge.h"
+#include "game/sound/sound_files.h"
+#include "game/sound/voices.h"
 #include "tests/game/score/screen_fixture.h"
 #include "tests/game/score/stage_scenes.h"
 
@@ -199,6 +201,67 @@ TEST_P(StageScenes, EveryRowHasASceneThatEnds) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, StageScenes,
                          testing::Values(kStage1, kStage2, kStage3, kStage5, kStage6));
+
+/// A stage as the game begins it: its scenes are queued while it is prepared.
+class StageTitles : public SceneTest, public testing::WithParamInterface<int32_t> {
+protected:
+    StageTitles() : SceneTest(GetParam()) {}
+
+    void SetUp() override {
+        SceneTest::SetUp();
+        g_pFandrell->preSetVirtualResource(GetParam());
+    }
+
+    static std::vector<int32_t> openingOf(int32_t stage) {
+        switch (stage) {
+        case kStage1:
+            return {0, 1, 2, 3, 4, 5, 6};
+        case kStage2:
+            return {25, 26};
+        default:
+            return {42, 43};
+        }
+    }
+};
+
+TEST_P(StageTitles, TheTitlePlaysFirstAndTheOpeningFollowsOnItsOwnTrack) {
+    std::vector<int32_t> seen;
+    int titleFrames = 0;
+    for (int frames = 0; frames < 3000 && !player().idle; ++frames) {
+        stage.runFrames(1);
+        if (player().idle) {
+            break;
+        }
+        const int32_t scene = player().currentScene();
+        if (seen.empty() || seen.back() != scene) {
+            seen.push_back(scene);
+            const SceneRecord& record = scene_tbl[static_cast<size_t>(scene)];
+            // The title and the opening each start their own track from its beginning.
+            if (seen.size() <= 2) {
+                ASSERT_NE(record.multiTrack, SceneRecord::kNone) << scene;
+                const int32_t played = test_get_playtime(hvzSoundGetAIXFileName(record.multiTrack));
+                EXPECT_GE(played, 0) << scene;
+                EXPECT_LE(played, 2) << scene;
+            }
+        }
+        titleFrames += seen.size() == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(seen, openingOf(GetParam()));
+    EXPECT_GE(titleFrames, 100);
+    EXPECT_TRUE(player().idle);
+}
+
+TEST_P(StageTitles, StartSkipsTheTitleAndTheOpeningWithIt) {
+    stage.runFrames(30);
+    ASSERT_EQ(player().currentScene(), openingOf(GetParam()).front());
+    stage.pressStart(0);
+    stage.runFrames(2);
+    EXPECT_TRUE(player().idle);
+    EXPECT_EQ(player().queueLength, 0);
+    EXPECT_EQ(cameraManager()->currentSlot, kCameraGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstThreeStages, StageTitles, testing::Values(kStage1, kStage2, kStage3));
 
 class StaffRoll : public SceneTest {
 protected:

@@ -64,7 +64,8 @@ else()
     endforeach()
 endif()
 
-# Without the course of its first area the forest road cannot be ridden: it ends at once.
+# Without the course of its first area the forest road cannot be ridden: it ends at once, as soon
+# as its title and opening have played.
 set(first_course "missing|data/bank_stage1.xaf stage1/anim/course/st1_parts01a_01.oxa")
 list(APPEND cases "${first_course}")
 # Files that the game reads in these runs, and must tell of when they are broken. The ranking's
@@ -143,7 +144,7 @@ foreach(case IN LISTS cases)
         set(verdict "refused to start without a word")
     elseif(NOT frames EQUAL 0 AND ended STREQUAL "stuck")
         set(verdict "got stuck")
-    elseif(case STREQUAL first_course AND (NOT ended STREQUAL "finished" OR frames GREATER 3000
+    elseif(case STREQUAL first_course AND (NOT ended STREQUAL "finished" OR frames GREATER 3600
                                            OR console EQUAL 0))
         set(verdict "the stage did not end at once with an error")
     elseif(case IN_LIST must_tell AND console EQUAL 0)
