@@ -14,10 +14,15 @@ HVZ_RECIPE(waterSpiderA) {
     const Creature spider("tt_water_spider_a", anatomy);
 
     constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
+    // The spiders' motion speed is measured against a walk that covers 1.2037038 a frame at frame
+    // speed 1; this one is drawn at its model's size, in two gaits a cycle.
+    constexpr int kWalkFrames = 22;
+    constexpr int kWalkGaits = 2;
+    constexpr float kWalkStride = 1.2037038f * kWalkFrames / kWalkGaits;
     const std::vector<EnemyFiles::Clip> clips = {
         {"atwait", 40, spider.idle({.lean = {-15, 0, 0}}), kCycle},
         {"wait", 60, spider.idle(), kCycle},
-        {"walk", 22, spider.walk(8), kCycle},
+        {"walk", kWalkFrames, spider.walk({0, 0, kWalkStride}, 0, kWalkGaits), kCycle},
         {"run", 12, spider.walk(9), kCycle},
         {"turn", 24, spider.walk({0, 0, 1}, 30), kCycle},
         {"show", 40, spider.land()},

@@ -312,23 +312,35 @@ TEST_F(SpiderStage, AShotTurnsASpiderAwayAndPicksTheDamagePoseOfItsSide) {
     }
 }
 
-/// The motion speed that lets a spider keep up with the ride counts on a walk of this pace.
-TEST_F(SpiderStage, ACommonSpidersWalkCoversItsPaceAFrameAtEachFrameSpeed) {
+/// The motion speed that lets a spider keep up with the ride counts on a walk of this pace, in the
+/// world, whatever size the game draws the kind at. The walk's own motion is measured, without
+/// what pushes the spider on besides.
+TEST_F(SpiderStage, EachSpidersWalkCoversItsPaceAFrameAtEachFrameSpeed) {
     constexpr float kPace = 1.2037038f;
-    Spider* spider = readySpider(kEnemySpider, {0, 0, -300});
-    const HVZEnemySOModule& so = spider->getModules().so;
-    ASSERT_TRUE(stage.runUntil([&] { return so.getCurrentSequence() == 1; }, 200));
-    float travelled = 0;
-    float played = 0;
-    for (int frame = 0; frame < 44 && so.getCurrentSequence() == 1; ++frame) {
-        const _sVector3d from = spider->getPosition();
-        const float speed = so.getFrameSpeed();
-        stage.runFrames(1);
-        travelled += (spider->getPosition() - from).horizontal().length();
-        played += speed;
+    const struct {
+        EnemyKind kind;
+        int32_t walk;
+    } kinds[] = {{kEnemySpider, 1}, {kEnemySpiderWaterA, 4}};
+    for (const auto& [kind, walk] : kinds) {
+        SCOPED_TRACE(kind);
+        Spider* spider = readySpider(kind, {0, 0, -300});
+        const HVZEnemySOModule& so = spider->getModules().so;
+        ASSERT_TRUE(stage.runUntil([&] { return so.getCurrentSequence() == walk; }, 200));
+        float travelled = 0;
+        float played = 0;
+        for (int frame = 0; frame < 44 && so.getCurrentSequence() == walk; ++frame) {
+            const float speed = so.getFrameSpeed();
+            stage.runFrames(1);
+            const _sVector3d step =
+                so.getWorldMatrix().transformDirection(so.getRootMotion().translation());
+            travelled += step.horizontal().length();
+            played += speed;
+        }
+        ASSERT_GT(played, 10) << "it walked for too short a time";
+        EXPECT_NEAR(travelled / played, kPace, 0.1f * kPace);
+        gEnemyManager_damageEnemy(100000, nullptr, 0);
+        stage.runFrames(2);
     }
-    ASSERT_GT(played, 10) << "it walked for too short a time";
-    EXPECT_NEAR(travelled / played, kPace, 0.1f * kPace);
 }
 
 } // namespace
