@@ -3,6 +3,8 @@
 #include "content/kit/modelling.h"
 #include "game/enemy/spider/spider_base.h"
 
+#include <cmath>
+
 using namespace kit;
 
 namespace {
@@ -10,9 +12,16 @@ namespace {
 /// The clips of the 360 family, which every one of its models shares.
 std::vector<EnemyFiles::Clip> clipsOf(const Creature& spider) {
     constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
+    // The spiders' motion speed is measured against a walk that covers 1.2037038 a frame at frame
+    // speed 1. The game draws the camel and cave spiders at 0.7 times their models, root motion
+    // included, so each cycle takes two long gaits; the second walk keeps its slant.
+    constexpr int kWalkFrames = 22;
+    constexpr int kWalkGaits = 2;
+    constexpr float kWalkStride = 1.2037038f / 0.7f * kWalkFrames / kWalkGaits;
+    const Vec3 slant = Vec3{4, 0, 6} * (kWalkStride / std::sqrt(4.0f * 4 + 6 * 6));
     return {{"wait", 60, spider.idle(), kCycle},
-            {"walk01", 22, spider.walk(8), kCycle},
-            {"walk02", 22, spider.walk({4, 0, 6}), kCycle},
+            {"walk01", kWalkFrames, spider.walk({0, 0, kWalkStride}, 0, kWalkGaits), kCycle},
+            {"walk02", kWalkFrames, spider.walk(slant, 0, kWalkGaits), kCycle},
             {"run", 12, spider.walk(9), kCycle},
             {"turn", 24, spider.walk({0, 0, 1}, 30), kCycle},
             {"attack_a", 30, spider.pounce()},

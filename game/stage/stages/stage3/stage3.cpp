@@ -316,6 +316,8 @@ void describeStage3(StageBuilder& stage) {
         Script floor = script(kCliffArea - 1);
         floor.at(10).direct(kEntryValleyView);
         floor.at(45).stop(40);
+        // The talk waits for the dragonflies of the valley, which would hover before it unshot.
+        standAndFight(floor, kHoldSeconds);
         story(floor, kStoryTalk, 3);
         floor.direct(kEntryValleyScream);
         dragonflies(floor, 3);

@@ -314,13 +314,17 @@ TEST_F(SpiderStage, AShotTurnsASpiderAwayAndPicksTheDamagePoseOfItsSide) {
 
 /// The motion speed that lets a spider keep up with the ride counts on a walk of this pace, in the
 /// world, whatever size the game draws the kind at. The walk's own motion is measured, without
-/// what pushes the spider on besides.
+/// the sway that pushes the 360 family on besides.
 TEST_F(SpiderStage, EachSpidersWalkCoversItsPaceAFrameAtEachFrameSpeed) {
     constexpr float kPace = 1.2037038f;
     const struct {
         EnemyKind kind;
         int32_t walk;
-    } kinds[] = {{kEnemySpider, 1}, {kEnemySpiderWaterA, 4}};
+    } kinds[] = {{kEnemySpider, 1},
+                 {kEnemySpider360, 4},
+                 {kEnemySpider360p, 4},
+                 {kEnemySpider360amenbo, 10},
+                 {kEnemySpiderWaterA, 4}};
     for (const auto& [kind, walk] : kinds) {
         SCOPED_TRACE(kind);
         Spider* spider = readySpider(kind, {0, 0, -300});
