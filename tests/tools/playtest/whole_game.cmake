@@ -46,10 +46,11 @@ set(most_quiet_frames 600)
 # The aiming bot plays as a good player would, and gets through the whole game on a few continues.
 set(most_continues 8)
 # Each stage is played for two to four minutes, not counting the continue countdowns. Alone against
-# the great plant, the bot may still need up to three quarters of a minute more in the park.
+# the great plant, the bot may still need up to half a minute more in the park; two are through it
+# within the four.
 set(least_stage_frames 7200)
 set(most_stage_frames 14400)
-set(most_stage_frames_5 17100)
+set(most_stage_frames_alone_5 16200)
 # The great plant and its parts never die: the park is cleared only once the plant is beaten.
 set(kinds_to_meet boss_plant plant_arm_a plant_arm_b plant_flower_l plant_flower_s)
 
@@ -96,6 +97,9 @@ foreach(run "--players;1;--region;1;--first-stage;2|1,2,3,5,6"
         set(most ${most_stage_frames})
         if(DEFINED most_stage_frames_${stage})
             set(most ${most_stage_frames_${stage}})
+        endif()
+        if(run MATCHES "--players;1;" AND DEFINED most_stage_frames_alone_${stage})
+            set(most ${most_stage_frames_alone_${stage}})
         endif()
         if(played LESS least_stage_frames OR played GREATER most)
             message(FATAL_ERROR "stage ${stage} with ${run} was played for ${played} frames, not "

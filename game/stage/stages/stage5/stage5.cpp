@@ -15,11 +15,15 @@ using namespace park;
 
 namespace {
 
-constexpr float kWalk = 200;
-constexpr float kElephant = 360;
+constexpr float kWalk = 250;
+constexpr float kElephant = 450;
 constexpr float kSlow = 100;
 /// The elephant's pace out of the pool, where the last fish still leap from its points.
 constexpr float kWade = 230;
+/// Its pace beyond the pool, unhurried while the last of the fish fall back into the water.
+constexpr float kPastThePool = 360;
+/// Its pace through the ruin, from which it slows to stop where the plant is fought.
+constexpr float kIntoTheRuin = 360;
 
 /// One enemy at a time sets upon the players, and the next waits so long after it: the
 /// spiders of the park bite hard.
@@ -32,9 +36,8 @@ constexpr size_t kLastArea = kParts.size() - 1;
 // The action sequences of the park: the spider's return, and the climb onto the elephant.
 constexpr int32_t kSequenceSpiderReturns = 7;
 constexpr int32_t kSequenceMounting = 8;
-/// A sequence tells nobody that it is over: the ride waits as long as its prompts take, and then
-/// for whatever scene is still playing.
-constexpr float kSpiderReturnsSeconds = 20;
+/// The climb onto the elephant goes on with prompts while it rises and charges: the ride waits so
+/// long for its scenes to be under way, and then for whatever scene is still playing.
 constexpr float kMountingSeconds = 12;
 
 // The scenes of the park's people and plants: the guide holding on to the elephant, the spores that
@@ -173,7 +176,8 @@ void describeStage5(StageBuilder& stage) {
     {
         Script s = script(3);
         s.progress(22).at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceSpiderReturns);
-        s.wait(kSpiderReturnsSeconds).waitForCutScenes().speed(kWalk);
+        // The players walk on as soon as the last prompt is answered and its scene is over.
+        s.sendAndWait(event_module::kActionSequenceWatch, {}).waitForCutScenes().speed(kWalk);
         // The fleas of the lanes follow the players to the elephant's house.
         fleas(s, 1);
     }
@@ -217,10 +221,10 @@ void describeStage5(StageBuilder& stage) {
         frogs(pool, 2);
         pool.at(80).speed(kWade);
         Script reach = script(11);
-        scene(reach, kSceneGuideHoldsOn).at(30).speed(kElephant);
+        scene(reach, kSceneGuideHoldsOn).at(30).speed(kPastThePool);
         frogs(reach, 3);
         Script on = script(12);
-        on.progress(66).at(20);
+        on.progress(66).speed(kElephant).at(20);
         waterBugs(on, 2);
         on.at(60);
         fleas(on, 1);
@@ -236,7 +240,7 @@ void describeStage5(StageBuilder& stage) {
     // plant's tentacles stand round its root ahead.
     {
         Script s = script(kFirstRuin);
-        s.at(50).show(3, 2, false).rebase().speed(kElephant, 60);
+        s.at(50).show(3, 2, false).rebase().speed(kIntoTheRuin, 60);
         Script ruin = script(16);
         ruin.progress(82).at(10).direct(kEntryLookUpTheTower);
         ruin.at(55).direct(kEntryParkTalk);
