@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 #include "game/core/game_state.h"
 #include "game/direction/action_sequence.h"
+#include "game/direction/prompt/prompt_types.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/player/player.h"
@@ -99,6 +100,7 @@ void Record::observe() {
     noteProgress();
     noteQuiet();
     noteLifeLost();
+    noteLastShot();
 
     isGameUnderWay_ = g_Progress.gameLoop;
     hasGameBegun_ = hasGameBegun_ || isGameUnderWay_;
@@ -268,6 +270,17 @@ bool Record::hasFinished(bool singleStage) const {
 }
 
 // Every frame's players, ride, enemies and random state.
+// The last stage's final prompt decides the ending: its verdict stands once the prompt is over.
+void Record::noteLastShot() {
+    const bool isLastShotUp = g_Progress.gameLoop && g_Progress.stage == kLastStage &&
+                              g_pActionSequence && !g_pActionSequence->ready &&
+                              g_pActionSequence->sequenceNo == kSequence6_1;
+    if (wasLastShotUp_ && !isLastShotUp && g_pActionSequence) {
+        lastShots_.push_back(g_pActionSequence->getResult() != kVerdictFailed);
+    }
+    wasLastShotUp_ = isLastShotUp;
+}
+
 void Record::hashFrame() {
     Hasher hash(hash_);
     hash << int(g_Progress.phase) << g_Progress.stage << int32_t(g_GameStatus);
@@ -386,6 +399,10 @@ std::string Record::json(const char* ended, int continues, int consoleErrors,
     for (const int32_t kind : kindsMet_) {
         out += (first ? "" : ",") + quoted(HVZEnemyBase::getEnemyName(kind));
         first = false;
+    }
+    out += "],\"last_shots\":[";
+    for (size_t i = 0; i < lastShots_.size(); ++i) {
+        out += (i ? "," : "") + quoted(lastShots_[i] ? "hit" : "missed");
     }
     out += "],\"console_errors\":" + std::to_string(consoleErrors);
     out += ",\"missing_files\":" + std::to_string(missingFiles);

@@ -61,6 +61,7 @@ private:
     void noteScores(bool inResult);
     void noteQuiet();
     void noteLifeLost();
+    void noteLastShot();
 
     struct SlowFrame {
         double milliseconds;
@@ -98,6 +99,9 @@ private:
     bool werePromptsUp_ = false;
     /// Every kind that has been among the enemies, alive or dead: the bosses that never die too.
     std::set<int32_t> kindsMet_;
+    /// Each game's last shot, in the order played: whether it won the ending.
+    std::vector<bool> lastShots_;
+    bool wasLastShotUp_ = false;
     /// The enemies that have been counted as killed, by address, kind and number.
     std::vector<std::pair<const void*, int64_t>> counted_;
 };

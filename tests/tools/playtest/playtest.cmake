@@ -38,3 +38,17 @@ function(play result)
     set(${result} "${report}" PARENT_SCOPE)
     set(play_seconds ${seconds} PARENT_SCOPE)
 endfunction()
+
+# expect_last_shot(report args...) fails unless the report's one game took the ending that its
+# arguments ask for: the aiming bot's last shot wins it, alone or in pairs, unless it is told to
+# miss the last prompt.
+function(expect_last_shot report)
+    set(last_shot hit)
+    if("--miss-last-prompt" IN_LIST ARGN)
+        set(last_shot missed)
+    endif()
+    string(JSON shots GET "${report}" last_shots)
+    if(NOT shots MATCHES "^\\[ *\"${last_shot}\" *\\]$")
+        message(FATAL_ERROR "the last shot with ${ARGN} should have ${last_shot}: ${report}")
+    endif()
+endfunction()

@@ -1,7 +1,8 @@
 # Flies over the sea alone: the aiming bot clears it with one player and with two, fighting the
 # horseflies and dragonflies of the butterfly's brood, and the game goes on through the ending that
-# the last shot decides; a missed last prompt gives the other ending. No run may have a console
-# error, a missing file or a GL error in the frames that it draws.
+# the last shot decides: a shot on the mark wins it, alone or in pairs, and a missed last prompt
+# gives the other ending. No run may have a console error, a missing file or a GL error in the
+# frames that it draws.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -19,6 +20,7 @@ foreach(run "--players;1" "--players;2" "--players;1;--miss-last-prompt")
     if(NOT ended STREQUAL "finished" OR NOT cleared MATCHES "^\\[ *6 *\\]$")
         message(FATAL_ERROR "the aiming bot with ${run} did not finish the flight: ${report}")
     endif()
+    expect_last_shot("${report}" ${run})
     string(JSON horseflies ERROR_VARIABLE noHorseflies GET "${report}" kills_by_kind horsefly)
     string(JSON dragonflies ERROR_VARIABLE noDragonflies GET "${report}" kills_by_kind dragonfly)
     if(noHorseflies OR noDragonflies)

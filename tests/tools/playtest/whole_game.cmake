@@ -67,6 +67,7 @@ foreach(run "--players;1;--region;1;--first-stage;2|1,2,3,5,6"
     if(NOT ended STREQUAL "finished" OR NOT cleared STREQUAL "${order}")
         message(FATAL_ERROR "the aiming bot with ${run} did not clear ${order}: ${report}")
     endif()
+    expect_last_shot("${report}" ${run})
     foreach(kind IN LISTS kinds_to_kill)
         string(JSON kills ERROR_VARIABLE notKilled GET "${report}" kills_by_kind ${kind})
         if(NOT notKilled)
