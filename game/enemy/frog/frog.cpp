@@ -98,12 +98,27 @@ int32_t randomMod(uint32_t n) {
     return int32_t(_sRandom::getRandMT_U32() % n);
 }
 
-/// A stage order's variety is the tuning row.
+/// Whether the players look back the way the ride has come, as they do at the river's oars.
+bool looksAstern() {
+    const _sVector3d view =
+        gEnemyManager_getViewMatrixInv().transformDirection(-_sVector3d::unitPZ);
+    const _sVector3d ahead = gEnemyManager_getBaseDirection();
+    return view.x * ahead.x + view.z * ahead.z < 0;
+}
+
+/// A stage order's variety is the tuning row. The frogs come up where the players look: a frog
+/// placed ahead of a ride that the players face away from would leap at them from behind, over
+/// their heads, where it cannot be seen or shot.
 void spawnFrogs(const EnemySpawn& spawn) {
     TEnemyFrog::SOptionData options;
     options.tuningRow = spawn.variety;
-    for (int32_t i = 0; i < spawn.count; ++i)
-        spawnEnemy(spawn, i, &options);
+    EnemySpawn seen = spawn;
+    if (spawn.point == EnemySpawn::kAtRide && currentStage() == kStage2 && looksAstern()) {
+        seen.offset.x = -spawn.offset.x;
+        seen.offset.z = -spawn.offset.z;
+    }
+    for (int32_t i = 0; i < seen.count; ++i)
+        spawnEnemy(seen, i, &options);
 }
 
 /// A stage's command 1 releases a swarm of `ints[1]` group frogs round the point that an order's
