@@ -62,6 +62,10 @@ void TEnemyArrange::collectPoints(int32_t stage) {
     std::snprintf(file, sizeof file, "enemyctrl/stage%02d/stage%02d.zfo", stage, stage);
     const _sSerial::_sSceneDatabase* scene = g_pBankManager->getSceneDatabase(file, kLookupProbe);
     if (!scene) {
+        // Only the stage being played must have its points; others may have none.
+        if (stage == s_iStageNo) {
+            g_dbgConsole.reportMissingFile(file);
+        }
         return;
     }
     for (const auto& skeleton : scene->skeleton) {

@@ -192,7 +192,14 @@ bool hvzBankManager::storeEffectResource(BankFile& file, std::span<const uint8_t
         return true;
     }
     entry->native = getFDNativeNo(partner->name.c_str(), kLookupReport);
-    if (entry->native != kNoData) {
+    if (entry->native == kNoData) {
+        // The file before is not this effect's records: those are missing from the bank.
+        std::string records = file.name;
+        if (records.ends_with(".fdr")) {
+            records.replace(records.size() - 1, 1, "d");
+        }
+        g_dbgConsole.reportMissingFile(records.c_str());
+    } else {
         entry->instance =
             std::make_unique<FdkDataInst>(effectNatives_[entry->native].fdNativeData, false);
         // The kernel tells what it refused, but not in which file.

@@ -72,7 +72,9 @@ list(APPEND cases "${first_course}")
 # font is read only when the ranking is shown, in the attract sequence.
 set(ranking_font "empty|data/bank_system.xaf system/other/font/hvzFont_0005.dfo")
 set(must_tell "${ranking_font}" "short|data/bank_common.xaf common/effect/ok_game.fdd"
-              "short|data/bank_common.xaf common/effect/ny_machinegun00.fdr")
+              "short|data/bank_common.xaf common/effect/ny_machinegun00.fdr"
+              "missing|data/bank_common.xaf common/effect/ok_game.fdd"
+              "missing|data/bank_arrange.xaf arrange/enemyctrl/stage01/stage01.zfo")
 list(APPEND cases ${must_tell})
 # A cut program of the engine does not compile: the game refuses to start, saying which.
 list(APPEND cases "short|- shader/Cg/ps/ps_N_T.cg")
@@ -147,7 +149,7 @@ foreach(case IN LISTS cases)
     elseif(case STREQUAL first_course AND (NOT ended STREQUAL "finished" OR frames GREATER 3600
                                            OR console EQUAL 0))
         set(verdict "the stage did not end at once with an error")
-    elseif(case IN_LIST must_tell AND console EQUAL 0)
+    elseif(case IN_LIST must_tell AND told EQUAL 0)
         set(verdict "played on without telling of the file")
     endif()
     set(first_lines "")
