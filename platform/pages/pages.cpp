@@ -1,5 +1,8 @@
 #include "platform/pages/pages.h"
 
+#include <malloc.h>
+
 int32_t pgrel_collect(int32_t /*pageCount*/) {
-    return kPageCollectionUnavailable;
+    malloc_trim(0);
+    return 0;
 }

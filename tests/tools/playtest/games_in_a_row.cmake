@@ -1,6 +1,8 @@
 # Three coin games in one process, lost by two idle players: at each title screen after a game the
 # tasks, handles, effect slots, sound handles, GL objects and scene databases are back at the same
-# counts, and the allocator holds within 2% of what it held after the second game.
+# counts, and the allocator holds within 2% of what it held after the second game. Without a
+# sanitizer, which keeps freed memory on purpose, so does the process's resident memory: the stage
+# banks' memory goes back to the system when they are released.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -29,13 +31,19 @@ foreach(game RANGE 2 ${games})
 endforeach()
 string(JSON second GET "${report}" titles 2)
 string(JSON last GET "${report}" titles ${games})
-string(JSON second_heap GET "${second}" heap_mb)
-string(JSON last_heap GET "${last}" heap_mb)
-# CMake's arithmetic is in integers: compare in hundredths of a megabyte.
-string(REPLACE "." "" second_hundredths "${second_heap}")
-string(REPLACE "." "" last_hundredths "${last_heap}")
-math(EXPR limit "${second_hundredths} * 102 / 100")
-if(last_hundredths GREATER limit)
-    message(FATAL_ERROR "the heap grew from ${second_heap} MB after game 2 to ${last_heap} MB "
-                        "after game ${games}:\n${errors}")
+# CMake's arithmetic is in integers: compare in tenths of a megabyte.
+function(expect_within_two_percent figure)
+    string(JSON before GET "${second}" ${figure})
+    string(JSON after GET "${last}" ${figure})
+    string(REGEX REPLACE "\\.([0-9]).*$" "\\1" before_tenths "${before}")
+    string(REGEX REPLACE "\\.([0-9]).*$" "\\1" after_tenths "${after}")
+    math(EXPR limit "${before_tenths} * 102 / 100")
+    if(after_tenths GREATER limit)
+        message(FATAL_ERROR "${figure} grew from ${before} MB after game 2 to ${after} MB "
+                            "after game ${games}:\n${errors}")
+    endif()
+endfunction()
+expect_within_two_percent(heap_mb)
+if(NOT SANITIZE)
+    expect_within_two_percent(resident_mb)
 endif()
