@@ -57,14 +57,18 @@ bool bindShape(_sStandardModel* model, _sSceneDatabase* database, int32_t shape)
     return true;
 }
 
-void reportMiss(const char* name, bool triedToLoad) {
-    g_dbgConsole.printf("cannot find [ %s ]\n", name);
-    if (triedToLoad) {
+} // namespace
+
+void hvzBankManager::reportMiss(const char* name, int32_t mode, bool triedToLoad) const {
+    // An expected file that a bank holds is only not loaded yet, or deleted with its bank.
+    const bool inNoBank = mode == kLookupExpect && !isInSomeBank(name);
+    if (mode != kLookupExpect || inNoBank) {
+        g_dbgConsole.printf("cannot find [ %s ]\n", name);
+    }
+    if (triedToLoad || inNoBank) {
         g_dbgConsole.reportMissingFile(name);
     }
 }
-
-} // namespace
 
 _sSceneDatabase* hvzBankManager::getSceneDatabase(const char* name, int32_t mode) {
     if (!name) {
@@ -76,7 +80,7 @@ _sSceneDatabase* hvzBankManager::getSceneDatabase(const char* name, int32_t mode
         database = findScene(name);
     }
     if (!database && mode != kLookupProbe) {
-        reportMiss(name, mode == kLookupLoad);
+        reportMiss(name, mode, mode == kLookupLoad);
     }
     return database;
 }
@@ -86,7 +90,7 @@ auto hvzBankManager::findOrLoad(const char* name, int32_t mode, Find find) {
     auto* found = name ? find(name) : nullptr;
     for (int32_t attempt = mode; name && !found; ++attempt) {
         if (attempt > kLookupReport) {
-            reportMiss(name, attempt != mode);
+            reportMiss(name, mode, attempt != mode);
             break;
         }
         load(name, true);
@@ -120,13 +124,16 @@ int32_t hvzBankManager::getFDDataNo(const char* name, int32_t mode) {
             return number;
         }
     }
-    if (mode == kLookupProbe) {
+    if (mode >= kLookupProbe) {
+        if (mode == kLookupExpect) {
+            reportMiss(name, mode, false);
+        }
         return kNoData;
     }
     int32_t slot = 0;
     int32_t index = 0;
     if (searchBankFile(name, &slot, &index) == 0) {
-        reportMiss(name, true);
+        reportMiss(name, mode, true);
         return kNoData;
     }
     const BankFile& resource = *findFile(slot, index);
@@ -144,7 +151,7 @@ int32_t hvzBankManager::getFDNativeNo(const char* name, int32_t mode) const {
         }
     }
     if (mode != kLookupProbe) {
-        reportMiss(name, false);
+        reportMiss(name, mode, false);
     }
     return kNoData;
 }

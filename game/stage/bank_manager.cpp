@@ -178,6 +178,18 @@ int32_t hvzBankManager::searchBankFile(const char* pattern, int32_t* slot, int32
     return hits;
 }
 
+bool hvzBankManager::isInSomeBank(const char* name) const {
+    const std::string_view wanted(name);
+    for (const Archive& archive : archives_) {
+        for (const BankFile& file : archive.files) {
+            if (std::string_view(file.name).ends_with(wanted)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void new_BankManager(bool testMode) {
     auto* banks = new hvzBankManager;
     banks->openFileXaf(kBankSystem, kSystemArchive);

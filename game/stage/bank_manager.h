@@ -32,6 +32,7 @@ enum BankLookup : int32_t {
     kLookupLoad = 0,   ///< Loads it at once.
     kLookupReport = 1, ///< Says so on the console. Animations, objects and effects load it first.
     kLookupProbe = 2,  ///< Never loads. Silent for scenes and effects.
+    kLookupExpect = 3, ///< Never loads. A file that no bank holds is a missing file.
 };
 
 /// Owns the bank archives and everything built from their files; callers keep plain pointers.
@@ -85,6 +86,8 @@ public:
     /// Counts the files whose names contain `pattern` and stores the place of the first. Each
     /// further one is a console error.
     int32_t searchBankFile(const char* pattern, int32_t* slot, int32_t* index) const;
+    /// Whether a file of some open archive, loaded or not, has a name that ends with `name`.
+    bool isInSomeBank(const char* name) const;
 
     // Lookups. `mode` is a `BankLookup`; a miss gives null or `kNoData`.
 
@@ -235,6 +238,9 @@ private:
     const BankFile* partnerOf(const BankFile& resource) const;
     template <class Find>
     auto findOrLoad(const char* name, int32_t mode, Find find);
+    /// Tells of a lookup that missed. A file that was loaded for it, or that was expected and is in
+    /// no bank, is a missing file; a probe may miss what is only not loaded yet, or try names.
+    void reportMiss(const char* name, int32_t mode, bool triedToLoad) const;
 
     void buildAll(int32_t slot, std::initializer_list<FileKind> kinds);
     void build(BankFile& file);

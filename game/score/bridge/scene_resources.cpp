@@ -43,7 +43,7 @@ FdkDataInst* loadedEffect(const char* file) {
 
 void hvzFandrell::setVirtualResourceData(FdkDataInst* instance, int32_t row) {
     const VirtualResource& resource = virtual_resource_tbl[row];
-    auto* database = g_pBankManager->getSceneDatabase(resource.file, kLookupProbe);
+    auto* database = g_pBankManager->getSceneDatabase(resource.file, kLookupExpect);
     if (database == nullptr) {
         instance->DetachVirtualResource(row); // The banks may have deleted what it was bound to.
     } else if (instance->OverwriteResourceInstance(database, row, false, false)) {

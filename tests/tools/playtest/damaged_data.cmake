@@ -69,12 +69,15 @@ endif()
 set(first_course "missing|data/bank_stage1.xaf stage1/anim/course/st1_parts01a_01.oxa")
 list(APPEND cases "${first_course}")
 # Files that the game reads in these runs, and must tell of when they are broken. The ranking's
-# font is read only when the ranking is shown, in the attract sequence.
+# font is read only when the ranking is shown, in the attract sequence. The jeep and the spider are
+# models that the stage's cut scenes bind: a stage bank that lacks them is missing files.
 set(ranking_font "empty|data/bank_system.xaf system/other/font/hvzFont_0005.dfo")
 set(must_tell "${ranking_font}" "short|data/bank_common.xaf common/effect/ok_game.fdd"
               "short|data/bank_common.xaf common/effect/ny_machinegun00.fdr"
               "missing|data/bank_common.xaf common/effect/ok_game.fdd"
-              "missing|data/bank_arrange.xaf arrange/enemyctrl/stage01/stage01.zfo")
+              "missing|data/bank_arrange.xaf arrange/enemyctrl/stage01/stage01.zfo"
+              "missing|data/bank_stage1.xaf stage1/model/vehicle/su_jeep03/su_jeep03.zfo"
+              "missing|data/bank_stage1.xaf stage1/model/enemy/tt_cobalt_spider/tt_cobalt_spider.zfo")
 list(APPEND cases ${must_tell})
 # A cut program of the engine does not compile: the game refuses to start, saying which.
 list(APPEND cases "short|- shader/Cg/ps/ps_N_T.cg")
