@@ -325,7 +325,9 @@ TEST_F(SpiderStage, EachSpidersWalkCoversItsPaceAFrameAtEachFrameSpeed) {
                  {kEnemySpider360p, 4},
                  {kEnemySpider360amenbo, 10},
                  {kEnemySpiderWaterA, 4}};
-    for (const auto& [kind, walk] : kinds) {
+    for (const auto& entry : kinds) {
+        const EnemyKind kind = entry.kind;
+        const int32_t walk = entry.walk; // a lambda below reads it: not a structured binding
         SCOPED_TRACE(kind);
         Spider* spider = readySpider(kind, {0, 0, -300});
         const HVZEnemySOModule& so = spider->getModules().so;
