@@ -5,7 +5,8 @@
 #
 # In CI one file of each archive and one file on its own, chosen by a fixed seed, each broken in
 # one of the three ways; with -DALL=ON every file, in all three. -DSHARD=K -DSHARDS=N keeps the
-# K-th of every N cases (K from 0), so that N copies with their own WORK_DIR share a long run.
+# K-th of every N cases (K from 0), so that N copies with their own WORK_DIR share a long run;
+# -DONLY=REGEX keeps the cases that match.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -84,6 +85,10 @@ list(APPEND cases "short|- shader/Cg/ps/ps_N_T.cg")
 # A flower of the great plant without its model leaves the fight, and the plant lets it go.
 list(APPEND cases "short|data/bank_stage5.xaf stage5/model/enemy/su_plant_flower_s/su_plant_flower_s.zfo")
 
+# -DONLY=REGEX keeps the cases that match it, such as "^missing[|]data/bank_stage".
+if(DEFINED ONLY)
+    list(FILTER cases INCLUDE REGEX "${ONLY}")
+endif()
 if(DEFINED SHARDS)
     set(kept)
     set(index 0)
