@@ -3,6 +3,7 @@
 #include "engine/runtime/debug.h"
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace shader_desc;
 
@@ -82,6 +83,12 @@ std::string includeDirectory() {
     return std::string(_sShaderManager::getShaderFilePath()) + "/shader/Cg/inc/";
 }
 
+// Says which cache OpenGL would not take, before its program is compiled again from the source.
+void tellOfRefusedCache(const std::string& sourcePath) {
+    std::fprintf(stderr, "%s: its compiled copy is refused and made again from the source\n",
+                 sourcePath.c_str());
+}
+
 } // namespace
 
 // In both loaders, a cache file that OpenGL rejects counts as none: it may be damaged, or come from
@@ -92,9 +99,11 @@ bool _sShaderManager::setDefaultVertexShader() {
     for (const char* name : kVertexPrograms) {
         const std::string path = sourcePath("vs", name);
         std::string text;
-        if (searchCompileShader(path.c_str(), &text, includeDir.c_str(), kIncludes) &&
-            addVertexShaderFromCompiledCode(name, text.c_str())) {
-            continue;
+        if (searchCompileShader(path.c_str(), &text, includeDir.c_str(), kIncludes)) {
+            if (addVertexShaderFromCompiledCode(name, text.c_str())) {
+                continue;
+            }
+            tellOfRefusedCache(path);
         }
         if (!addVertexShader(name, path.c_str(), "", getVertexShaderMacro(), includeDir.c_str(),
                              kIncludes, kDefaultProfile, &text)) {
@@ -113,9 +122,11 @@ bool _sShaderManager::setDefaultPixelShader() {
     for (const char* name : kPixelPrograms) {
         const std::string path = sourcePath("ps", name);
         std::string text;
-        if (searchCompileShader(path.c_str(), &text, includeDir.c_str(), kIncludes) &&
-            addPixelShaderFromCompiledCode(name, text.c_str())) {
-            continue;
+        if (searchCompileShader(path.c_str(), &text, includeDir.c_str(), kIncludes)) {
+            if (addPixelShaderFromCompiledCode(name, text.c_str())) {
+                continue;
+            }
+            tellOfRefusedCache(path);
         }
         if (!addPixelShader(name, path.c_str(), getPixelShaderMacro(), includeDir.c_str(),
                             kIncludes, kDefaultProfile, &text)) {
