@@ -1,5 +1,4 @@
-#include "content/kit/enemy_files.h"
-#include "content/kit/figure/creature.h"
+#include "content/data/enemy/spider_360_clips.h"
 #include "content/kit/modelling.h"
 #include "game/enemy/sample_enemy.h"
 #include "game/enemy/spider/spider_base.h"
@@ -39,4 +38,6 @@ HVZ_RECIPE(commonSpider) {
                                                  {"attack", 24, spider.land()}};
     files.add(EnemySampleData, clips);
     files.add(SpiderData[TEnemySpiderBase::TYPE_COMMON].enemyData(), clips);
+    // The stage-5 spider moves as the 360 family does, on this model at its own size.
+    files.addClips(SpiderData[TEnemySpiderBase::TYPE_STAGE5].animations, spider360Clips(spider, 1));
 }

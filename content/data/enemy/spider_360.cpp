@@ -1,5 +1,4 @@
-#include "content/kit/enemy_files.h"
-#include "content/kit/figure/creature.h"
+#include "content/data/enemy/spider_360_clips.h"
 #include "content/kit/modelling.h"
 #include "game/enemy/spider/spider_base.h"
 
@@ -7,20 +6,18 @@
 
 using namespace kit;
 
-namespace {
+namespace kit {
 
-/// The clips of the 360 family, which every one of its models shares.
-std::vector<EnemyFiles::Clip> clipsOf(const Creature& spider) {
+std::vector<EnemyFiles::Clip> spider360Clips(const Creature& spider, float drawScale) {
     constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
     // The spiders' motion speed is measured against a walk that covers 1.2037038 a frame at frame
-    // speed 1. The game draws the camel and cave spiders at 0.7 times their models, root motion
-    // included, so each cycle takes two long gaits; the second walk keeps its slant.
+    // speed 1, in the world: each cycle takes two long gaits; the second walk keeps its slant.
     constexpr int kWalkFrames = 22;
     constexpr int kWalkGaits = 2;
-    constexpr float kWalkStride = 1.2037038f / 0.7f * kWalkFrames / kWalkGaits;
-    const Vec3 slant = Vec3{4, 0, 6} * (kWalkStride / std::sqrt(4.0f * 4 + 6 * 6));
+    const float walkStride = 1.2037038f / drawScale * kWalkFrames / kWalkGaits;
+    const Vec3 slant = Vec3{4, 0, 6} * (walkStride / std::sqrt(4.0f * 4 + 6 * 6));
     return {{"wait", 60, spider.idle(), kCycle},
-            {"walk01", kWalkFrames, spider.walk({0, 0, kWalkStride}, 0, kWalkGaits), kCycle},
+            {"walk01", kWalkFrames, spider.walk({0, 0, walkStride}, 0, kWalkGaits), kCycle},
             {"walk02", kWalkFrames, spider.walk(slant, 0, kWalkGaits), kCycle},
             {"run", 12, spider.walk(9), kCycle},
             {"turn", 24, spider.walk({0, 0, 1}, 30), kCycle},
@@ -35,13 +32,20 @@ std::vector<EnemyFiles::Clip> clipsOf(const Creature& spider) {
             {"jump", 30, spider.pounce()}};
 }
 
+} // namespace kit
+
+namespace {
+
+/// The game draws the camel and cave spiders at 0.7 times their models.
+constexpr float kFamilyDrawScale = 0.7f;
+
 /// Loaded with the game, so that a spider's first appearance reads no file.
 constexpr content::Bank kBank = content::Bank::Common;
 
 void addFamily(content::Output& out, const char* folder, const Creature& spider,
                TEnemySpiderBase::TYPE type) {
     EnemyFiles files(out, kBank, folder, spider.rig);
-    files.add(SpiderData[type].enemyData(), clipsOf(spider));
+    files.add(SpiderData[type].enemyData(), spider360Clips(spider, kFamilyDrawScale));
 }
 
 } // namespace

@@ -5,7 +5,7 @@ using namespace spider_table;
 
 namespace {
 
-// The clips of the 360 family's models; both models have the same list under their own prefix.
+// The clips of the 360 family's models; each model has the same list under its own prefix.
 enum Clip : int32_t {
     kWait01,
     kWalk01,
@@ -72,6 +72,8 @@ constinit const SAnimationTable Animation_Spider360[kAnimationSpider360Size] =
     SPIDER360_CLIPS("su_cms_");
 constinit const SAnimationTable Animation_Spider360amenbo[kAnimationSpider360Size] =
     SPIDER360_CLIPS("su_cvs_");
+constinit const SAnimationTable Animation_Spider5[kAnimationSpider360Size] =
+    SPIDER360_CLIPS("tt_sp5_");
 #undef SPIDER360_CLIPS
 
 // The numbers are those of `Seq` in spider_360.cpp. The cave spider plays the same table on its

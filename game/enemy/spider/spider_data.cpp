@@ -18,6 +18,6 @@ constinit const std::array<SpiderTypeData, TEnemySpiderBase::TYPE_COUNT> SpiderD
     {kEnemySpider360amenbo, "su_cave_spider.zfo", Sequence_Spider360amenbo,
      Animation_Spider360amenbo, Collision_Spider360amenbo, Sequence_Spider360amenbo_NameTbl,
      Action_Spider_NameTbl},
-    {kEnemySpider5, "tt_spider_a.zfo", Sequence_Spider360, Animation_Spider360, Collision_Spider360,
+    {kEnemySpider5, "tt_spider_a.zfo", Sequence_Spider360, Animation_Spider5, Collision_Spider360,
      Sequence_Spider360_NameTbl, Action_Spider_NameTbl},
 }};

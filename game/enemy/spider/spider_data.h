@@ -18,6 +18,8 @@ extern const SSequence Sequence_Spider360[kSequenceSpider360Size];
 extern const char* const Sequence_Spider360_NameTbl[kSequenceSpider360Size + 1];
 extern const SAnimationTable Animation_Spider360[kAnimationSpider360Size];
 extern const SAnimationTable Animation_Spider360amenbo[kAnimationSpider360Size];
+/// The stage-5 spider plays the 360 family's sequences on the common spider's model, at its size.
+extern const SAnimationTable Animation_Spider5[kAnimationSpider360Size];
 extern const HVZEnemyCollisionModelModule::SDataTable Collision_Spider360[kCollisionSpider360Size];
 extern const HVZEnemyCollisionModelModule::SDataTable
     Collision_Spider360amenbo[kCollisionSpider360Size];

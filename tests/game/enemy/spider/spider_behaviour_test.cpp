@@ -320,11 +320,8 @@ TEST_F(SpiderStage, EachSpidersWalkCoversItsPaceAFrameAtEachFrameSpeed) {
     const struct {
         EnemyKind kind;
         int32_t walk;
-    } kinds[] = {{kEnemySpider, 1},
-                 {kEnemySpider360, 4},
-                 {kEnemySpider360p, 4},
-                 {kEnemySpider360amenbo, 10},
-                 {kEnemySpiderWaterA, 4}};
+    } kinds[] = {{kEnemySpider, 1},           {kEnemySpider360, 4},    {kEnemySpider360p, 4},
+                 {kEnemySpider360amenbo, 10}, {kEnemySpiderWaterA, 4}, {kEnemySpider5, 4}};
     for (const auto& entry : kinds) {
         const EnemyKind kind = entry.kind;
         const int32_t walk = entry.walk; // a lambda below reads it: not a structured binding
