@@ -38,6 +38,13 @@ constexpr float kFlick = 64;
 constexpr float kTremor = 5;
 /// Closer than this to its target, the sight fires.
 constexpr float kOnTarget = 40;
+/// Frames on a marker that leave its life as it was, before the sight tries another part
+/// of it: the part of it where the body that bears it is in front takes no damage.
+constexpr int32_t kFramesWithoutEffect = 15;
+/// The parts of a marker that the sight tries in turn, as fractions of its reach from its centre.
+constexpr _sVector2d kMarkerSpots[] = {{0, 0},           {0.6f, 0},      {-0.6f, 0},
+                                       {0, -0.6f},       {0, 0.6f},      {0.45f, -0.45f},
+                                       {-0.45f, -0.45f}, {0.45f, 0.45f}, {-0.45f, 0.45f}};
 
 /// The prompt that waits for an answer now, if any.
 std::optional<CheckKind> promptToAnswer() {
@@ -217,15 +224,32 @@ bool Bot::takeAim(int32_t side, Hand& hand) {
     if (!chosen) {
         return false;
     }
+    const _sVector2d spot = spotOn(*chosen, hand);
     hand.target = chosen->what;
     std::uniform_real_distribution<float> shake(-kTremor, kTremor);
-    const _sVector2d goal{chosen->onScreen.x + shake(random_), chosen->onScreen.y + shake(random_)};
+    const _sVector2d goal{spot.x + shake(random_), spot.y + shake(random_)};
     hand.sight = {_sMath::approach(hand.sight.x, goal.x, kFlick),
                   _sMath::approach(hand.sight.y, goal.y, kFlick)};
-    const float off =
-        std::hypot(hand.sight.x - chosen->onScreen.x, hand.sight.y - chosen->onScreen.y);
+    const float off = std::hypot(hand.sight.x - spot.x, hand.sight.y - spot.y);
     hand.triggerHeld = off < kOnTarget && (!withOar || chosen->depth < kOarReach);
     return true;
+}
+
+// A player who sees a marker keep its life under fire shoots at another part of it.
+_sVector2d Bot::spotOn(const Target& target, Hand& hand) {
+    if (target.what != hand.target || target.life < 0) {
+        hand.targetLife = target.life;
+        hand.framesWithoutEffect = 0;
+        hand.markerSpot = 0;
+    } else if (target.life < hand.targetLife) {
+        hand.targetLife = target.life;
+        hand.framesWithoutEffect = 0;
+    } else if (++hand.framesWithoutEffect > kFramesWithoutEffect) {
+        hand.framesWithoutEffect = 0;
+        hand.markerSpot = (hand.markerSpot + 1) % int32_t(std::size(kMarkerSpots));
+    }
+    const _sVector2d part = kMarkerSpots[size_t(hand.markerSpot)];
+    return {target.onScreen.x + part.x * target.reach, target.onScreen.y + part.y * target.reach};
 }
 
 void Bot::chooseStage(platform::ScriptedCabinet&, int32_t, Hand& hand) {

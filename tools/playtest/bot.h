@@ -4,6 +4,7 @@
 #include "game/core/side.h"
 #include "game/player/auto_player.h"
 #include "tools/playtest/options.h"
+#include "tools/playtest/targets.h"
 
 #include <random>
 
@@ -39,6 +40,11 @@ private:
         bool triggerHeld = false;
         bool hasPaidContinue = false;
         const void* target = nullptr; ///< What the aim bot shoots at.
+        /// While it fires at a marker: the life that the marker had when it last fell, the
+        /// frames on it since then, and which part of the marker the sight is on.
+        float targetLife = -1;
+        int32_t framesWithoutEffect = 0;
+        int32_t markerSpot = 0;
         int coinsPaid = 0;
     };
 
@@ -48,6 +54,8 @@ private:
     bool answerPrompt(int32_t side, Hand& hand) const;
     /// Moves the sight towards a target and fires at it; false with nothing to shoot at.
     bool takeAim(int32_t side, Hand& hand);
+    /// Where on the target the sight goes: off a marker's centre where shots there do nothing.
+    static _sVector2d spotOn(const Target& target, Hand& hand);
     void chooseStage(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand);
     void enterName(int32_t side, Hand& hand);
     void mash(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand);

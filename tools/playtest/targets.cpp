@@ -5,11 +5,13 @@
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_modules.h"
 #include "game/enemy/enemy_view.h"
+#include "game/enemy/plant/plant_child.h"
 #include "game/player/auto_targets.h"
 #include "game/player/camera/camera.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <tuple>
 
@@ -22,6 +24,8 @@ constexpr float kNearest = 2.5f;
 constexpr float kMargin = 8;
 /// Pixels beyond the edge at which a point still counts as in view.
 constexpr float kBeyondEdge = 40;
+/// A plant's marker with less time than this left is about to let its arm strike.
+constexpr int32_t kStrikeSoonFrames = 50;
 
 std::optional<_sVector3d> weakSpot(HVZEnemyBase& enemy) {
     const EnemyKind kind = enemy.getKind();
@@ -51,6 +55,25 @@ std::optional<Target> inView(const void* what, const _sVector3d& spot, bool isPr
         return std::nullopt;
     }
     return Target{what, onScreen, seen.z, isPressing};
+}
+
+/// A plant part's marker, the one that its sight point names: what is left of it and its time.
+void readMarker(const HVZEnemyBase& enemy, Target& target) {
+    const auto* part = dynamic_cast<const PlantChild*>(&enemy);
+    const HVZSightTimeModule* sights = part ? part->getSight() : nullptr;
+    if (!sights) {
+        return;
+    }
+    for (int32_t i = 0; i < sights->getSightNum(); ++i) {
+        const HVZSightBase::SSight* sight = sights->getSight(i);
+        if (sight && sight->on) {
+            target.life = sight->value;
+            target.reach = sight->screenRadius;
+            target.framesLeft = sights->getTotalTime() - sights->getCounter();
+            target.isPressing = target.isPressing || target.framesLeft < kStrikeSoonFrames;
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -84,6 +107,7 @@ std::vector<Target> targetsInView(bool withOar) {
             }
         }
         if (target) {
+            readMarker(*enemy, *target);
             targets.push_back(*target);
         }
     }
@@ -95,8 +119,11 @@ bool comesBefore(const Target& a, const Target& b, int32_t side, int32_t players
         const bool isLeft = target.onScreen.x < windowSize().x / 2;
         return players < 2 || isLeft == (side == kSide1P);
     };
-    return std::tuple(!a.isPressing, !isOwn(a), a.depth) <
-           std::tuple(!b.isPressing, !isOwn(b), b.depth);
+    const auto timeLeft = [](const Target& target) {
+        return target.life >= 0 ? target.framesLeft : std::numeric_limits<int32_t>::max();
+    };
+    return std::tuple(!a.isPressing, !isOwn(a), timeLeft(a), a.depth) <
+           std::tuple(!b.isPressing, !isOwn(b), timeLeft(b), b.depth);
 }
 
 } // namespace playtest
