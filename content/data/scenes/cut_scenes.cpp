@@ -60,10 +60,15 @@ Shot shotOf(Pattern pattern, float t, float seed) {
     return {};
 }
 
-/// The landing's radio talk begins with the second scene of its opening and lasts 35.3 s; that
-/// scene and those after it share its time, so that none of its lines runs on into the stage.
-constexpr SceneRange kLandingTalkScenes{2, 6};
-constexpr int kLandingTalkFrames = 2160;
+/// Talk that runs over a row of scenes: they share its time, so that none of its lines runs on
+/// into the stage or is cut off when the last scene ends. The landing's radio talk begins with the
+/// second scene of its opening and lasts 35.3 s; the park's closing talk, which begins with its
+/// first closing scene, 20.6 s.
+struct TalkScenes {
+    SceneRange scenes;
+    int frames;
+};
+constexpr TalkScenes kTalkScenes[] = {{{2, 6}, 2160}, {{92, 98}, 1260}};
 
 /// A stage's first trunk lasts as a title would, but only the first three stages have a title of
 /// their own: it shows the stage's number and name over its ground.
@@ -91,8 +96,10 @@ int framesOf(int32_t scene, const SceneRecord& record) {
     if (kStaffRollScenes.holds(scene)) {
         return kStaffRollFrames;
     }
-    if (kLandingTalkScenes.holds(scene)) {
-        return kLandingTalkFrames / (kLandingTalkScenes.last - kLandingTalkScenes.first + 1);
+    for (const TalkScenes& talk : kTalkScenes) {
+        if (talk.scenes.holds(scene)) {
+            return talk.frames / (talk.scenes.last - talk.scenes.first + 1);
+        }
     }
     if (isFirstOfStage(record)) {
         return kTitleFrames;

@@ -126,9 +126,11 @@ constexpr Entry kEntries[] = {
         scriptedView(2.5f);
     }},
     {kEntryParkEnd, [] { playScenes({92, 93, 94, 95, 96, 97, 98}); }},
+    // Each line shows for as long as it takes to read; the closing scenes share their time.
     {kEntryParkEndScene, [] {
-        subtitles({{125, 1.6f}, {376, 1.8f}, {377, 2}, {378, 2}, {114, 1.8f}, {379, 2}, {380, 2},
-                   {258, 1.8f}, {381, 2}, {395, 2}, {396, 2}, {259, 1.8f}}, 1);
+        subtitles({{125, 1.4f}, {376, 1.5f}, {377, 1.6f}, {378, 1.8f}, {114, 1.4f}, {379, 1.7f},
+                   {380, 1.4f}, {258, 1.4f}, {381, 1.6f}, {395, 1.6f}, {396, 1.6f}, {259, 1.4f}},
+                  0.5f);
     }},
 };
 // clang-format on

@@ -3,6 +3,7 @@
 #include "effect/kernel/tk_object3d.h"
 #include "engine/render/scene/tree.h"
 #include "game/core/game_state.h"
+#include "game/direction/items/item.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/score/cut_scene/scene_table.h"
 #include "game/score/cut_scene/staff_roll.h"
@@ -275,6 +276,35 @@ TEST_F(StaffRoll, RunsItsLengthAndThenEndsTheClosingScene) {
     snap("staff_roll");
     // It ends the scene when it is over, though the scene itself would go on as long.
     EXPECT_TRUE(stage.runUntil([] { return g_pFDScene->idle; }, kStaffRollFrames));
+}
+
+class ParkScenes : public SceneTest {
+protected:
+    ParkScenes() : SceneTest(kStage5) {}
+};
+
+// The last scene holds its last frame under the stage's result: a line still to come would show
+// over the result, or be cut off with the scene.
+TEST_F(ParkScenes, TheClosingTalkIsOverBeforeItsScenesAre) {
+    constexpr int32_t kLastScene = 98;
+    player().start(92, 1);
+    for (int32_t scene = 93; scene <= kLastScene; ++scene) {
+        player().add(scene);
+    }
+    const auto isAtTheEnd = [] {
+        return player().currentScene() == kLastScene &&
+               g_pFandrell->getNowTime(player().sceneSlot) >= player().endFrame - 1;
+    };
+    int32_t mostLines = 0;
+    ASSERT_TRUE(stage.runUntil(
+        [&] {
+            mostLines = std::max(mostLines, TDirection::s_iCount);
+            return isAtTheEnd();
+        },
+        3000));
+    EXPECT_EQ(mostLines, 12);
+    EXPECT_EQ(TDirection::s_iCount, 0);
+    player().del();
 }
 
 } // namespace
