@@ -45,12 +45,9 @@ set(stages_not_yet_paced)
 set(most_quiet_frames 600)
 # The aiming bot plays as a good player would, and gets through the whole game on a few continues.
 set(most_continues 8)
-# Each stage is played for two to four minutes, not counting the continue countdowns. Alone against
-# the great plant, the bot may still need up to half a minute more in the park; two are through it
-# within the four.
+# Each stage is played for two to four minutes, not counting the continue countdowns.
 set(least_stage_frames 7200)
 set(most_stage_frames 14400)
-set(most_stage_frames_alone_5 16200)
 # The great plant and its parts never die: the park is cleared only once the plant is beaten.
 set(kinds_to_meet boss_plant plant_arm_a plant_arm_b plant_flower_l plant_flower_s)
 
