@@ -152,7 +152,9 @@ void acpPlayer::enter() {
 void acpPlayer::resume() {
     status_ = kPlayerInPlay;
     g_GameParam.gunSetPending[side_] = false;
-    if (!arms_->hasRequest()) {
+    // A reach asked for while the weapon was down would wait for it for ever, and the weapon for
+    // the reach: the weapon comes up, and the reach follows.
+    if (!arms_->hasRequest() || arms_->waitsForTheWeapon()) {
         arms_->setKamae();
         arms_->OnSight();
     }

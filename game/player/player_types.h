@@ -41,5 +41,8 @@ enum ArmMode : int32_t {
     kArmOnlyInPlay = 0x10000,
 };
 
+/// The mode in a request, without the bits added to it.
+inline constexpr int32_t kArmModeBits = 0xFFFF;
+
 /// Who gets the credit for a kill that both players worked on.
 enum CrossShot : int32_t { kCrossKill = 0, kCrossAssist = 1, kCrossShared = 2 };

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int32_t kModeBits = 0xFFFF;
-
 /// A mode may begin this many frames before the arms are all the way up or down.
 constexpr int32_t kNearlyStill = 3;
 
@@ -52,7 +50,7 @@ bool isTool(GunMode mode) {
 } // namespace
 
 bool PlayerArms::setUdeModeReq(int32_t request, const ArmMotions& motions) {
-    const Verdict verdict = judge(mode_, request & kModeBits);
+    const Verdict verdict = judge(mode_, request & kArmModeBits);
     if (verdict == Verdict::Accept) {
         motions_ = motions;
         request_ = request;
@@ -83,7 +81,7 @@ void PlayerArms::UdeExec() {
 }
 
 void PlayerArms::takeRequest() {
-    request_ &= kModeBits;
+    request_ &= kArmModeBits;
     const auto mode = ArmMode(request_);
     switch (mode) {
     case kArmSmallHit:

@@ -72,6 +72,10 @@ public:
     void requestAction(ArmMode mode);
     ArmMode getMode() const { return mode_; }
     bool hasRequest() const { return request_ != kArmNone; }
+    /// A reach starts only once the weapon may shoot: it cannot raise the weapon itself.
+    bool waitsForTheWeapon() const {
+        return (request_ & kArmModeBits) == kArmReach && !stance.mayShoot;
+    }
     bool getUdeMotEnd() const { return mode_ == kArmNone && step_ == Step::Idle; }
     void UdeExec();
 

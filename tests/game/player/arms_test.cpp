@@ -1,3 +1,4 @@
+#include "game/core/game_state.h"
 #include "game/player/aim.h"
 #include "game/player/arms/player_arms.h"
 #include "game/player/camera/camera_manager.h"
@@ -52,6 +53,26 @@ TEST(Arms, EveryArmModeRunsThroughToItsEnd) {
             ASSERT_TRUE(stage.runUntil([&] { return player.canShoot(); }, 60));
         }
     }
+}
+
+// A direction can lower the weapon for a gesture and ask for a reach while the stage holds the
+// players: the reach waits for a weapon that may shoot, so the weapon must come up without it.
+TEST(Arms, AReachAskedForWhileTheStageHoldsThePlayerFollowsTheRaisedWeapon) {
+    SmallStage stage;
+    stage.start(1);
+    acpPlayer& player = *g_pPlayer1;
+    ASSERT_TRUE(settles(stage, player));
+    g_GameStatus = kGameStatusHeld;
+    stage.runFrames(2);
+    ASSERT_TRUE(player.setUdeModeReq(kArmGesture, 11, 0, 0));
+    ASSERT_TRUE(settles(stage, player));
+    EXPECT_FALSE(player.canShoot());
+    ASSERT_TRUE(player.setUdeModeReq(kArmReach, 9, 0, 0));
+    stage.runFrames(5);
+    g_GameStatus = kGameStatusPlay;
+    EXPECT_TRUE(stage.runUntil([&] { return player.arms().getMode() == kArmReach; }, 60));
+    EXPECT_TRUE(settles(stage, player));
+    EXPECT_TRUE(player.canShoot());
 }
 
 TEST(Arms, AHitAsksMotionsThatTheLastStageLacksAndStillEnds) {
