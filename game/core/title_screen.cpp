@@ -74,7 +74,8 @@ void drawTitleScreen(int32_t frame) {
     drawControls();
 }
 
+// The invitation stands under the logo: the lower part of the screen is the subtitles'.
 void drawDemonstrationOverlay() {
     front::drawPicture("logo", {kCentreX, 70}, Layer::Picture, 0.35f);
-    drawInvitation(660);
+    drawInvitation(150);
 }

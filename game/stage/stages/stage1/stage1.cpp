@@ -128,10 +128,11 @@ void describeStage1(StageBuilder& stage) {
         s.direct(kEntrySetOff).speed(kCruise, 90);
         s.at(45).direct(kEntryTakeUpGuns);
     }
-    // The first bend: spiders out of the undergrowth, and one on the windscreen.
+    // The first bend: spiders out of the undergrowth, and one on the windscreen. The ride comes
+    // here at its cruising speed, and the demonstrations, which begin here, set off at it.
     {
         Script s = script(1);
-        s.progress(5).at(8).direct(kEntryFirstSpiders);
+        s.speed(kCruise).progress(5).at(8).direct(kEntryFirstSpiders);
         spiders(s, 3);
         s.at(35).stop(45);
         spiders(s, 2).direct(kEntrySpiderOnTheWindow);
