@@ -6,6 +6,7 @@
 #include "game/enemy/enemy_modules.h"
 #include "game/enemy/enemy_view.h"
 #include "game/enemy/plant/plant_child.h"
+#include "game/enemy/plant/plant_seed.h"
 #include "game/player/auto_targets.h"
 #include "game/player/camera/camera.h"
 
@@ -58,7 +59,12 @@ std::optional<Target> inView(const void* what, const _sVector3d& spot, bool isPr
 }
 
 /// A plant part's marker, the one that its sight point names: what is left of it and its time.
+/// A seed that flies at the players is as pressing.
 void readMarker(const HVZEnemyBase& enemy, Target& target) {
+    if (const auto* seed = dynamic_cast<const TEnemySeed*>(&enemy)) {
+        target.isPressing = target.isPressing || seed->getState() == TEnemySeed::kFlight;
+        return;
+    }
     const auto* part = dynamic_cast<const PlantChild*>(&enemy);
     const HVZSightTimeModule* sights = part ? part->getSight() : nullptr;
     if (!sights) {
