@@ -25,6 +25,8 @@ constexpr float kScoreY = 290;
 constexpr float kComboY = 190;
 /// Below the counter, which a new combo may start again while the bonus still shows.
 constexpr float kComboBonusY = 120;
+constexpr float kComboBonusInset = 640;
+constexpr float kComboBonusScale = 0.75f;
 constexpr float kNoticeY = 120;
 
 /// The grades of a combo, every ten hits, grow hotter.
@@ -175,10 +177,17 @@ void combos(fx::EffectFile& file) {
             fx::Layer label = file.screen(uint32_t(hud::kComboLabel[side] + 2 * grade));
             label.order(5);
             label.text(counts, side, style).at(x, kComboY).popIn(8);
+            // The longest runs a third of the way across: it runs inward from the player's own
+            // edge, clear of the screen's side and of the other player's.
             fx::Layer bonus = file.screen(uint32_t(hud::kComboBonus[side] + 2 * grade));
             bonus.order(5);
-            bonus.text(bonuses, side, {.font = fx::Font::Large44, .color = kGradeColor[grade]})
-                .at(x, kComboBonusY)
+            bonus
+                .text(bonuses, side,
+                      {.font = fx::Font::Large44,
+                       .color = kGradeColor[grade],
+                       .align = side == 0 ? fx::Align::Left : fx::Align::Right,
+                       .scale = kComboBonusScale})
+                .at(kOutward[side] * kComboBonusInset, kComboBonusY)
                 .popIn(10)
                 .fadeInOut(100, 6, 14);
         }

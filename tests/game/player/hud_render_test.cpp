@@ -3,6 +3,8 @@
 #include "game/score/effect_bridge.h"
 #include "tests/support/small_stage.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +107,52 @@ TEST(PlayerHud, ABlowWhileTheLifeBarGrowsLeavesNothingOutsideItsFrame) {
     // The gauges' frames end 90 pixels in from the screen's sides, and their names lie beyond.
     EXPECT_LT(shot.countIn(1275, 30, 1360, 80, isLime), 20);
     EXPECT_LT(shot.countIn(0, 30, 85, 80, isLime), 20);
+}
+
+} // namespace
+
+namespace {
+
+/// The pixels of a rectangle that differ clearly between two pictures of the same view.
+int countChanged(const test::Screenshot& before, const test::Screenshot& after, int left, int top,
+                 int right, int bottom) {
+    int changed = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const _sColor8 a = before.at(x, y);
+            const _sColor8 b = after.at(x, y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90;
+        }
+    }
+    return changed;
+}
+
+// The longest bonus, at either side, reads whole: nothing of it is cut off by the screen's edge.
+TEST(PlayerHud, TheLongestComboBonusStaysOnTheScreen) {
+    SmallStage stage;
+    stage.start(2);
+    stage.cabinet.aim(0, 480, 500);
+    stage.cabinet.aim(1, 900, 500);
+    stage.runFrames(61);
+    const test::Screenshot before = stage.draw();
+    for (acpPlayer* player : {g_pPlayer1, g_pPlayer2}) {
+        for (int hit = 0; hit < 98; ++hit) {
+            player->countHit();
+        }
+        player->resetCombo();
+    }
+    stage.runFrames(20);
+    const test::Screenshot shot = stage.draw();
+    shot.savePng(::testing::TempDir() + "player_hud_combo_bonus.png");
+    // The bonus stands in the band above the combo count, under the scores.
+    constexpr int kTop = 230;
+    constexpr int kBottom = 300;
+    EXPECT_GT(countChanged(before, shot, 0, kTop, 680, kBottom), 1000);
+    EXPECT_GT(countChanged(before, shot, 680, kTop, 1360, kBottom), 1000);
+    EXPECT_EQ(countChanged(before, shot, 0, kTop, 10, kBottom), 0);
+    EXPECT_EQ(countChanged(before, shot, 1350, kTop, 1360, kBottom), 0);
+    // Nor do the two run into each other.
+    EXPECT_EQ(countChanged(before, shot, 660, kTop, 700, kBottom), 0);
 }
 
 } // namespace
