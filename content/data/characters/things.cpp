@@ -70,6 +70,8 @@ constexpr float kDoorBack = -9; ///< The doors are open from here to the windscr
 constexpr float kRotor = 34;    ///< The height of the main rotor's blades.
 constexpr float kTailEnd = -60; ///< The tail rotor's place along the boom.
 constexpr float kTailHeight = 25;
+constexpr uint8_t kGlassAlpha = 28;
+constexpr float kGlassGloss = 0.25f;
 
 Mesh cabin() {
     const float height = kRoof - kFloor;
@@ -123,9 +125,11 @@ Mesh frame() {
     return mesh;
 }
 
-/// As tall as the cabin. Seen from a door, it fills the side of the view toward the pilot.
+/// As tall as the cabin. Seen from a door, it fills the side of the view toward the pilot: so the
+/// glass is clear, with a faint tint and a little shine, and what comes at the players shows
+/// through it as it does beside it.
 Mesh windscreen() {
-    return ellipsoid({kHalfWidth - 0.5f, kRoof / 2 + 1, 11}, kSky.withAlpha(80), 16)
+    return ellipsoid({kHalfWidth - 0.5f, kRoof / 2 + 1, 11}, kSky.withAlpha(kGlassAlpha), 16)
         .moved({0, kRoof / 2 - 1, 8});
 }
 
@@ -145,7 +149,7 @@ Rig helicopterRig() {
                              .moved({0, kRotor, 0}))
         .attach("Tail", (box({0.4f, 10, 1.4f}, kCharcoal) + box({0.4f, 1.4f, 10}, kCharcoal))
                             .moved({1.6f, kTailHeight, kTailEnd}))
-        .attachRigid("Windscreen", windscreen(), {.gloss = 0.8f, .translucent = true});
+        .attachRigid("Windscreen", windscreen(), {.gloss = kGlassGloss, .translucent = true});
     return rig;
 }
 
