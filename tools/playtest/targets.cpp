@@ -1,5 +1,6 @@
 #include "tools/playtest/targets.h"
 
+#include "engine/runtime/id_manager.h"
 #include "game/core/side.h"
 #include "game/enemy/boss.h"
 #include "game/enemy/enemy_manager.h"
@@ -7,7 +8,9 @@
 #include "game/enemy/enemy_view.h"
 #include "game/enemy/plant/plant_child.h"
 #include "game/enemy/plant/plant_seed.h"
-#include "game/player/auto_targets.h"
+#include "game/object/prop/set_piece.h"
+#include "game/object/prop/set_piece_manager.h"
+#include "game/object/prop/set_piece_sight.h"
 #include "game/player/camera/camera.h"
 
 #include <algorithm>
@@ -82,16 +85,32 @@ void readMarker(const HVZEnemyBase& enemy, Target& target) {
     }
 }
 
+// Every marker that the set pieces show: a row of stalactites shows several at once, and the
+// nearest falls first.
+void addSetPieceMarkers(std::vector<Target>& targets) {
+    for (int32_t i = 0; g_pOsoManager && i < g_pOsoManager->getOsoNum(); ++i) {
+        const auto* piece =
+            dynamic_cast<const HVZOso*>(_sIdManager::get(g_pOsoManager->getOsoTaskID(i)));
+        for (int32_t s = 0; piece && s < piece->getSightNum(); ++s) {
+            const HVZOsoSightModule& sight = *piece->getSight(s);
+            for (int32_t k = 0; k < sight.iSightNum; ++k) {
+                const HVZSightBase::SSight* entry = sight.entry(k);
+                if (!entry || !entry->on) {
+                    continue;
+                }
+                if (const std::optional<Target> target = inView(entry, entry->position, true)) {
+                    targets.push_back(*target);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 std::vector<Target> targetsInView(bool withOar) {
-    static const char setPieceMarker = 0;
     std::vector<Target> targets;
-    if (const std::optional<_sVector3d> marker = scanProps()) {
-        if (const std::optional<Target> target = inView(&setPieceMarker, *marker, true)) {
-            targets.push_back(*target);
-        }
-    }
+    addSetPieceMarkers(targets);
     for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
         if (!enemy->isAlive() || enemy->isDead()) {
             continue;
