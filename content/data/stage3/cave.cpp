@@ -268,11 +268,13 @@ void enemyPoints(AreaSet& area, const Path& course, const Bore& bore, bool under
     }
 }
 
-/// The small stalactites over the way through the hall, and the great one at its end.
+/// The small stalactites over the way through the hall, and the great one at its end. The first
+/// hangs well beyond where the players stop on coming out of the chute, so that its marker is up
+/// for a while before they walk under it.
 void stalactites(AreaSet& area, const Path& course, const Bore& bore) {
     const float length = course.length();
     for (int i = 0; i < 8; ++i) {
-        const float along = length * (0.35f + 0.06f * float(i));
+        const float along = length * (0.48f + 0.055f * float(i));
         const float left = (i % 2 == 0 ? 1.0f : -1.0f) * float(6 + 4 * (i % 3));
         char name[32];
         std::snprintf(name, sizeof name, "esp__shounyu%02d", i + 1);

@@ -1,6 +1,8 @@
 # Plays the cave and the valley alone: the aiming bot clears them with one player and with two,
 # fighting the rolling bugs, leeches, spiders, fleas, horseflies and dragonflies on the way. No run
-# may have a console error, a missing file or a GL error in the frames that it draws.
+# may have a console error, a missing file or a GL error in the frames that it draws. Every attack
+# can be seen and answered, so a good player pays one continue at most, and loses no life to the
+# stalactites, whose markers show in view for as long as they can be shot.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -16,6 +18,14 @@ foreach(players 1 2)
     string(JSON cleared GET "${report}" stages_cleared)
     if(NOT ended STREQUAL "finished" OR NOT cleared MATCHES "^\\[ *3 *\\]$")
         message(FATAL_ERROR "the aiming bot with ${players} did not clear the cave: ${report}")
+    endif()
+    string(JSON continues GET "${report}" continues)
+    if(continues GREATER 1)
+        message(FATAL_ERROR "with ${players}, the cave took ${continues} continues: ${report}")
+    endif()
+    string(JSON stalactites ERROR_VARIABLE none GET "${report}" life_lost_by_stage 3 prop)
+    if(NOT none)
+        message(FATAL_ERROR "with ${players}, the stalactites took ${stalactites} life: ${report}")
     endif()
     foreach(kind IN LISTS kinds)
         string(JSON killed ERROR_VARIABLE none GET "${report}" kills_by_kind ${kind})

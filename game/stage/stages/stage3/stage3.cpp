@@ -32,12 +32,19 @@ constexpr int32_t kSequenceClimb = 6;
 constexpr float kDoorSeconds = 27;
 constexpr float kLeapSeconds = 6;
 constexpr float kClimbSeconds = 16;
+/// The longest that dragonflies wait for what is left of the wave before them.
+constexpr float kDragonflyWaitSeconds = 5;
+/// The areas of the galleries that the players go round at most.
+constexpr int32_t kGalleryAreasAtMost = 5;
 /// The longest that each of the mantis's waves holds the players on the rim.
 constexpr float kMantisSeconds = 6;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 5;
 /// The frames between one enemy's attack and the next one's.
 constexpr int32_t kBreather = 240;
+/// Degrees of the view's pitch: a little down on the way ahead, and up under the stalactites.
+constexpr float kLookAhead = -6;
+constexpr float kLookUp = 14;
 
 // The cut scene that nothing else starts: the slide into the chute. The leap's prompt plays the
 // valley's own after it.
@@ -62,7 +69,7 @@ constexpr char kRoof[] = "roof";
 constexpr char kAir[] = "air";
 
 // The kinds' own varieties.
-constexpr int32_t kBugFromPoints = 4;
+constexpr int32_t kBugAhead = 0;
 constexpr int32_t kBugWhite = 2;
 constexpr int32_t kLeechStuck = 0;
 constexpr int32_t kLeechHanging = 2;
@@ -82,11 +89,15 @@ Script& wave(Script& script, const EnemySpawn& order, const char* key = nullptr)
     return key ? script.spawn(order, key) : script.spawn(order);
 }
 
-/// Rolling bugs come out of the cracks in the floor; the white ones roll in from ahead.
+/// Rolling bugs come out ahead of the players and roll at them, in view; the bugs that look for
+/// cracks of their own come up from the nearest, which may lie behind the players or beside
+/// them, out of view.
 Script& rollingBugs(Script& script, int32_t count, int32_t group = 0) {
-    return wave(script,
-                {.kind = kEnemyDango, .count = count, .group = group, .variety = kBugFromPoints},
-                kFloor);
+    return wave(script, {.kind = kEnemyDango,
+                         .count = count,
+                         .offset = {0, 0, 120},
+                         .group = group,
+                         .variety = kBugAhead});
 }
 
 Script& whiteBugs(Script& script, int32_t count, int32_t group = 0) {
@@ -136,7 +147,7 @@ Script& rockBall(Script& script, int32_t group = 0) {
 
 /// Dragonflies fly in only while nothing else is about: what is left of the wave before goes first.
 Script& dragonflies(Script& script, int32_t count, int32_t group = 0) {
-    script.waitUntilCleared({.atMostSeconds = 8}).killEnemies().wait(0.5f);
+    script.waitUntilCleared({.atMostSeconds = kDragonflyWaitSeconds}).killEnemies().wait(0.5f);
     return wave(script, {.kind = kEnemyDragonfly,
                          .count = count,
                          .offset = {0, 20, 150},
@@ -153,7 +164,7 @@ Script& standAndFight(Script& script, float seconds) {
 /// players have just come from: they turn to watch it.
 Script& story(Script& script, int32_t scene, float seconds) {
     script.object({kObjScene, kStage3Scenes, scene}).glance(-4, kBehind);
-    return script.wait(seconds).look(-6, 0);
+    return script.wait(seconds).look(kLookAhead, 0);
 }
 
 Script& walk(Script& script) {
@@ -189,7 +200,7 @@ void describeStage3(StageBuilder& stage) {
         // One more area is drawn ahead at the mouth, so that the dark beyond the passage shows.
         s.progress(0)
             .show(4, 2)
-            .lookHome(-6, 0)
+            .lookHome(kLookAhead, 0)
             .attackLimit(1, 2)
             .attackInterval(kBreather)
             .waitForCutScenes();
@@ -226,19 +237,23 @@ void describeStage3(StageBuilder& stage) {
         s.wait(kDoorSeconds).waitForCutScenes();
         story(s, kStoryThrough, 2);
         walk(s).speed(kWalk);
+        // The camel spiders come up the passage at the players, in view, and the leeches cling
+        // ahead. From the dead end on, views hold the players, who cannot shoot then, until they
+        // slide: nothing may strike in that time, and what is left is gone with the slide.
         Script beyond = script(kDoorRoomArea + 1);
         beyond.progress(25).at(15);
-        camelSpiders(beyond, 2);
-        beyond.at(55).stop(45).direct(kEntryDeadEnd);
+        camelSpiders(beyond, 2, kFloor);
+        beyond.at(30);
         leeches(beyond, 2, kLeechStuck);
+        beyond.at(55).stop(45).attackLimit(0, 0).direct(kEntryDeadEnd);
         standAndFight(beyond, kHoldSeconds).direct(kEntryDraught).speed(kCreep);
     }
     // The chute: a look down, the slide, and the water carries them away.
     {
         Script s = script(kChuteTopArea);
         s.at(30).stop(40).directAndWait(kEntryChuteAhead, 6);
-        s.directAndWait(kEntryFadeOut, 1).cutScenes(kSceneSlide);
-        s.ride(kRideTube).direct(kEntryDownTheChute).speed(kSlide, 60);
+        s.killEnemies().directAndWait(kEntryFadeOut, 1).cutScenes(kSceneSlide);
+        s.attackLimit(1, 2).ride(kRideTube).direct(kEntryDownTheChute).speed(kSlide, 60);
         Script down = script(kChuteTopArea + 1);
         down.progress(32).at(20);
         leeches(down, 3, kLeechStuck);
@@ -256,10 +271,11 @@ void describeStage3(StageBuilder& stage) {
         Script s = script(kDripstoneArea);
         s.progress(40).direct(kEntryChuteFallsSilent).speed(kCreep, 40);
         walk(s).direct(kEntryStalactites);
-        // A moment to shoot down the first of them before walking under them.
-        s.at(10);
+        // A moment to shoot down the first of them before walking under them; the players look
+        // up at them until the last is behind them, for they hang above a level view.
+        s.at(5);
         pSpiders(s, 1);
-        s.at(15).stop(30).wait(4).speed(kCreep, 40);
+        s.stop(30).lookHome(kLookUp, 0).wait(4).speed(kCreep, 40);
         s.at(60).stop(45);
         camelSpiders(s, 1, kRoof);
         standAndFight(s, kHoldSeconds).speed(kWalk);
@@ -268,7 +284,7 @@ void describeStage3(StageBuilder& stage) {
     // the spiders until they are down.
     {
         Script s = script(kDripstoneArea + 1);
-        s.progress(48).at(20);
+        s.progress(48).lookHome(kLookAhead, 0).at(20);
         fleas(s);
         s.at(40);
         caveSpiders(s, 2);
@@ -287,7 +303,8 @@ void describeStage3(StageBuilder& stage) {
         camelSpiders(loop, 3);
         pSpiders(loop, 2);
         caveSpiders(loop, 1);
-        loop.loopUntilCleared(7);
+        // Not quite twice round at most: what is still about follows the players out.
+        loop.loopUntilCleared(kGalleryAreasAtMost);
         Script round = script(kGalleryLoopArea + 1);
         round.passing(40);
         camelSpiders(round, 2, kRoof);
