@@ -6,6 +6,7 @@
 #include "game/core/game_param.h"
 #include "game/core/loop_manager.h"
 #include "game/core/players.h"
+#include "game/core/stage_number.h"
 #include "game/player/player.h"
 #include "game/score/cut_scene_player.h"
 #include "game/score/effect_bridge.h"
@@ -16,10 +17,9 @@
 #include "game/sound/sound.h"
 #include "game/stage/bank_manager.h"
 
-namespace {
+#include <string>
 
-constexpr const char* kStageNames[kStageCount] = {"", "THE FOREST", "THE RIVER", "THE CAVE",
-                                                  "", "THE RUINS",  "THE OCEAN"};
+namespace {
 
 /// The stages cleared before each one, when a game begins there.
 constexpr int32_t kRouteAtStart[kStageCount] = {0, 0, 1, 1, 0, 3, 4};
@@ -115,7 +115,7 @@ void usrGameLoop::loadStage(int32_t stage) {
 
 // The first frame of a stage stays covered: its opening scene and its camera start in the next.
 bool usrGameLoop::runLoading() {
-    front::drawLoadingScreen(kStageNames[currentStage()]);
+    front::drawLoadingScreen(("THE " + std::string(stageName(currentStage()))).c_str());
     if (loader_.step()) {
         beginStage();
     }

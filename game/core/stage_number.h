@@ -19,3 +19,11 @@ inline constexpr int32_t kLastStage = kStage6;
 constexpr bool isPlayableStage(int32_t stage) {
     return stage >= kStage1 && stage <= kLastStage && stage != kStage4;
 }
+
+/// The one name by which every screen calls a stage: its title, the stage select, the loading
+/// screen and the boards. Empty for those that are never played.
+constexpr const char* stageName(int32_t stage) {
+    constexpr const char* kNames[kStageCount] = {"", "FOREST", "RIVER", "CAVE",
+                                                 "", "PARK",   "OCEAN"};
+    return isPlayableStage(stage) ? kNames[stage] : "";
+}

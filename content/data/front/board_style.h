@@ -14,8 +14,6 @@ inline constexpr char kFolder[] = "other/fandrell/extra/";
 /// The boards' digits, which the screens load for themselves.
 inline constexpr auto kBoardFont = kit::fx::Font(6);
 
-inline constexpr const char* kStageNames[kColumnCount] = {"FOREST", "RIVER", "VALLEY", "VILLAGE",
-                                                          "OCEAN"};
 inline constexpr const char* kRankLetters[kStageRankCount] = {"S", "A", "B", "C", "D", "E"};
 inline constexpr kit::Color kRankColours[kStageRankCount] = {
     kit::kGold, kit::kScarlet, kit::kOrange, kit::kTeal, kit::kCobalt, kit::kSlate};

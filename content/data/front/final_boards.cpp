@@ -5,6 +5,7 @@
 #include "content/data/front/board_style.h"
 #include "content/generator/recipe.h"
 #include "content/kit/effects/effect_file.h"
+#include "game/core/stage_number.h"
 #include "game/score/screens/board_layout.h"
 
 #include <string>
@@ -15,8 +16,9 @@ using namespace content::boards;
 
 namespace {
 
-std::string stageName(int32_t column) {
-    return "STAGE " + std::to_string(kColumnStages[column]) + " " + kStageNames[column];
+std::string columnTitle(int32_t column) {
+    const int32_t stage = kColumnStages[column];
+    return "STAGE " + std::to_string(stage) + " " + stageName(stage);
 }
 
 fx::Layer banner(fx::Layer& board, const std::string& title, float titleY) {
@@ -44,7 +46,7 @@ void scoreBoard(content::Output& out, bool home) {
     for (int32_t column = 0; column < kColumnCount; ++column) {
         board.branch(headingBranch(column))
             .onDemand()
-            .text(stageName(column), words())
+            .text(columnTitle(column), words())
             .at(-610, rowY(column));
     }
     for (const int32_t side : {0, 1}) {
@@ -100,7 +102,7 @@ void compatibilityBoard(content::Output& out, bool home) {
         .at(0, 255);
     const auto rowY = [](int32_t column) { return 180 - 60.0f * static_cast<float>(column); };
     for (int32_t column = 0; column < kColumnCount; ++column) {
-        rows.text(stageName(column), words()).at(-500, rowY(column));
+        rows.text(columnTitle(column), words()).at(-500, rowY(column));
         board.branch(ratingBranch(column))
             .onDemand()
             .text(table, column, digits(kSnow))

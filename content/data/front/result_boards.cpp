@@ -4,6 +4,7 @@
 #include "content/data/front/board_style.h"
 #include "content/generator/recipe.h"
 #include "content/kit/effects/effect_file.h"
+#include "game/core/stage_number.h"
 #include "game/score/screens/board_layout.h"
 
 #include <array>
@@ -66,7 +67,8 @@ void stageResult(content::Output& out, bool home) {
         banner.panel({900, 90}, {.top = kInk.withAlpha(210), .rim = kGold, .rimWidth = 4}, 20)
             .at(0, kBannerY);
         const std::string name = std::string("STAGE ") + std::to_string(kColumnStages[column]) +
-                                 "  " + kStageNames[column] + (home ? "  CLEAR!" : "  CLEARED");
+                                 "  " + stageName(kColumnStages[column]) +
+                                 (home ? "  CLEAR!" : "  CLEARED");
         banner.text(name, words(fx::Font::Large44, kLemon, fx::Align::Centre))
             .at(0, kBannerY)
             .popIn();

@@ -16,6 +16,7 @@
 #include "content/kit/modelling.h"
 #include "content/kit/require.h"
 #include "content/kit/scenery/plants.h"
+#include "game/core/stage_number.h"
 #include "game/score/cut_scene/cast_table.h"
 #include "game/score/cut_scene/scene_models.h"
 #include "game/score/cut_scene/scene_table.h"
@@ -82,14 +83,7 @@ constexpr int kTitleFrames = 150;
 constexpr int32_t kTitleBranch = 5;
 
 std::string titleOf(int32_t stage) {
-    switch (stage) {
-    case kStage1:
-        return "THE FOREST";
-    case kStage2:
-        return "THE RIVER";
-    default:
-        return "THE CAVE";
-    }
+    return "THE " + std::string(stageName(stage));
 }
 
 int framesOf(int32_t scene, const SceneRecord& record) {
