@@ -191,8 +191,9 @@ struct PanelPlace {
     float height;
 };
 
-/// Over the lower screen: the panels of the prompts.
-constexpr PanelPlace kOverTheSubtitles = {-230, 200};
+/// Over the lower screen, the panels of the prompts: just above the subtitles' line, which the
+/// lines said meanwhile keep.
+constexpr PanelPlace kAboveTheSubtitles = {-150, 200};
 /// In the top band, in place of the life gauges, which the script holds back while it shows: the
 /// lines said meanwhile keep their place below, and the combo count its own at the left.
 constexpr PanelPlace kInTheGauges = {292, 150};
@@ -237,7 +238,7 @@ void instructions(content::Output& out) {
             std::string stem = files->resource;
             stem.resize(stem.size() - 4); // the name without ".fdr"
             fx::EffectFile file("other/fandrell/extra/" + stem);
-            const PanelPlace& place = entry.byScript ? kInTheGauges : kOverTheSubtitles;
+            const PanelPlace& place = entry.byScript ? kInTheGauges : kAboveTheSubtitles;
             panel(file.screen(0), place, entry.title, entry.words);
             if (entry.byScript) {
                 panel(file.screen(uint32_t(kSubtitleLineCount)), place, entry.title, entry.words);
