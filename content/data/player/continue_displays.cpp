@@ -7,6 +7,7 @@
 #include "game/player/hud/hud_trunks.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 using namespace kit;
@@ -48,8 +49,9 @@ void offer(fx::EffectFile& file) {
     message.text("INSERT COIN AND PRESS START", {.font = fx::Font::Text32, .color = kSnow})
         .at(0, -40)
         .blink(40);
+    // Between the invitation and the progress bar's label, clear of both.
     message.text("PULL THE TRIGGER TO COUNT FASTER", {.font = fx::Font::Small20, .color = kStone})
-        .at(0, -95);
+        .at(0, -80);
     for (const int32_t branch : {hud::kBranchTogetherHome, hud::kBranchTogetherExport}) {
         fx::Layer words = together.branch(branch);
         words.order(8);
@@ -102,49 +104,89 @@ HVZ_SYSTEM_DISPLAYS(continueOffer) {
 
 namespace {
 
-/// Three pieces of advice for each stretch of the game, in the order of the stretches.
-constexpr const char* kAdvice[] = {
+/// Advice for the stage where the player fell, by stage, and for anywhere. Each stretch of a stage
+/// shows two of its stage's own, in turn from the stage's first stretch, and one of the others.
+constexpr const char* kForest[] = {
     "Hold the trigger: the gun fires by itself.",
     "Shoot what comes nearest first.",
     "Bugs that glow are about to strike.",
     "Keep the sight moving with the swarm.",
     "Fruit and crates hide coins.",
-    "Chain your hits for a combo bonus.",
-    "Swing the oar low for the water striders.",
-    "Frogs leap when they puff up.",
-    "Shoot the frog's gas can back at it!",
-    "Aim the slingshot a little high.",
-    "The mantis guards its head: shoot its arms.",
+};
+constexpr const char* kRiver[] = {
+    "Swing the oar low for the water striders.", "Frogs leap when they puff up.",
+    "Shoot the frog's gas can back at it!",      "Fish jump when the water ripples.",
     "Leeches let go when they are hit.",
-    "Watch the branches above you.",
-    "Fish jump when the water ripples.",
-    "The dragonflies dive in pairs.",
-    "Help your partner: shots on one target add up.",
-    "The spider spits from the ceiling.",
+};
+constexpr const char* kCave[] = {
+    "Watch the roof of the cave: stalactites fall.",
     "Roll-bugs can be shot as they uncurl.",
-    "Answer the prompts: press start in time!",
-    "Hit the boss's glowing marks.",
+    "Aim the slingshot a little high.",
+    "The dragonflies dive in pairs.",
+};
+constexpr const char* kPark[] = {
     "The elephant tramples what you cannot shoot.",
     "Shoot the seeds before they open.",
     "The plant's arms grab one of you: free your partner!",
     "Flowers bloom before they fire.",
     "Keep shooting the vines.",
+    "Hit the glowing marks.",
+};
+constexpr const char* kOcean[] = {
     "From the helicopter, lead your shots.",
-    "The butterfly's scales blind: shoot them away.",
+    "The dragonflies dive in pairs.",
     "The last shot needs perfect timing.",
+};
+constexpr const char* kAnywhere[] = {
+    "Chain your hits for a combo bonus.",
+    "Answer the prompts: press start in time!",
+    "Help your partner: shots on one target add up.",
     "Stay together: the compatibility rating counts.",
-    "Almost there: do not give up now!",
     "One more try, and the jungle is yours.",
     "Every continue costs a little of each kill.",
 };
 constexpr int kStretches = int(std::size(hud::kAdviceStretches)) + 1;
+
+std::span<const char* const> adviceOf(int32_t stage) {
+    switch (stage) {
+    case 1:
+        return kForest;
+    case 2:
+        return kRiver;
+    case 3:
+        return kCave;
+    case 5:
+        return kPark;
+    case 6:
+        return kOcean;
+    default:
+        return kAnywhere;
+    }
+}
+
+/// The stage in which a stretch lies, from the place where it begins.
+int32_t stageOf(int stretch) {
+    return stretch == 0 ? 1 : hud::kAdviceStretches[stretch - 1] / 100;
+}
+
+const char* adviceFor(int stretch, int pick) {
+    int first = stretch;
+    while (first > 0 && stageOf(first - 1) == stageOf(stretch)) {
+        --first;
+    }
+    const std::span<const char* const> own = adviceOf(stageOf(stretch));
+    const int turn = stretch - first;
+    if (pick == hud::kAdvicePerStretch - 1) {
+        return kAnywhere[size_t(stretch) % std::size(kAnywhere)];
+    }
+    return own[size_t(2 * turn + pick) % own.size()];
+}
 
 void adviceFile(content::Output& out) {
     fx::EffectFile file("hud/continue");
     for (const int32_t first : {hud::kAdviceHome, hud::kAdviceExport}) {
         for (int stretch = 0; stretch < kStretches; ++stretch) {
             for (int pick = 0; pick < hud::kAdvicePerStretch; ++pick) {
-                const int tip = (stretch + pick * 11) % int(std::size(kAdvice));
                 fx::Layer advice =
                     file.screen(uint32_t(first + stretch * hud::kAdvicePerStretch + pick));
                 advice.order(8);
@@ -152,7 +194,7 @@ void adviceFile(content::Output& out) {
                     .panel({900, 70}, {.top = kTeal, .bottom = kNavy, .rim = kLemon, .rimWidth = 3})
                     .at(0, -230);
                 advice
-                    .text(std::string("HINT: ") + kAdvice[tip],
+                    .text(std::string("HINT: ") + adviceFor(stretch, pick),
                           {.font = fx::Font::Text28, .color = kSnow, .fit = true})
                     .at(0, -230);
             }
