@@ -104,6 +104,25 @@ private:
 
 // Creatures.
 
+/// A slender body under two broad pairs of wings, which are what one sees of it.
+Anatomy butterflyOf(Color body, Color wings) {
+    Anatomy butterfly = Anatomy::wasp(body, darker(body, 0.3f));
+    butterfly.segment("j_chest").radii = {1.7f, 1.7f, 2.5f};
+    Anatomy::Segment& belly = butterfly.segment("j_belly2");
+    belly.radii = {1.3f, 1.3f, 5.2f};
+    belly.pitch = -4;
+    belly.taper = 0.5f;
+    belly.markingColor = wings;
+    const Color inner = lighter(wings, 0.35f);
+    butterfly.wings = {{"j_wing1", "j_chest", {0.8f, 7.9f, 1.6f}, 14, 10, 6, inner, wings, kInk},
+                       {"j_wing2", "j_chest", {0.8f, 7.7f, 0}, 10, 8, 50, inner, wings, kInk}};
+    butterfly.legs.clear();
+    butterfly.addLegs("j_chest", 3, 4.6f, 3.8f, 0.22f, body, darker(body, 0.3f));
+    butterfly.eyes = {1, darker(wings, 0.5f), false};
+    butterfly.mandibles.length = 0;
+    return butterfly;
+}
+
 Anatomy anatomyOf(std::string_view stem) {
     if (has(stem, "spider")) {
         Anatomy spider = has(stem, "cobalt")     ? Anatomy::spider(kCobalt, kSnow)
@@ -122,13 +141,16 @@ Anatomy anatomyOf(std::string_view stem) {
     }
     if (has(stem, "butterfly")) {
         const Color wings = pick(stem, {kCobalt, kLime, kCrimson, kOrange});
-        Anatomy butterfly = has(stem, "_b_")   ? Anatomy::wasp(kNavy, kCobalt)
-                            : has(stem, "_g_") ? Anatomy::wasp(kJungle, kLime)
-                            : has(stem, "_r_") ? Anatomy::wasp(kCrimson, kOrange)
-                                               : Anatomy::wasp(kInk, wings);
+        Anatomy butterfly = has(stem, "_b_")   ? butterflyOf(kNavy, kCobalt)
+                            : has(stem, "_g_") ? butterflyOf(kJungle, kLime)
+                            : has(stem, "_r_") ? butterflyOf(kCrimson, kOrange)
+                                               : butterflyOf(kInk, wings);
         butterfly.segment("j_head").bone = "j_buhead"; // its antennae hang there
         butterfly.head = "j_buhead";
-        butterfly.scale = stem == "su_butterfly_cast" ? 2.2f : 1;
+        if (stem == "su_butterfly_cast") {
+            butterfly.scale = 2.2f;
+            butterfly.antennae.length = 0; // the scenes hang the great one's on its head
+        }
         return butterfly;
     }
     // Fleas and the snake feeder.
@@ -140,7 +162,8 @@ Anatomy anatomyOf(std::string_view stem) {
 
 class Animal : public Figure {
 public:
-    explicit Animal(const std::string& stem) : creature_(stem, anatomyOf(stem)) {}
+    explicit Animal(const std::string& stem)
+        : creature_(stem, anatomyOf(stem)), opensItsWings_(has(stem, "butterfly")) {}
 
     const Rig& rig() const override { return creature_.rig; }
 
@@ -151,13 +174,21 @@ public:
         case Mood::Wave:
             return cycle(creature_.rig, name, frames, creature_.fly());
         default:
-            return cycle(creature_.rig, name, frames,
-                         creature_.idle({.head = {-10, 0, 0}, .bite = 0.4f}));
+            return cycle(creature_.rig, name, frames, creature_.idle(restingStance()));
         }
     }
 
 private:
+    /// A butterfly at rest rears up and holds its wings open, so that one sees them from the front.
+    Stance restingStance() const {
+        if (opensItsWings_) {
+            return {.lean = {-35, 0, 0}, .head = {15, 0, 0}, .wings = 30};
+        }
+        return {.head = {-10, 0, 0}, .bite = 0.4f};
+    }
+
     Creature creature_;
+    bool opensItsWings_;
 };
 
 // Vehicles, plants and things: one body that may sway.
