@@ -345,7 +345,8 @@ void describeStage3(StageBuilder& stage) {
         Script s = script(kCliffArea);
         s.progress(75).ride(kRideClimb).speed(kClimb, 60).direct(kEntryClimb);
         horseflies(s, 2);
-        s.at(85).stop(40).wait(1).actionSequence(kSequenceClimb);
+        // The climb's scenes are played where the players stand: no fly may be left at their faces.
+        s.at(85).stop(40).killEnemies().wait(1).actionSequence(kSequenceClimb);
         s.wait(kClimbSeconds).waitForCutScenes().speed(kClimb);
         horseflies(s, 2);
         Script up = script(kCliffArea + 1);
