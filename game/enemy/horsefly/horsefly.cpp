@@ -92,6 +92,8 @@ void TEnemyHorsefly::init(const _sMatrix34& matrix, const HVZEnemyOptionData* op
     database_ = bankScene(kModel);
     changer_ = std::make_unique<HVZModelPtnChg>(database_, 0, kPatternCount, matrix,
                                                 HVZModelPtnChg::PLAY_LOOP);
+    // It may be drawn once before it first moves, and is then no larger than ever after.
+    setMatrixScale(&changer_->matrix, _sVector3d::one * kModelScale);
     collision.init({kHitRadius, colli::kEnemy | colli::kThrough});
     collision.initMatrixPtr(&changer_->matrix, 0);
 

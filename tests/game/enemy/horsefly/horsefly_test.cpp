@@ -420,6 +420,14 @@ TEST_F(Horseflies, MotionGoalsAreDrawnInTheirStatesRanges) {
     }
 }
 
+TEST_F(Horseflies, AFlyIsDrawnAtItsOwnSizeBeforeItFirstMoves) {
+    const Fly* fly = makeFlies(1).front();
+    const _sMatrix34& model = fly->getModelMatrix();
+    EXPECT_NEAR(model.axisX().length(), Fly::kModelScale, 1e-5f);
+    EXPECT_NEAR(model.axisY().length(), Fly::kModelScale, 1e-5f);
+    EXPECT_NEAR(model.axisZ().length(), Fly::kModelScale, 1e-5f);
+}
+
 TEST_F(Horseflies, CirclingFliesAreDrawnWhereTheyAre) {
     const std::vector<Fly*> flies = makeFlies(15);
     command(kHorseflyCreateGroup);
