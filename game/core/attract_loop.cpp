@@ -40,13 +40,6 @@ const Demonstration& demonstrationOf(int32_t round) {
     return kDemonstrations[static_cast<size_t>(round) % std::size(kDemonstrations)];
 }
 
-int32_t demonstrationLights(int32_t stage) {
-    if (stage == kStage2) {
-        return gAdvGame2LightParamID;
-    }
-    return stage == kStage3 ? gAdvGame3LightParamID : gAdvGame1LightParamID;
-}
-
 } // namespace
 
 void usrAdvLoop::init() {
@@ -194,7 +187,7 @@ void usrAdvLoop::runHowTo() {
 void usrAdvLoop::beginDemonstration() {
     beginPlay();
     setPlayerInputBuffer(true);
-    setLightParams(demonstrationLights(currentStage()), false);
+    setLightParams(demonstrationLightsOf(currentStage(), g_Progress.startArea), false);
     forBothPlayers(&acpPlayer::initStage);
     forBothPlayers(&acpPlayer::setStartReq);
     test_request_bgm(hvzSoundGetStageBGMFileName(currentStage()));

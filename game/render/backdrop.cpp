@@ -9,6 +9,7 @@
 #include "game/player/vehicle.h"
 #include "game/render/draw_callbacks.h"
 #include "game/render/light_manager.h"
+#include "game/render/light_params.h"
 #include "game/render/shadow_flags.h"
 #include "game/score/cut_scene_player.h"
 #include "game/stage/bank_manager.h"
@@ -61,10 +62,8 @@ _sMatrix34 areaTurn() {
 }
 
 bool showsSky() {
-    const bool onlyInGames =
-        currentStage() == kStage3 ||
-        (currentStage() == kStage2 && g_Progress.startArea == kSkylessDemonstrationArea);
-    return g_pStageManager && g_pStageManager->showsSky() && (!onlyInGames || isCoinGame());
+    return g_pStageManager && g_pStageManager->showsSky() &&
+           (isCoinGame() || isSkyShownInDemonstration(currentStage(), g_Progress.startArea));
 }
 
 void queue(_sModel& model) {
@@ -74,6 +73,13 @@ void queue(_sModel& model) {
 }
 
 } // namespace
+
+bool isSkyShownInDemonstration(int32_t stage, int32_t startArea) {
+    if (stage == kStage2) {
+        return startArea != kSkylessDemonstrationArea;
+    }
+    return stage != kStage3 || startArea > kLastCaveArea;
+}
 
 void acpStage::setSky(_sStandardModel* model, int32_t kind) {
     bankModel(*model, skyFileOf(kind));

@@ -38,5 +38,9 @@ private:
     bool showsRiver() const;
 };
 
+/// Whether an attract demonstration that starts there shows the sky: not the river's from its
+/// skyless start, nor the cave's; the valley's daylight has its sky.
+bool isSkyShownInDemonstration(int32_t stage, int32_t startArea);
+
 /// Set by whoever makes the backdrop; null outside a stage.
 inline acpStage* g_pStage = nullptr;

@@ -5,6 +5,7 @@
 #include "game/core/stage_number.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/vehicle.h"
+#include "game/render/light_params.h"
 #include "game/render/post_effects.h"
 
 #include <optional>
@@ -28,7 +29,6 @@ constexpr LightColors kDefaultColors{grey(1), grey(0.4f), grey(1), grey(0.6f), g
 constexpr LightColors kCaveColors{grey(0.8f), grey(0.2f), grey(0.8f),
                                   grey(0.1f), grey(0),    grey(0.1f)};
 
-constexpr int32_t kLastCaveArea = 16;
 constexpr int32_t kFirstDeepCaveArea = 10;
 constexpr float kCaveSpotLength = 100;
 constexpr int32_t kWavePresetMode = 1;

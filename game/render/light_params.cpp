@@ -1,6 +1,7 @@
 #include "game/render/light_params.h"
 
 #include "game/core/application.h"
+#include "game/core/stage_number.h"
 #include "game/render/post_effects.h"
 #include "game/stage/stage_manager.h"
 
@@ -47,6 +48,17 @@ bool setLightParams(const HVZ_LIGHT_PARAM& param, bool wflg) {
         lights->areaYaw = yaw;
     }
     return true;
+}
+
+LightSet demonstrationLightsOf(int32_t stage, int32_t startArea) {
+    switch (stage) {
+    case kStage2:
+        return gAdvGame2LightParamID;
+    case kStage3:
+        return startArea <= kLastCaveArea ? gAdvGame3LightParamID : KTP_ST3_ACTION3_END;
+    default:
+        return gAdvGame1LightParamID;
+    }
 }
 
 bool setLightParams(int32_t index, bool wflg) {

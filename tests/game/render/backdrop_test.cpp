@@ -1,6 +1,7 @@
 #include "content/data/sky/skies.h"
 #include "engine/database/shape_header.h"
 #include "engine/records/state.h"
+#include "game/core/stage_number.h"
 #include "game/render/backdrop.h"
 #include "game/render/draw_callbacks.h"
 #include "game/render/light_params.h"
@@ -77,6 +78,27 @@ TEST_F(Backdrop, FindsEachStagesFarModelsAndKeepsFiveAtMost) {
         stage.exec();
         EXPECT_EQ(stage.farModel[0].mtxWorld == place, number == kStage5)
             << "Only the river stays.";
+    }
+}
+
+// The demonstrations from the river's still water and from the cave show no sky, and the cave's
+// has the dark of its galleries; the one on the valley's rim has the daylight of play there.
+TEST(DemonstrationBackdrop, OnlyTheValleysDemonstrationOfTheCaveStageHasDaylightAndSky) {
+    const struct {
+        int32_t stage;
+        int32_t startArea;
+        LightSet lights;
+        bool sky;
+    } kStarts[] = {{kStage1, 1, KTP_ST1_GAME_START, true},
+                   {kStage2, 15, KTP_ST2_GAME_RESTART, true},
+                   {kStage2, 17, KTP_ST2_GAME_RESTART, false},
+                   {kStage3, 11, KTP_ST3_ACTION1_END, false},
+                   {kStage3, kLastCaveArea, KTP_ST3_ACTION1_END, false},
+                   {kStage3, 27, KTP_ST3_ACTION3_END, true}};
+    for (const auto& start : kStarts) {
+        SCOPED_TRACE(testing::Message() << start.stage << " from " << start.startArea);
+        EXPECT_EQ(demonstrationLightsOf(start.stage, start.startArea), start.lights);
+        EXPECT_EQ(isSkyShownInDemonstration(start.stage, start.startArea), start.sky);
     }
 }
 
