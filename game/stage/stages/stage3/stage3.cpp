@@ -284,7 +284,8 @@ void describeStage3(StageBuilder& stage) {
     // the spiders until they are down.
     {
         Script s = script(kDripstoneArea + 1);
-        s.progress(48).lookHome(kLookAhead, 0).at(20);
+        // A demonstration begins here from a standstill: it sets off as play comes in.
+        s.progress(48).lookHome(kLookAhead, 0).speed(kWalk).at(20);
         fleas(s);
         s.at(40);
         caveSpiders(s, 2);
@@ -387,8 +388,9 @@ void describeStage3(StageBuilder& stage) {
         leeches(hides, 2, kLeechCrawling, 1);
         standAndFight(hides, kMantisSeconds).speed(kCreep);
         Script ledge = script(kLedgeArea);
-        // The rim's own demonstration begins here, and shows the far hills too.
-        ledge.show(3, 2, true).progress(95).at(20).stop(50);
+        // The rim's own demonstration begins here, and shows the far hills too; it sets off from a
+        // standstill as play comes in.
+        ledge.show(3, 2, true).progress(95).speed(kCreep).at(20).stop(50);
         camelSpiders(ledge, 2, kFloor, 1);
         rollingBugs(ledge, 2, 1);
         horseflies(ledge, 3, 1);
