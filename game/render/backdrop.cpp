@@ -9,7 +9,6 @@
 #include "game/player/vehicle.h"
 #include "game/render/draw_callbacks.h"
 #include "game/render/light_manager.h"
-#include "game/render/light_params.h"
 #include "game/render/shadow_flags.h"
 #include "game/score/cut_scene_player.h"
 #include "game/stage/bank_manager.h"
@@ -75,10 +74,7 @@ void queue(_sModel& model) {
 } // namespace
 
 bool isSkyShownInDemonstration(int32_t stage, int32_t startArea) {
-    if (stage == kStage2) {
-        return startArea != kSkylessDemonstrationArea;
-    }
-    return stage != kStage3 || startArea > kLastCaveArea;
+    return stage != kStage2 || startArea != kSkylessDemonstrationArea;
 }
 
 void acpStage::setSky(_sStandardModel* model, int32_t kind) {

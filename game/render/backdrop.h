@@ -38,8 +38,9 @@ private:
     bool showsRiver() const;
 };
 
-/// Whether an attract demonstration that starts there shows the sky: not the river's from its
-/// skyless start, nor the cave's; the valley's daylight has its sky.
+/// Whether an attract demonstration that starts there shows the sky: all but the river's from its
+/// skyless start. The cave's walls hide it as they do in play, and its demonstrations walk on
+/// into the valley's daylight.
 bool isSkyShownInDemonstration(int32_t stage, int32_t startArea);
 
 /// Set by whoever makes the backdrop; null outside a stage.

@@ -81,9 +81,10 @@ TEST_F(Backdrop, FindsEachStagesFarModelsAndKeepsFiveAtMost) {
     }
 }
 
-// The demonstrations from the river's still water and from the cave show no sky, and the cave's
-// has the dark of its galleries; the one on the valley's rim has the daylight of play there.
-TEST(DemonstrationBackdrop, OnlyTheValleysDemonstrationOfTheCaveStageHasDaylightAndSky) {
+// Only the demonstration from the river's still water shows no sky. The cave's has the dark of
+// its galleries; the one on the valley's rim has the daylight of play there.
+TEST(DemonstrationBackdrop,
+     TheCaveStageLightsEachDemonstrationAsPlayThereAndOnlyTheRiverHidesTheSky) {
     const struct {
         int32_t stage;
         int32_t startArea;
@@ -92,8 +93,8 @@ TEST(DemonstrationBackdrop, OnlyTheValleysDemonstrationOfTheCaveStageHasDaylight
     } kStarts[] = {{kStage1, 1, KTP_ST1_GAME_START, true},
                    {kStage2, 15, KTP_ST2_GAME_RESTART, true},
                    {kStage2, 17, KTP_ST2_GAME_RESTART, false},
-                   {kStage3, 11, KTP_ST3_ACTION1_END, false},
-                   {kStage3, kLastCaveArea, KTP_ST3_ACTION1_END, false},
+                   {kStage3, 11, KTP_ST3_ACTION1_END, true},
+                   {kStage3, kLastCaveArea, KTP_ST3_ACTION1_END, true},
                    {kStage3, 27, KTP_ST3_ACTION3_END, true}};
     for (const auto& start : kStarts) {
         SCOPED_TRACE(testing::Message() << start.stage << " from " << start.startArea);
