@@ -295,7 +295,7 @@ constexpr SubtitleLine kLines[] = {
     {399, "Get us closer!"},
     {400, "Hold it steady."},
     {401, "It's coming at us!"},
-    {402, "Shoot the wings!"},
+    {402, "Here comes its brood!"},
     {403, "Hurry!"},
     {404, "Go, go, go!"},
 };
