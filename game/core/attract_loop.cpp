@@ -187,7 +187,7 @@ void usrAdvLoop::runHowTo() {
 void usrAdvLoop::beginDemonstration() {
     beginPlay();
     setPlayerInputBuffer(true);
-    setLightParams(demonstrationLightsOf(currentStage(), g_Progress.startArea), false);
+    setLightParams(demonstrationLightsOf(currentStage()), false);
     forBothPlayers(&acpPlayer::initStage);
     forBothPlayers(&acpPlayer::setStartReq);
     test_request_bgm(hvzSoundGetStageBGMFileName(currentStage()));

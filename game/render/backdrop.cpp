@@ -74,7 +74,7 @@ void queue(_sModel& model) {
 } // namespace
 
 bool isSkyShownInDemonstration(int32_t stage, int32_t startArea) {
-    return stage != kStage2 || startArea != kSkylessDemonstrationArea;
+    return stage != kStage3 && (stage != kStage2 || startArea != kSkylessDemonstrationArea);
 }
 
 void acpStage::setSky(_sStandardModel* model, int32_t kind) {

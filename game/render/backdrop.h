@@ -38,9 +38,8 @@ private:
     bool showsRiver() const;
 };
 
-/// Whether an attract demonstration that starts there shows the sky: all but the river's from its
-/// skyless start. The cave's walls hide it as they do in play, and its demonstrations walk on
-/// into the valley's daylight.
+/// Whether an attract demonstration that starts there shows the sky: not the cave stage's, nor the
+/// river's from its skyless start. In a game the sky is always shown.
 bool isSkyShownInDemonstration(int32_t stage, int32_t startArea);
 
 /// Set by whoever makes the backdrop; null outside a stage.

@@ -50,12 +50,12 @@ bool setLightParams(const HVZ_LIGHT_PARAM& param, bool wflg) {
     return true;
 }
 
-LightSet demonstrationLightsOf(int32_t stage, int32_t startArea) {
+LightSet demonstrationLightsOf(int32_t stage) {
     switch (stage) {
     case kStage2:
         return gAdvGame2LightParamID;
     case kStage3:
-        return startArea <= kLastCaveArea ? gAdvGame3LightParamID : KTP_ST3_ACTION3_END;
+        return gAdvGame3LightParamID;
     default:
         return gAdvGame1LightParamID;
     }

@@ -63,9 +63,8 @@ inline constexpr LightSet gNameEnteyLightParamID = KTP_ST6_OPENING_A;
 
 /// The cave of stage 3 ends with this area; the valley and the rim follow it.
 inline constexpr int32_t kLastCaveArea = 16;
-/// The set of a demonstration: that of its stage, but in the daylight of stage 3's valley the
-/// one that play has there after the climb, not the cave's.
-LightSet demonstrationLightsOf(int32_t stage, int32_t startArea);
+/// The set of an attract demonstration: its stage's own, wherever in the stage it starts.
+LightSet demonstrationLightsOf(int32_t stage);
 
 /// Everything that sets the look of a scene's lighting.
 struct HVZ_LIGHT_PARAM : LightColors {

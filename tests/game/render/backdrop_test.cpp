@@ -81,10 +81,9 @@ TEST_F(Backdrop, FindsEachStagesFarModelsAndKeepsFiveAtMost) {
     }
 }
 
-// Only the demonstration from the river's still water shows no sky. The cave's has the dark of
-// its galleries; the one on the valley's rim has the daylight of play there.
-TEST(DemonstrationBackdrop,
-     TheCaveStageLightsEachDemonstrationAsPlayThereAndOnlyTheRiverHidesTheSky) {
+// Each stage's demonstrations have its own lights wherever they start. The cave stage's show no
+// sky, in the cave or on the valley's rim, nor does the river's from its still water.
+TEST(DemonstrationBackdrop, EachStageLightsItsDemonstrationsAlikeAndTheCaveStagesHaveNoSky) {
     const struct {
         int32_t stage;
         int32_t startArea;
@@ -93,12 +92,11 @@ TEST(DemonstrationBackdrop,
     } kStarts[] = {{kStage1, 1, KTP_ST1_GAME_START, true},
                    {kStage2, 15, KTP_ST2_GAME_RESTART, true},
                    {kStage2, 17, KTP_ST2_GAME_RESTART, false},
-                   {kStage3, 11, KTP_ST3_ACTION1_END, true},
-                   {kStage3, kLastCaveArea, KTP_ST3_ACTION1_END, true},
-                   {kStage3, 27, KTP_ST3_ACTION3_END, true}};
+                   {kStage3, 11, KTP_ST3_ACTION1_END, false},
+                   {kStage3, 27, KTP_ST3_ACTION1_END, false}};
     for (const auto& start : kStarts) {
         SCOPED_TRACE(testing::Message() << start.stage << " from " << start.startArea);
-        EXPECT_EQ(demonstrationLightsOf(start.stage, start.startArea), start.lights);
+        EXPECT_EQ(demonstrationLightsOf(start.stage), start.lights);
         EXPECT_EQ(isSkyShownInDemonstration(start.stage, start.startArea), start.sky);
     }
 }
