@@ -304,24 +304,35 @@ void underground(AreaSet& area, const cave::AreaShape& shape, const Path& course
 }
 
 /// The players climb with their eyes on the course, so that the rock lies a little below it; at
-/// both ends it meets the valley floor again.
-Path belowTheClimb(const Path& path) {
+/// an end where the valley floor goes on it meets the floor again, and where the slope goes on
+/// into the next area it stays below, so that the climbers' view does not run into it there.
+Path belowTheClimb(const Path& path, bool meetsFloorBefore, bool meetsFloorAfter) {
     constexpr float kReach = 14;
     constexpr float kEase = 40;
     std::vector<Vec3> points;
     const float length = path.length();
+    constexpr float kFar = 1e6f;
     for (float d = 0; d < length; d += 10) {
-        const float fromEnds = std::min(d, length - d) - kOverlap;
+        const float fromStart = meetsFloorBefore ? d : kFar;
+        const float fromEnd = meetsFloorAfter ? length - d : kFar;
+        const float fromEnds = std::min(fromStart, fromEnd) - kOverlap;
         const float share = std::clamp(fromEnds / kEase, 0.0f, 1.0f);
         points.push_back(path.at(d) - Vec3(0, kReach * share, 0));
     }
-    points.push_back(path.at(length));
+    points.push_back(path.at(length) - Vec3(0, meetsFloorAfter ? 0 : kReach, 0));
     return Path(points);
 }
 
-void overground(AreaSet& area, const cave::AreaShape& shape, const Path& course, uint32_t seed) {
-    const Path path =
-        shape.look == Look::Slope ? belowTheClimb(overlapping(course)) : overlapping(course);
+bool isSlope(size_t index) {
+    return index < cave::kShapes.size() && cave::kShapes[index].look == Look::Slope;
+}
+
+void overground(AreaSet& area, size_t index, const Path& course, uint32_t seed) {
+    const cave::AreaShape& shape = cave::kShapes[index];
+    const Path path = shape.look == Look::Slope
+                          ? belowTheClimb(overlapping(course), index == 0 || !isSlope(index - 1),
+                                          !isSlope(index + 1))
+                          : overlapping(course);
     const std::vector<Contour> contours = shape.look == Look::Canyon  ? valleyFloor()
                                           : shape.look == Look::Slope ? slopeFloor()
                                                                       : rimFloor();
@@ -371,7 +382,7 @@ HVZ_RECIPE(caveStage) {
         if (isUnderground) {
             underground(area, shape, course, seed);
         } else {
-            overground(area, shape, course, seed);
+            overground(area, index, course, seed);
         }
         if (index >= kFirstVaulted && index <= kLastVaulted) {
             vault(area, course);

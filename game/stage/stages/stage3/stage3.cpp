@@ -22,6 +22,10 @@ constexpr float kWalk = 330;
 constexpr float kCreep = 220;
 constexpr float kSlide = 360;
 constexpr float kClimb = 140;
+/// Where in the slope's first area the players take to the rock, and where in its second they
+/// are on their feet again: the rock lies well below the course between the two.
+constexpr float kClimbFrom = 25;
+constexpr float kClimbTo = 75;
 
 // The action sequences of the cave: the door, the jump out of the chute, the climb.
 constexpr int32_t kSequenceDoor = 4;
@@ -33,13 +37,13 @@ constexpr float kDoorSeconds = 27;
 constexpr float kLeapSeconds = 6;
 constexpr float kClimbSeconds = 16;
 /// The longest that dragonflies wait for what is left of the wave before them.
-constexpr float kDragonflyWaitSeconds = 5;
+constexpr float kDragonflyWaitSeconds = 4;
 /// The areas of the galleries that the players go round at most.
 constexpr int32_t kGalleryAreasAtMost = 5;
 /// The longest that each of the mantis's waves holds the players on the rim.
 constexpr float kMantisSeconds = 6;
 /// The longest that a wave on the way holds them.
-constexpr float kHoldSeconds = 5;
+constexpr float kHoldSeconds = 4;
 /// The frames between one enemy's attack and the next one's.
 constexpr int32_t kBreather = 240;
 /// Degrees of the view's pitch: a little down on the way ahead, and up under the stalactites.
@@ -341,11 +345,14 @@ void describeStage3(StageBuilder& stage) {
         dragonflies(floor, 3);
         standAndFight(floor, kHoldSeconds).speed(kWalk);
     }
-    // The climb up the valley's side, its holds given by the prompts.
+    // The climb up the valley's side, its holds given by the prompts. The climbers' eyes are on
+    // the course, which runs above the rock only where the side is steep: they walk up to there,
+    // and walk on where it levels out at the top, so that the view never sinks into the rock.
     {
         Script s = script(kCliffArea);
-        s.progress(75).ride(kRideClimb).speed(kClimb, 60).direct(kEntryClimb);
+        s.progress(75).direct(kEntryClimb);
         horseflies(s, 2);
+        s.passing(kClimbFrom).ride(kRideClimb).speed(kClimb, 60);
         // The climb's scenes are played where the players stand: no fly may be left at their faces.
         s.at(85).stop(40).killEnemies().wait(1).actionSequence(kSequenceClimb);
         s.wait(kClimbSeconds).waitForCutScenes().speed(kClimb);
@@ -353,6 +360,7 @@ void describeStage3(StageBuilder& stage) {
         Script up = script(kCliffArea + 1);
         up.at(10);
         dragonflies(up, 3);
+        walk(up.passing(kClimbTo)).speed(kWalk, 60);
         Script top = script(kCliffArea + 2);
         walk(top).speed(kWalk, 60);
         top.at(10);
