@@ -10,6 +10,7 @@
 #include "game/direction/action_sequence.h"
 #include "game/enemy/enemy_lifecycle.h"
 #include "game/player/player.h"
+#include "game/player/vehicle.h"
 #include "game/render/light_manager.h"
 #include "game/render/light_params.h"
 #include "game/render/post_effects.h"
@@ -34,6 +35,7 @@ constexpr Demonstration kDemonstrations[] = {
 
 constexpr int32_t kPromptFrame = usrAdvLoop::kDemonstrationFrames / 2;
 constexpr int32_t kDemonstratedSequence = 0;
+constexpr float kPromptStopFrames = 40;
 constexpr int32_t kRoundsPerRankingTable = 2;
 
 const Demonstration& demonstrationOf(int32_t round) {
@@ -201,9 +203,14 @@ void usrAdvLoop::runDemonstration() {
         beginRanking();
         return;
     }
+    // The ride stops for the prompt, as it does in a game, so that the road ahead does not start
+    // its own scenes and cameras over the prompt's.
     if (framesInStep_ == kPromptFrame && demonstrationOf(round_ - 1).showsPrompt) {
         gEnemyManager_killEnemyAll(nullptr);
         g_pActionSequence->start(kDemonstratedSequence);
+        if (g_pVehicle) {
+            g_pVehicle->setTgtSpeed(0, kPromptStopFrames);
+        }
     }
     stage_.exec();
     drawDemonstrationOverlay();
