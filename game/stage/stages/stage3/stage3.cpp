@@ -39,7 +39,7 @@ constexpr float kClimbSeconds = 16;
 /// The longest that dragonflies wait for what is left of the wave before them.
 constexpr float kDragonflyWaitSeconds = 4;
 /// The areas of the galleries that the players go round at most.
-constexpr int32_t kGalleryAreasAtMost = 5;
+constexpr int32_t kGalleryAreasAtMost = 4;
 /// The longest that each of the mantis's waves holds the players on the rim.
 constexpr float kMantisSeconds = 6;
 /// The longest that a wave on the way holds them.
@@ -308,7 +308,7 @@ void describeStage3(StageBuilder& stage) {
         camelSpiders(loop, 3);
         pSpiders(loop, 2);
         caveSpiders(loop, 1);
-        // Not quite twice round at most: what is still about follows the players out.
+        // Once round and a little more at most: what is still about follows the players out.
         loop.loopUntilCleared(kGalleryAreasAtMost);
         Script round = script(kGalleryLoopArea + 1);
         round.passing(40);
