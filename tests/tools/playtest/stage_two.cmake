@@ -33,3 +33,18 @@ string(JSON larger ERROR_VARIABLE missing GET "${report}" kills_by_kind water_sp
 if(missing OR NOT larger EQUAL 2)
     message(FATAL_ERROR "both larger water spiders should be shot on the river: ${report}")
 endif()
+
+# The frogs that leap at rowing players cannot all be met by the oars, and the river sends no more
+# of them than a good player can take: it needs at most one continue, alone or in pairs, and the
+# water spiders that sit ahead of the drifting boat come within the oars' reach.
+foreach(players 1 2)
+    foreach(seed 1 2 3)
+        play(report --players ${players} --bot aim --seed ${seed} --no-draw)
+        string(JSON paid GET "${report}" continues)
+        string(JSON spiders ERROR_VARIABLE missing GET "${report}" kills_by_kind spiderwc)
+        if(paid GREATER 1 OR missing)
+            message(FATAL_ERROR "the river with ${players} on seed ${seed} took ${paid} continues "
+                                "or no water spider C was shot: ${report}")
+        endif()
+    endforeach()
+endforeach()

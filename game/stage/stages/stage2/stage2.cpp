@@ -9,6 +9,7 @@
 #include "game/stage/stages/stage2/river_areas.h"
 #include "game/stage/stages/stages.h"
 
+#include <utility>
 #include <vector>
 
 using namespace river;
@@ -249,7 +250,9 @@ void describeStage2(StageBuilder& stage) {
     {
         Script s = script(11);
         // What is left of the rapids' insects stays behind with the engine, and one frog at a time
-        // leaps at the boat while the players have only their oars.
+        // leaps at the boat while the players have only their oars. A blow seldom meets a leaping
+        // frog: it strikes the water within five frames, and the top of its blade passes just under
+        // the frog where the leap ends. So each reach sends one or two, not a wave.
         s.progress(70).at(5).speed(kDrift, 90).attackLimit(1, 2);
         s.removeEnemies(kEnemyLethocerus).removeEnemies(kEnemySpiderWaterA).direct(kEntryAdrift);
         // No frog leaps before the oars are in hand, nor while the still water's view holds the
@@ -261,23 +264,28 @@ void describeStage2(StageBuilder& stage) {
         still.progress(75).at(25).attackLimit(0, 2).direct(kEntryStillWater);
         still.wait(kStillWaterViewSeconds).attackLimit(1, 2);
         still.at(40);
-        frogs(still, 2, 8);
+        frogs(still, 1, 8);
         standAndFight(still, 10);
         fish(still, 2, kFishPairs, 40);
         Script on = script(13);
         on.at(20);
-        frogs(on, 2, 5);
+        frogs(on, 1, 5);
         standAndFight(on, 10);
         on.at(60);
         horseflies(on, 3);
         Script reach = script(14);
         reach.progress(82).at(20);
-        frogs(reach, 2, 7);
-        // Spiders sit on the water ahead, waiting to be shot, while the boat drifts past them.
+        frogs(reach, 1, 7);
+        // Spiders sit on the water ahead, waiting to be shot, while the boat drifts past them. Each
+        // has a spot of its own near the boat's way, one behind the other, so that the oars reach
+        // them in turn.
         reach.at(55).speed(kDrift, 60);
         standAndFight(reach, 6);
-        waterSpiders(reach, kEnemySpiderWC, 3, 0, 0, -160);
-        reach.lookAtEnemies(4).waitUntilCleared({.kind = kEnemySpiderWC, .atMostSeconds = 10});
+        for (const auto& [side, ahead] :
+             {std::pair(-8.0f, -110.0f), {8.0f, -135.0f}, {0.0f, -160.0f}}) {
+            waterSpiders(reach, kEnemySpiderWC, 1, side, 0, ahead);
+        }
+        reach.lookAtEnemies(4).waitUntilCleared({.kind = kEnemySpiderWC, .atMostSeconds = 12});
         reach.removeEnemies(kEnemySpiderWC).speed(kCruise, 60);
     }
     // The raft is sighted; the boat comes up to it, and the great frog's brood swarms off it.
@@ -285,10 +293,10 @@ void describeStage2(StageBuilder& stage) {
         // The demonstrations start here and at the raft, already afloat.
         Script s = script(15);
         s.ride(kRideBoat).at(30).direct(kEntryRaftSighted);
-        frogs(s, 2, 4);
+        frogs(s, 1, 4);
         Script reach = script(16);
         reach.progress(88).at(40);
-        frogs(reach, 3, 8);
+        frogs(reach, 2, 8);
         Script raft = script(kFloatingArea);
         raft.ride(kRideBoat).progress(90).object({kObjFloatingStage, kFloatingStageCreate});
         raft.at(40).stop(60).bossMusic().attackLimit(0, 2);
