@@ -7,13 +7,11 @@
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_view.h"
-#include "game/player/camera/camera.h"
 #include "game/player/player.h"
 #include "game/score/ranking/letter_grid.h"
 #include "platform/cabinet/scripted_cabinet.h"
 #include "tools/playtest/targets.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace playtest {
@@ -47,10 +45,6 @@ constexpr int32_t kFramesWithoutEffect = 15;
 constexpr _sVector2d kMarkerSpots[] = {{0, 0},           {0.6f, 0},      {-0.6f, 0},
                                        {0, -0.6f},       {0, 0.6f},      {0.45f, -0.45f},
                                        {-0.45f, -0.45f}, {0.45f, 0.45f}, {-0.45f, 0.45f}};
-/// A slingshot's stone leaves the band so many frames after the press, and flies so far in a
-/// frame: a good player aims ahead of what moves by as much as it will move meanwhile.
-constexpr float kStoneDrawFrames = 8;
-constexpr float kStoneSpeed = 60;
 
 /// The prompt that waits for an answer now, if any.
 std::optional<CheckKind> promptToAnswer() {
@@ -230,16 +224,8 @@ bool Bot::takeAim(int32_t side, Hand& hand) {
     if (!chosen) {
         return false;
     }
-    const bool isFollowing = chosen->what == hand.target;
-    _sVector2d spot = spotOn(*chosen, hand);
+    const _sVector2d spot = spotOn(*chosen, hand);
     hand.target = chosen->what;
-    if (isFollowing && playerOf(side)->getGunMode() == kGunModeSlingshot) {
-        const float lead = kStoneDrawFrames + chosen->depth / kStoneSpeed;
-        const _sVector2d size = windowSize();
-        spot = {std::clamp(spot.x + (chosen->onScreen.x - hand.targetSeen.x) * lead, 0.0f, size.x),
-                std::clamp(spot.y + (chosen->onScreen.y - hand.targetSeen.y) * lead, 0.0f, size.y)};
-    }
-    hand.targetSeen = chosen->onScreen;
     std::uniform_real_distribution<float> shake(-kTremor, kTremor);
     const _sVector2d goal{spot.x + shake(random_), spot.y + shake(random_)};
     hand.sight = {_sMath::approach(hand.sight.x, goal.x, kFlick),

@@ -45,7 +45,6 @@ private:
         float targetLife = -1;
         int32_t framesWithoutEffect = 0;
         int32_t markerSpot = 0;
-        _sVector2d targetSeen; ///< Where the target was on the screen the frame before.
         int coinsPaid = 0;
     };
 
