@@ -109,10 +109,6 @@ TEST(PlayerHud, ABlowWhileTheLifeBarGrowsLeavesNothingOutsideItsFrame) {
     EXPECT_LT(shot.countIn(0, 30, 85, 80, isLime), 20);
 }
 
-} // namespace
-
-namespace {
-
 /// The pixels of a rectangle that differ clearly between two pictures of the same view.
 int countChanged(const test::Screenshot& before, const test::Screenshot& after, int left, int top,
                  int right, int bottom) {
