@@ -96,9 +96,6 @@ foreach(run "--players;1;--region;1;--first-stage;2|1,2,3,5,6"
         if(DEFINED most_stage_frames_${stage})
             set(most ${most_stage_frames_${stage}})
         endif()
-        if(run MATCHES "--players;1;" AND DEFINED most_stage_frames_alone_${stage})
-            set(most ${most_stage_frames_alone_${stage}})
-        endif()
         if(played LESS least_stage_frames OR played GREATER most)
             message(FATAL_ERROR "stage ${stage} with ${run} was played for ${played} frames, not "
                                 "${least_stage_frames} to ${most}: ${report}")
