@@ -52,6 +52,10 @@ void offer(fx::EffectFile& file) {
     // Between the invitation and the progress bar's label, clear of both.
     message.text("PULL THE TRIGGER TO COUNT FASTER", {.font = fx::Font::Small20, .color = kStone})
         .at(0, -80);
+    // The bar's label stands over its whole length: the game stretches the bar itself to the part
+    // of the stage cleared, which would squeeze a label of its own to nothing early in a stage.
+    message.label(u"STAGE CLEARED SO FAR", {.size = 20, .outline = 2}, kSnow)
+        .at(0, hud::kProgressBarY + 26);
     for (const int32_t branch : {hud::kBranchTogetherHome, hud::kBranchTogetherExport}) {
         fx::Layer words = together.branch(branch);
         words.order(8);
@@ -66,7 +70,6 @@ void offer(fx::EffectFile& file) {
     fx::Layer bar = file.screen(uint32_t(hud::kProgressBar));
     bar.order(8);
     bar.rectangle({960, 18}, kLime).at(480, 0);
-    bar.label(u"STAGE CLEARED SO FAR", {.size = 20, .outline = 2}, kSnow).at(480, 26);
 
     for (int32_t side = 0; side < 2; ++side) {
         const float x = kOutward[side] * 340;

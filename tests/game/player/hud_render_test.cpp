@@ -151,4 +151,22 @@ TEST(PlayerHud, TheLongestComboBonusStaysOnTheScreen) {
     EXPECT_EQ(countChanged(before, shot, 660, kTop, 700, kBottom), 0);
 }
 
+bool isWhite(const _sColor8& c) {
+    return c.r > 200 && c.g > 200 && c.b > 200;
+}
+
+// Early in a stage the bar has next to nothing to show, and its label must read all the same.
+TEST(PlayerHud, TheContinueBarsLabelReadsBeforeAnyOfTheStageIsCleared) {
+    SmallStage stage;
+    stage.start(1);
+    stage.runFrames(61);
+    g_pPlayer1->decLife(200, false);
+    stage.runFrames(60);
+    ASSERT_EQ(g_pPlayer1->getStatus(), kPlayerContinue);
+    const test::Screenshot shot = stage.draw();
+    shot.savePng(::testing::TempDir() + "player_hud_continue.png");
+    // The label stands centred over the bar, under the trigger's hint.
+    EXPECT_GT(shot.countIn(560, 484, 800, 512, isWhite), 300);
+}
+
 } // namespace
