@@ -48,7 +48,10 @@ Rig jeep() {
 constexpr float kElephantSize = 0.65f;
 
 Rig elephant() {
-    // Older than the one of the scenes, with a saddle cloth for its riders.
+    // Older than the one of the scenes. It wears no saddle cloth: the riders sit on its neck, and
+    // whenever the view swings down over its back to the water beside it, a cloth there filled the
+    // lower half of the picture in one flat colour and hid what came at them; its bare hide is
+    // shaded and reads as the beast's back.
     constexpr Color kHide = kStone;
     Rig rig("su_elephant01");
     rig.bone("j_pelvis", "", {0, 30, -10});
@@ -57,11 +60,7 @@ Rig elephant() {
     rig.bone("j_head", "j_spine2", {0, 34, 24});
     rig.chain({"j_trunk1", "j_trunk2", "j_trunk3"}, "j_head", {0, 30, 34}, {0, -8, 2});
     rig.bonePair("j_ear", "j_head", {9, 38, 24});
-    const Mesh body = ellipsoid({16, 15, 25}, kHide, 14).moved({0, 33, -2}).shaded();
-    const Mesh cloth = box({19, 1.2f, 13}, kScarlet).moved({0, 47.5f, -4}) +
-                       box({19.4f, 0.6f, 13.4f}, kGold).moved({0, 47, -4}) +
-                       box({0.6f, 9, 12}, kScarlet).moved({9.8f, 43, -4}).paired();
-    rig.attach("j_pelvis", body + cloth);
+    rig.attach("j_pelvis", ellipsoid({16, 15, 25}, kHide, 14).moved({0, 33, -2}).shaded());
     const Mesh tusk = horn({{4, 30, 34}, {5, 25, 41}, {3.5f, 27, 47}}, 1.4f, 0.3f, kIvory);
     rig.attach("j_head",
                ellipsoid({10.5f, 11, 10}, kHide, 12).moved({0, 36, 28}).shaded() + tusk.paired());
