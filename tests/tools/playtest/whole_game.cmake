@@ -44,7 +44,7 @@ set(kinds_not_yet_killed)
 set(stages_not_yet_paced)
 set(most_quiet_frames 600)
 # The aiming bot plays as a good player would, and gets through the whole game on a few continues.
-set(most_continues 8)
+set(most_continues 4)
 # Each stage is played for two to four minutes, not counting the continue countdowns.
 set(least_stage_frames 7200)
 set(most_stage_frames 14400)
