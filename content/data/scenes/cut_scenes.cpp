@@ -372,13 +372,18 @@ private:
     }
 
     /// Leaf j stands where part j of the stage's scenery is to be put: someone of the stage, for
-    /// a leaf that is drawn moves its nodes along.
+    /// a leaf that is drawn moves its nodes along. The part lies in the frame of the figure's root,
+    /// and its way runs along that frame's -z: the figure is turned so that the way runs on away
+    /// from the cameras, as the ride does. Laid across the view, the part's cliffs and rocks on its
+    /// near side would stand where the cameras do.
     void addBackdropMarkers(fx::Layer layer, int32_t scene) {
         const auto parts = backdropPartsOf(scene);
         const int32_t row = standInsOf(stage_).front();
+        const float turn = stage_ == kStage1 ? 0.0f : -rootYawOf(row);
         for (size_t j = 0; j < parts.size(); ++j) {
-            fx::Element marker =
-                layer.model(virtual_.at(row)).at(backdropPlaceOf(j, parts.size(), stage_));
+            fx::Element marker = layer.model(virtual_.at(row))
+                                     .at(backdropPlaceOf(j, parts.size(), stage_))
+                                     .turned({0, turn, 0});
             if (const auto motion = motionOf(row, Mood::Still)) {
                 marker.play({*motion}, fx::Repeat::Loop);
             }
@@ -428,6 +433,20 @@ private:
             layer.model(virtual_.at(row)).at({side * 30, 0, -36 - 8 * float(firstLeaf)});
             shown_.insert(row);
         }
+    }
+
+    /// Degrees by which the root of the figure's rig is turned about +y from the model's axes: a
+    /// quarter turn for those that can be mirrored, none for the others.
+    float rootYawOf(int32_t row) {
+        if (!isPerson(row)) {
+            return 0; // the vehicles and animals that stand in keep the model's axes
+        }
+        auto& figure = figures_[row];
+        if (!figure) {
+            figure = content::cast::figureOf(row);
+        }
+        const Matrix& root = figure->rig().joints().front().rest;
+        return std::atan2(root.m[0][2], root.m[2][2]) * 180 / _sMath::PI;
     }
 
     /// One of the few others of the stage.

@@ -39,6 +39,21 @@ protected:
         return slot ? slot->trunk : nullptr;
     }
 
+    /// Calls `visit(branch, leaf, frame)` with the root frame of every model of the backdrop's
+    /// markers, the cast and the props.
+    template <class Visit>
+    static void forEachShown(Visit visit) {
+        for (const int32_t branch : {kBackdropBranch, 2, 3, 4}) {
+            for (int32_t leaf = 0; leaf < 16; ++leaf) {
+                const TkObject3D* shown = trunk()->searchTkObject3D(branch, leaf);
+                const _sTree* tree = shown ? shown->sceneObject().getTree() : nullptr;
+                if (tree && tree->pRootNode) {
+                    visit(branch, leaf, tree->pRootNode->mtxW);
+                }
+            }
+        }
+    }
+
 private:
     int32_t scenesOf_;
 };
@@ -147,22 +162,65 @@ TEST_F(CutScenes, TheForestsSceneCamerasKeepClearOfWhatTheyShow) {
                 break;
             }
             const _sVector3d eye = cameraManager()->current().vEye;
-            for (const int32_t branch : {1, 2, 3, 4}) {
-                for (int32_t leaf = 0; leaf < 16; ++leaf) {
-                    const TkObject3D* shown = trunk()->searchTkObject3D(branch, leaf);
-                    const _sTree* tree = shown ? shown->sceneObject().getTree() : nullptr;
-                    if (tree && tree->pRootNode) {
-                        const _sVector3d at = tree->pRootNode->mtxW.translation();
-                        nearest = std::min(nearest, (at - eye).horizontal().length());
-                    }
-                }
-            }
+            forEachShown([&](int32_t, int32_t, const _sMatrix34& frame) {
+                nearest = std::min(nearest, (frame.translation() - eye).horizontal().length());
+            });
         }
         EXPECT_GE(nearest, kClearance) << "scene " << scene;
         player().del();
         stage.runFrames(1);
     }
 }
+
+/// What the scene shows of its stage stands where the cameras do not: the figures, the props and
+/// the backdrop's markers keep clear of every camera, and each part of the stage's scenery, which
+/// lies in its marker's frame, runs on away from the cameras along that frame's -z. A part laid
+/// across the view brings the cliffs and rocks of its near side to where the cameras stand.
+class SceneCameras : public SceneTest, public testing::WithParamInterface<int32_t> {
+protected:
+    SceneCameras() : SceneTest(GetParam()) {}
+};
+
+TEST_P(SceneCameras, KeepClearOfWhatTheSceneShowsAndLookDownItsScenery) {
+    constexpr float kClearance = 15;
+    // The part's way turns from where the camera looks by no more than 1.2 radians: an orbit's
+    // camera looks in from as much as 1.1 to the side.
+    const float kMostAside = std::cos(1.2f);
+    for (int32_t scene = 0; scene < hvzFDScene::kSceneCount; ++scene) {
+        // The staff roll outlives its scene.
+        if (scene_tbl[static_cast<size_t>(scene)].stage != GetParam() ||
+            kStaffRollScenes.holds(scene)) {
+            continue;
+        }
+        player().start(scene, 1);
+        const size_t parts = backdropPartsOf(scene).size();
+        float nearest = 1e9f;
+        float mostAside = 1;
+        for (int frames = 0; frames < 400 && !player().idle; ++frames) {
+            stage.runFrames(1);
+            if (player().idle || trunk() == nullptr) {
+                break;
+            }
+            const _sVector3d eye = cameraManager()->current().vEye;
+            const _sVector3d looks =
+                (cameraManager()->current().vTarget - eye).horizontal().normalized();
+            forEachShown([&](int32_t branch, int32_t leaf, const _sMatrix34& frame) {
+                nearest = std::min(nearest, (frame.translation() - eye).horizontal().length());
+                if (branch == kBackdropBranch && size_t(leaf) < parts) {
+                    const _sVector3d ahead = (-frame.axisZ()).horizontal().normalized();
+                    mostAside = std::min(mostAside, dot(ahead, looks));
+                }
+            });
+        }
+        EXPECT_GE(nearest, kClearance) << "scene " << scene;
+        EXPECT_GE(mostAside, kMostAside) << "scene " << scene;
+        player().del();
+        stage.runFrames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LaterStages, SceneCameras,
+                         testing::Values(kStage2, kStage3, kStage5, kStage6));
 
 int32_t firstSceneOf(int32_t sceneStage) {
     for (int32_t scene = 0; scene < hvzFDScene::kSceneCount; ++scene) {
