@@ -294,9 +294,11 @@ Color groundOf(int32_t stage) {
 
 /// Where the parts of the scenery stand: side by side, behind the cast. The forest's parts are
 /// trees up to the road's edge, and its road runs away from the place: set as near as the others,
-/// their trunks would stand among the cast and in the cameras' way.
+/// their trunks would stand among the cast and in the cameras' way. The valley's cliffs, up to 70
+/// across, stand beside their way from its start, and the parts side by side bring them in front
+/// of one another's: set as near as the others', they would hide the props and the cast.
 Vec3 backdropPlaceOf(size_t part, size_t parts, int32_t stage) {
-    const float behind = stage == kStage1 ? -140.0f : -40.0f;
+    const float behind = stage == kStage1 ? -140.0f : stage == kStage3 ? -120.0f : -40.0f;
     return {(float(part) - float(parts - 1) / 2) * 60, 0, behind};
 }
 
