@@ -335,14 +335,16 @@ void describeStage3(StageBuilder& stage) {
         rockBall(s);
         standAndFight(s, kHoldSeconds).speed(kWalk);
         dragonflies(s, 2);
+        // The view over the valley takes the players' aim for a while: the dragonflies that came
+        // before it may not strike until the next ones come, which it has let go by then.
         Script floor = script(kCliffArea - 1);
-        floor.at(10).direct(kEntryValleyView);
+        floor.at(10).attackLimit(0, 0).direct(kEntryValleyView);
         floor.at(45).stop(40);
         // The talk waits for the dragonflies of the valley, which would hover before it unshot.
         standAndFight(floor, kHoldSeconds);
         story(floor, kStoryTalk, 3);
         floor.direct(kEntryValleyScream);
-        dragonflies(floor, 3);
+        dragonflies(floor, 3).attackLimit(1, 2);
         standAndFight(floor, kHoldSeconds).speed(kWalk);
     }
     // The climb up the valley's side, its holds given by the prompts. The climbers' eyes are on
@@ -380,7 +382,8 @@ void describeStage3(StageBuilder& stage) {
     {
         Script s = script(kRebaseArea);
         s.at(15).rebase().wait(1).speed(kWalk, 40);
-        s.at(40).stop(40).direct(kEntryMantisArrives).wait(1).waitForCutScenes();
+        // Its coming takes the players' aim: the valley's last dragonflies wait until it is over.
+        s.at(40).stop(40).attackLimit(0, 0).direct(kEntryMantisArrives).wait(1).waitForCutScenes();
         s.bossMusic().attackLimit(2, 3).speed(kCreep);
         Script brood = script(kRebaseArea + 1);
         brood.progress(88).at(10).direct(kEntryMantisHint);
