@@ -40,13 +40,12 @@ Mesh cockpit() {
     const Mesh console = block({16, 7, 12}, kSnow, 0.8f).moved({0, 2.5f, 6});
     // As the riders turn between the bow and the stern their eyes pass along the rails at 8 above
     // the waterline, from 23 astern of the middle to 32 ahead of it, and the view may tip down
-    // onto the deck anywhere on the way. So the windscreen stands above that line and the low
-    // seats lie well astern of it, where no eye comes near them.
+    // onto the deck anywhere on the way; the stern's deck dips under the water as the bow rises.
+    // So the windscreen stands above that line, and the boat carries no seats, which would stand in
+    // the eye's way amidships or in the water astern.
     const Mesh windscreen = box({15, 6, 0.6f}, kSky).turned({-25, 0, 0}).moved({0, 14, 8});
-    const Mesh seat = bevelledBox({8, 2, 8}, 0.6f, kNavy).moved({5, 3, -33}) +
-                      bevelledBox({8, 2.5f, 1.5f}, 0.5f, kNavy).moved({5, 4.5f, -36.5f});
     const Mesh lifebuoy = torus(3.2f, 1.1f, kOrange, 10).moved({0, 5.5f, 26});
-    return console + windscreen + seat.paired() + lifebuoy;
+    return console + windscreen + lifebuoy;
 }
 
 // The drive leg pivots below the motor: "Engine1" tilts it back by 20 degrees less the boat's
