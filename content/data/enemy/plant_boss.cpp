@@ -224,8 +224,11 @@ Motion armMotion(const ArmSlot& slot, std::vector<Key<ArmShape>> keys, float wav
     };
 }
 
-const ArmShape kRest = {{0.8f, -0.1f, 0.6f}, 3, 5};
-const ArmShape kRestHigh = {{0.75f, 0.1f, 0.6f}, 4, 7};
+// At rest the arms reach more towards the players than out to the sides, so that under the
+// high view that the boss holds while they show their sights, the outermost tip and its marker
+// stay well inside the picture.
+const ArmShape kRest = {{0.4f, -0.1f, 0.8f}, 3, 5};
+const ArmShape kRestHigh = {{0.4f, 0.1f, 0.8f}, 4, 7};
 const ArmShape kCoiled = {{0.4f, -0.6f, 0.3f}, 60, 0, 0.05f};
 const ArmShape kWindUp = {{0.45f, 0.8f, -0.45f}, -22, 2};
 const ArmShape kStrike = {{0.22f, -0.12f, 0.97f}, 6, 1};
