@@ -1,6 +1,8 @@
 // The set pieces that fall on the players: stalactites and the signboard group with its gates.
 // Each shape's number is the one that the game shows for a state.
 
+#include "content/data/props/set_pieces.h"
+
 #include "content/generator/recipe.h"
 #include "content/kit/collision_builder.h"
 #include "content/kit/effects/effect_file.h"
@@ -8,6 +10,7 @@
 
 using namespace kit;
 using content::Bank;
+using content::props::kSignboardHeight;
 
 namespace {
 
@@ -33,16 +36,20 @@ Mesh stump(float radius) {
         .roughened(0.3f);
 }
 
-/// A board on two posts, which the sign's name runs across in stripes.
+/// A board on two posts, which the sign's name runs across in stripes. Its origin is the board's
+/// middle, where its marker shows and where shots take it down; the posts reach the ground
+/// `kSignboardHeight` below.
 Mesh signboard(Color board, Color letters, float width) {
+    constexpr float kBoardTop = 4;
+    const float postLength = kSignboardHeight + kBoardTop;
     Mesh posts;
     for (const float x : {-width * 0.4f, width * 0.4f})
-        posts += box({1, 24, 1}, kBark).moved({x, 0, 0});
+        posts += box({1, postLength, 1}, kBark).moved({x, kBoardTop - postLength / 2, 0});
     Mesh words;
     for (int i = 0; i < 3; ++i)
         words += box({width * (0.6f - 0.1f * float(i)), 1, 0.3f}, letters)
-                     .moved({0, 20 - 2.2f * float(i), 0.5f});
-    return posts + bevelledBox({width, 8, 0.8f}, 0.3f, board).moved({0, 15, 0}) + words;
+                     .moved({0, 5 - 2.2f * float(i), 0.5f});
+    return posts + bevelledBox({width, 8, 0.8f}, 0.3f, board) + words;
 }
 
 Mesh gate(float side) {

@@ -2,6 +2,7 @@
 // its gates, a river that the road follows at the foot of its bank, and the stone ruin where the
 // great plant has grown over everything.
 
+#include "content/data/props/set_pieces.h"
 #include "content/data/sky/skies.h"
 #include "content/data/stage5/park_layout.h"
 #include "content/kit/game_shaders.h"
@@ -367,19 +368,21 @@ void fleaVilla(AreaSet& area, const ParkBuilder& park) {
 }
 
 /// The two wings of the park's gate, which the elephant bursts open, the signboards beyond it and
-/// the one that drops by itself. The straight area keeps them square to the way.
+/// the one that drops by itself. The straight area keeps them square to the way. A signboard's
+/// point is its board's middle, where its marker shows, and the gates' is on the ground.
 void signboards(AreaSet& area, const ParkBuilder& park) {
     struct Board {
         const char* name;
         float along;
         float left;
+        float height = props::kSignboardHeight;
     };
     constexpr Board kBoards[] = {
-        {"esp__mon02a", 45, 0},    {"esp__mon02b", 45, 0},   {"esp__mon01a", 100, 20},
-        {"esp__mon01b", 125, -22}, {"esp__mon01c", 150, 19}, {"esp__mon01d", 185, -20},
+        {"esp__mon02a", 45, 0, 0}, {"esp__mon02b", 45, 0, 0}, {"esp__mon01a", 100, 20},
+        {"esp__mon01b", 125, -22}, {"esp__mon01c", 150, 19},  {"esp__mon01d", 185, -20},
     };
     for (const Board& board : kBoards) {
-        const Vec3 at = park.spot({board.along, board.left});
+        const Vec3 at = park.spot({board.along, board.left}) + Vec3(0, board.height, 0);
         area.point(board.name, facing(at, park.spot({board.along - 80, 0})));
     }
 }
