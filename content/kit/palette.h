@@ -39,7 +39,7 @@ constexpr Color darker(Color color, float amount = 0.25f) {
 
 // The game's colours. Scenery keeps to the greens, earths and stones, so that the bright ones mark
 // what can be shot.
-inline constexpr Color kJungle = rgb(0x1E6B45);
+inline constexpr Color kForestGreen = rgb(0x1E6B45);
 inline constexpr Color kLeaf = rgb(0x3FA047);
 inline constexpr Color kGrass = rgb(0x72B84A);
 inline constexpr Color kLime = rgb(0xB2DB4F);

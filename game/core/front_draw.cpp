@@ -73,7 +73,7 @@ bool isBlinkOn() {
 
 void drawLoadingScreen(const char* caption) {
     constexpr _sColor8 kNightfall(0xFF404860);
-    drawPicture("jungle", kScreenCentre, Layer::Backdrop, 1, kNightfall);
+    drawPicture("forest", kScreenCentre, Layer::Backdrop, 1, kNightfall);
     drawText(caption, kScreenCentre, kHighlightColor, 1.5f);
     drawText("NOW LOADING", kScreenCentre + _sVector2d(0, 70), _sColor8::white, 0.8f);
 }

@@ -79,7 +79,7 @@ void StageSelect::decide() {
 
 void StageSelect::draw() const {
     constexpr float kCentreX = front::kScreenCentre.x;
-    front::drawPicture("jungle", front::kScreenCentre, Layer::Backdrop, 1, kDimmed);
+    front::drawPicture("forest", front::kScreenCentre, Layer::Backdrop, 1, kDimmed);
     front::drawPicture("choose", {kCentreX, 95}, Layer::Picture);
     drawCard(kStage2, "river", "Ride the rapids by boat");
     drawCard(kStage3, "cave", "Go down into the dark");

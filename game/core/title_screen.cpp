@@ -66,7 +66,7 @@ void drawInvitation(float y) {
 void drawTitleScreen(int32_t frame) {
     const float time = static_cast<float>(frame);
     const float entrance = 1 - _sMath::square(1 - _sMath::clamp01(time / kEntranceFrames));
-    front::drawPicture("jungle", front::kScreenCentre, Layer::Backdrop);
+    front::drawPicture("forest", front::kScreenCentre, Layer::Backdrop);
     drawSpider(time, entrance);
     front::drawPicture("logo", {kCentreX, 270}, Layer::Picture, _sMath::lerp(1.6f, 1.0f, entrance),
                        _sColor8::white.withAlpha(_sColor8::toChannel(entrance)));

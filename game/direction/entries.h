@@ -7,7 +7,7 @@
 enum DirectionEntry : int32_t {
     kEntryClear = -1, ///< Ends every live item.
 
-    // Stage 1: the jungle road.
+    // Stage 1: the forest road.
     kEntryOpening = 0,
     kEntryRadioCheck = 1,
     kEntryStrayShot = 2,

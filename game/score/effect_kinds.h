@@ -21,7 +21,7 @@ enum SpecialEffect : int32_t {
     kSpecialSplashLarge = 4,
     kSpecialSplashOut = 5,
     kSpecialSpiderRising = 6,
-    kSpecialJungleStep = 7,
+    kSpecialForestStep = 7,
     kSpecialCliffStep = 8,
     kSpecialSandStep = 9,
     kSpecialSandBurst = 10,

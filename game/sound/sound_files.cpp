@@ -61,7 +61,7 @@ struct NumberedFile {
 };
 
 constexpr NumberedFile kSoundFiles[] = {
-    {kAmbienceJungle, "env_jungle.adx"}, {39, "env_bow_wave.adx"},
+    {kAmbienceForest, "env_forest.adx"}, {39, "env_bow_wave.adx"},
     {40, "env_crash_timber.adx"},        {41, "env_crash_rumble.adx"},
     {42, "env_crash_splash.adx"},        {61, "env_slide_left.adx"},
     {62, "env_slide_right.adx"},         {kAmbienceCave, "env_cave.adx"},

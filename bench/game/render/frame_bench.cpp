@@ -38,7 +38,7 @@ SkyKind skyOf(int32_t set) {
 /// A road between trees, beside the sea.
 _sSerial::_sSceneDatabase* loadLandscape(int32_t set) {
     const bool cave = set >= KTP_ST3_GAME_START && set <= KTP_ST3_ACTION1_END;
-    const Terrain land(Path({{0, 6, 100}, {0, 6, -1500}}), {{300, 60, kJungle, 20},
+    const Terrain land(Path({{0, 6, 100}, {0, 6, -1500}}), {{300, 60, kForestGreen, 20},
                                                             {120, 15, kLeaf, 6},
                                                             {30, 1, kGrass, 1},
                                                             {20, 0, kSand},

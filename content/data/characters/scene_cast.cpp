@@ -142,7 +142,7 @@ Anatomy anatomyOf(std::string_view stem) {
     if (has(stem, "butterfly")) {
         const Color wings = pick(stem, {kCobalt, kLime, kCrimson, kOrange});
         Anatomy butterfly = has(stem, "_b_")   ? butterflyOf(kNavy, kCobalt)
-                            : has(stem, "_g_") ? butterflyOf(kJungle, kLime)
+                            : has(stem, "_g_") ? butterflyOf(kForestGreen, kLime)
                             : has(stem, "_r_") ? butterflyOf(kCrimson, kOrange)
                                                : butterflyOf(kInk, wings);
         butterfly.segment("j_head").bone = "j_buhead"; // its antennae hang there
@@ -221,12 +221,12 @@ Mesh vehicleOf(std::string_view stem) {
 Mesh plantOf(std::string_view stem) {
     if (has(stem, "flower")) {
         const float size = has(stem, "_l_") ? 8.0f : 4.0f;
-        return cylinder(size * 0.15f, size * 2, kJungle, 8) +
+        return cylinder(size * 0.15f, size * 2, kForestGreen, 8) +
                leaf(size * 1.2f, size * 0.8f, kCrimson).ring(6).moved({0, size * 2, 0}) +
                sphere(size * 0.4f, kLemon, 8).moved({0, size * 2, 0});
     }
     if (has(stem, "stalk") || has(stem, "moto")) {
-        return cone(3, 26, kJungle, 10) + leaf(8, 3, kLeaf).ring(4).moved({0, 8, 0});
+        return cone(3, 26, kForestGreen, 10) + leaf(8, 3, kLeaf).ring(4).moved({0, 8, 0});
     }
     // A tentacle.
     return horn({{0, 0, 0}, {2, 8, 1}, {0, 16, 3}, {-2, 22, 2}}, 1.6f, 0.3f,

@@ -7,7 +7,7 @@ namespace content {
 namespace {
 
 constexpr SubtitleLine kLines[] = {
-    // The jungle road.
+    // The forest road.
     {0, "Base to jeep. Do you read me?"},
     {1, "Loud and clear. We're on the road."},
     {2, "Reports say the bugs have grown. A lot."},
@@ -62,7 +62,7 @@ constexpr SubtitleLine kLines[] = {
     {65, "Something big is under us!"},
     {66, "Look out!"},
     {67, "It's a frog. A giant frog!"},
-    {69, "Let's go."},
+    {69, "Come on, keep moving."},
     // The cave and the valley.
     {70, "It's dark in here."},
     {73, "Listen. Water."},
@@ -101,7 +101,7 @@ constexpr SubtitleLine kLines[] = {
     {129, "Now!"},
     {132, "It's still moving!"},
     {133, "That was our last shot."},
-    {134, "Let's go home."},
+    {134, "Time to go home."},
     // The second player's character.
     {137, "I read you too. All quiet so far."},
     {138, "Bugs? How big is a lot?"},

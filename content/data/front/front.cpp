@@ -65,7 +65,7 @@ HVZ_RECIPE(frontPictures) {
         _sSerial::_sTexture* texture = scene.addTexture(name, image, {.mipmaps = false});
         texture->wrapU = texture->wrapV = _sSerial::_sTexture::kWrapClamp;
     };
-    add("jungle", paintJungle());
+    add("forest", paintForest());
     add("spider", paintSpider());
     add("logo", headline(u"HVZ", 270));
     add("choose", headline(u"CHOOSE YOUR WAY", 64));

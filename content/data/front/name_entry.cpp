@@ -115,7 +115,7 @@ void field(content::Output& out) {
              {{ground + path + posts.moved({0, 0, -kEntryFloorLength / 4}), {}}});
     // The forest's edge before the sky, from one side of the view to the other.
     const Mesh hills = box({9000, 3200, 20}, kSky).moved({0, 1800, -40}) +
-                       box({9000, 500, 20}, kJungle).moved({0, 180, 0}) +
+                       box({9000, 500, 20}, kForestGreen).moved({0, 180, 0}) +
                        box({9000, 260, 22}, kMoss).moved({0, 60, 40});
     addModel(scene, kEntryBackdropModel, {{hills, {.lit = false}}});
     out.add(content::Bank::Common, kEntrySceneryFile, scene.bytes());

@@ -118,7 +118,7 @@ void pillBug(Painter& painter, Point head) {
 
 } // namespace
 
-kit::Image paintJungle() {
+kit::Image paintForest() {
     Painter painter(1360, 768);
     painter.gradient(
         {rgb(0x1B1F5E), rgb(0x6A2C86), rgb(0xE8566A), rgb(0xFFB347), rgb(0xFFE08A), rgb(0xFFE08A)});

@@ -5,8 +5,8 @@
 /// The painted pictures of the title and the stage select.
 namespace front {
 
-/// The jungle at dusk, the size of the screen.
-kit::Image paintJungle();
+/// The forest at dusk, the size of the screen.
+kit::Image paintForest();
 
 /// A hanging spider, head down, whose thread meets the middle of the top edge.
 kit::Image paintSpider();

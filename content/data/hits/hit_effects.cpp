@@ -101,7 +101,7 @@ constexpr HitFile kFiles[] = {
     {"mn_bossspider_sand01", Look::Dust, kSand, 40},
     {"mn_bossspider_sand02", Look::Dust, kSand, 60},
     {"mn_bossspider_sliding01", Look::Dust, kSand, 30},
-    {"ny_move_jungle01l", Look::Leaves, kLeaf, 20},
+    {"ny_move_forest01l", Look::Leaves, kLeaf, 20},
     {"ny_move_Cliff01l", Look::Stone, kStone, 24},
     {"mn_broken_all_manu01", Look::Splinters, kMoss, 40},
     {"mn_regen_manu01", Look::Leaves, kLeaf, 30},

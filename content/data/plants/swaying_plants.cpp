@@ -84,7 +84,7 @@ Mesh sugarPalm() {
             .faceted()
             .gradient(darker(kBark), kWood)
             .mottled();
-    return trunk + crown(leaf(28, 8, kJungle, 70, 4, 0.7f), 8, 25, 30, 68);
+    return trunk + crown(leaf(28, 8, kForestGreen, 70, 4, 0.7f), 8, 25, 30, 68);
 }
 
 /// A liana through the points, with a leaf at each of them.

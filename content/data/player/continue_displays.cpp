@@ -145,7 +145,7 @@ constexpr const char* kAnywhere[] = {
     "Answer the prompts: press start in time!",
     "Help your partner: shots on one target add up.",
     "Stay together: the compatibility rating counts.",
-    "One more try, and the jungle is yours.",
+    "One more try, and the forest is yours.",
     "Every continue costs a little of each kill.",
 };
 constexpr int kStretches = int(std::size(hud::kAdviceStretches)) + 1;
@@ -211,7 +211,7 @@ void stagePictures(content::Output& out) {
         int number;
         Color sky;
         Color land;
-    } kStages[] = {{1, kSky, kJungle},
+    } kStages[] = {{1, kSky, kForestGreen},
                    {2, kTeal, kWater},
                    {3, kStone, kMoss},
                    {5, kOrange, kGrass},

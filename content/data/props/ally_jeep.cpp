@@ -21,8 +21,8 @@ Mesh wheel() {
 }
 
 Mesh body() {
-    const Mesh hull = bevelledBox({18, 6, 46}, 1.5f, kJungle).moved({0, 5, 0}).mottled(0.04f);
-    const Mesh bonnet = bevelledBox({17, 2, 14}, 1, darker(kJungle, 0.1f)).moved({0, 11, 15});
+    const Mesh hull = bevelledBox({18, 6, 46}, 1.5f, kForestGreen).moved({0, 5, 0}).mottled(0.04f);
+    const Mesh bonnet = bevelledBox({17, 2, 14}, 1, darker(kForestGreen, 0.1f)).moved({0, 11, 15});
     const Mesh screen = box({16, 6, 0.6f}, kSky).turned({-15, 0, 0}).moved({0, 14, 7.5f});
     const Mesh bar = limb({-8, 11, -8}, {-8, 19, -8}, 0.5f, 0.5f, kSteel).paired() +
                      limb({-8, 19, -8}, {8, 19, -8}, 0.5f, 0.5f, kSteel);

@@ -34,7 +34,7 @@ Part mountains(Color foot, Color top) {
 Mesh river() {
     return heightField(
                4000, 20, [](float, float) { return 0.0f; }, kWater)
-        .painted(mix(kWater, kJungle, 0.3f))
+        .painted(mix(kWater, kForestGreen, 0.3f))
         .welded();
 }
 
@@ -54,7 +54,7 @@ Mesh ocean() {
 _sSerial::_sShapeHeader* addFarModel(SceneBuilder& scene, int32_t stage) {
     switch (stage) {
     case kStage3:
-        return addModel(scene, "st3_parts04_far", {mountains(mix(kJungle, kNavy, 0.4f), kJungle)});
+        return addModel(scene, "st3_parts04_far", {mountains(mix(kForestGreen, kNavy, 0.4f), kForestGreen)});
     case kStage5:
         return addModel(scene, "river01", {{river(), waterLook()}});
     case kStage6:

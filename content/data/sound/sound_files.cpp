@@ -50,7 +50,7 @@ const SoundFile kSoundFiles[] = {
     {"heli_power_down.adx", kRotor, kEngineLoop, 0.28f, 0.7f},
     {"heli_power_up.adx", kRotor, kEngineLoop, 0.46f, 1.3f},
     {"kariappear.adx", kRoar, kOnce, 0.8f, 1.2f},
-    {"env_jungle.adx", kJungle, kAmbientLoop, 0.18f},
+    {"env_forest.adx", kForestAir, kAmbientLoop, 0.18f},
     {"env_cave.adx", kCave, kAmbientLoop, 0.25f},
     {"env_wind.adx", kWind, kAmbientLoop, 0.25f},
     {"env_bow_wave.adx", kStream, kAmbientLoop, 0.3f, 0.7f},
@@ -73,8 +73,8 @@ struct SceneRun {
 };
 
 const SceneRun kSceneRuns[] = {
-    {0, 2, kJungle}, {11, 27, kJungle}, {28, 43, kStream}, {44, 61, kCave},
-    {62, 66, kWind}, {67, 82, kJungle}, {83, 94, kRotor},
+    {0, 2, kForestAir}, {11, 27, kForestAir}, {28, 43, kStream}, {44, 61, kCave},
+    {62, 66, kWind}, {67, 82, kForestAir}, {83, 94, kRotor},
 };
 
 kit::SoundBytes render(const kit::Patch& patch, float loopSeconds, float peak,

@@ -202,7 +202,7 @@ inline const kit::Patch kCave = {
      .interval = 3.7f},
 };
 
-inline const kit::Patch kJungle = {
+inline const kit::Patch kForestAir = {
     {.shape = Noise,
      .from = 5400,
      .decay = 0,

@@ -1,4 +1,4 @@
-// The forest road: a winding dirt track through dense jungle, which the jeep follows from the
+// The forest road: a winding dirt track through dense forest, which the jeep follows from the
 // landing to the gorge.
 
 #include "content/data/stage1/forest_layout.h"
@@ -41,9 +41,9 @@ std::vector<Contour> forestFloor() {
         {kRoadHalfWidth, 0.3f, kClay},
         {kRoadHalfWidth + 6, 1.2f, kOlive, 0.5f},
         {45, 2.5f, kGrass, 1.5f},
-        {90, 6, kJungle, 3},
+        {90, 6, kForestGreen, 3},
         {125, 18, kMoss, 7},
-        {150, 38, kJungle, 10},
+        {150, 38, kForestGreen, 10},
     });
 }
 
@@ -78,14 +78,14 @@ public:
                 if (random_.chance(0.7f)) {
                     const float further = side * random_.between(clearing_ + 40, 140);
                     far += distantTree(random_.between(90, 150), random_.next(),
-                                       random_.pick({kJungle, kLeaf, kOlive}))
+                                       random_.pick({kForestGreen, kLeaf, kOlive}))
                                .placed(spot({along + random_.spread(15), further}));
                 }
                 if (random_.chance(0.5f)) {
                     far +=
                         foliage({random_.between(30, 50), random_.between(25, 40),
                                  random_.between(30, 50)},
-                                random_.pick({kJungle, kMoss, kLeaf}), random_.next())
+                                random_.pick({kForestGreen, kMoss, kLeaf}), random_.next())
                             .moved(spot({along, side * random_.between(90, 150)}) + Vec3(0, 20, 0));
                 }
             }
@@ -191,7 +191,7 @@ void enemyPoints(AreaSet& area, const ForestBuilder& forest, const Path& course)
             for (const float out : {26.0f, 44.0f}) {
                 const Vec3 at = forest.spot({along + out * 0.5f, side * out});
                 char name[32];
-                std::snprintf(name, sizeof name, "nrm__jungle%02d", label++);
+                std::snprintf(name, sizeof name, "nrm__forest%02d", label++);
                 area.point(name, facing(at, course.at(along)));
             }
         }
@@ -231,7 +231,7 @@ void gorge(AreaSet& area, const Path& course) {
     const Mesh floor =
         heightField(
             900, 12, [](float x, float z) { return 8 * std::sin(x / 60) * std::cos(z / 70); },
-            kJungle)
+            kForestGreen)
             .moved(floorCentre);
     area.model(rocks + edge, {.shader = shader::kScenery});
     area.model(floor, {.shader = shader::kScenery});

@@ -1,4 +1,4 @@
-// The river: a bank path through reeds to a jetty, then a brown jungle river by boat, down a run
+// The river: a bank path through reeds to a jetty, then a brown forest river by boat, down a run
 // of rocks and a fall, through still water to the raft where the frogs gather.
 
 #include "content/data/stage2/river_layout.h"
@@ -32,13 +32,13 @@ constexpr int32_t kWaterType = colli::kWater | colli::kWaterSurface;
 /// From the middle of the river out to the top of a bank.
 const std::vector<Contour> kFarBank = {
     {30, -13, kSand},      {44, -1, kClay},     {52, 1.5f, kOlive, 0.5f}, {80, 4, kGrass, 1.5f},
-    {115, 12, kJungle, 3}, {145, 26, kMoss, 7}, {170, 46, kJungle, 10},
+    {115, 12, kForestGreen, 3}, {145, 26, kMoss, 7}, {170, 46, kForestGreen, 10},
 };
 /// The same, with the bank path at `river::kBankPath`.
 const std::vector<Contour> kPathBank = {
     {30, -13, kSand},      {44, -1, kClay},          {52, 0, kSoil},
     {88, 0, kSoil},        {96, 1.2f, kOlive, 0.5f}, {125, 5, kGrass, 1.5f},
-    {160, 14, kJungle, 3}, {190, 30, kMoss, 7},      {212, 48, kJungle, 10},
+    {160, 14, kForestGreen, 3}, {190, 30, kMoss, 7},      {212, 48, kForestGreen, 10},
 };
 
 std::vector<Contour> riverbed(bool pathOnTheLeft) {
@@ -92,7 +92,7 @@ public:
                 near += nearTree().placed(spot(along, left), random_.between(0, 360));
                 if (random_.chance(0.5f)) {
                     far += distantTree(random_.between(90, 150), random_.next(),
-                                       random_.pick({kJungle, kLeaf, kOlive}))
+                                       random_.pick({kForestGreen, kLeaf, kOlive}))
                                .placed(spot(along + random_.spread(15),
                                             side * random_.between(clearing + 45, 165)));
                 }

@@ -93,7 +93,7 @@ std::vector<Contour> rimFloor() {
         {12, 0, kKhaki},
         {20, 0.5f, mix(kGrass, kKhaki, 0.5f), 0.5f},
         {50, 2, kOlive, 1.5f},
-        {90, 4, mix(kOlive, kJungle, 0.4f), 3},
+        {90, 4, mix(kOlive, kForestGreen, 0.4f), 3},
         {140, 2, kGrass, 4},
     });
 }
@@ -214,7 +214,7 @@ Mesh rimSides(const Path& path, uint32_t seed) {
                 mesh += boulders(random.between(10, 18), random.next(), kSandstone).placed(at);
                 break;
             case 2:
-                mesh += bush(random.between(10, 16), random.next(), kJungle).placed(at);
+                mesh += bush(random.between(10, 16), random.next(), kForestGreen).placed(at);
                 break;
             default:
                 mesh += grass(random.between(6, 10), random.next()).placed(at);

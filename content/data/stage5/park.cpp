@@ -49,7 +49,7 @@ std::vector<Contour> groundOf(Look look) {
             {24, 0.6f, kKhaki, 0.3f},
             {75, 1.5f, kGrass, 1},
             {120, 7, kOlive, 3},
-            {160, 26, kJungle, 8},
+            {160, 26, kForestGreen, 8},
         });
     case Look::Park:
         return Terrain::symmetric({
@@ -58,14 +58,14 @@ std::vector<Contour> groundOf(Look look) {
             {13, 0.4f, kOlive},
             {40, 1.2f, kGrass, 0.8f},
             {90, 3, kMoss, 2},
-            {125, 10, kJungle, 4},
-            {160, 28, kJungle, 8},
+            {125, 10, kForestGreen, 4},
+            {160, 28, kForestGreen, 8},
         });
     case Look::River:
         // From the far bank, across the river bed, to the road at the water's edge and the slope
         // on its right.
         return {
-            {160, 24, kJungle, 8},
+            {160, 24, kForestGreen, 8},
             {128, 4, kGrass, 1.5f},
             {114, park::kWaterLevel + 1, kSand},
             {100, park::kWaterLevel - 8, kSand},
@@ -79,8 +79,8 @@ std::vector<Contour> groundOf(Look look) {
             {-14, 0.4f, kOlive},
             {-40, 1.5f, kGrass, 1},
             {-90, 4, kMoss, 2},
-            {-125, 11, kJungle, 4},
-            {-160, 28, kJungle, 8},
+            {-125, 11, kForestGreen, 4},
+            {-160, 28, kForestGreen, 8},
         };
     case Look::Ruin:
         return Terrain::symmetric({
@@ -89,7 +89,7 @@ std::vector<Contour> groundOf(Look look) {
             {15, 0.4f, kMoss},
             {55, 1.5f, kGrass, 1},
             {105, 6, kOlive, 3},
-            {160, 30, kJungle, 9},
+            {160, 30, kForestGreen, 9},
         });
     }
     return {};
@@ -147,8 +147,8 @@ public:
                 const float left = side * random_.between(nearest, nearest + 30);
                 if (dry(left)) {
                     near += (random_.chance(0.6f)
-                                 ? jungleTree(random_.between(100, 150), random_.next(),
-                                              random_.pick({kJungle, kLeaf}))
+                                 ? giantTree(random_.between(100, 150), random_.next(),
+                                              random_.pick({kForestGreen, kLeaf}))
                                  : tree(random_.between(70, 100), random_.next(),
                                         random_.pick({kLeaf, kOlive})))
                                 .placed(spot({along, left}), random_.between(0, 360));
@@ -158,7 +158,7 @@ public:
                 }
                 const float further = side * random_.between(135, 155);
                 far += distantTree(random_.between(90, 140), random_.next(),
-                                   random_.pick({kJungle, kLeaf, kOlive}))
+                                   random_.pick({kForestGreen, kLeaf, kOlive}))
                            .placed(spot({along + random_.spread(15), further}));
             }
         }

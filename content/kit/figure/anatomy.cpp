@@ -89,7 +89,7 @@ Anatomy Anatomy::wasp(Color body, Color marking) {
 }
 
 Anatomy Anatomy::mantis(Color body, Color marking) {
-    const Color limbs = mix(body, kJungle, 0.35f);
+    const Color limbs = mix(body, kForestGreen, 0.35f);
     Anatomy mantis;
     mantis.body = {
         {"j_pelvis", {0, 7, 0}, {1.8f, 1.7f, 3}, limbs},

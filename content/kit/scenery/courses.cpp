@@ -43,14 +43,14 @@ Mesh nearTree(Random& random, float giantLow, float giantHigh) {
     switch (random.below(5)) {
     case 0:
     case 1:
-        return jungleTree(random.between(giantLow, giantHigh), seed,
-                          random.pick({kJungle, kLeaf, kOlive}));
+        return giantTree(random.between(giantLow, giantHigh), seed,
+                          random.pick({kForestGreen, kLeaf, kOlive}));
     case 2:
         return palm(random.between(60, 90), seed);
     case 3:
         return bamboo(random.between(55, 80), seed);
     default:
-        return tree(random.between(70, 100), seed, random.pick({kLeaf, kJungle}));
+        return tree(random.between(70, 100), seed, random.pick({kLeaf, kForestGreen}));
     }
 }
 

@@ -16,7 +16,7 @@ Path bendingCourse(float length, float turn, float sway, float rise = 0);
 /// Stands at `at`, turned about the upright to look at `toward`.
 Matrix facing(const Vec3& at, const Vec3& toward);
 
-/// One of the trees that crowd a road or a bank, picked by `random`: a jungle giant from
+/// One of the trees that crowd a road or a bank, picked by `random`: a forest giant from
 /// `giantLow` to `giantHigh` tall, a palm, a clump of bamboo or a plain tree.
 Mesh nearTree(Random& random, float giantLow, float giantHigh);
 

@@ -11,9 +11,9 @@ namespace kit {
 /// A forked trunk under a cloud of foliage; 200.
 Mesh tree(float height, uint32_t seed = 1, Color foliage = kLeaf);
 /// A forest giant with buttress roots, flat crowns and hanging vines; 320.
-Mesh jungleTree(float height, uint32_t seed = 1, Color foliage = kJungle);
+Mesh giantTree(float height, uint32_t seed = 1, Color foliage = kForestGreen);
 /// For the backdrop; 40.
-Mesh distantTree(float height, uint32_t seed = 1, Color foliage = kJungle);
+Mesh distantTree(float height, uint32_t seed = 1, Color foliage = kForestGreen);
 /// 490.
 Mesh palm(float height, uint32_t seed = 1, Color fronds = kLeaf);
 /// A clump of canes; 440.

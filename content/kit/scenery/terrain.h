@@ -17,7 +17,7 @@ struct Contour {
 /// the path than the radius of its tightest bend, or the land folds.
 ///
 ///     Terrain land(road, Terrain::symmetric({{20, 0, kSand}, {30, 1, kGrass, 1},
-///                                            {120, 40, kJungle, 12}}));
+///                                            {120, 40, kForestGreen, 12}}));
 ///     Mesh scene = land.mesh() + palm(70, 1).placed(land.at(200, 45));
 class Terrain {
 public:

@@ -57,7 +57,7 @@ Mesh tree(float height, uint32_t seed, Color leaves) {
     return mesh;
 }
 
-Mesh jungleTree(float height, uint32_t seed, Color leaves) {
+Mesh giantTree(float height, uint32_t seed, Color leaves) {
     constexpr int kBoughs = 4;
     Random random(seed);
     const Color bark = mix(kBark, kStone, 0.25f);

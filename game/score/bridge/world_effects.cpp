@@ -60,7 +60,7 @@ constexpr EffectFile kSpecialFiles[kSpecialEffectCount] = {
     {"mn_splash_L.fdr"},
     {"ny_splash_out.fdr"},
     {"mn_spiderrising.fdr"},
-    {"ny_move_jungle01l.fdr"},
+    {"ny_move_forest01l.fdr"},
     {"ny_move_Cliff01l.fdr"},
     {"mn_bossspider_sand01.fdr"},
     {"mn_bossspider_sand02.fdr"},

@@ -1,4 +1,4 @@
-// The forest road: from the landing, through the spiders' jungle and the horseflies' glades, beside
+// The forest road: from the landing, through the spiders' woods and the horseflies' glades, beside
 // the crew's jeep, to the gorge where the great spider waits.
 
 #include "game/direction/entries.h"
@@ -232,7 +232,7 @@ void describeStage1(StageBuilder& stage) {
         s.wait(kRapidSeconds).waitForCutScenes().speed(kCruise);
         script(16).rebase().speed(kCruise, 60);
     }
-    // The last of the jungle, thick with both.
+    // The last of the forest, thick with both.
     {
         Script s = script(17);
         s.progress(75).at(10);
