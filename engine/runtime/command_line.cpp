@@ -46,7 +46,7 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
                 result.error = "--region needs 1, 2 or 3";
             }
         } else if (option == "-t") {
-            result.error = "there is no operator test mode (-t); --help lists the settings";
+            result.error = "the operator's test mode (-t) is not part of this game";
         } else {
             result.error = "unknown option '" + std::string(option) + "'; --help lists the options";
         }

@@ -37,12 +37,10 @@ TEST(CommandLine, ReadsTheSettings) {
     EXPECT_EQ(given.region, 1);
     EXPECT_TRUE(given.windowed);
 
-    for (const auto& bad : std::vector<std::vector<const char*>>{{"-t"},
-                                                                 {"--fast"},
-                                                                 {"--region"},
-                                                                 {"--region", "4"},
-                                                                 {"--region", "12"},
-                                                                 {"--state"}}) {
+    // The answer says what is so, and sends nobody to look for settings that are not there.
+    EXPECT_EQ(parse({"-t"}).error, "the operator's test mode (-t) is not part of this game");
+    for (const auto& bad : std::vector<std::vector<const char*>>{
+             {"--fast"}, {"--region"}, {"--region", "4"}, {"--region", "12"}, {"--state"}}) {
         EXPECT_NE(parse(bad).error, "") << bad.front();
     }
 }
