@@ -54,7 +54,8 @@ Mesh ocean() {
 _sSerial::_sShapeHeader* addFarModel(SceneBuilder& scene, int32_t stage) {
     switch (stage) {
     case kStage3:
-        return addModel(scene, "st3_parts04_far", {mountains(mix(kForestGreen, kNavy, 0.4f), kForestGreen)});
+        return addModel(scene, "st3_parts04_far",
+                        {mountains(mix(kForestGreen, kNavy, 0.4f), kForestGreen)});
     case kStage5:
         return addModel(scene, "river01", {{river(), waterLook()}});
     case kStage6:

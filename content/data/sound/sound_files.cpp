@@ -74,7 +74,7 @@ struct SceneRun {
 
 const SceneRun kSceneRuns[] = {
     {0, 2, kForestAir}, {11, 27, kForestAir}, {28, 43, kStream}, {44, 61, kCave},
-    {62, 66, kWind}, {67, 82, kForestAir}, {83, 94, kRotor},
+    {62, 66, kWind},    {67, 82, kForestAir}, {83, 94, kRotor},
 };
 
 kit::SoundBytes render(const kit::Patch& patch, float loopSeconds, float peak,

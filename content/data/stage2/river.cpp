@@ -31,14 +31,25 @@ constexpr int32_t kWaterType = colli::kWater | colli::kWaterSurface;
 
 /// From the middle of the river out to the top of a bank.
 const std::vector<Contour> kFarBank = {
-    {30, -13, kSand},      {44, -1, kClay},     {52, 1.5f, kOlive, 0.5f}, {80, 4, kGrass, 1.5f},
-    {115, 12, kForestGreen, 3}, {145, 26, kMoss, 7}, {170, 46, kForestGreen, 10},
+    {30, -13, kSand},
+    {44, -1, kClay},
+    {52, 1.5f, kOlive, 0.5f},
+    {80, 4, kGrass, 1.5f},
+    {115, 12, kForestGreen, 3},
+    {145, 26, kMoss, 7},
+    {170, 46, kForestGreen, 10},
 };
 /// The same, with the bank path at `river::kBankPath`.
 const std::vector<Contour> kPathBank = {
-    {30, -13, kSand},      {44, -1, kClay},          {52, 0, kSoil},
-    {88, 0, kSoil},        {96, 1.2f, kOlive, 0.5f}, {125, 5, kGrass, 1.5f},
-    {160, 14, kForestGreen, 3}, {190, 30, kMoss, 7},      {212, 48, kForestGreen, 10},
+    {30, -13, kSand},
+    {44, -1, kClay},
+    {52, 0, kSoil},
+    {88, 0, kSoil},
+    {96, 1.2f, kOlive, 0.5f},
+    {125, 5, kGrass, 1.5f},
+    {160, 14, kForestGreen, 3},
+    {190, 30, kMoss, 7},
+    {212, 48, kForestGreen, 10},
 };
 
 std::vector<Contour> riverbed(bool pathOnTheLeft) {

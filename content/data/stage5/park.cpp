@@ -146,12 +146,12 @@ public:
                  along += random_.between(55, 80) / density) {
                 const float left = side * random_.between(nearest, nearest + 30);
                 if (dry(left)) {
-                    near += (random_.chance(0.6f)
-                                 ? giantTree(random_.between(100, 150), random_.next(),
-                                              random_.pick({kForestGreen, kLeaf}))
-                                 : tree(random_.between(70, 100), random_.next(),
-                                        random_.pick({kLeaf, kOlive})))
-                                .placed(spot({along, left}), random_.between(0, 360));
+                    near +=
+                        (random_.chance(0.6f) ? giantTree(random_.between(100, 150), random_.next(),
+                                                          random_.pick({kForestGreen, kLeaf}))
+                                              : tree(random_.between(70, 100), random_.next(),
+                                                     random_.pick({kLeaf, kOlive})))
+                            .placed(spot({along, left}), random_.between(0, 360));
                 }
                 if (random_.chance(0.65f)) {
                     continue;

@@ -44,7 +44,7 @@ Mesh nearTree(Random& random, float giantLow, float giantHigh) {
     case 0:
     case 1:
         return giantTree(random.between(giantLow, giantHigh), seed,
-                          random.pick({kForestGreen, kLeaf, kOlive}));
+                         random.pick({kForestGreen, kLeaf, kOlive}));
     case 2:
         return palm(random.between(60, 90), seed);
     case 3:
