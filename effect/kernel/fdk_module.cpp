@@ -19,7 +19,8 @@ _fdkMomBase::_fdkMomBase(_fdkTrunkStatus* trunk, _fdkBranchStatus* branch, _fdkL
       record_(data_->cursor().module), trunk_(trunk), branch_(branch), leaf_(leaf) {}
 
 void _fdkMomBase::initializeState(float time) {
-    calling_ = 0;
+    // Senders and drawers are marked once, most when they are made, so a restart keeps both.
+    calling_ &= kSendsParam | kDraws;
     clearFlag(kFailed | kRunning);
     localTime_ = (record_->flags & _fddMomData::kFixedStep) ? time - trunk_->fixedStep : 0;
 }

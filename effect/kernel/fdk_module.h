@@ -58,8 +58,8 @@ public:
     _fdkMomBase(_fdkTrunkStatus* trunk, _fdkBranchStatus* branch, _fdkLeafStatus* leaf);
     ~_fdkMomBase() override { setFlag(kEnded); }
 
-    /// Back to before the window. This also forgets the request for draw calls, `SetSendParam`,
-    /// and the flags `kFailed` and `kRunning`. An unusable module stays so.
+    /// Back to before the window. This also forgets the flags `kFailed` and `kRunning`. The request
+    /// for draw calls, `SetSendParam` and unusability stay.
     virtual void initializeState(float time);
 
     virtual void ExecCalling1st(WdMatrix* /*matrix*/, float /*step*/) {}

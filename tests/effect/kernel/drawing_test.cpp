@@ -197,6 +197,17 @@ TEST_F(Drawing, DrawCallsFollowTheExecAndStopWithDistance) {
     EXPECT_EQ(logOf(2), "");
 }
 
+TEST_F(Drawing, AModuleSetToAFrameOpensItsWindowAgainAndGoesOnDrawing) {
+    branch.addLeaf().addModule(test::Recorder::kId);
+    LoadedEffect running(effect);
+    running.run(2);
+    EXPECT_EQ(std::exchange(test::Recorder::log, ""), "1NXinxNXnx");
+    running.trunk.setFrame(1);
+    running.run(2);
+    // The jump runs the frame and a paused one, undrawn; the next frames draw from a new first.
+    EXPECT_EQ(std::exchange(test::Recorder::log, ""), "1NXNXNXinxNXnx");
+}
+
 TEST_F(Drawing, CountsDependOnTheDistanceToTheCamera) {
     kit::EffectLeaf& leaf = branch.addLeaf().count(10);
     leaf.farCount.min = 2;
