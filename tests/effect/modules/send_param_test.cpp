@@ -3,6 +3,7 @@
 
 #include "engine/math/random.h"
 #include "tests/effect/kernel/test_modules.h"
+#include "tests/effect/modules/goal_keys.h"
 #include "tests/effect/modules/module_stage.h"
 
 #include <map>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace test;
 
 using Heard = std::optional<float>;
 constexpr Heard kNothing = std::nullopt;
@@ -22,17 +25,12 @@ constexpr uint32_t kAddGoal = 709;
 constexpr uint32_t kSpline = 710;
 constexpr uint32_t kEqualSpace = 712;
 
-constexpr int32_t kMyCounter = 0;
-constexpr int32_t kBranchCounter = 1;
 constexpr int32_t kByModuleTime = 0;
 constexpr int32_t kByBranchTime = 1;
 constexpr int32_t kEveryFrame = 3;
 constexpr int32_t kNoClamp = 0;
 constexpr int32_t kClamp = 1;
 constexpr int32_t kWrap = 2;
-constexpr int32_t kLinear = 0;
-constexpr int32_t kHolds = 0;
-constexpr int32_t kGoesOn = 1;
 
 /// Writes down, each frame, what its parameter 0 was sent in that frame, by its leaf's number.
 struct Listener : test::ModuleOf<Listener, 9100> {
@@ -54,11 +52,6 @@ struct Listener : test::ModuleOf<Listener, 9100> {
 /// A sender's record: the target list, parameter 0 alone, and then `rest`.
 kit::Params sending(const kit::Params& rest) {
     return kit::Params{kit::Params::keys({0u})}.append(rest);
-}
-
-/// A value key: target, interpolation, duration, power, ease, continue flag, jump index.
-kit::Params valueKey(float target, int32_t interpolation, float duration, int32_t exit) {
-    return {target, interpolation, duration, 1.0f, 0, exit, -1};
 }
 
 /// A spline key: duration, value, tension, continuity, bias, ease in and out.
@@ -238,11 +231,10 @@ TEST_F(SendParam, RandomKindThreeDrawsAgainEachFrameAndRandomAccelTwiceInItsFirs
 TEST_F(SendParam, AddGoalSumsARateThatGoesFromKeyToKeyOnTheStepsClock) {
     // From rate 0 toward 2 in 4 frames of key time, then holding 2. Key time moves by the step:
     // at a step of 2 the rate is 0, 1 and then 2, each summed times 2.
-    const kit::Params toTwo{kit::Params::keys({valueKey(2, kLinear, 4, kHolds)}), kMyCounter};
-    const kit::Params unknownEasing{kit::Params::keys({valueKey(2, 7, 4, kHolds)}), kMyCounter};
-    const kit::Params twoKeys{
-        kit::Params::keys({valueKey(2, kLinear, 1, kGoesOn), valueKey(4, kLinear, 1, kGoesOn)}),
-        kMyCounter};
+    const kit::Params toTwo{kit::Params::keys({goalKey(2, 4)}), kMyCounter};
+    const kit::Params unknownEasing{kit::Params::keys({goalKey(2, 4, kHolds, 7)}), kMyCounter};
+    const kit::Params twoKeys{kit::Params::keys({goalKey(2, 1, kGoesOn), goalKey(4, 1, kGoesOn)}),
+                              kMyCounter};
     runCases({
         {"at a step of 1", kAddGoal, toTwo, {1, 1, 1, 1, 1, 1, 1}, {0, 0.5f, 1.5f, 3, 5, 7, 9}},
         {"at a step of 2", kAddGoal, toTwo, {2, 2, 2, 2}, {0, 2, 6, 10}},
