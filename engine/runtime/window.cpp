@@ -4,6 +4,7 @@
 #include "engine/runtime/system.h"
 #include "engine/runtime/video_mode.h"
 #include "engine/runtime/window_events.h"
+#include "engine/runtime/window_picture.h"
 
 #include <chrono>
 #include <optional>
@@ -22,6 +23,9 @@ namespace {
 constexpr int kColorBits = 8;
 constexpr int kDepthBits = 24;
 constexpr int kStencilBits = 8;
+
+/// A window can be made this much smaller than the picture, and no smaller.
+constexpr uint32_t kSmallestWindowDivisor = 4;
 
 constexpr int kGrabAttempts = 50;
 constexpr std::chrono::milliseconds kGrabRetryDelay(20);
@@ -45,23 +49,24 @@ Cursor createCursor(bool fullScreen) {
 }
 
 // The colour map and the cursor live until the display is closed.
-Window createWindow(const XVisualInfo& visual, bool fullScreen) {
+Window createWindow(const XVisualInfo& visual, bool fullScreen, uint32_t width, uint32_t height) {
     const Window root = RootWindow(g_pDisplay, visual.screen);
     XSetWindowAttributes attributes{};
     attributes.colormap = XCreateColormap(g_pDisplay, root, visual.visual, AllocNone);
+    attributes.background_pixel = BlackPixel(g_pDisplay, visual.screen);
     attributes.override_redirect = fullScreen ? True : False;
     attributes.cursor = createCursor(fullScreen);
-    return XCreateWindow(g_pDisplay, root, 0, 0, _sSystem::ulWindowSizeX, _sSystem::ulWindowSizeY,
-                         0, visual.depth, InputOutput, visual.visual,
-                         CWBackPixel | CWBorderPixel | CWColormap | CWOverrideRedirect | CWCursor,
-                         &attributes);
+    return XCreateWindow(
+        g_pDisplay, root, 0, 0, width, height, 0, visual.depth, InputOutput, visual.visual,
+        CWBackPixel | CWBorderPixel | CWColormap | CWOverrideRedirect | CWCursor, &attributes);
 }
 
+// The window may be resized and maximised; the picture is scaled onto it.
 void describeToWindowManager() {
     XSizeHints size{};
-    size.flags = PMinSize | PMaxSize;
-    size.min_width = size.max_width = static_cast<int>(_sSystem::ulWindowSizeX);
-    size.min_height = size.max_height = static_cast<int>(_sSystem::ulWindowSizeY);
+    size.flags = PMinSize;
+    size.min_width = static_cast<int>(_sSystem::ulWindowSizeX / kSmallestWindowDivisor);
+    size.min_height = static_cast<int>(_sSystem::ulWindowSizeY / kSmallestWindowDivisor);
     XWMHints input{};
     input.flags = InputHint;
     input.input = True;
@@ -124,15 +129,21 @@ bool sWinProc_MakeWindow() {
     if (visual == nullptr) {
         return false;
     }
-    const bool fullScreen =
-        _sSystem::hasFlag(_sSystem::kFlagFullScreen) &&
-        videoMode.enter(g_pDisplay, _sSystem::ulWindowSizeX, _sSystem::ulWindowSizeY);
-    _sSystem::setFlag(_sSystem::kFlagFullScreen, fullScreen);
+    // Full screen takes the picture's own video mode where the display has one, and otherwise
+    // covers the display as it is.
+    const bool fullScreen = _sSystem::hasFlag(_sSystem::kFlagFullScreen);
+    uint32_t width = _sSystem::ulWindowSizeX;
+    uint32_t height = _sSystem::ulWindowSizeY;
+    if (fullScreen && !videoMode.enter(g_pDisplay, width, height)) {
+        width = static_cast<uint32_t>(DisplayWidth(g_pDisplay, visual->screen));
+        height = static_cast<uint32_t>(DisplayHeight(g_pDisplay, visual->screen));
+    }
+    windowPicture().setWindowSize(width, height);
 
-    g_hWin = createWindow(*visual, fullScreen);
+    g_hWin = createWindow(*visual, fullScreen, width, height);
     XFree(visual);
     describeToWindowManager();
-    events.emplace(g_pDisplay, g_hWin, _sSystem::ulWindowSizeY);
+    events.emplace(g_pDisplay, g_hWin);
     XMapRaised(g_pDisplay, g_hWin);
     if (fullScreen) {
         takeInput();

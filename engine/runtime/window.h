@@ -15,10 +15,10 @@ extern GLXContext g_hGLContext;
 /// display has none; the caller releases it with XFree.
 XVisualInfo* fgChooseVisual();
 
-/// Opens the display and a window of `_sSystem::ulWindowSizeX` by `ulWindowSizeY`. Where full
-/// screen is asked for and the display has no such mode, it clears `_sSystem::kFlagFullScreen` and
-/// opens an ordinary window. False without a display or a suitable visual. True at once when the
-/// window is already open.
+/// Opens the display and a window for a picture of `_sSystem::ulWindowSizeX` by `ulWindowSizeY`:
+/// a window of that size that can be resized, or with `_sSystem::kFlagFullScreen` one that covers
+/// the display, in a video mode of the picture's size where the display has one. False without a
+/// display or a suitable visual. True at once when the window is already open.
 bool sWinProc_MakeWindow();
 
 /// Restores the video mode that full screen replaced, if any.

@@ -1,6 +1,7 @@
 #include "engine/runtime/window_events.h"
 
 #include "engine/runtime/system.h"
+#include "engine/runtime/window_picture.h"
 #include "platform/cabinet/cabinet.h"
 #include "platform/cabinet/desktop_event.h"
 
@@ -63,10 +64,9 @@ void sendControl(std::optional<Control> control, bool pressed, int pointer = 0) 
 
 } // namespace
 
-WindowEvents::WindowEvents(Display* display, Window window, uint32_t pictureHeight)
+WindowEvents::WindowEvents(Display* display, Window window)
     : display_(display), window_(window),
-      closeMessage_(XInternAtom(display, "WM_DELETE_WINDOW", False)),
-      pictureHeight_(static_cast<int>(pictureHeight)) {
+      closeMessage_(XInternAtom(display, "WM_DELETE_WINDOW", False)) {
     XSetWMProtocols(display_, window_, &closeMessage_, 1);
     XkbSetDetectableAutoRepeat(display_, True, nullptr);
     XSelectInput(display_, window_,
@@ -136,7 +136,8 @@ void WindowEvents::handle(XEvent& event) {
         platform::cabinet().handle({.kind = Kind::FocusLost});
         break;
     case ConfigureNotify:
-        pictureTop_ = event.xconfigure.height - pictureHeight_;
+        windowPicture().setWindowSize(static_cast<uint32_t>(event.xconfigure.width),
+                                      static_cast<uint32_t>(event.xconfigure.height));
         break;
     case MappingNotify:
         XRefreshKeyboardMapping(&event.xmapping);
@@ -179,8 +180,7 @@ void WindowEvents::handleExtendedPointer(XGenericEventCookie& cookie) {
 }
 
 void WindowEvents::movePointer(int pointer, double x, double y) const {
-    platform::cabinet().handle({.kind = Kind::PointerMoved,
-                                .pointer = pointer,
-                                .x = static_cast<float>(x),
-                                .y = static_cast<float>(y - pictureTop_)});
+    const PicturePoint aim = windowPicture().fit().toPicture(x, y);
+    platform::cabinet().handle(
+        {.kind = Kind::PointerMoved, .pointer = pointer, .x = aim.x, .y = aim.y});
 }

@@ -9,7 +9,7 @@
 class WindowEvents {
 public:
     /// Subscribes to the window's keys, to each of its pointers, and to its close button.
-    WindowEvents(Display* display, Window window, uint32_t pictureHeight);
+    WindowEvents(Display* display, Window window);
 
     /// Handles the events that are waiting, without blocking.
     void drain();
@@ -29,9 +29,4 @@ private:
     int extensionOpcode_ = -1; // Of XInput 2, where the server has it.
     int mainPointer_ = 0;
     std::bitset<kKeyCodeCount> heldKeys_;
-
-    // OpenGL draws from the bottom left, so in a window that a window manager has stretched the
-    // picture begins this far down.
-    int pictureHeight_;
-    int pictureTop_ = 0;
 };

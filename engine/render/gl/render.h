@@ -140,7 +140,7 @@ public:
     static void setRenderTarget(_sSceneFrameBuffer* target, bool, bool reinitialise);
     /// The selected target, or the window's surface.
     static _sSceneFrameBuffer* getCurrentFrameBuffer();
-    /// Binds a frame-buffer object (0 for none) through the cache.
+    /// Binds a frame-buffer object through the cache; 0 is the window's surface.
     static void bindFrameBufferObject(uint32_t name);
     /// Pixels from the bottom-left corner.
     static void setViewport(uint32_t x, uint32_t y, uint32_t width, uint32_t height);

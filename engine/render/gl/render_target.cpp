@@ -5,6 +5,7 @@
 #include "engine/render/scene/scene_manager.h"
 #include "engine/render/scene/viewport.h"
 #include "engine/runtime/system.h"
+#include "engine/runtime/window_picture.h"
 
 namespace {
 
@@ -55,8 +56,10 @@ _sSceneFrameBuffer* _sRender::getCurrentFrameBuffer() {
 }
 
 void _sRender::bindFrameBufferObject(uint32_t name) {
-    if (updateCached(bk_fb, name)) {
-        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, name);
+    // The window's surface is the picture that the last copy of a frame scales onto the window.
+    const uint32_t bound = name != 0 ? name : windowPicture().frameBufferObject();
+    if (updateCached(bk_fb, bound)) {
+        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, bound);
     }
 }
 

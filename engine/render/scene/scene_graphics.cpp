@@ -10,6 +10,7 @@
 #include "engine/runtime/debug.h"
 #include "engine/runtime/system.h"
 #include "engine/runtime/window.h"
+#include "engine/runtime/window_picture.h"
 #include "platform/clock/clock.h"
 
 #include <algorithm>
@@ -95,6 +96,10 @@ void _sScene::initializeGraph(_sSceneInitParam*) {
         return;
     }
     zn::g_glh_helper.init_extensions();
+    if (zn::g_glh_helper.has_framebuffer_object) {
+        windowPicture().create();
+    }
+    _sRender::bindFrameBufferObject(0);
     _sRender::initializeRenderStatus();
     clearWindow();
     clearWindow();
@@ -118,6 +123,11 @@ void _sScene::initializeGraph(_sSceneInitParam*) {
 }
 
 void _sScene::terminateGraph() {
+    const auto* window = _pPrimaryFrameBuffer ? _pPrimaryFrameBuffer->getPBuffer() : nullptr;
+    if (window != nullptr && window->makeCurrent()) {
+        windowPicture().destroy();
+    }
+    windowPicture() = {}; // Whatever was left goes with the context.
     delete _pPrimaryFrameBuffer;
     _pPrimaryFrameBuffer = nullptr;
     _sDebug::putConsole("destroied PrimraryFrameBuffer");
@@ -179,7 +189,7 @@ void _sScene::waitFrame() {
         if (inTime) {
             waitForVerticalBlank();
         }
-        glXSwapBuffers(g_pDisplay, g_hWin);
+        windowPicture().show();
     }
 
     const uint32_t end = _sSystem::getTimeHighPrec();

@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(WindowInput, PointerAndKeysArriveAsJvsValues) {
-    EXPECT_FALSE(_sSystem::hasFlag(_sSystem::kFlagFullScreen)) << "Xvfb cannot switch modes";
+    EXPECT_TRUE(_sSystem::hasFlag(_sSystem::kFlagFullScreen)) << "without a mode switch";
     frameAfter("mousemove 300 200");
     expectAim(0, 300, 200);
     EXPECT_EQ(_sInterface::getMousePosX(), 300);

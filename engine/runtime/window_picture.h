@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/runtime/picture_fit.h"
+
+#include <cstdint>
+
+/// The game's picture on the window. The game draws its frame, `_sSystem::ulWindowSizeX` by
+/// `ulWindowSizeY`, into a frame-buffer object of that size; the last copy of a frame scales it
+/// onto the window, whatever the window's size, with its shape kept and black bars round it.
+/// Nothing above the runtime asks for the window's size: pointers come to the game already mapped
+/// into the picture.
+class WindowPicture {
+public:
+    /// Makes the picture's surface in the window's context, which must be current and have none
+    /// yet, and selects it. False, with the window drawn on directly as before, where OpenGL cannot
+    /// blit between frame-buffer objects.
+    bool create();
+    /// Needs the window's context current.
+    void destroy();
+
+    /// The frame-buffer object that stands for the window while the window's context is current;
+    /// 0 when there is none or another context is current.
+    uint32_t frameBufferObject() const;
+
+    /// What the window manager or the display made of the window, in pixels.
+    void setWindowSize(uint32_t width, uint32_t height) {
+        windowWidth_ = width;
+        windowHeight_ = height;
+    }
+    PictureFit fit() const;
+
+    /// The last copy: clears the window to black, scales the picture onto it with linear
+    /// filtering, and shows it. The bound frame-buffer object and the state that the copy needs
+    /// are as they were afterwards.
+    void show() const;
+
+private:
+    void copyOntoWindow() const;
+
+    uint32_t object_ = 0;
+    uint32_t colorBuffer_ = 0;
+    uint32_t depthBuffer_ = 0;
+    uint32_t windowWidth_ = 0;
+    uint32_t windowHeight_ = 0;
+};
+
+/// The one window's picture.
+WindowPicture& windowPicture();
