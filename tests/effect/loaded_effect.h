@@ -25,6 +25,13 @@ struct LoadedEffect {
         }
     }
 
+    /// Sets the trunk to a frame in place of a frame's exec, and ends the frame as `run` does.
+    void jumpTo(float time) {
+        trunk.setFrame(time);
+        trunk.ServerDraw();
+        trunk.ServerPostExec();
+    }
+
     /// The leaves of a control of a running branch.
     const _fdkLeafList& leaves(int32_t branchId = 0, uint32_t control = 0) const {
         return trunk._getBranch(branchId)->leaves(control);

@@ -262,13 +262,54 @@ TEST_F(SendParam, ASplinesKeysStartWhereTheDurationsBeforeThemEndAndItsValueIsNo
         {{"at steps of 10", kSpline, keys, {10, 10, 10, 10}, {0, 5, 0, 0}, 0, -1, false, 0.01f}});
 }
 
+TEST_F(SendParam, SendersSetToAFrameGoOnFromWhereTheyWere) {
+    // Three or four frames at a step of 1, then the jump to frame 1 (its frame at a step of 1 and
+    // a paused one), then two frames more.
+    struct Case {
+        const char* what;
+        uint32_t id;
+        kit::Params rest;
+        int framesBefore;
+        std::vector<Heard> expected;
+    };
+    const Case cases[] = {
+        // V = 9 and the pending increment 7 are kept: 16; then the increments of the new clock,
+        // 1 (from 0 to 1), 0 (paused), 3 (from 1 to 2).
+        {"random accel on its own clock",
+         kRandomAccel,
+         {2.0f, 2.0f, kByModuleTime, kMyCounter, kNoClamp, 0.0f, 0.0f},
+         4,
+         {0, 1, 4, 9, 16, 17, 17, 20}},
+        // The key goes on with 2 of its 4 frames left, the carried time now the counter, 0.
+        {"add goal",
+         kAddGoal,
+         {kit::Params::keys({goalKey(2, 4)}), kMyCounter},
+         3,
+         {0, 0.5f, 1.5f, 2.5f, 2.5f, 4, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Listener::heard.clear();
+        test::ModuleStage stage;
+        stage.modules.AttachMomentum(Listener::SetUp, Listener::GetId);
+        kit::EffectLeaf& leaf = stage.branch.addLeaf();
+        leaf.addModule(c.id, sending(c.rest));
+        leaf.addModule(Listener::kId);
+        test::LoadedEffect& running = stage.start();
+        running.run(c.framesBefore);
+        running.jumpTo(1);
+        running.run(2);
+        expectHeard(Listener::heard[0], c.expected);
+    }
+}
+
 TEST_F(SendParam, SendersSetToAFrameStillPassOverEachOtherToTheirReceiver) {
     addSender(kNormal, {1.0f});
     addSender(kNormal, {2.0f});
     leaf.addModule(Listener::kId);
     test::LoadedEffect& running = start();
     running.run(2);
-    running.trunk.setFrame(1);
+    running.jumpTo(1);
     running.run(2);
     // Two frames; the jump's frame and its paused frame; two more frames.
     expectHeard(Listener::heard[0], {3, 3, 3, 0, 3, 3});
