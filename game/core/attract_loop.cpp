@@ -3,6 +3,7 @@
 #include "game/core/application.h"
 #include "game/core/backup.h"
 #include "game/core/coin.h"
+#include "game/core/front_screens.h"
 #include "game/core/game_param.h"
 #include "game/core/loop_manager.h"
 #include "game/core/players.h"
@@ -17,6 +18,8 @@
 #include "game/score/rank.h"
 #include "game/sound/sound.h"
 #include "game/stage/load_request.h"
+#include "platform/cabinet/backup_memory.h"
+#include "platform/cabinet/cabinet.h"
 
 namespace {
 
@@ -36,7 +39,33 @@ constexpr Demonstration kDemonstrations[] = {
 constexpr int32_t kPromptFrame = usrAdvLoop::kDemonstrationFrames / 2;
 constexpr int32_t kDemonstratedSequence = 0;
 constexpr float kPromptStopFrames = 40;
-constexpr int32_t kRoundsPerRankingTable = 2;
+
+struct FrontStep {
+    usrAdvLoop::Step step;
+    FrontScreen screen;
+    int32_t frames;
+};
+
+/// In the order in which they come; the title follows the last.
+constexpr FrontStep kFrontSteps[] = {
+    {usrAdvLoop::Step::Warning, FrontScreen::Warning, usrAdvLoop::kWarningFrames},
+    {usrAdvLoop::Step::Logo, FrontScreen::Logo, usrAdvLoop::kLogoFrames},
+    {usrAdvLoop::Step::Rating, FrontScreen::Rating, usrAdvLoop::kRatingFrames},
+    {usrAdvLoop::Step::Notice, FrontScreen::Notice, usrAdvLoop::kNoticeFrames},
+};
+
+const FrontStep* frontStepOf(usrAdvLoop::Step step) {
+    for (const FrontStep& front : kFrontSteps) {
+        if (front.step == step) {
+            return &front;
+        }
+    }
+    return nullptr;
+}
+
+platform::BackupMemory& backup() {
+    return platform::cabinet().backup();
+}
 
 const Demonstration& demonstrationOf(int32_t round) {
     return kDemonstrations[static_cast<size_t>(round) % std::size(kDemonstrations)];
@@ -47,7 +76,8 @@ const Demonstration& demonstrationOf(int32_t round) {
 void usrAdvLoop::init() {
     pAdvLoop = this;
     open();
-    beginTitle();
+    leavePlay();
+    beginFrontScreen(backup().hasMark(kWarningMark) ? Step::Logo : Step::Warning);
 }
 
 void usrAdvLoop::finish() {
@@ -62,6 +92,12 @@ void usrAdvLoop::exec() {
     }
     ++framesInStep_;
     switch (step_) {
+    case Step::Warning:
+    case Step::Logo:
+    case Step::Rating:
+    case Step::Notice:
+        runFrontScreen();
+        break;
     case Step::Title:
         runTitle();
         break;
@@ -81,7 +117,7 @@ void usrAdvLoop::exec() {
         runRanking();
         break;
     }
-    if (g_Progress.phase == GamePhase::Title) {
+    if (isTitleShown()) {
         drawTitleScreen(titleFrames_++);
     }
     g_pCoin->check();
@@ -96,18 +132,61 @@ void usrAdvLoop::enter(Step step) {
     framesInStep_ = 0;
 }
 
-void usrAdvLoop::beginTitle() {
+bool usrAdvLoop::isTitleShown() const {
+    return g_Progress.phase == GamePhase::Title && frontStepOf(step_) == nullptr;
+}
+
+void usrAdvLoop::putUpTitle() {
+    if (!isTitleShown()) {
+        titleFrames_ = 0;
+        test_request_bgm(kBgmTitle);
+    }
+    g_Progress.phase = GamePhase::Title;
+}
+
+void usrAdvLoop::leavePlay() {
     howTo_.finish();
     howToShown_ = false;
     dismissPlayers();
     deleteRank();
     loader_.begin(StageLoader::kNothing);
-    if (g_Progress.phase != GamePhase::Title) {
-        g_Progress.phase = GamePhase::Title;
-        titleFrames_ = 0;
-        lightManager()->setStageDefault(currentStage(), g_Progress.startArea);
-        test_request_bgm(kBgmTitle);
+}
+
+// To the rest of the game they are the title's: a credit ends them, and the stage banks are given
+// back meanwhile. They are silent.
+void usrAdvLoop::beginFrontScreen(Step step) {
+    test_request_bgm("");
+    if (step == Step::Warning) {
+        backup().setMark(kWarningMark);
+    } else if (step == Step::Logo) {
+        cycle_.passLogo();
     }
+    g_Progress.phase = GamePhase::Title;
+    enter(step);
+}
+
+void usrAdvLoop::runFrontScreen() {
+    loader_.step();
+    const FrontStep& front = *frontStepOf(step_);
+    drawFrontScreen(front.screen, framesInStep_, front.frames);
+    if (framesInStep_ < front.frames) {
+        return;
+    }
+    if (&front == std::end(kFrontSteps) - 1) {
+        beginTitle();
+    } else {
+        beginFrontScreen((&front + 1)->step);
+    }
+}
+
+void usrAdvLoop::beginTitle() {
+    if (frontStepOf(step_) == nullptr) {
+        leavePlay();
+    }
+    if (!isTitleShown()) {
+        lightManager()->setStageDefault(currentStage(), g_Progress.startArea);
+    }
+    putUpTitle();
     enter(Step::Title);
 }
 
@@ -124,10 +203,7 @@ void usrAdvLoop::beginLoading() {
         beginLoadingHowTo();
         return;
     }
-    if (g_Progress.phase != GamePhase::Title) {
-        g_Progress.phase = GamePhase::Title;
-        titleFrames_ = 0;
-    }
+    putUpTitle();
     const Demonstration& demonstration = demonstrationOf(round_);
     g_Progress.stage = demonstration.stage;
     g_Progress.startArea = demonstration.startArea;
@@ -220,19 +296,21 @@ void usrAdvLoop::beginRanking() {
     dismissPlayers();
     loader_.begin(StageLoader::kNothing);
     createRank();
-    if ((round_ - 1) / kRoundsPerRankingTable % 2 == 1) {
+    if (cycle_.showsTwoPlayerRanking()) {
         g_pRank->setRanking2PMode();
     } else {
         g_pRank->setRanking1PMode();
     }
     g_pShader->setFrameClear(true);
+    test_request_bgm(kBgmRanking);
     g_Progress.phase = GamePhase::Ranking;
     enter(Step::Ranking);
 }
 
 void usrAdvLoop::runRanking() {
     if (g_pRank->ended) {
-        beginTitle();
+        leavePlay();
+        beginFrontScreen(Step::Logo);
     } else if (loader_.step()) {
         g_pRank->exec();
     }

@@ -37,11 +37,19 @@ void drawQuad(const Vertex (&corners)[4], _sSerial::_sTexture* texture, _sColor8
 } // namespace
 
 void drawPicture(const char* name, _sVector2d centre, Layer layer, float scale, _sColor8 tint) {
+    if (const _sSerial::_sTexture* texture = findPicture(name)) {
+        drawPictureSized(name, centre, _sVector2d(texture->width, texture->height) * scale, layer,
+                         tint);
+    }
+}
+
+void drawPictureSized(const char* name, _sVector2d centre, _sVector2d size, Layer layer,
+                      _sColor8 tint) {
     _sSerial::_sTexture* texture = findPicture(name);
     if (texture == nullptr) {
         return;
     }
-    const _sVector2d half = _sVector2d(texture->width, texture->height) * (scale / 2);
+    const _sVector2d half = size / 2;
     const _sVector2d low = centre - half;
     const _sVector2d high = centre + half;
     const _sPolyVertexPT corners[] = {{{low.x, low.y, 0}, {0, 0}},

@@ -21,6 +21,10 @@ enum class Layer : uint16_t { Backdrop, Panel, Picture, Sight };
 void drawPicture(const char* name, _sVector2d centre, Layer layer, float scale = 1,
                  _sColor8 tint = _sColor8::white);
 
+/// The same, stretched to `size` in pixels.
+void drawPictureSized(const char* name, _sVector2d centre, _sVector2d size, Layer layer,
+                      _sColor8 tint = _sColor8::white);
+
 void drawPanel(_sVector2d centre, _sVector2d size, _sColor8 color);
 
 /// A line of text around `centre`; at scale 1 it is 28 pixels high.

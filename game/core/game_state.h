@@ -29,7 +29,7 @@ inline int32_t g_iSelectStageType = 0;
 /// What is on the screen.
 enum class GamePhase {
     None,
-    Title,
+    Title, ///< With the screens that come before it: the warning, the logo, the rating, the notice.
     HowTo, ///< The attract sequence's lessons, on the practice range.
     Demonstration,
     Ranking,

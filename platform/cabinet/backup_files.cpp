@@ -60,6 +60,21 @@ void syncDirectory(const std::string& path) {
     }
 }
 
+/// The first line of a short file, with its line end; nothing when the file cannot be read.
+std::optional<std::string> firstLine(const std::string& path) {
+    const File file(std::fopen(path.c_str(), "rbe"));
+    if (!file) {
+        return std::nullopt;
+    }
+    char line[64] = {};
+    return std::fgets(line, sizeof line, file.get()) != nullptr ? line : "";
+}
+
+/// Changes each time the computer starts; empty where the system does not tell it.
+std::string bootId() {
+    return firstLine("/proc/sys/kernel/random/boot_id").value_or("");
+}
+
 } // namespace
 
 BackupFiles::BackupFiles(std::string directory) : directory_(std::move(directory)) {
@@ -80,6 +95,29 @@ BackupFiles::~BackupFiles() {
 
 std::string BackupFiles::pathOf(BackupBank bank) const {
     return directory_ + (bank == BackupBank::Eeprom ? "/eeprom.bin" : "/sram.bin");
+}
+
+std::string BackupFiles::pathOfMark(const std::string& name) const {
+    return directory_ + "/" + name + ".mark";
+}
+
+bool BackupFiles::hasMark(const std::string& name) const {
+    if (BackupMemory::hasMark(name)) {
+        return true;
+    }
+    return firstLine(pathOfMark(name)) == bootId();
+}
+
+void BackupFiles::setMark(const std::string& name) {
+    BackupMemory::setMark(name);
+    const std::string path = pathOfMark(name);
+    const std::string id = bootId();
+    std::error_code error;
+    std::filesystem::create_directories(directory_, error);
+    const File file(std::fopen(path.c_str(), "wbe"));
+    if (error || !file || std::fputs(id.c_str(), file.get()) < 0 || std::fflush(file.get()) != 0) {
+        std::fprintf(stderr, "hvzgame: cannot write %s\n", path.c_str());
+    }
 }
 
 void BackupFiles::write(BackupBank bank, std::vector<uint8_t> contents) {

@@ -11,6 +11,8 @@
 namespace platform {
 
 /// Backup memory as "eeprom.bin" and "sram.bin" in a directory, which is created when first needed.
+/// A mark is the file "<name>.mark" there, which holds the boot id of the system that set it, so
+/// that it lapses when the computer is started again.
 ///
 /// A thread of its own writes each bank to a temporary file, syncs it and renames it, so a kill or
 /// a power cut at any moment leaves either the old or the new contents. A directory that cannot be
@@ -31,7 +33,13 @@ public:
     /// Waits until every write so far has reached the disk or failed.
     void flush();
 
+    bool hasMark(const std::string& name) const override;
+
+    /// Written at once; a failure is reported on standard error, and the mark lives on in memory.
+    void setMark(const std::string& name) override;
+
     std::string pathOf(BackupBank bank) const;
+    std::string pathOfMark(const std::string& name) const;
 
 private:
     bool hasPendingWrite() const;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -11,8 +13,9 @@ namespace platform {
 enum class BackupBank { Eeprom, Sram };
 inline constexpr size_t kBackupBankCount = 2;
 
-/// The game's share of the EEPROM and the SRAM. This base keeps them for its own lifetime only;
-/// `BackupFiles` keeps them on disk.
+/// The game's share of the EEPROM and the SRAM, and the marks that the board keeps in a scratch
+/// folder until it is switched off. This base keeps them for its own lifetime only; `BackupFiles`
+/// keeps them on disk.
 class BackupMemory {
 public:
     virtual ~BackupMemory() = default;
@@ -30,8 +33,15 @@ public:
     /// Empties a damaged bank, keeping its contents for inspection where the medium allows.
     virtual void setAside(BackupBank bank) { banks_[static_cast<size_t>(bank)].clear(); }
 
+    /// Whether the mark of that name has been set since the machine was switched on.
+    virtual bool hasMark(const std::string& name) const { return marks_.contains(name); }
+
+    /// Sets a mark, which lasts until the machine is switched off. Names are plain words.
+    virtual void setMark(const std::string& name) { marks_.insert(name); }
+
 private:
     std::array<std::vector<uint8_t>, kBackupBankCount> banks_;
+    std::set<std::string> marks_;
 };
 
 } // namespace platform

@@ -1,30 +1,16 @@
+#include "content/data/front/attract_screens.h"
+#include "content/data/front/lettering.h"
 #include "content/data/front/painter.h"
 #include "content/data/front/scenery.h"
 #include "content/generator/recipe.h"
 #include "content/kit/scene_builder.h"
-#include "content/kit/typeface.h"
+#include "game/core/front_screens.h"
 
 namespace front {
 namespace {
 
 constexpr int kCardWidth = 500;
 constexpr int kCardHeight = 380;
-
-/// Heavy, slanted letters with a black rim, from yellow at the top to orange.
-kit::Image headline(std::u16string_view text, int size) {
-    const kit::Typeface face({.face = kit::Typeface::Face::Heavy,
-                              .size = size,
-                              .outline = size / 22.0f + 1,
-                              .slant = 0.2f,
-                              .stretch = 1.1f});
-    const kit::Image white = face.render(text).image;
-    return kit::Image::generate(white.width, white.height, [&](int x, int y) {
-        const _sColor8 fill =
-            mix(_sColor8(0xFFFFF870), _sColor8(0xFFFF6A10), static_cast<float>(y) / white.height);
-        const _sColor8 pixel = white.at(x, y);
-        return mix(_sColor8::black, fill, _sColor8::toLevel(pixel.r)).withAlpha(pixel.a);
-    });
-}
 
 kit::Image card(const kit::Image& picture, std::u16string_view name) {
     Painter painter(picture.width, picture.height);
@@ -72,5 +58,10 @@ HVZ_RECIPE(frontPictures) {
     add("river", card(paintRiver(kCardWidth, kCardHeight), u"THE RIVER"));
     add("cave", card(paintCave(kCardWidth, kCardHeight), u"THE CAVE"));
     add("sight", sight());
+    add(kFrontBackdrop, paintFrontBackdrop());
+    add(pictureOf(FrontScreen::Logo), paintLogo());
+    add(pictureOf(FrontScreen::Warning), paintWarning());
+    add(pictureOf(FrontScreen::Rating), paintRating());
+    add(pictureOf(FrontScreen::Notice), paintNotice());
     out.add(content::Bank::System, "other/front/front_pictures.zfo", scene.bytes());
 }

@@ -41,4 +41,9 @@ Point polar(Point origin, float radians, float distance);
 
 _sColor8 mix(_sColor8 from, _sColor8 to, float t);
 
+/// An opaque colour given as 0xRRGGBB.
+constexpr _sColor8 rgb(uint32_t color) {
+    return _sColor8(0xFF000000 | color);
+}
+
 } // namespace front

@@ -7,10 +7,6 @@ namespace {
 
 using _sMath::PI;
 
-constexpr _sColor8 rgb(uint32_t color) {
-    return _sColor8(0xFF000000 | color);
-}
-
 /// The same irregular value between 0 and 1 for the same number.
 float jitter(float number) {
     const float wave = std::sin(number * 12.9898f) * 437.5453f;

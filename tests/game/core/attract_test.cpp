@@ -1,16 +1,149 @@
-// The attract sequence's demonstrations, on the default data.
+// The attract sequence: its steps and their order, and its demonstrations, on the default data.
 
+#include "game/core/attract_loop.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
 #include "game/direction/action_sequence.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/player/vehicle.h"
+#include "game/score/rank.h"
+#include "game/sound/sound_files.h"
+#include "game/sound/voices.h"
 #include "tests/support/running_game.h"
+#include "tests/support/temporary_directory.h"
 
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+// A failure shows the steps by their numbers.
+static std::ostream& operator<<(std::ostream& out, usrAdvLoop::Step step) {
+    return out << static_cast<int>(step);
+}
+
 namespace {
+
+using Step = usrAdvLoop::Step;
+using testing::ElementsAre;
+
+/// Before the loop's first frame, the title.
+Step stepNow() {
+    return pAdvLoop != nullptr ? pAdvLoop->step() : Step::Title;
+}
+
+bool isMusicPlaying(const char* name) {
+    return test_get_playtime(name) >= 0;
+}
+
+// Every second pass of the logo advances the counter, which counts to four and starts again; an
+// odd count shows the two-player table. The n-th ranking comes just before the logo's pass n + 1.
+TEST(AttractCycle, TheRankingTablesTakeTurnsTwoRoundsEach) {
+    struct Pass {
+        int32_t counter;
+        bool twoPlayerRanking;
+    };
+    constexpr Pass kAfterPass[] = {
+        {0, false}, {1, true}, {1, true},  {2, false}, {2, false},
+        {3, true},  {3, true}, {0, false}, {0, false}, {1, true},
+    };
+    AttractCycle cycle;
+    for (const Pass& expected : kAfterPass) {
+        cycle.passLogo();
+        SCOPED_TRACE(cycle.logoPasses());
+        EXPECT_EQ(cycle.counter(), expected.counter);
+        EXPECT_EQ(cycle.showsTwoPlayerRanking(), expected.twoPlayerRanking);
+    }
+}
+
+// From start-up through two rounds: the warning comes once, then the logo, the rating and the
+// notice before each title; the ranking goes on to the logo, whose second pass turns the next
+// ranking to the two-player table. The front screens are silent, the ranking and the title that
+// comes back after the how-to have their music.
+TEST(Attract, TheStepsComeInTheirOrderAndEachRankingShowsTheTableOfItsCycle) {
+    test::RunningGame game;
+    ASSERT_TRUE(game.started);
+    std::vector<Step> steps;
+    std::vector<bool> twoPlayerTables;
+    bool frontScreensSilent = true;
+    bool rankingHasMusic = true;
+    bool titleAfterHowToHasMusic = true;
+    bool howToSeen = false;
+    int32_t framesInStep = 0;
+    const auto note = [&] {
+        if (pAdvLoop == nullptr) {
+            return;
+        }
+        const Step step = pAdvLoop->step();
+        ++framesInStep;
+        if (steps.empty() || steps.back() != step) {
+            framesInStep = 0;
+            steps.push_back(step);
+            if (step == Step::Ranking) {
+                twoPlayerTables.push_back(pAdvLoop->cycle().showsTwoPlayerRanking());
+            }
+        }
+        howToSeen = howToSeen || step == Step::HowTo;
+        switch (step) {
+        case Step::Warning:
+        case Step::Logo:
+        case Step::Rating:
+        case Step::Notice:
+            frontScreensSilent =
+                frontScreensSilent && !isMusicPlaying(kBgmTitle) && !isMusicPlaying(kBgmRanking);
+            break;
+        case Step::Ranking:
+            // Music comes in with the sound's next update.
+            if (framesInStep > 1) {
+                rankingHasMusic = rankingHasMusic && isMusicPlaying(kBgmRanking);
+            }
+            break;
+        case Step::Loading:
+            if (howToSeen && framesInStep > 1) {
+                titleAfterHowToHasMusic = titleAfterHowToHasMusic && isMusicPlaying(kBgmTitle);
+            }
+            break;
+        default:
+            break;
+        }
+    };
+    const auto secondRankingOver = [&] {
+        note();
+        return twoPlayerTables.size() == 2 && steps.back() == Step::Title;
+    };
+    ASSERT_TRUE(game.runUntil(secondRankingOver, 4 * test::RunningGame::kPatienceFrames));
+    EXPECT_THAT(steps,
+                ElementsAre(Step::Warning, Step::Logo, Step::Rating, Step::Notice, Step::Title,
+                            Step::LoadingHowTo, Step::HowTo, Step::Loading, Step::Demonstration,
+                            Step::Ranking, Step::Logo, Step::Rating, Step::Notice, Step::Title,
+                            Step::Loading, Step::Demonstration, Step::Ranking, Step::Logo,
+                            Step::Rating, Step::Notice, Step::Title));
+    EXPECT_THAT(twoPlayerTables, ElementsAre(false, true));
+    EXPECT_TRUE(frontScreensSilent);
+    EXPECT_TRUE(rankingHasMusic);
+    EXPECT_TRUE(titleAfterHowToHasMusic);
+}
+
+// The warning is shown once until the computer is started again: its mark is a file in the state
+// folder that names the computer's start.
+TEST(Attract, TheWarningLeavesItsMarkInTheStateFolder) {
+    const test::TemporaryDirectory state;
+    const std::string mark = state / (std::string(usrAdvLoop::kWarningMark) + ".mark");
+    const auto firstStep = [&] {
+        test::RunningGame game({.stateDirectory = state.path()});
+        return game.started && game.runFrames(2) ? stepNow() : Step::Title;
+    };
+    EXPECT_EQ(firstStep(), Step::Warning);
+    EXPECT_TRUE(std::filesystem::exists(mark));
+    EXPECT_EQ(firstStep(), Step::Logo);
+
+    std::ofstream(mark) << "a start of the computer long ago\n";
+    EXPECT_EQ(firstStep(), Step::Warning);
+    EXPECT_EQ(firstStep(), Step::Logo);
+}
 
 // A demonstration begins part of the way into its stage, where a game's ride arrives already
 // moving: it sets off as that ride would, and meets the insects that wait there.

@@ -97,14 +97,17 @@ TEST(HowTo, TheFirstRoundTeachesOnThePracticeRangeWithTheGunsInHand) {
     EXPECT_TRUE(g_pStageManager->showsSky());
     // Elsewhere it keeps playing over the continue screen.
     EXPECT_FALSE(damagePausesWithTheGame());
+    // The ranking goes on to the logo, the rating and the notice before the title.
     ASSERT_TRUE(game.runUntil(GamePhase::Title));
+    constexpr int32_t kFrontFrames =
+        usrAdvLoop::kLogoFrames + usrAdvLoop::kRatingFrames + usrAdvLoop::kNoticeFrames;
     bool taught = false;
     ASSERT_TRUE(game.runUntil(
         [&] {
             taught = taught || g_Progress.phase == GamePhase::HowTo;
             return g_Progress.phase == GamePhase::Demonstration;
         },
-        usrAdvLoop::kTitleFrames + 600));
+        kFrontFrames + usrAdvLoop::kTitleFrames + 600));
     EXPECT_FALSE(taught);
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/kit/image.h"
+
+/// The still screens of the attract sequence that come before the title.
+namespace front {
+
+/// Dim light in the middle, darker to the edges; small, for stretching over the screen.
+kit::Image paintFrontBackdrop();
+
+/// The game's own emblem and name.
+kit::Image paintLogo();
+kit::Image paintWarning();
+kit::Image paintRating();
+kit::Image paintNotice();
+
+} // namespace front

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+/// The still screens of the attract sequence that come before the title.
+enum class FrontScreen { Warning, Logo, Rating, Notice };
+
+/// The front picture behind all of them: a small one of dim light in the middle, stretched over the
+/// whole screen.
+inline constexpr char kFrontBackdrop[] = "front_backdrop";
+
+/// The name of the screen's picture among the front pictures.
+const char* pictureOf(FrontScreen screen);
+
+/// Draws the screen as it looks `frame` frames into the `length` for which it stays: it comes up
+/// out of black and goes back into it.
+void drawFrontScreen(FrontScreen screen, int32_t frame, int32_t length);
