@@ -29,9 +29,10 @@ const kit::Typeface& smallFace() {
 
 /// Corners of a hexagon with a point at the top.
 std::vector<Point> hexagon(Point centre, float radius) {
-    std::vector<Point> corners;
-    for (int i = 0; i < 6; ++i) {
-        corners.push_back(polar(centre, -PI / 2 + PI / 3 * i, radius));
+    constexpr int kCorners = 6;
+    std::vector<Point> corners(kCorners);
+    for (int i = 0; i < kCorners; ++i) {
+        corners[i] = polar(centre, -PI / 2 + PI * 2 / kCorners * i, radius);
     }
     return corners;
 }
