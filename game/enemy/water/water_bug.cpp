@@ -609,7 +609,9 @@ void TEnemyLethocerus::ebProcessSequenceFunc() {
             step_ = 2;
         }
         break;
-    case kAttack02C:
+    case kAttack02C: {
+        // The clip is played once and held, so its frame stops at the last one.
+        const float lastFrame = so.getFrameCount() - 1;
         if (starts(kAttack02C))
             so.setFrameSpeed(0.75f);
         if (crosses(kAttack02C, 6)) {
@@ -617,12 +619,13 @@ void TEnemyLethocerus::ebProcessSequenceFunc() {
             step_ = 2;
             modules.checker.m_iColliMask &= ~colli::kWater;
             endTimerOn_ = true;
-            endTimerLimit_ = so.getFrameCount() + 10;
+            endTimerLimit_ = lastFrame + 10;
             set_effect_water(true);
-        } else if (step_ == 2 && currentFrame_ >= so.getFrameCount()) {
+        } else if (step_ == 2 && currentFrame_ >= lastFrame) {
             retreat();
         }
         break;
+    }
     case kAttack01D:
     case kAttack03C:
     case kAttack09C:

@@ -95,6 +95,54 @@ TEST_F(PondStage, FourSuccessesOfTheGroupMakeTheLeapTwiceAsLong) {
     EXPECT_EQ(frames[2], frames[1]);
 }
 
+// The landing clip holds its last frame: the bug retreats when it gets there, gives up the attack
+// and takes half damage again, and surfaces elsewhere ten frames after the clip's length.
+TEST_F(PondStage, ALeapEndsInARetreatWhenTheLandingReachesItsLastFrame) {
+    Bug* bug = makeBug({60, 0, -110});
+    ASSERT_TRUE(stage.runUntil([&] { return bug->isRunning(); }, 70));
+    bug->reinit(Bug::kLeapType, 0);
+    ASSERT_TRUE(stage.runUntil([&] { return bug->getAIMode() == Bug::kLeap; }, 600));
+    int32_t frame = 0;
+    int32_t struckAt = -1;
+    std::vector<int32_t> modes{Bug::kLeap};
+    const HVZEnemySOModule& so = bug->getModules().so;
+    float lastFrame = -1;
+    float retreatFrame = -1;
+    int32_t retreatedAt = -1;
+    ASSERT_TRUE(stage.runUntil(
+        [&] {
+            ++frame;
+            if (struckAt < 0 && !blows.empty())
+                struckAt = frame;
+            const int32_t mode = bug->getAIMode();
+            if (mode != modes.back()) {
+                modes.push_back(mode);
+                if (mode == Bug::kRetreat) {
+                    lastFrame = so.getFrameCount() - 1;
+                    retreatFrame = so.getCurrentFrame();
+                    retreatedAt = frame;
+                    EXPECT_EQ(so.getCurrentSequence(), Bug::kAttack02C);
+                    if (bug->getNextActionType() != Bug::kCloseType) {
+                        EXPECT_EQ(HVZEnemyAttackModule::getInAttackNum(), 0);
+                    }
+                    const float life = bug->getLife();
+                    gEnemyManager_damageEnemy(6, nullptr, 0);
+                    stage.runFrames(1);
+                    ++frame;
+                    EXPECT_FLOAT_EQ(bug->getLife(), life - 3) << "half damage in the retreat";
+                }
+            }
+            return mode == Bug::kLurk || mode == Bug::kCloseLunge;
+        },
+        600));
+    EXPECT_THAT(modes, testing::ElementsAre(Bug::kLeap, Bug::kRetreat, testing::_));
+    ASSERT_GE(struckAt, 0);
+    EXPECT_EQ(retreatFrame, lastFrame);
+    EXPECT_LT(retreatedAt, frame);
+    // The timer counts from the strike's frame, 1 on it, and lets go at the last frame plus ten.
+    EXPECT_EQ(float(frame - struckAt + 1), lastFrame + 10);
+}
+
 TEST_F(PondStage, ABugHitWhileLurkingAsAnotherAttacksRetreatsUnhurtAndComesBack) {
     Bug* attacker = makeBug({60, 0, -110});
     Bug* lurker = makeBug({120, 0, -160});
