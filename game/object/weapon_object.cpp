@@ -84,7 +84,7 @@ void TObjArms::startMuzzleEffect() {
                                           at.axisZ() * kMuzzleReach, hvzFandrell::MOVE_POS_DIR, 0);
     // The bridge may give the slot up when slots run short.
     if (SEffectSlot* started = g_pFandrell->slotAt(slot))
-        started->keep = false;
+        started->persistent = 0;
 }
 
 void TObjArms::draw() {

@@ -42,6 +42,16 @@ TEST_F(StageObjects, ADroppedGunRollsAndEndsASecondAfterItsHolder) {
         stage.runFrames(1);
     }
     EXPECT_TRUE(test::near(gun->body.position(), hand.translation()));
+    // Four flashes in 30 frames at most, one every 7 to 9; none keeps its slot from the bridge.
+    ASSERT_NE(g_pFandrell->machineGunDataNo, -1);
+    int flashes = 0;
+    for (const SEffectSlot& slot : g_pFandrell->slots) {
+        if (slot.holdsEffect() && slot.dataNo == g_pFandrell->machineGunDataNo) {
+            ++flashes;
+            EXPECT_TRUE(slot.isShortLived());
+        }
+    }
+    EXPECT_THAT(flashes, testing::AllOf(testing::Ge(1), testing::Le(4)));
     EXPECT_GT(TObjSound::s_iCount, 20); // a shot cue every frame, each for a second
     EXPECT_GT(hvzSound_getHeldCount(), held);
 
