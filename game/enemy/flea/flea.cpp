@@ -24,7 +24,8 @@ constexpr float kNearCamera = 15;
 constexpr float kLowestJump = 6;
 constexpr float kJumpByDistance = 4;
 constexpr float kJumpSpread = 10;
-// The ground under a jump's end is looked for from below it.
+// The ground under a jump's end is looked for from above it down, since a floor answers only a
+// segment that comes at its upper side.
 constexpr float kGroundBelow = 100;
 constexpr float kGroundAbove = 20;
 constexpr float kHopGround = 1000;
@@ -189,8 +190,8 @@ void TEnemyFlea::startJump(int32_t remaining) {
                   kJumpSpread * _sRandom::getRandMT_F32();
     jumpStart_ = position_;
     jumpEnd_ = position_ + (endPosition_ - position_) / float(remaining);
-    const _sVector3d below = jumpEnd_ - _sVector3d::unitPY * kGroundBelow;
-    if (modules.checker.getCollisionL(jumpEnd_ + _sVector3d::unitPY * kGroundAbove, below))
+    const _sVector3d above = jumpEnd_ + _sVector3d::unitPY * kGroundAbove;
+    if (modules.checker.getCollisionL(jumpEnd_ - _sVector3d::unitPY * kGroundBelow, above))
         jumpEnd_ = nlGetColliPos();
     yaw_ = headingTo(jumpEnd_);
     hvzAudio_request3d_add_base(kCueJump, 0, position_);
@@ -288,9 +289,9 @@ void TEnemyFlea::deathHop() {
     _sVector3d p = strikeStart_ + (strikeEnd_ - strikeStart_) * t;
     p.y += std::sin(t * _sMath::PI) * jumpHeight_;
     const _sVector3d below = p - _sVector3d::unitPY * kHopGround;
-    // Only a flea that has sunk into the ground is lifted out of it.
-    if (!modules.checker.getCollisionL(p, below) &&
-        modules.checker.getCollisionL(p + _sVector3d::unitPY * kHopGround, below))
+    // Only a flea that has sunk into the ground, with none under it, is lifted out of it.
+    if (!modules.checker.getCollisionL(below, p) &&
+        modules.checker.getCollisionL(below, p + _sVector3d::unitPY * kHopGround))
         p = nlGetColliPos();
     previousPosition_ = position_;
     position_ = p;

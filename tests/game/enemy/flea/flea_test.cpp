@@ -1,3 +1,5 @@
+#include "content/kit/modelling.h"
+#include "game/collision/collision_type.h"
 #include "game/enemy/flea/flea.h"
 #include "game/enemy/flea/flea_group.h"
 #include "game/enemy/flea/flea_manager.h"
@@ -38,6 +40,52 @@ protected:
     static int32_t fleaCount() { return gEnemyManager_getEnemyNumAll(kEnemyFlea); }
 };
 
+/// A hillside ahead of the ride that rises to the right, a quarter of a unit for each unit:
+/// y = 30 + x / 4, over the level soil of the course.
+class FleasOnAHill : public test::EnemyStage {
+protected:
+    static constexpr float kRise = 0.25f;
+    static constexpr float kHeightAtMiddle = 30;
+
+    void SetUp() override {
+        stage.addArea("hill").set.land(
+            kit::surface(4, 4,
+                         [](float u, float v) {
+                             const float x = (u - 0.5f) * 200;
+                             return kit::Vec3(x, kHeightAtMiddle + x * kRise, -50 - v * 200);
+                         }),
+            colli::kLand | colli::kSoil);
+        EnemyStage::SetUp();
+    }
+
+    static float groundAt(float x) { return kHeightAtMiddle + x * kRise; }
+
+    static TEnemyFlea* makeFlea(const _sVector3d& at) {
+        return static_cast<TEnemyFlea*>(new_EnemyFlea(_sMatrix34::fromTranslation(at), nullptr));
+    }
+};
+
+// A leg's end keeps the height of its start, as the group gives it; the jump puts it on the
+// ground, whether that lies above it or below.
+TEST_F(FleasOnAHill, AJumpEndsOnTheGroundUphillAndDownhill) {
+    const struct {
+        float toX;
+        float groundThere; // 30 + x / 4
+    } cases[] = {{40, 40}, {-40, 20}, {12, 33}};
+    for (const auto& c : cases) {
+        TEnemyFlea* flea = makeFlea({0, groundAt(0), -150});
+        flea->setEndPos({c.toX, groundAt(0), -150});
+        flea->setMoveFrame(20);
+        flea->setJumpNum(1);
+        flea->startMove();
+        ASSERT_TRUE(stage.runUntil([&] { return flea->getMode() == TEnemyFlea::kHolding; }, 60));
+        EXPECT_NEAR(flea->getPos().x, c.toX, 1e-4f);
+        EXPECT_NEAR(flea->getPos().y, c.groundThere, 1e-3f) << c.toX;
+        flea->deleteEnemy();
+        stage.runFrames(1);
+    }
+}
+
 TEST_F(Fleas, ASwarmLeftAloneIsMadeWithinTenFramesStrikesOnceEachAndLeavesNothing) {
     const int32_t tasks = _sIdManager::getCount();
     const int32_t damage = g_pEnemyManager->getDamageRequestNum();
@@ -66,6 +114,30 @@ TEST_F(Fleas, ASwarmLeftAloneIsMadeWithinTenFramesStrikesOnceEachAndLeavesNothin
     EXPECT_EQ(HVZEnemyAttackModule::getInAttackNum(), 0);
     stage.runFrames(1);
     EXPECT_EQ(_sIdManager::getCount(), tasks);
+}
+
+// A flea that has sunk into the ground hops out of it: no frame of its hop is under the soil.
+TEST_F(Fleas, ADeathHopNeverRunsUnderTheGround) {
+    constexpr float kSunk = -10;
+    auto* flea = static_cast<TEnemyFlea*>(
+        new_EnemyFlea(_sMatrix34::fromTranslation({0, kSunk, -150}), nullptr));
+    flea->startDeath();
+    int frames = 0;
+    float highest = kSunk;
+    ASSERT_TRUE(stage.runUntil(
+        [&] {
+            if (flea->getMode() == TEnemyFlea::kDeathHop) {
+                ++frames;
+                EXPECT_GE(flea->getPos().y, -1e-3f) << frames;
+                highest = std::max(highest, flea->getPos().y);
+            }
+            return flea->getMode() == TEnemyFlea::kEnded;
+        },
+        80));
+    EXPECT_GE(frames, 29) << "30 to 49 frames";
+    // Above the soil the arc is the one from where the flea sank: 0.8 of a hop 20 to 30 long.
+    EXPECT_THAT(highest, testing::AllOf(testing::Ge(kSunk + 16 - 0.01f), testing::Lt(kSunk + 24)));
+    flea->deleteEnemy();
 }
 
 TEST_F(Fleas, OnlyTheLastOfAGroupShotOneAFrameSoundsForAll) {
