@@ -1,6 +1,9 @@
 #include "game/enemy/aimode/ai_mode_enemy.h"
 
+#include "game/enemy/enemy_manager.h"
 #include "game/player/camera/camera.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -8,6 +11,14 @@ namespace {
 constexpr float kTiltPerUnit = 0.02f;
 
 } // namespace
+
+bool isAloneOfItsKind(const HVZEnemyBase& enemy) {
+    const std::vector<HVZEnemyBase*>& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::none_of(enemies.begin(), enemies.end(), [&](const HVZEnemyBase* other) {
+        return other != &enemy && other->matches(enemy.getKind(), kAnyEnemyGroup) &&
+               other->isAlive();
+    });
+}
 
 _sMatrix34 toCameraSpace(const _sMatrix34& world) {
     // A flattened camera counts as unturned.

@@ -20,6 +20,9 @@ struct CameraAttach {
 /// velocity. Nothing happens while the camera has no depth range.
 void goScreenCenter(HvzObjModulePhysicsCore& body, float rate);
 
+/// Whether no enemy of the kind of `enemy` is alive but `enemy` itself.
+bool isAloneOfItsKind(const HVZEnemyBase& enemy);
+
 /// A world matrix in the camera's axes.
 _sMatrix34 toCameraSpace(const _sMatrix34& world);
 /// The camera-space point in the world.
@@ -96,6 +99,13 @@ public:
     static void resetAttackSlots() {
         s_iAttackNum = 0;
         s_fAttackWaitTimer = 0;
+    }
+
+    /// For a new member: slots left over from an earlier wave do not block a new one. The new
+    /// member is already among the living, so only the others of its kind count.
+    void resetAttackSlotsIfAlone() const {
+        if (isAloneOfItsKind(*this))
+            resetAttackSlots();
     }
 
     /// The newest live member; null when none.

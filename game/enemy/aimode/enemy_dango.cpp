@@ -160,9 +160,7 @@ TEnemyDango::TEnemyDango(const char* model, const _sMatrix34& /*matrix*/,
     collision.init(tblCollision_Dango);
     Options::applyTo(body, options);
     rolledRadius = s_fMarumariR * (isWhite() ? s_fScaleWhite : 1);
-    // Slots left over from an earlier wave do not block a new one.
-    if (gEnemyManager_getEnemyNumAlive(getKind(), kAnyEnemyGroup) == 0)
-        resetAttackSlots();
+    resetAttackSlotsIfAlone();
     modules.body.initSphere(s_fMarumariR);
     initDecoration();
 }

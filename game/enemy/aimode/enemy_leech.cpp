@@ -150,9 +150,7 @@ TEnemyLeech::TEnemyLeech(const char* model, const _sMatrix34& /*matrix*/,
     collision.init(tblCollision_Leech);
     initOptionData(options);
     waitThreshold = s_fWaitTime;
-    // The new leech already counts, so this never finds none; the destructor frees the slots.
-    if (gEnemyManager_getEnemyNumAlive(kEnemyLeech, kAnyEnemyGroup) == 0)
-        resetAttackSlots();
+    resetAttackSlotsIfAlone();
 }
 
 TEnemyLeech::~TEnemyLeech() {

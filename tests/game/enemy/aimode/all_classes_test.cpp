@@ -110,4 +110,41 @@ TEST(AiModeEnemies, AllClassesUnderFireKeepTheirSlotsStraightAndASeedRepeatsExac
     EXPECT_EQ(play(7), first);
 }
 
+/// Makes members of `kind` with leftover slots standing, full and waiting, before the last one:
+/// the last clears them only when it is the one member alive.
+template <class T>
+void expectLeftoverSlotsClearedByALoneNewcomer(EnemyKind kind, int32_t variety) {
+    const struct {
+        int32_t before; ///< Members alive before the newcomer.
+        bool cleared;
+    } cases[] = {{0, true}, {1, false}, {2, false}};
+    test::SmallStage stage;
+    stage.start(2);
+    stage.runFrames(70);
+    for (const auto& c : cases) {
+        const auto make = [&] {
+            enemyKindEntry(kind).spawn({.kind = kind, .offset = {0, 0, -60}, .variety = variety});
+        };
+        for (int32_t i = 0; i < c.before; ++i)
+            make();
+        ASSERT_EQ(gEnemyManager_getEnemyNumAlive(kind, kAnyEnemyGroup), c.before);
+        T::s_iAttackNum = T::s_iAttackNumMax;
+        T::s_fAttackWaitTimer = 5;
+        make();
+        EXPECT_EQ(T::s_iAttackNum, c.cleared ? 0 : T::s_iAttackNumMax) << kind << " " << c.before;
+        EXPECT_EQ(T::s_fAttackWaitTimer, c.cleared ? 0 : 5) << kind << " " << c.before;
+        T::resetAttackSlots();
+        for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr())
+            enemy->setTerminate(true);
+        stage.runFrames(3);
+        ASSERT_TRUE(gEnemyManager_isNoEnemy());
+    }
+}
+
+TEST(AiModeEnemies, ANewRollingBugOrLeechAloneOfItsKindClearsTheSlotsOfAnEarlierWave) {
+    expectLeftoverSlotsClearedByALoneNewcomer<TEnemyDango>(kEnemyDango, 0);
+    expectLeftoverSlotsClearedByALoneNewcomer<TEnemyDango>(kEnemyDangoWhite, 2);
+    expectLeftoverSlotsClearedByALoneNewcomer<TEnemyLeech>(kEnemyLeech, 0);
+}
+
 } // namespace
