@@ -162,7 +162,8 @@ void TObjAnimalChicken::procAiModeDeath() {
 }
 
 bool TObjAnimalChicken::isGrounded() const {
-    if (body.bLand || body.bLandOld)
+    // The sphere test of the chicken's collision mode reports its touches in these flags.
+    if (body.bSphere || body.bSphereOld)
         return true;
     return body.getCollisionV({0, -1 - body.fCollisionR, 0}, kLandType, nullptr, nullptr);
 }

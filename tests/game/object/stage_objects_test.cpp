@@ -196,6 +196,37 @@ TEST_F(StageObjects, AChickenWithoutALifeFleesAtOnce) {
     EXPECT_EQ(chicken->lifeTimer, 60 - TObjBase::kFrameSeconds);
 }
 
+// Fleeing, a chicken clucks while it is on the ground and flaps in the air; it counts as on the
+// ground for one frame after its body last touched the ground, however high it has leapt since.
+TEST_F(StageObjects, AFleeingChickenJustOffTheGroundStillClucksAndHigherUpFlaps) {
+    constexpr CueId kCluck = 0xFF200A;
+    constexpr CueId kFlap = 0xFF2009;
+    auto* chicken = new TObjAnimalChicken;
+    chicken->body.mPosW = _sMatrix34::fromTranslation(ahead(80));
+    chicken->lifeTimer = TObjBase::kUnlimited;
+    ASSERT_TRUE(stage.runUntil([&] { return chicken->body.bSphere; }, 60)) << "lands";
+    ASSERT_EQ(chicken->mode, TObjAnimalChicken::kModeDeath);
+    const struct {
+        float upward; ///< Speed given before the frame, units a second.
+        CueId cue;
+    } frames[] = {
+        {600, kCluck}, // 10 units up in the frame: out of touch, but touched the frame before
+        {0, kFlap},    // still higher than the 4 units that the chicken looks down
+    };
+    for (const auto& frame : frames) {
+        const int32_t clucks = hvzAudio_getRequestCount(kCluck);
+        const int32_t flaps = hvzAudio_getRequestCount(kFlap);
+        chicken->cluckTimer = -1;
+        if (frame.upward > 0)
+            chicken->body.vV.y = frame.upward;
+        stage.runFrames(1);
+        EXPECT_FALSE(chicken->body.bSphere);
+        EXPECT_EQ(hvzAudio_getRequestCount(kCluck) - clucks, frame.cue == kCluck) << frame.upward;
+        EXPECT_EQ(hvzAudio_getRequestCount(kFlap) - flaps, frame.cue == kFlap) << frame.upward;
+    }
+    chicken->setTerminate(true);
+}
+
 TEST_F(StageObjects, ProjectionsStayFiniteAtTheCamera) {
     stage.runFrames(1);
     const _sVector3d eye = gameCamera()->getWorldMatrix().translation();
