@@ -30,6 +30,8 @@ constexpr _sVector3d offset_pos = {0, 9, -346};
 constexpr float arm_base_bias_y = -6.0f;
 
 constexpr CueId kCueSeedShot[2] = {0x1F721E0A, 0x1F721E0D};
+/// What the drum's blast takes from the enemies within its reach.
+constexpr float kDrumPowerOnEnemies = 300;
 
 void commandOf(int32_t* ints, float* floats) {
     EnemyBossPlantCommand(ints, floats);
@@ -446,7 +448,8 @@ bool TEnemyBossPlant::create_drumcan() {
         g_dbgConsole.errPrintf("cannot create drumcan..\n");
         return false;
     }
-    TObjOsoDrumcan::s_fDamagePow = 300;
+    // The drum has taken the class's shared power already; this one is the boss's own.
+    drum->life.fEnemyDamagePow = kDrumPowerOnEnemies;
     const int32_t time = HVZEnemySightModule::getAdjustSightTime(get_sight_time());
     drum->setSightTimer(time, time);
     drum->lifeTimer = TObjBase::kUnlimited;

@@ -63,6 +63,21 @@ TEST_F(PlantStage, ADrumReportOnlyCountsForAPlantBossThatLives) {
     send_boss_plant(bossTask, false); // nobody hears it
 }
 
+TEST_F(PlantStage, TheBossGivesItsDrumABlastOf300OnEnemiesAndLeavesTheOtherDrumsTheirs) {
+    start(1);
+    const float before = TObjOsoDrumcan::s_fDamagePow;
+    for (const float shared : {50.0f, 300.0f, 1000.0f}) {
+        TObjOsoDrumcan::s_fDamagePow = shared;
+        ASSERT_TRUE(boss->create_drumcan());
+        const auto* drum = _sIdManager::getAs<TObjOsoDrumcan>(boss->getDrumID());
+        ASSERT_NE(drum, nullptr);
+        EXPECT_EQ(drum->life.fEnemyDamagePow, 300) << shared;
+        EXPECT_EQ(drum->life.fEnemyDamageRadius, 100) << shared;
+        EXPECT_EQ(TObjOsoDrumcan::s_fDamagePow, shared) << "the other drums keep theirs";
+    }
+    TObjOsoDrumcan::s_fDamagePow = before;
+}
+
 TEST_F(PlantStage, ADrumThatGoesWithoutBeingShotIsRolledInAgain) {
     start(1);
     frameHook = [&] {
