@@ -5,7 +5,12 @@
 #include "platform/cabinet/cabinet.h"
 #include "platform/cabinet/desktop_event.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include <X11/XKBlib.h>
 #include <X11/extensions/XInput2.h>
@@ -54,12 +59,42 @@ std::optional<Control> controlOfButton(unsigned button) {
     }
 }
 
-void sendControl(std::optional<Control> control, bool pressed, int pointer = 0) {
+void sendControl(std::optional<Control> control, bool pressed, int device = 0) {
     if (control) {
         platform::cabinet().handle({.kind = pressed ? Kind::Pressed : Kind::Released,
                                     .control = *control,
-                                    .pointer = pointer});
+                                    .device = device});
     }
+}
+
+// Without the extension the core pointer is the one device, under this number, which X gives no
+// device of its own.
+constexpr int kCorePointer = 1;
+
+// The X server's name for the device of a cursor that programs move.
+constexpr std::string_view kSyntheticSuffix = " XTEST pointer";
+
+void selectEvents(Display* display, Window window, int devices, std::initializer_list<int> types) {
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    for (const int type : types) {
+        XISetMask(bits, type);
+    }
+    XIEventMask mask{.deviceid = devices, .mask_len = sizeof(bits), .mask = bits};
+    XISelectEvents(display, window, &mask, 1);
+}
+
+platform::DeviceKind kindOf(const XIDeviceInfo& device) {
+    for (const XIAnyClassInfo* info :
+         std::span(device.classes, static_cast<size_t>(device.num_classes))) {
+        if (info->type == XIValuatorClass) {
+            const auto& valuator = *reinterpret_cast<const XIValuatorClassInfo*>(info);
+            if (valuator.number == 0) {
+                return valuator.mode == XIModeAbsolute ? platform::DeviceKind::Absolute
+                                                       : platform::DeviceKind::Relative;
+            }
+        }
+    }
+    return platform::DeviceKind::Relative;
 }
 
 } // namespace
@@ -75,35 +110,92 @@ WindowEvents::WindowEvents(Display* display, Window window)
     selectEveryPointer();
 }
 
-// The core events do not tell pointers apart. They still come without the extension, and from the
-// main pointer while full screen has grabbed it.
+// Where the extension's events are selected, the server sends no core pointer events of the
+// same kind; they still come while full screen has grabbed the main pointer, and without the
+// extension.
 void WindowEvents::selectEveryPointer() {
     int opcode = 0;
     int firstEvent = 0;
     int firstError = 0;
+    // From 2.1 on, raw events come also while a grab holds the pointer.
     int major = 2;
-    int minor = 0;
+    int minor = 2;
     if (!XQueryExtension(display_, "XInputExtension", &opcode, &firstEvent, &firstError) ||
         XIQueryVersion(display_, &major, &minor) != Success) {
+        mainPointer_ = kCorePointer;
+        lastSource_[kCorePointer] = kCorePointer;
+        platform::cabinet().handle({.kind = Kind::DevicePlugged,
+                                    .device = kCorePointer,
+                                    .cursor = kCorePointer,
+                                    .name = "pointer"});
         return;
     }
     extensionOpcode_ = opcode;
+    XIGetClientPointer(display_, None, &mainPointer_);
 
-    int deviceCount = 0;
-    XIDeviceInfo* devices = XIQueryDevice(display_, XIAllMasterDevices, &deviceCount);
-    for (int i = 0; i < deviceCount && mainPointer_ == 0; ++i) {
-        if (devices[i].use == XIMasterPointer) {
-            mainPointer_ = devices[i].deviceid;
+    selectEvents(display_, window_, XIAllMasterDevices,
+                 {XI_Motion, XI_ButtonPress, XI_ButtonRelease, XI_Leave});
+    // Raw events, whatever window the cursor is over, tell each device's own motion where
+    // several move one cursor.
+    const Window root = DefaultRootWindow(display_);
+    selectEvents(display_, root, XIAllMasterDevices,
+                 {XI_RawMotion, XI_RawButtonPress, XI_RawButtonRelease});
+    selectEvents(display_, root, XIAllDevices, {XI_HierarchyChanged, XI_DeviceChanged});
+    surveyDevices();
+}
+
+// Tells the cabinet of each pointing device that came, went, or changed since the last survey.
+// A device that moves no cursor sends the window nothing, so it counts as gone.
+void WindowEvents::surveyDevices() {
+    std::vector<PointingDevice> present;
+    int count = 0;
+    XIDeviceInfo* devices = XIQueryDevice(display_, XIAllDevices, &count);
+    for (const XIDeviceInfo& device : std::span(devices, static_cast<size_t>(count))) {
+        if (device.use == XISlavePointer && device.enabled) {
+            present.push_back(
+                {.id = device.deviceid,
+                 .cursor = device.attachment,
+                 .kind = kindOf(device),
+                 .name = device.name,
+                 .synthetic = std::string_view(device.name).ends_with(kSyntheticSuffix)});
         }
     }
     XIFreeDeviceInfo(devices);
 
-    unsigned char bits[XIMaskLen(XI_Motion)] = {};
-    XISetMask(bits, XI_Motion);
-    XISetMask(bits, XI_ButtonPress);
-    XISetMask(bits, XI_ButtonRelease);
-    XIEventMask mask{.deviceid = XIAllMasterDevices, .mask_len = sizeof(bits), .mask = bits};
-    XISelectEvents(display_, window_, &mask, 1);
+    for (const PointingDevice& known : devices_) {
+        if (std::ranges::find(present, known.id, &PointingDevice::id) == present.end()) {
+            platform::cabinet().handle({.kind = Kind::DeviceUnplugged, .device = known.id});
+        }
+    }
+    for (const PointingDevice& device : present) {
+        if (std::ranges::find(devices_, device) == devices_.end()) {
+            platform::cabinet().handle({.kind = Kind::DevicePlugged,
+                                        .device = device.id,
+                                        .deviceKind = device.kind,
+                                        .cursor = device.cursor,
+                                        .name = device.name});
+        }
+    }
+    devices_ = std::move(present);
+    for (int& source : lastSource_) {
+        if (std::ranges::find(devices_, source, &PointingDevice::id) == devices_.end()) {
+            source = 0;
+        }
+    }
+}
+
+// A cursor that no device has moved yet is moved by programs, as xdotool's warps do.
+int WindowEvents::sourceOf(int cursor) const {
+    if (static_cast<size_t>(cursor) >= kDeviceIdCount) {
+        return 0;
+    }
+    if (lastSource_[static_cast<size_t>(cursor)] != 0) {
+        return lastSource_[static_cast<size_t>(cursor)];
+    }
+    const auto synthetic = std::ranges::find_if(devices_, [cursor](const PointingDevice& device) {
+        return device.synthetic && device.cursor == cursor;
+    });
+    return synthetic == devices_.end() ? 0 : synthetic->id;
 }
 
 void WindowEvents::drain() {
@@ -122,14 +214,15 @@ void WindowEvents::handle(XEvent& event) {
         break;
     case ButtonPress:
     case ButtonRelease:
-        movePointer(0, event.xbutton.x, event.xbutton.y);
-        sendControl(controlOfButton(event.xbutton.button), event.type == ButtonPress);
+        handleCorePointer(event.xbutton.x, event.xbutton.y);
+        sendControl(controlOfButton(event.xbutton.button), event.type == ButtonPress,
+                    sourceOf(mainPointer_));
         break;
     case MotionNotify:
-        movePointer(0, event.xmotion.x, event.xmotion.y);
+        handleCorePointer(event.xmotion.x, event.xmotion.y);
         break;
     case GenericEvent:
-        handleExtendedPointer(event.xcookie);
+        handleExtended(event.xcookie);
         break;
     case FocusOut:
         heldKeys_.reset();
@@ -165,22 +258,107 @@ void WindowEvents::handleKey(XKeyEvent& event) {
     sendControl(controlOfKey(event), pressed);
 }
 
-void WindowEvents::handleExtendedPointer(XGenericEventCookie& cookie) {
+void WindowEvents::handleCorePointer(int x, int y) {
+    if (static_cast<size_t>(mainPointer_) < kDeviceIdCount) {
+        cursorsInside_.set(static_cast<size_t>(mainPointer_));
+    }
+    movePointer(sourceOf(mainPointer_), x, y);
+}
+
+void WindowEvents::handleExtended(XGenericEventCookie& cookie) {
     if (cookie.extension != extensionOpcode_ || !XGetEventData(display_, &cookie)) {
         return;
     }
-    const auto& event = *static_cast<const XIDeviceEvent*>(cookie.data);
-    const int pointer = event.deviceid == mainPointer_ ? 0 : 1;
-    movePointer(pointer, event.event_x, event.event_y);
-    if (event.evtype != XI_Motion) {
-        sendControl(controlOfButton(static_cast<unsigned>(event.detail)),
-                    event.evtype == XI_ButtonPress, pointer);
+    switch (cookie.evtype) {
+    case XI_Motion:
+    case XI_ButtonPress:
+    case XI_ButtonRelease:
+        handleDeviceEvent(*static_cast<const XIDeviceEvent*>(cookie.data));
+        break;
+    case XI_RawMotion:
+    case XI_RawButtonPress:
+    case XI_RawButtonRelease:
+        handleRawEvent(*static_cast<const XIRawEvent*>(cookie.data));
+        break;
+    case XI_Leave: {
+        const auto& leave = *static_cast<const XILeaveEvent*>(cookie.data);
+        if (leave.mode == XINotifyNormal && static_cast<size_t>(leave.deviceid) < kDeviceIdCount) {
+            cursorsInside_.reset(static_cast<size_t>(leave.deviceid));
+        }
+        break;
+    }
+    case XI_HierarchyChanged:
+        surveyDevices();
+        break;
+    case XI_DeviceChanged:
+        if (static_cast<const XIDeviceChangedEvent*>(cookie.data)->reason == XIDeviceChange) {
+            surveyDevices();
+        }
+        break;
+    default:
+        break;
     }
     XFreeEventData(display_, &cookie);
 }
 
-void WindowEvents::movePointer(int pointer, double x, double y) const {
+// The event names the cursor that moved and the device that moved it, or the cursor again for a
+// warp, which takes along the gun of the device that moved the cursor last.
+void WindowEvents::handleDeviceEvent(const XIDeviceEvent& event) {
+    if (static_cast<size_t>(event.deviceid) >= kDeviceIdCount) {
+        return;
+    }
+    const auto cursor = static_cast<size_t>(event.deviceid);
+    cursorsInside_.set(cursor);
+    if (event.sourceid != event.deviceid) {
+        lastSource_[cursor] = event.sourceid;
+    }
+    const int device = sourceOf(event.deviceid);
+    movePointer(device, event.event_x, event.event_y);
+    if (event.evtype != XI_Motion) {
+        sendControl(controlOfButton(static_cast<unsigned>(event.detail)),
+                    event.evtype == XI_ButtonPress, device);
+    }
+}
+
+// The raw event comes before the core or device event of the same motion or button.
+void WindowEvents::handleRawEvent(const XIRawEvent& event) {
+    if (static_cast<size_t>(event.deviceid) >= kDeviceIdCount) {
+        return;
+    }
+    const auto cursor = static_cast<size_t>(event.deviceid);
+    lastSource_[cursor] = event.sourceid;
+    if (event.evtype != XI_RawMotion || !cursorsInside_[cursor]) {
+        return;
+    }
+    // The values after acceleration, by which the cursor moved; the first two axes are across
+    // and down.
+    std::array<double, 2> moved{};
+    const double* value = event.valuators.values;
+    const int axisCount = std::min(static_cast<int>(moved.size()), event.valuators.mask_len * 8);
+    for (int axis = 0; axis < axisCount; ++axis) {
+        if (XIMaskIsSet(event.valuators.mask, axis)) {
+            moved[static_cast<size_t>(axis)] = *value++;
+        }
+    }
+    if (moved[0] != 0 || moved[1] != 0) {
+        movePointerBy(event.sourceid, moved[0], moved[1]);
+    }
+}
+
+void WindowEvents::movePointer(int device, double x, double y) const {
     const PicturePoint aim = windowPicture().fit().toPicture(x, y);
     platform::cabinet().handle(
-        {.kind = Kind::PointerMoved, .pointer = pointer, .x = aim.x, .y = aim.y});
+        {.kind = Kind::PointerMoved, .device = device, .x = aim.x, .y = aim.y});
+}
+
+// In pixels of the picture as it is shown on the window.
+void WindowEvents::movePointerBy(int device, double x, double y) const {
+    const PictureFit fit = windowPicture().fit();
+    if (fit.width <= 0 || fit.height <= 0) {
+        return;
+    }
+    platform::cabinet().handle({.kind = Kind::PointerMovedBy,
+                                .device = device,
+                                .x = static_cast<float>(x * fit.pictureWidth / fit.width),
+                                .y = static_cast<float>(y * fit.pictureHeight / fit.height)});
 }

@@ -18,6 +18,7 @@ struct GameOptions {
     int region = 2;
     std::string stateDirectory = {}; ///< Without one, nothing is kept.
     uint32_t seed = _sRandom::kDefaultSeed;
+    platform::Cabinet* cabinet = nullptr; ///< In place of the scripted one, which is then idle.
 };
 
 /// The whole game for the length of a test: unpaced, silent, repeatable and not drawn, with a
@@ -32,7 +33,8 @@ public:
     static constexpr int kPatienceFrames = 2 * 60 * 60;
 
     explicit RunningGame(const GameOptions& options = {})
-        : cabinet(options.region, options.stateDirectory) {
+        : cabinet(options.region, options.stateDirectory),
+          scopedCabinet_(options.cabinet != nullptr ? *options.cabinet : cabinet) {
         enterRunDirectory();
         tovel::ThreadPool::setDeterministic(true);
         _sRandom::initRandMT(options.seed);
@@ -119,7 +121,7 @@ private:
 
     platform::audio::ScopedOutput silence_{platform::audio::Output::Silent};
     platform::ScopedClock scopedClock_{clock};
-    platform::ScopedCabinet scopedCabinet_{cabinet};
+    platform::ScopedCabinet scopedCabinet_;
     std::optional<int> status_;
 };
 

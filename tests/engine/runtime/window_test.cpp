@@ -9,10 +9,12 @@
 #include "engine/runtime/window.h"
 #include "platform/cabinet/desktop_cabinet.h"
 #include "platform/cabinet/gun_geometry.h"
+#include "tests/support/pointing_devices.h"
 #include "tests/support/private_display.h"
 #include "tests/support/temporary_directory.h"
 
-#include <X11/extensions/XInput2.h>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,8 @@ using Jvs = _sInterfaceJvs;
 /// A real window on a display of its own, feeding a desktop cabinet.
 class WindowInput : public testing::Test {
 protected:
+    explicit WindowInput(const std::string& serverOptions = {}) : display(serverOptions) {}
+
     void SetUp() override {
         ASSERT_TRUE(display.isRunning());
         _sSystem::ulFlags = _sSystem::kFlagFullScreen;
@@ -119,23 +123,161 @@ TEST_F(WindowInput, TheCloseButtonAsksToClose) {
     EXPECT_TRUE(_sSystem::isCloseRequested());
 }
 
-TEST_F(WindowInput, ASecondPointerIsTheSecondGun) {
-    char name[] = "second";
-    XIAnyHierarchyChangeInfo change{};
-    change.add = {.type = XIAddMaster, .name = name, .send_core = True, .enable = True};
-    XIChangeHierarchy(g_pDisplay, &change, 1);
+TEST_F(WindowInput, EachPointingDeviceAimsAGunOfItsOwn) {
+    test::PointingDevices devices(g_pDisplay);
+    testing::internal::CaptureStdout();
+    frameAfter("mousemove 300 200");
+    const int second = devices.addCursor("second");
+    ASSERT_NE(second, 0);
+    devices.move(second, 1000, 600);
+    frame();
+    expectAim(0, 300, 200);
+    expectAim(1, 1000, 600);
 
-    int count = 0;
-    XIDeviceInfo* devices = XIQueryDevice(g_pDisplay, XIAllMasterDevices, &count);
-    for (int i = 0; i < count; ++i) {
-        if (std::string_view(devices[i].name) == "second pointer") {
-            XIWarpPointer(g_pDisplay, devices[i].deviceid, None, g_hWin, 0, 0, 0, 0, 1000, 600);
+    devices.moveBy(second, -100, 50);
+    frameAfter("mousemove_relative -- -50 40");
+    expectAim(0, 250, 240);
+    expectAim(1, 900, 650);
+
+    devices.setButton(second, 1, true);
+    frameAfter("click 3");
+    EXPECT_TRUE(Jvs::checkTrgOn(Jvs::portOfSide(1), Jvs::kSwitchTrigger));
+    EXPECT_TRUE(Jvs::checkTrgOn(Jvs::portOfSide(0), Jvs::kSwitchStart));
+    EXPECT_FALSE(Jvs::checkStsOn(Jvs::portOfSide(0), Jvs::kSwitchTrigger));
+
+    // Unplugged with its button held: the gun stops where it was, and lets go.
+    devices.removeCursor("second");
+    frameAfter("mousemove 400 300");
+    frame();
+    expectAim(0, 400, 300);
+    expectAim(1, 900, 650);
+    EXPECT_FALSE(Jvs::checkStsOn(Jvs::portOfSide(1), Jvs::kSwitchTrigger));
+
+    const int third = devices.addCursor("third");
+    devices.move(third, 100, 700);
+    frame();
+    expectAim(0, 400, 300);
+    expectAim(1, 100, 700);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "gun 1: Virtual core XTEST pointer\n"
+                                                      "gun 2: second XTEST pointer\n"
+                                                      "gun 2: third XTEST pointer\n");
+}
+
+// Full screen grabs the main pointer, whose events then come as core events without their device.
+TEST_F(WindowInput, WhileTheMainPointerIsGrabbedItsDeviceStillHoldsItsGun) {
+    test::PointingDevices devices(g_pDisplay);
+    ASSERT_EQ(XGrabPointer(g_pDisplay, g_hWin, False,
+                           ButtonPressMask | ButtonReleaseMask | PointerMotionMask, GrabModeAsync,
+                           GrabModeAsync, g_hWin, None, CurrentTime),
+              GrabSuccess);
+    const int second = devices.addCursor("second");
+    testing::internal::CaptureStdout();
+    devices.move(second, 1000, 600);
+    frameAfter("mousemove_relative 5 5 mousemove 300 200 mousedown 1");
+    expectAim(0, 1000, 600);
+    expectAim(1, 300, 200);
+    EXPECT_TRUE(Jvs::checkTrgOn(Jvs::portOfSide(1), Jvs::kSwitchTrigger));
+    EXPECT_FALSE(Jvs::checkStsOn(Jvs::portOfSide(0), Jvs::kSwitchTrigger));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "gun 1: second XTEST pointer\n"
+                                                      "gun 2: Virtual core XTEST pointer\n");
+    frameAfter("mouseup 1");
+}
+
+/// Notes what the window hands to the cabinet.
+class RecordingCabinet final : public platform::Cabinet {
+public:
+    explicit RecordingCabinet(Cabinet& inner) : inner_(inner) {}
+
+    platform::CabinetInput poll() override { return inner_.poll(); }
+    void setOutputs(uint8_t bits) override { inner_.setOutputs(bits); }
+    int region() const override { return inner_.region(); }
+    platform::BackupMemory& backup() override { return inner_.backup(); }
+    void handle(const platform::DesktopEvent& event) override {
+        events.push_back(event);
+        events.back().name = {};
+    }
+
+    std::vector<platform::DesktopEvent> events;
+
+private:
+    Cabinet& inner_;
+};
+
+TEST_F(WindowInput, EventsNameTheirDevicesAndDevicesComeAndGo) {
+    test::PointingDevices devices(g_pDisplay);
+    frame(); // What taking the focus for full screen sent.
+    RecordingCabinet recorder(cabinet);
+    const platform::ScopedCabinet recording(recorder);
+    const int device = devices.addCursor("second");
+    const int cursor = devices.find("second pointer");
+    frame();
+    devices.move(device, 500, 400);
+    devices.moveBy(device, -20, 15);
+    devices.setButton(device, 3, true);
+    // Its button is let go as it goes.
+    devices.removeCursor("second");
+    frame();
+
+    // The first motion's raw event came before the cursor was over the window.
+    using Kind = platform::DesktopEvent::Kind;
+    const struct {
+        Kind kind;
+        float x = 0;
+        float y = 0;
+    } expected[] = {
+        {Kind::DevicePlugged},           {Kind::PointerMoved, 500, 400},
+        {Kind::PointerMovedBy, -20, 15}, {Kind::PointerMoved, 480, 415},
+        {Kind::PointerMoved, 480, 415},  {Kind::Pressed},
+        {Kind::PointerMoved, 480, 415},  {Kind::Released},
+        {Kind::DeviceUnplugged},
+    };
+    ASSERT_EQ(recorder.events.size(), std::size(expected));
+    for (size_t i = 0; i < recorder.events.size(); ++i) {
+        SCOPED_TRACE(i);
+        const platform::DesktopEvent& event = recorder.events[i];
+        EXPECT_EQ(event.kind, expected[i].kind);
+        EXPECT_EQ(event.device, device);
+        EXPECT_EQ(event.x, expected[i].x);
+        EXPECT_EQ(event.y, expected[i].y);
+        if (event.kind == Kind::Pressed || event.kind == Kind::Released) {
+            EXPECT_EQ(event.control, platform::DesktopControl::RightButton);
         }
     }
-    XIFreeDeviceInfo(devices);
+    EXPECT_EQ(recorder.events[0].cursor, cursor);
+    EXPECT_EQ(recorder.events[0].deviceKind, platform::DeviceKind::Relative);
+}
+
+/// Full screen on a display where the picture is shown 1912 x 1080, from 4 pixels in.
+class WideWindowInput : public WindowInput {
+protected:
+    WideWindowInput() : WindowInput("-screen 0 1920x1080x24") {}
+};
+
+TEST_F(WideWindowInput, DistancesComeInPixelsOfThePicture) {
+    test::PointingDevices devices(g_pDisplay);
+    const int device = devices.addCursor("second");
     frame();
-    expectAim(0, 680, 384);
-    expectAim(1, 1000, 600);
+    RecordingCabinet recorder(cabinet);
+    const platform::ScopedCabinet recording(recorder);
+    devices.move(device, 960, 540);
+    devices.moveBy(device, 239, -135);
+    frame();
+    using Kind = platform::DesktopEvent::Kind;
+    std::vector<std::tuple<Kind, float, float>> seen;
+    for (const platform::DesktopEvent& event : recorder.events) {
+        seen.emplace_back(event.kind, event.x, event.y);
+    }
+    const std::vector<std::tuple<Kind, float, float>> expected = {
+        {Kind::PointerMoved, 956.0f * 1360 / 1912, 384},
+        {Kind::PointerMovedBy, 239.0f * 1360 / 1912, -135.0f * 768 / 1080},
+        {Kind::PointerMoved, 1195.0f * 1360 / 1912, 405.0f * 768 / 1080},
+    };
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(std::get<0>(seen[i]), std::get<0>(expected[i])) << i;
+        EXPECT_NEAR(std::get<1>(seen[i]), std::get<1>(expected[i]), 0.01) << i;
+        EXPECT_NEAR(std::get<2>(seen[i]), std::get<2>(expected[i]), 0.01) << i;
+    }
 }
 
 } // namespace
