@@ -118,6 +118,19 @@ TEnemyArrange::Update TEnemyArrange::neededUpdate() const {
                                                                  : Update::Rebuild;
 }
 
+void TEnemyArrange::renumberAreas() {
+    for (const ArrangeArea area : {kAreaBehind, kAreaCurrent, kAreaNext}) {
+        const AreaSlot& slot = areaSlotOf(area);
+        const AreaId renumbered = slot.area ? slot.areaId : kNoAreaId;
+        const AreaId id = std::exchange(areaIds_[area], renumbered);
+        for (HVZArrangeArrayElem& element : active_) {
+            if (element.areaId == id) {
+                element.areaId = renumbered;
+            }
+        }
+    }
+}
+
 void TEnemyArrange::addArea(ArrangeArea area) {
     const AreaSlot& slot = areaSlotOf(area);
     areaIds_[area] = slot.area ? slot.areaId : kNoAreaId;

@@ -50,6 +50,8 @@ public:
     void makeList();
     /// Answers what it has done.
     Update makeActiveList(Update update);
+    /// The same areas have new ids: its points take them on.
+    void renumberAreas();
     void calc();
 
     /// Visits the first `wanted` points that match, and counts them, or all unless it is to stop.

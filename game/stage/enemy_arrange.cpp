@@ -39,6 +39,13 @@ void HVZEnemyArrange_changeArea() {
     HVZArrangeObjectManager_changeArea(done == Update::Rebuild ? kArrangeRebuild : kArrangeFollow);
 }
 
+void HVZEnemyArrange_moveAreas() {
+    if (g_pEnemyArrange) {
+        g_pEnemyArrange->renumberAreas();
+    }
+    HVZArrangeObjectManager_changeArea(kArrangeMove);
+}
+
 int32_t HVZEnemyArrange_getMatrix(_sMatrix34* out, const char* key, int32_t count,
                                   float maxDistance) {
     return g_pEnemyArrange ? g_pEnemyArrange->getMatrix(out, key, count, maxDistance) : 0;

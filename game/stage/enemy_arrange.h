@@ -20,6 +20,9 @@ void new_HVZEnemyArrange();
 void delete_HVZEnemyArrange();
 void HVZEnemyArrange_setStage(int32_t stage);
 void HVZEnemyArrange_changeArea();
+/// The stage manager has moved the areas around the ride and given them new ids, as it does when it
+/// moves the world back to its origin: the points and the objects placed on them follow at once.
+void HVZEnemyArrange_moveAreas();
 
 /// Picks at random one of the `count` (at most 32) points nearest to the camera whose names contain
 /// `key`, and stores its place in the world. Answers how many there were to pick from; with none,

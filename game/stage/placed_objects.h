@@ -12,7 +12,13 @@ class _sBone;
 // the areas around the ride, another those of a cut scene's set; both are tasks of the task system
 // that is current when they are made. Without its manager, a call does nothing.
 
-enum ArrangeChange : int32_t { kArrangeBuild = 0, kArrangeFollow = 1, kArrangeRebuild = 2 };
+/// `kArrangeMove`: the same areas lie elsewhere now, under new ids.
+enum ArrangeChange : int32_t {
+    kArrangeBuild = 0,
+    kArrangeFollow = 1,
+    kArrangeRebuild = 2,
+    kArrangeMove = 3
+};
 
 void new_HVZArrangeObjectManager();
 void delete_HVZArrangeObjectManager();

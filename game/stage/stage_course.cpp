@@ -2,6 +2,7 @@
 
 #include "game/enemy/enemy_manager.h"
 #include "game/player/vehicle.h"
+#include "game/stage/enemy_arrange.h"
 #include "game/stage/stage_manager.h"
 
 namespace {
@@ -74,6 +75,7 @@ void HVZStageManager::resetAreaData() {
             target.place(matrix);
         }
     }
+    HVZEnemyArrange_moveAreas();
     if (g_pVehicle) {
         g_pVehicle->setAreaMatrix(slot(0).offsetMatrix);
         g_pVehicle->reset();

@@ -58,7 +58,8 @@ public:
 
     /// Has the ride take that exit as soon as the current or the next area offers it.
     void course_change(int32_t course);
-    /// Moves all loaded areas and the ride so that the current area lies at the world's origin.
+    /// Moves all loaded areas and the ride so that the current area lies at the world's origin, and
+    /// the arrangement with them.
     void resetAreaData();
 
     // Events.

@@ -39,6 +39,9 @@ void HVZArrangeObjectManager::createArrangeObject(int32_t mode) {
         for (ArrangeArea area : {kAreaBehind, kAreaNext, kAreaCurrent}) {
             createAO(area);
         }
+    } else if (mode == kArrangeMove) {
+        move();
+        return;
     } else if (mode != kArrangeFollow) {
         return;
     } else if (lastRingIndex_ != g_pStageManager->getRingIndex()) {
@@ -62,6 +65,16 @@ void HVZArrangeObjectManager::advance() {
     }
     deleteArrangeObject(kAreaNext);
     createAO(kAreaNext);
+}
+
+void HVZArrangeObjectManager::move() {
+    for (const ArrangeArea area : {kAreaBehind, kAreaCurrent, kAreaNext}) {
+        AreaObjects& objects = areas_[area];
+        if (objects.slot && objects.slot->area) {
+            objects.areaId = objects.slot->areaId;
+            updateArrangeObjectMatrix(area);
+        }
+    }
 }
 
 void HVZArrangeObjectManager::refresh() {

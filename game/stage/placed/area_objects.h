@@ -37,6 +37,8 @@ private:
     static void drawArrangeObject(HVZArrangeArrayElem& element, int32_t, void*);
 
     void advance();
+    /// Takes the objects of each area along to where it lies now, and its new id.
+    void move();
     void refresh();
     bool isCurrent(const AreaObjects& objects, ArrangeArea area) const;
     void createAO(ArrangeArea area);

@@ -74,8 +74,8 @@ public:
     /// Waits, until an area is entered with no enemy alive or `atMostAreas` have been entered; then
     /// does `leaveLoop`.
     Script& loopUntilCleared(int32_t atMostAreas);
-    /// Moves the world so that this area lies at its origin. Enemies, props and the arrangement do
-    /// not come along before the next area, so do it where there are none.
+    /// Moves the world so that this area lies at its origin. The points of the arrangement and the
+    /// plants and props on them come along at once; enemies do not, so do it where there are none.
     Script& rebase();
 
     // The camera. Angles are degrees from straight ahead, and a positive yaw is to the left.

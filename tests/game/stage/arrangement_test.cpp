@@ -3,10 +3,12 @@
 #include "game/collision/check_module.h"
 #include "game/core/console.h"
 #include "game/enemy/enemy_view.h"
+#include "game/object/prop/breakable_prop.h"
 #include "game/player/vehicle.h"
 #include "game/score/cut_scene_player.h"
 #include "game/stage/placed/area_objects.h"
 #include "game/stage/placed/arrange_code.h"
+#include "game/stage/placed/connected_object.h"
 #include "game/stage/placed/cut_scene_objects.h"
 #include "game/stage/placed/plant.h"
 #include "game/stage/placed/plant_table.h"
@@ -16,6 +18,7 @@
 #include "tests/support/near.h"
 #include "tests/support/small_stage.h"
 
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -148,6 +151,75 @@ TEST(PlacedObjects, LiveForAsLongAsTheirAreaIsNextToTheRide) {
                            {40, 0, -850}, 0.1f));
     stage.runFrames(2);
     EXPECT_EQ(_sIdManager::getCount(), objectsBefore) << "the first area's boat must end too";
+}
+
+/// Where each placed object of the areas around the ride, and its prop if it has one, stands from
+/// its point.
+using Offsets = std::map<TaskHandle, std::pair<_sVector3d, _sVector3d>>;
+Offsets offsetsFromPoints() {
+    struct Measuring {
+        const AreaSlot* slot;
+        Offsets offsets;
+    } measuring;
+    const auto measure = [](HVZArrangeArrayElem& element, int32_t, void* user) {
+        auto& [slot, offsets] = *static_cast<Measuring*>(user);
+        const _sVector3d point =
+            slot->offsetMatrix.transformPoint(element.entry->bone->mtxLocal.translation());
+        const HVZArrangeObjectBase* object = HVZArrangeObjectBase::get(element.object);
+        const auto* connected = dynamic_cast<const TAOConnectObj*>(object);
+        const auto* prop =
+            connected ? dynamic_cast<const BreakableProp*>(connected->getSpawn()) : nullptr;
+        offsets[element.object] = {object ? object->matrix.translation() - point : point,
+                                   prop ? prop->body.position() - point : _sVector3d{}};
+    };
+    for (const ArrangeArea area : {kAreaBehind, kAreaCurrent, kAreaNext}) {
+        measuring.slot = &areaSlotOf(area);
+        HVZEnemyArrange_processCallbackByParts(area, "__ssp__", measure, &measuring);
+    }
+    return measuring.offsets;
+}
+
+// Moving the world back to its origin takes the plants, models and props along in that very frame,
+// on their points and as they are: none is made anew. The points still find their areas.
+TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
+    constexpr int32_t kJar = 55;
+    SmallStage stage;
+    for (const char* part : {"one", "two", "three", "four", "five"}) {
+        stage.addArea(part)
+            .set.place(kPlaceBanana, {40, 0, -50})
+            .place(kPlaceStatue, {-40, 0, -150})
+            .place(kJar, {30, 0, -250})
+            .point("nrm__nest", _sMatrix34::fromTranslation({0, 0, -300}));
+    }
+    stage.start();
+    g_pStageManager->nextArea();
+    g_pStageManager->nextArea();
+    stage.runFrames(2);
+    const Offsets before = offsetsFromPoints();
+    ASSERT_EQ(before.size(), 9u);
+    ASSERT_GT(distance(areaSlotOf(kAreaCurrent).offsetMatrix.translation(), {}), 500);
+
+    bool rebased = false;
+    stage.everyFrame = [&] {
+        if (!std::exchange(rebased, true)) {
+            g_pStageManager->resetAreaData();
+        }
+    };
+    stage.runFrames(1);
+    stage.everyFrame = nullptr;
+    ASSERT_TRUE(test::near(areaSlotOf(kAreaCurrent).offsetMatrix.translation(), {}));
+    const Offsets after = offsetsFromPoints();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [object, offsets] : after) {
+        ASSERT_TRUE(before.contains(object)) << "made anew";
+        EXPECT_LT(distance(offsets.first, {}), 0.1f) << distance(offsets.first, {});
+        EXPECT_LT(distance(offsets.second, before.at(object).second), 0.1f)
+            << "the prop stands " << distance(offsets.second, before.at(object).second) << " off";
+    }
+    _sVector3d nest;
+    ASSERT_EQ(HVZEnemyArrange_getPosition(&nest, "four__nrm__nest"), 1);
+    EXPECT_TRUE(test::near(nest, areaSlotOf(kAreaNext).offsetMatrix.transformPoint({0, 0, -300})));
+    EXPECT_THAT(g_dbgConsole.getErrors(), testing::IsEmpty());
 }
 
 TEST(PlacedObjects, EndWithTheirAreaWhenTheRingLetsItGo) {
