@@ -3,6 +3,7 @@
 #include "effect/kernel/fdk_base.h"
 
 #include <unordered_map>
+#include <vector>
 
 class _fdkMomBase;
 struct _fdkBranchStatus;
@@ -27,6 +28,11 @@ public:
 private:
     std::unordered_map<uint32_t, SetUp> setUps_;
 };
+
+/// The ids attached to any server, and those of which any server has made a module, since the
+/// program started; ascending. They tell a tool which modules a run of the game has reached.
+std::vector<uint32_t> FdkGetAttachedMomentumIds();
+std::vector<uint32_t> FdkGetMadeMomentumIds();
 
 /// The server of trunks that are started without one. Setting fails while there is one.
 bool FdkSetDefaultMomentumServer(FdkMomServer* server);

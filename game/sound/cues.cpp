@@ -1,5 +1,6 @@
 #include "game/sound/cues.h"
 
+#include "game/sound/requesters.h"
 #include "game/sound/sound_system.h"
 
 #include <algorithm>
@@ -30,16 +31,25 @@ SoundHandle playAndKeep(const CuePlayer::Request& request, bool force) {
     return kNoSound;
 }
 
+/// Cue 0 and `kNoCue` play nothing, so they are no request of a sound.
+void countRequest(CueId cue, const char* askedIn) {
+    if (cue != 0 && cue != kNoCue) {
+        hvzSound_countRequest(askedIn);
+    }
+}
+
 } // namespace
 
-bool hvzAudio_request_add_base(CueId cue, uint32_t, bool force) {
+bool hvzAudio_request_add_base(CueId cue, uint32_t, bool force, const char* askedIn) {
     ++requestCounts[cue];
+    countRequest(cue, askedIn);
     return isSoundGateOpen(force) && player().play({.cue = cue});
 }
 
 bool hvzAudio_request3d_add_base(CueId cue, uint32_t, const _sVector3d& position, bool force,
-                                 bool follow) {
+                                 bool follow, const char* askedIn) {
     ++requestCounts[cue];
+    countRequest(cue, askedIn);
     return isSoundGateOpen(force) && player().play({cue, position, follow});
 }
 
@@ -48,9 +58,10 @@ int32_t hvzAudio_getRequestCount(CueId cue) {
     return found == requestCounts.end() ? 0 : found->second;
 }
 
-bool hvzAudio_request_add_gun_ics(int32_t height, int32_t side) {
+bool hvzAudio_request_add_gun_ics(int32_t height, int32_t side, const char* askedIn) {
     const int32_t band = std::clamp(height, 0, kTopOfScreen - 1) * kGunBandCount / kTopOfScreen;
-    return hvzAudio_request_add_base(kLowestGunCue[side == 0 ? 0 : 1] + static_cast<CueId>(band));
+    return hvzAudio_request_add_base(kLowestGunCue[side == 0 ? 0 : 1] + static_cast<CueId>(band), 0,
+                                     false, askedIn);
 }
 
 void test_audio_stop_cue_id(CueId cue, bool includeKept) {
@@ -59,12 +70,15 @@ void test_audio_stop_cue_id(CueId cue, bool includeKept) {
     }
 }
 
-SoundHandle hvzAudio_request_keep_add_base(CueId cue, uint32_t, bool, bool force) {
+SoundHandle hvzAudio_request_keep_add_base(CueId cue, uint32_t, bool, bool force,
+                                           const char* askedIn) {
+    countRequest(cue, askedIn);
     return playAndKeep({.cue = cue}, force);
 }
 
 SoundHandle hvzAudio_request3d_keep_add_base(CueId cue, uint32_t, const _sVector3d& position,
-                                             bool force, bool follow) {
+                                             bool force, bool follow, const char* askedIn) {
+    countRequest(cue, askedIn);
     return playAndKeep({cue, position, follow}, force);
 }
 
@@ -72,12 +86,16 @@ SoundHandle hvzAudio_get3d_keep_add_base() {
     return g_pSoundSystem != nullptr ? player().reserve() : kNoSound;
 }
 
-bool hvzAudio_request_channel_add_base(SoundHandle handle, CueId cue, uint32_t, bool force) {
+bool hvzAudio_request_channel_add_base(SoundHandle handle, CueId cue, uint32_t, bool force,
+                                       const char* askedIn) {
+    countRequest(cue, askedIn);
     return isSoundGateOpen(force) && player().playOn(handle, {.cue = cue});
 }
 
 bool hvzAudio_request3d_id_add_base(SoundHandle handle, CueId cue, uint32_t,
-                                    const _sVector3d& position, bool force, bool follow) {
+                                    const _sVector3d& position, bool force, bool follow,
+                                    const char* askedIn) {
+    countRequest(cue, askedIn);
     return isSoundGateOpen(force) && player().playOn(handle, {cue, position, follow});
 }
 

@@ -9,7 +9,7 @@
 // A request starts its cue when sound is allowed; `force` is set or no cut scene is playing; fewer
 // than 16 cues have started this frame, and not this one as a one-shot; the cue is below its own
 // limit of instances; and a channel is free. A cue with loop points loops only while a handle keeps
-// it. The second number of each request is not used.
+// it. The second number of each request is not used; `askedIn` is counted by requesters.h.
 
 /// Bits 0 to 7 are the cue, bits 8 to 15 its sheet; what lies above says how it plays. An id of a
 /// random group (see `isRandomGroup`) plays a random one of the cue's alternatives, any other id
@@ -35,12 +35,14 @@ using SoundHandle = int32_t;
 inline constexpr SoundHandle kNoSound = 0;
 
 /// Plays a cue once, on the speakers that its sheet names. Answers whether it started.
-bool hvzAudio_request_add_base(CueId cue, uint32_t = 0, bool force = false);
+bool hvzAudio_request_add_base(CueId cue, uint32_t = 0, bool force = false,
+                               const char* askedIn = __builtin_FILE());
 
 /// Plays a cue once at a world position. With `follow` it is panned anew every 4 frames, as the
 /// listener moves.
 bool hvzAudio_request3d_add_base(CueId cue, uint32_t, const _sVector3d& position,
-                                 bool force = false, bool follow = false);
+                                 bool force = false, bool follow = false,
+                                 const char* askedIn = __builtin_FILE());
 
 /// How many times a cue has been asked for once, by either of the two above, since the program
 /// started; whether it was heard or not.
@@ -48,26 +50,29 @@ int32_t hvzAudio_getRequestCount(CueId cue);
 
 /// Plays a shot of the gun of `side` (0 or 1), chosen by the sight's height: 0 at the bottom of
 /// the screen, 1000 at the top.
-bool hvzAudio_request_add_gun_ics(int32_t height, int32_t side);
+bool hvzAudio_request_add_gun_ics(int32_t height, int32_t side,
+                                  const char* askedIn = __builtin_FILE());
 
 /// Stops every instance of a cue; those that a handle keeps only with `includeKept`.
 void test_audio_stop_cue_id(CueId cue, bool includeKept);
 
 /// Plays a cue and keeps it; `kNoSound` when it did not start. Cue 0 only reserves a handle.
 SoundHandle hvzAudio_request_keep_add_base(CueId cue, uint32_t = 0, bool = false,
-                                           bool force = false);
+                                           bool force = false,
+                                           const char* askedIn = __builtin_FILE());
 SoundHandle hvzAudio_request3d_keep_add_base(CueId cue, uint32_t, const _sVector3d& position,
-                                             bool force = false, bool follow = false);
+                                             bool force = false, bool follow = false,
+                                             const char* askedIn = __builtin_FILE());
 
 /// A handle without a cue; `kNoSound` when all are taken.
 SoundHandle hvzAudio_get3d_keep_add_base();
 
 /// Plays a cue on a handle, in place of the one that it keeps. Answers whether it started.
 bool hvzAudio_request_channel_add_base(SoundHandle handle, CueId cue, uint32_t = 0,
-                                       bool force = false);
+                                       bool force = false, const char* askedIn = __builtin_FILE());
 bool hvzAudio_request3d_id_add_base(SoundHandle handle, CueId cue, uint32_t,
                                     const _sVector3d& position, bool force = false,
-                                    bool follow = false);
+                                    bool follow = false, const char* askedIn = __builtin_FILE());
 
 /// From now on the handle's positions are in the listener's axes: x right, y up, -z ahead.
 void hvzAudio_change3d_id_type_3d_pan_local(SoundHandle handle);

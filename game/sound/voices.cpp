@@ -1,5 +1,6 @@
 #include "game/sound/voices.h"
 
+#include "game/sound/requesters.h"
 #include "game/sound/sound_system.h"
 
 namespace {
@@ -71,24 +72,39 @@ bool play(Voice* voice, const SoundLibrary::File* file, int32_t loop, int32_t ro
     return true;
 }
 
+/// An empty name plays nothing, so it is no request of a sound.
+void countRequest(const char* name, SoundRequester requester) {
+    if (!textOf(name).empty()) {
+        hvzSound_countRequest(requester);
+    }
+}
+
+bool playOnFreeVoice(const char* name, int32_t loop, int32_t routing, int32_t volume, bool force) {
+    return play(voiceAt(firstFreeVoice()), admit(name, force), loop, routing, volume);
+}
+
 int32_t fadeLength(int32_t frames) {
     return frames < 0 ? kDefaultFadeFrames : frames;
 }
 
 } // namespace
 
-bool test_request_adx(const char* name, int32_t loop, int32_t routing, int32_t volume, bool force) {
-    return play(voiceAt(firstFreeVoice()), admit(name, force), loop, routing, volume);
+bool test_request_adx(const char* name, int32_t loop, int32_t routing, int32_t volume, bool force,
+                      const char* askedIn) {
+    countRequest(name, hvzSound_getRequesterOf(askedIn));
+    return playOnFreeVoice(name, loop, routing, volume, force);
 }
 
 bool test_request_adx_check_voice(const char* name, int32_t loop, int32_t routing, int32_t volume,
-                                  bool force) {
+                                  bool force, const char* askedIn) {
+    countRequest(name, hvzSound_getRequesterOf(askedIn));
     return g_pSoundSystem != nullptr && g_pSoundSystem->voicesEnabled &&
-           test_request_adx(name, loop, routing, volume, force);
+           playOnFreeVoice(name, loop, routing, volume, force);
 }
 
 bool test_request3d_adx(const char* name, int32_t loop, int32_t volume, bool force,
-                        const _sVector3d& position) {
+                        const _sVector3d& position, const char* askedIn) {
+    countRequest(name, hvzSound_getRequesterOf(askedIn));
     const int32_t voice = firstFreeVoice();
     if (!play(voiceAt(voice), admit(name, force), loop, kRoutingAll, volume)) {
         return false;
@@ -143,7 +159,8 @@ void test_release_adx_handle(int32_t voice) {
 }
 
 bool test_request_adx_locked(int32_t voice, const char* name, int32_t loop, int32_t routing,
-                             int32_t volume, bool force) {
+                             int32_t volume, bool force, const char* askedIn) {
+    countRequest(name, hvzSound_getRequesterOf(askedIn));
     Voice* reserved = reservedVoiceAt(voice);
     if (reserved != nullptr && textOf(name).empty()) {
         reserved->playback.stop();
@@ -173,6 +190,7 @@ void test_update3d_pos(int32_t voice, const _sVector3d& position) {
 }
 
 void test_request_bgm(const char* name, int32_t fadeOutFrames, int32_t fadeInFrames, int32_t loop) {
+    countRequest(name, SoundRequester::Music);
     if (g_pSoundSystem != nullptr) {
         g_pSoundSystem->backgroundMusic.change(admit(name, true), fadeLength(fadeOutFrames),
                                                fadeLength(fadeInFrames), loop != 0);
@@ -180,6 +198,7 @@ void test_request_bgm(const char* name, int32_t fadeOutFrames, int32_t fadeInFra
 }
 
 void test_request_aix(const char* name) {
+    countRequest(name, SoundRequester::Music);
     if (g_pSoundSystem != nullptr) {
         g_pSoundSystem->multiTrack.change(admit(name, true), 0, kTrackUnmuteFrames, true);
     }

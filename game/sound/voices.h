@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // Named files from "data/adx/": on the eleven file voices, as background music and as multi-track
-// music. See sound.h for what holds for all of them. A null name counts as empty.
+// music. See sound.h for what holds for all of them. A null name counts as empty. `askedIn` is
+// counted by requesters.h.
 
 inline constexpr int32_t kVoiceCount = 11;
 inline constexpr int32_t kNoVoice = -1;
@@ -28,16 +29,17 @@ inline constexpr int32_t kRoutingAll = 6;
 /// Plays a file on the first voice that is neither reserved nor playing. False when there is none,
 /// the name is empty, sound is not allowed, or a cut scene is playing and `force` is not set.
 bool test_request_adx(const char* name, int32_t loop = kLoopAsFile, int32_t routing = kRoutingFront,
-                      int32_t volume = kVolumeFull, bool force = false);
+                      int32_t volume = kVolumeFull, bool force = false,
+                      const char* askedIn = __builtin_FILE());
 
 /// The same for a spoken line, which plays only while voices are enabled.
 bool test_request_adx_check_voice(const char* name, int32_t loop = kLoopAsFile,
                                   int32_t routing = kRoutingFront, int32_t volume = kVolumeFull,
-                                  bool force = false);
+                                  bool force = false, const char* askedIn = __builtin_FILE());
 
 /// The same, panned from a world position.
 bool test_request3d_adx(const char* name, int32_t loop, int32_t volume, bool force,
-                        const _sVector3d& position);
+                        const _sVector3d& position, const char* askedIn = __builtin_FILE());
 
 /// Stops the voices whose file names begin with the first `length` characters of `name`; with
 /// length 0, those that play exactly that file.
@@ -60,7 +62,7 @@ void test_release_adx_handle(int32_t voice);
 /// the voice is not reserved, or the request is refused as by `test_request_adx`.
 bool test_request_adx_locked(int32_t voice, const char* name, int32_t loop = kLoopAsFile,
                              int32_t routing = kRoutingFront, int32_t volume = kVolumeFull,
-                             bool force = false);
+                             bool force = false, const char* askedIn = __builtin_FILE());
 
 bool test_adx_check_play(int32_t voice);
 int32_t test_get_volume_ch(int32_t voice);

@@ -1,5 +1,6 @@
 #include "tools/playtest/record.h"
 
+#include "effect/kernel/fdk_module_server.h"
 #include "engine/math/random.h"
 #include "game/core/game_state.h"
 #include "game/direction/action_sequence.h"
@@ -10,12 +11,14 @@
 #include "game/player/vehicle.h"
 #include "game/score/cut_scene_player.h"
 #include "game/score/score_manager.h"
+#include "game/sound/requesters.h"
 #include "game/stage/stage_manager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -70,6 +73,34 @@ int32_t areaIndex() {
     return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
 }
 
+std::string keyOf(int32_t key) {
+    return std::to_string(key);
+}
+
+const std::string& keyOf(const std::string& key) {
+    return key;
+}
+
+/// As "name":{"key":count,...}.
+template <class Key>
+std::string counted(const std::string& name, const std::map<Key, int64_t>& counts) {
+    std::string out = quoted(name) + ":{";
+    bool first = true;
+    for (const auto& [key, count] : counts) {
+        out += (first ? "" : ",") + quoted(keyOf(key)) + ":" + std::to_string(count);
+        first = false;
+    }
+    return out + "}";
+}
+
+std::string listed(const std::vector<uint32_t>& ids) {
+    std::string out = "[";
+    for (size_t i = 0; i < ids.size(); ++i) {
+        out += (i ? "," : "") + std::to_string(ids[i]);
+    }
+    return out + "]";
+}
+
 double peakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -101,6 +132,8 @@ void Record::observe() {
     noteQuiet();
     noteLifeLost();
     noteLastShot();
+    noteLoading();
+    noteSounds();
 
     isGameUnderWay_ = g_Progress.gameLoop;
     hasGameBegun_ = hasGameBegun_ || isGameUnderWay_;
@@ -265,6 +298,35 @@ void Record::noteLifeLost() {
     }
 }
 
+// A load ends where its stage's play begins; the unloading after a game begins none.
+void Record::noteLoading() {
+    const bool isLoading = g_Progress.gameLoop && g_Progress.phase == GamePhase::Loading;
+    if (isLoading && loadingStage_ != g_Progress.stage) {
+        loadingStage_ = g_Progress.stage;
+        loadingBegan_ = frames;
+    } else if (!isLoading && loadingStage_ != 0) {
+        if (g_Progress.gameLoop && g_Progress.phase == GamePhase::Stage &&
+            g_Progress.stage == loadingStage_) {
+            int64_t& longest = loadingFramesByStage_[loadingStage_];
+            longest = std::max(longest, frames - loadingBegan_);
+        }
+        loadingStage_ = 0;
+    }
+}
+
+// Requests count for the stage of the game under way, from its loading to its result.
+void Record::noteSounds() {
+    soundRequests_.resize(size_t(kSoundRequesterCount));
+    for (int32_t family = 0; family < kSoundRequesterCount; ++family) {
+        const auto requester = SoundRequester(family);
+        const int64_t total = hvzSound_getRequestCount(requester);
+        const int64_t asked = total - std::exchange(soundRequests_[size_t(family)], total);
+        if (asked > 0 && g_Progress.gameLoop) {
+            soundsByStage_[g_Progress.stage][hvzSound_getRequesterName(requester)] += asked;
+        }
+    }
+}
+
 bool Record::hasFinished(bool singleStage) const {
     return hasReachedEnding_ || (singleStage && !stagesCleared_.empty());
 }
@@ -404,7 +466,20 @@ std::string Record::json(const char* ended, int continues, int consoleErrors,
     for (size_t i = 0; i < lastShots_.size(); ++i) {
         out += (i ? "," : "") + quoted(lastShots_[i] ? "hit" : "missed");
     }
-    out += "],\"console_errors\":" + std::to_string(consoleErrors);
+    out += "]," + counted("loading_frames_by_stage", loadingFramesByStage_);
+    out += ",\"sounds_by_stage\":{";
+    first = true;
+    for (const auto& [stage, counts] : soundsByStage_) {
+        out += (first ? "" : ",") + counted(std::to_string(stage), counts);
+        first = false;
+    }
+    out += "},\"module_ids\":" + listed(FdkGetMadeMomentumIds());
+    std::vector<uint32_t> unreached = FdkGetAttachedMomentumIds();
+    std::erase_if(unreached, [made = FdkGetMadeMomentumIds()](uint32_t id) {
+        return std::binary_search(made.begin(), made.end(), id);
+    });
+    out += ",\"module_ids_unreached\":" + listed(unreached);
+    out += ",\"console_errors\":" + std::to_string(consoleErrors);
     out += ",\"missing_files\":" + std::to_string(missingFiles);
     out += ",\"gl_errors\":" + std::to_string(glErrors);
     char hash[32];

@@ -62,6 +62,8 @@ private:
     void noteQuiet();
     void noteLifeLost();
     void noteLastShot();
+    void noteLoading();
+    void noteSounds();
 
     struct SlowFrame {
         double milliseconds;
@@ -104,6 +106,13 @@ private:
     bool wasLastShotUp_ = false;
     /// The enemies that have been counted as killed, by address, kind and number.
     std::vector<std::pair<const void*, int64_t>> counted_;
+    /// From a stage's first loading frame to its first frame in play, the longest of its loads.
+    std::map<int32_t, int64_t> loadingFramesByStage_;
+    int32_t loadingStage_ = 0; ///< The stage whose loading began at `loadingBegan_`; 0 for none.
+    int64_t loadingBegan_ = 0;
+    /// The sound requests in each stage, by the family that asked; each family's total before.
+    std::map<int32_t, std::map<std::string, int64_t>> soundsByStage_;
+    std::vector<int64_t> soundRequests_;
 };
 
 } // namespace playtest
