@@ -16,6 +16,12 @@ if(HVZ_SANITIZE)
     # GCC's flow analysis reports false alarms in instrumented code.
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
+option(HVZ_COVERAGE "Count the lines and functions that run, for gcov" OFF)
+if(HVZ_COVERAGE)
+    # The loaders' threads count too, so the counters are updated atomically.
+    add_compile_options(--coverage -fprofile-update=atomic -fprofile-abs-path)
+    add_link_options(--coverage)
+endif()
 if(HVZ_FUZZERS)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
