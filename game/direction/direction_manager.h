@@ -39,5 +39,13 @@ private:
     TaskHandle workDirection_ = kNoTask;
 };
 
+/// p7 of an event to "hvzDirectionSound", read as a float, says what it plays.
+namespace direction_sound_event {
+/// A file's surroundings: p0 the file, p1 its routing, p2 frames of fade-in, p3 the volume.
+inline constexpr float kFileEnvironment = 1.0f;
+/// A cue's surroundings: p0 the cue, p1 its type, p2 frames of delay, p4 and p5 the place.
+inline constexpr float kCueEnvironment = -1.0f;
+} // namespace direction_sound_event
+
 /// Set by the stage's loop; null outside a stage.
 inline HvzDirectionManager* g_pDirectionManager = nullptr;

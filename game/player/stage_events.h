@@ -28,6 +28,51 @@ inline constexpr int32_t kKindWait = kEventThird;   ///< Stands for p0 frames.
 
 } // namespace ride_event
 
+/// The parameters of "hvzVehicleSound": an engine loop of the ride's kind, a one-shot, and a row of
+/// footsteps, which the walking kinds play while they move.
+namespace ride_sound {
+
+/// Every kind's loop 0 stops its engine.
+inline constexpr int32_t kEngineOff = 0;
+
+// The jeep's loops.
+inline constexpr int32_t kJeepLowSpeed = 1;
+inline constexpr int32_t kJeepMidSpeed = 2;
+inline constexpr int32_t kJeepHighSpeed = 3;
+inline constexpr int32_t kJeepHillClimb = 4;
+
+// The boat's.
+inline constexpr int32_t kBoatHighSpeed = 1;
+inline constexpr int32_t kBoatLowSpeed = 2;
+inline constexpr int32_t kBoatRun = 4;
+inline constexpr int32_t kBoatRunsAground = 5; ///< With a crash, and the engine dies.
+inline constexpr int32_t kBoatStartRun = 6;
+
+/// The tube's one: the water that carries it.
+inline constexpr int32_t kTubeStream = 1;
+
+// The helicopter's.
+inline constexpr int32_t kHeliCockpit = 1;
+inline constexpr int32_t kHeliFly = 2;
+inline constexpr int32_t kHeliFlyDown = 3;
+inline constexpr int32_t kHeliFlyUp = 4;
+inline constexpr int32_t kHeliPowerDown = 5;
+inline constexpr int32_t kHeliPowerUp = 6;
+
+// One-shots.
+inline constexpr int32_t kRevOn = 1;
+inline constexpr int32_t kRevOff = 2;
+
+// Rows of footsteps, by what is underfoot and how often a foot comes down.
+inline constexpr int32_t kStepsNone = 0;
+inline constexpr int32_t kStepsOnEarth = 4;       ///< Every 30 frames.
+inline constexpr int32_t kStepsOnRock = 10;       ///< Every 30 frames.
+inline constexpr int32_t kStepsOnRockHurried = 5; ///< Every 20 frames.
+inline constexpr int32_t kStepsClimbing = 7;      ///< Every 60 frames.
+inline constexpr int32_t kStepsOfTheElephant = 11;
+
+} // namespace ride_sound
+
 /// p0 of an ordinary event to "hvzShader".
 namespace shader_event {
 

@@ -1,6 +1,9 @@
 #include "game/stage/script/script.h"
 
+#include "game/direction/direction_manager.h"
+#include "game/direction/items/environments.h"
 #include "game/player/stage_events.h"
+#include "game/sound/voices.h"
 #include "game/stage/load_request.h"
 
 #include <algorithm>
@@ -8,6 +11,8 @@
 using namespace event_module;
 
 namespace {
+
+constexpr int32_t kNoFade = 0;
 
 /// A direction entry that does nothing, and so is just a timer.
 constexpr int32_t kEmptyEntry = 24;
@@ -67,6 +72,11 @@ Script& Script::sendAndWait(const char* module, Values values, int32_t kind) {
     return awaitedStep(module, parametersOf(values), kind);
 }
 
+Script& Script::sendAside(const char* module, Values values) {
+    addRow(queued_ ? kEventAfterSteps : kEventOnce, module, parametersOf(values), kEventNormal);
+    return *this;
+}
+
 Script& Script::at(float percent) {
     percent_ = std::clamp(percent, 0.0f, kLastPercent);
     queued_ = true;
@@ -96,7 +106,22 @@ Script& Script::ride(RideKind kind, int32_t subMode) {
 }
 
 Script& Script::rideSound(int32_t engine, int32_t oneShot, int32_t footsteps) {
-    return send(kVehicleSound, {engine, oneShot, footsteps});
+    return sendAside(kVehicleSound, {engine, oneShot, footsteps});
+}
+
+Script& Script::surroundings(int32_t file) {
+    return sendAside(kDirectionSound, {file, kRoutingRear, kNoFade, kVolumeFull, 0, 0, 0,
+                                       direction_sound_event::kFileEnvironment});
+}
+
+Script& Script::soundAt(uint32_t cue, float x, float z) {
+    return sendAside(kDirectionSound, {int32_t(cue), TDirectionAudioEnv::kInAreaFollowed, 0, 0, x,
+                                       z, 0, direction_sound_event::kCueEnvironment});
+}
+
+Script& Script::soundOff(uint32_t cue) {
+    return sendAside(kDirectionSound, {int32_t(cue), TDirectionAudioEnv::kStop, 0, 0, 0.0f, 0.0f, 0,
+                                       direction_sound_event::kCueEnvironment});
 }
 
 Script& Script::leaveLoop() {

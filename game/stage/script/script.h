@@ -64,7 +64,9 @@ public:
     /// Freezes the ride for so many frames.
     Script& holdRide(int32_t frames);
     Script& ride(RideKind kind, int32_t subMode = 0);
-    /// A negative engine loop or one-shot is left as it is; negative footsteps are silent.
+    /// The numbers are those of `ride_sound` in "game/player/stage_events.h". A change of kind
+    /// stops the engine, so this comes after `ride`. A negative engine loop or one-shot is left as
+    /// it is; footsteps of 0 or less are silent. It takes no step of its own, like `sendAside`.
     Script& rideSound(int32_t engine, int32_t oneShot = -1, int32_t footsteps = -1);
 
     // The course.
@@ -128,6 +130,16 @@ public:
     Script& say(int32_t line);
     /// In place of the one before; -1 is none.
     Script& ambience(int32_t file);
+
+    // The surroundings, which the direction plays. The end of a cut scene silences them, so they
+    // come after it; none of these takes a step of its own, like `sendAside`.
+
+    /// Plays a sound file from behind the players, at its own volume, for as long as it plays.
+    Script& surroundings(int32_t file);
+    /// Keeps a cue playing at (x, z) of the current area, panned anew as the players pass it.
+    Script& soundAt(uint32_t cue, float x, float z);
+    /// Stops that cue, wherever it plays.
+    Script& soundOff(uint32_t cue);
     /// Each fades out the music that plays.
     Script& stageMusic(int32_t fadeFrames = 30);
     Script& bossMusic(int32_t fadeFrames = 30);
@@ -172,6 +184,9 @@ public:
     Script& send(const char* module, Values values, int32_t kind = kEventNormal);
     /// Waits for the module's reply.
     Script& sendAndWait(const char* module, Values values, int32_t kind = kEventNormal);
+    /// Sent with the next step, or once the steps before it are complete if none follows; it takes
+    /// no step of its own, so it holds up nothing and moves nothing after it.
+    Script& sendAside(const char* module, Values values);
 
 private:
     static EventParameters parametersOf(Values values);

@@ -120,6 +120,35 @@ TEST(DirectionStageEvents, SoundEnvironmentsFadeShapeAndStop) {
     EXPECT_EQ(test_get_playtime(get_adx_filename(147)), -1);
 }
 
+// The surroundings that the stage scripts send: each file plays, and goes on playing; the cue plays
+// at its place until it is stopped, and its item then ends.
+TEST(DirectionStageEvents, TheScriptsSurroundingsPlayTheirFilesAndTheirCue) {
+    constexpr uint32_t kCueStream = 0x041E0405;
+    constexpr int32_t kFiles[] = {kAmbienceWind, kAmbienceCave, kAmbienceForest};
+    test::DirectedStage stage;
+    Script script = stage.addArea("bank").plan.script();
+    // The direction joins the stage after its first frames.
+    script.stop(1).waitFrames(60);
+    for (const int32_t file : kFiles) {
+        script.surroundings(file);
+    }
+    script.soundAt(kCueStream, 70, -150).waitFrames(60).soundOff(kCueStream).waitFrames(60);
+    stage.start(2);
+    const int32_t held = hvzSound_getHeldCount();
+    stage.runFrames(90);
+    for (const int32_t file : kFiles) {
+        EXPECT_GE(test_get_playtime(get_adx_filename(file)), 0) << file;
+    }
+    // A voice for each file, and the cue's handle.
+    const auto files = static_cast<int32_t>(std::size(kFiles));
+    EXPECT_EQ(hvzSound_getHeldCount(), held + files + 1);
+    stage.runFrames(60);
+    EXPECT_EQ(hvzSound_getHeldCount(), held + files);
+    for (const int32_t file : kFiles) {
+        EXPECT_GE(test_get_playtime(get_adx_filename(file)), 0) << file;
+    }
+}
+
 TEST(DirectionStageEvents, ACueEnvironmentOfAnUnknownTypeIsReportedAndPlaysInTheWorld) {
     test::DirectedStage stage;
     stage.start(2);

@@ -72,6 +72,31 @@ TEST_F(ScriptTest, StepsRunOneAFrameAndWaitForLateReplies) {
     EXPECT_EQ(g_pStageManager->getHeldEventCount(), 0);
 }
 
+// A row sent aside comes with the step after it, and the steps keep the frames that they had
+// without it; with no step after it, it comes once those before it are complete.
+TEST_F(ScriptTest, ARowSentAsideTakesNoStep) {
+    first.plan.script()
+        .send(kProbe, {1})
+        .sendAndWait(kProbe, {2})
+        .sendAside(kProbe, {3})
+        .waitForSignal()
+        .send(kProbe, {4})
+        .sendAndWait(kProbe, {5})
+        .sendAside(kProbe, {6});
+    begin();
+    runFrames(10);
+    probe->complete();
+    runFrames(10);
+    set_advance();
+    runFrames(10);
+    probe->complete();
+    runFrames(10);
+    EXPECT_THAT(heard, ElementsAre(Pair(1, 1), Pair(2, 2), Pair(11, 3), Pair(21, 4), Pair(22, 5),
+                                   Pair(31, 6)));
+    EXPECT_EQ(g_pStageManager->getStepCount(), 0);
+    EXPECT_EQ(g_pStageManager->getHeldEventCount(), 0);
+}
+
 TEST_F(ScriptTest, ABusyModuleGetsItsRowsLaterAndInOrder) {
     first.plan.script().passing(0).send(kProbe, {1}).send(kProbe, {2}).at(0).send(kProbe, {3});
     begin();
