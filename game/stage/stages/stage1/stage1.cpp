@@ -4,6 +4,8 @@
 #include "game/direction/entries.h"
 #include "game/enemy/enemy_registry.h"
 #include "game/enemy/horsefly/horsefly_commands.h"
+#include "game/player/stage_events.h"
+#include "game/sound/sound_files.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
 #include "game/stage/stages/stage1/forest_areas.h"
@@ -12,6 +14,7 @@
 #include <vector>
 
 using namespace forest;
+using namespace ride_sound;
 
 namespace {
 
@@ -123,9 +126,10 @@ void describeStage1(StageBuilder& stage) {
     {
         Script s = script(0);
         s.progress(0).lookHome(-4, 0).attackLimit(4, 4).waitForCutScenes();
+        s.rideSound(kJeepLowSpeed, kRevOn).surroundings(kAmbienceForest);
         crew(s, kSceneCrewMember, 6);
         s.directAndWait(kEntryRadioCheck, 2.5f).directAndWait(kEntryStrayShot, 1.5f);
-        s.direct(kEntrySetOff).speed(kCruise, 90);
+        s.direct(kEntrySetOff).speed(kCruise, 90).rideSound(kJeepMidSpeed);
         s.at(45).direct(kEntryTakeUpGuns);
     }
     // The first bend: spiders out of the undergrowth, and one on the windscreen. The ride comes
@@ -134,9 +138,9 @@ void describeStage1(StageBuilder& stage) {
         Script s = script(1);
         s.speed(kCruise).progress(5).at(8).direct(kEntryFirstSpiders);
         spiders(s, 3);
-        s.at(35).stop(45);
+        s.at(35).stop(45).rideSound(kJeepLowSpeed);
         spiders(s, 2).direct(kEntrySpiderOnTheWindow);
-        standAndFight(s, 6).direct(kEntryAfterTheAmbush).speed(kCruise);
+        standAndFight(s, 6).direct(kEntryAfterTheAmbush).speed(kCruise).rideSound(kJeepMidSpeed);
     }
     // The loop: the jeep goes round until the spiders are down.
     {
@@ -157,9 +161,9 @@ void describeStage1(StageBuilder& stage) {
         s.progress(25).at(20).direct(kEntryBuzzing).at(60);
         horseflies(s, 3);
         Script glade = script(6);
-        glade.at(15).direct(kEntryHorseflies).stop(60);
+        glade.at(15).direct(kEntryHorseflies).stop(60).rideSound(kJeepLowSpeed);
         horseflies(glade, 3);
-        standAndFight(glade, 6).speed(kCruise);
+        standAndFight(glade, 6).speed(kCruise).rideSound(kJeepMidSpeed);
         Script thicket = script(7);
         thicket.progress(35).at(10);
         spiders(thicket, 3);
@@ -171,9 +175,9 @@ void describeStage1(StageBuilder& stage) {
         Script s = script(8);
         s.at(10).direct(kEntryCrewInTrouble);
         crew(s, kSceneGunnerAndInsect, 12);
-        s.at(30).direct(kEntryBrake).speed(kSlow, 30);
+        s.at(30).direct(kEntryBrake).speed(kSlow, 30).rideSound(kJeepLowSpeed);
         spiders(s, 3);
-        standAndFight(s, 7).speed(kCruise);
+        standAndFight(s, 7).speed(kCruise).rideSound(kJeepMidSpeed);
     }
     // The crew's own jeep comes up from behind, picks up its people and drives beside the ride.
     // The ride keeps its speed until the jeep is alongside, so that the jeep has the time to draw
@@ -194,13 +198,14 @@ void describeStage1(StageBuilder& stage) {
         // The jeep takes its talk only once its route is over, and then lasts a fixed time; so the
         // talk is given its time rather than waited for, and a jeep that comes late can never
         // hold up the stage.
-        jeep(beside, kJeepSubMode, kJeepFirstTalk).speed(kSlow, 60).wait(kFirstTalkSeconds);
+        jeep(beside, kJeepSubMode, kJeepFirstTalk).speed(kSlow, 60).rideSound(kJeepLowSpeed);
+        beside.wait(kFirstTalkSeconds);
         // The crew's talk is given its time: its riders need not all be aboard to end it.
         // Horseflies dive at the two jeeps meanwhile, and as they part.
         jeep(beside, kJeepSubMode, kJeepCrewTalk);
         horseflies(beside, 3).wait(6);
         jeepTalk(beside, kJeepBesideTheGunner);
-        jeep(beside, kJeepSubMode, kJeepClosingTalk).speed(kCruise, 90);
+        jeep(beside, kJeepSubMode, kJeepClosingTalk).speed(kCruise, 90).rideSound(kJeepMidSpeed);
         horseflies(beside, 2);
     }
     // A warning, and the first prompts: the arrows. Then the crew's jeep sets off ahead down the
@@ -208,9 +213,10 @@ void describeStage1(StageBuilder& stage) {
     {
         Script s = script(kJeepLeadsOn);
         s.progress(55).at(15).direct(kEntryCaution).actionSequence(kSequenceCaution);
-        s.at(45).stop(40).wait(2).actionSequence(kSequenceArrows);
-        s.wait(kArrowsSeconds).waitForCutScenes();
-        jeep(s, kJeepSuggestedRoute).speed(kCruise);
+        s.at(45).stop(40).rideSound(kJeepLowSpeed).wait(2).actionSequence(kSequenceArrows);
+        // The end of the prompts' scenes has silenced the forest.
+        s.wait(kArrowsSeconds).waitForCutScenes().surroundings(kAmbienceForest);
+        jeep(s, kJeepSuggestedRoute).speed(kCruise).rideSound(kJeepMidSpeed);
         s.at(80).direct(kEntryHardBrake);
         Script on = script(13);
         on.at(20);
@@ -228,8 +234,9 @@ void describeStage1(StageBuilder& stage) {
     // where nothing is about.
     {
         Script s = script(15);
-        s.at(30).stop(40).killEnemies().wait(1).actionSequence(kSequenceRapid);
-        s.wait(kRapidSeconds).waitForCutScenes().speed(kCruise);
+        s.at(30).stop(40).rideSound(kJeepLowSpeed).killEnemies().wait(1);
+        s.actionSequence(kSequenceRapid).wait(kRapidSeconds).waitForCutScenes();
+        s.surroundings(kAmbienceForest).speed(kCruise).rideSound(kJeepMidSpeed);
         script(16).rebase().speed(kCruise, 60);
     }
     // The last of the forest, thick with both.
@@ -240,10 +247,10 @@ void describeStage1(StageBuilder& stage) {
         s.at(50);
         horseflies(s, 3);
         Script bend = script(18);
-        bend.at(20).speed(kSlow, 50);
+        bend.at(20).speed(kSlow, 50).rideSound(kJeepLowSpeed);
         spiders(bend, 2);
         horseflies(bend, 2);
-        standAndFight(bend, 6).speed(kCruise);
+        standAndFight(bend, 6).speed(kCruise).rideSound(kJeepMidSpeed);
         Script rise = script(19);
         rise.at(20);
         spiders(rise, 5);
@@ -273,7 +280,7 @@ void describeStage1(StageBuilder& stage) {
         jeep(escape, kJeepEscape).objectAndWait({kObjJeep, 0, 0});
         jeep(escape, kJeepSubMode, kJeepEscapeEnds);
         Script cliff = script(25);
-        cliff.progress(97).at(40).stop(60);
+        cliff.progress(97).at(40).stop(60).rideSound(kJeepLowSpeed, kRevOff);
         spiders(cliff, 5, 1);
         horseflies(cliff, 3, 1);
         standAndFight(cliff, kBroodSeconds).direct(kEntrySpiderBossWounded);

@@ -4,6 +4,7 @@
 
 #include "game/direction/entries.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/player/stage_events.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
 #include "game/stage/stages/stage2/river_areas.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 using namespace river;
+using namespace ride_sound;
 
 namespace {
 
@@ -44,6 +46,11 @@ constexpr int32_t kFishPairs = 4;    ///< Two batches.
 /// The frogs' command that releases a swarm from a point, and how many it releases.
 constexpr int32_t kFrogSwarm = 1;
 constexpr int32_t kSwarmFrogs = 6;
+
+/// The river's murmur, from its middle to the right of the bank path, halfway along the bank.
+constexpr uint32_t kCueStream = 0x041E0405;
+constexpr float kStreamX = 70;
+constexpr float kStreamZ = -150;
 
 // Where enemies come from, by the names of the area's points.
 constexpr char kSky[] = "sky";
@@ -146,6 +153,7 @@ void describeStage2(StageBuilder& stage) {
     {
         Script s = script(0);
         s.progress(0).lookHome(-4, 0).attackLimit(3, 3).waitForCutScenes();
+        s.rideSound(kEngineOff, -1, kStepsOnEarth).soundAt(kCueStream, kStreamX, kStreamZ);
         s.directAndWait(kEntryOnTheBank, 3.5f).speed(kWalk, 60);
         s.at(20).direct(kEntryFleas);
         horseflies(s, 2);
@@ -172,8 +180,9 @@ void describeStage2(StageBuilder& stage) {
         s.at(18).stop(40).direct(kEntryGasp);
         leeches(s, 4);
         standAndFight(s, 14).speed(kWalk, 40);
-        s.at(58).stop(30).cutScenes(kSceneBoarding);
-        s.ride(kRideBoat).direct(kEntryBowWave).speed(kCruise, 120).attackLimit(2, 2);
+        s.at(58).stop(30).soundOff(kCueStream).cutScenes(kSceneBoarding);
+        s.ride(kRideBoat).rideSound(kBoatStartRun, kRevOn).direct(kEntryBowWave);
+        s.speed(kCruise, 120).rideSound(kBoatRun).attackLimit(2, 2);
     }
     // Downstream: water bugs surface beside the boat, and fish leap at it.
     {
@@ -192,8 +201,8 @@ void describeStage2(StageBuilder& stage) {
         s.progress(30).at(10).direct(kEntryStriders);
         striders(s, 4);
         s.at(45).direct(kEntryRiverTalk);
-        s.at(60).speed(kDrift, 60);
-        standAndFight(s, 12).speed(kCruise, 60);
+        s.at(60).speed(kDrift, 60).rideSound(kBoatLowSpeed);
+        standAndFight(s, 12).speed(kCruise, 60).rideSound(kBoatRun);
     }
     // The narrows: the striders drift off; a crash upstream, a scream, and water spiders.
     {
@@ -201,7 +210,7 @@ void describeStage2(StageBuilder& stage) {
         s.progress(38).at(10).direct(kEntryCrash);
         s.at(35).direct(kEntryScream);
         waterSpiders(s, kEnemySpiderWaterA, 3, 20);
-        s.at(65).speed(kDrift, 60);
+        s.at(65).speed(kDrift, 60).rideSound(kBoatLowSpeed);
         standAndFight(s, 6);
         // The boat stops, and the larger spiders walk across the water to it one after the other;
         // each is waited for until it is shot.
@@ -210,7 +219,7 @@ void describeStage2(StageBuilder& stage) {
             largerWaterSpider(s, side);
             s.lookAtEnemies(4).waitUntilCleared({.kind = kEnemySpiderWaterB, .atMostSeconds = 15});
         }
-        standAndFight(s, 6).speed(kCruise, 60);
+        standAndFight(s, 6).speed(kCruise, 60).rideSound(kBoatRun);
     }
     // The reeds again: leeches climb aboard from astern.
     {
@@ -237,8 +246,8 @@ void describeStage2(StageBuilder& stage) {
         fish(s, 3, kFishPairs, -40);
         s.at(60).direct(kEntryRiverWarning);
         Script rocks = script(9);
-        rocks.at(20).stop(30).killEnemies().direct(kEntryRiverPrompts);
-        rocks.wait(kRapidsSeconds).waitForCutScenes().speed(kCruise, 60);
+        rocks.at(20).stop(30).rideSound(kBoatLowSpeed).killEnemies().direct(kEntryRiverPrompts);
+        rocks.wait(kRapidsSeconds).waitForCutScenes().speed(kCruise, 60).rideSound(kBoatHighSpeed);
         Script below = script(10);
         below.progress(65).at(30);
         waterSpiders(below, kEnemySpiderWaterA, 2, -20);
@@ -253,7 +262,7 @@ void describeStage2(StageBuilder& stage) {
         // leaps at the boat while the players have only their oars. A blow seldom meets a leaping
         // frog: it strikes the water within five frames, and the top of its blade passes just under
         // the frog where the leap ends. So each reach sends one or two, not a wave.
-        s.progress(70).at(5).speed(kDrift, 90).attackLimit(1, 2);
+        s.progress(70).at(5).speed(kDrift, 90).rideSound(kEngineOff, kRevOff).attackLimit(1, 2);
         s.removeEnemies(kEnemyLethocerus).removeEnemies(kEnemySpiderWaterA).direct(kEntryAdrift);
         // No frog leaps before the oars are in hand, nor while the still water's view holds the
         // players.
@@ -292,13 +301,14 @@ void describeStage2(StageBuilder& stage) {
     {
         // The demonstrations start here and at the raft, already afloat.
         Script s = script(15);
-        s.ride(kRideBoat).at(30).direct(kEntryRaftSighted);
+        s.ride(kRideBoat).rideSound(kEngineOff).at(30).direct(kEntryRaftSighted);
         frogs(s, 1, 4);
         Script reach = script(16);
         reach.progress(88).at(40);
         frogs(reach, 2, 8);
         Script raft = script(kFloatingArea);
-        raft.ride(kRideBoat).progress(90).object({kObjFloatingStage, kFloatingStageCreate});
+        raft.ride(kRideBoat).rideSound(kEngineOff).progress(90);
+        raft.object({kObjFloatingStage, kFloatingStageCreate});
         raft.at(40).stop(60).bossMusic().attackLimit(0, 2);
         // The first of the brood leaps off the raft as the players look round for the great frog,
         // and goes for them once they may fight.

@@ -5,6 +5,8 @@
 
 #include "game/direction/entries.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/player/stage_events.h"
+#include "game/sound/sound_files.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
 #include "game/stage/stages/stage3/cave_areas.h"
@@ -13,6 +15,7 @@
 #include <vector>
 
 using namespace cave;
+using namespace ride_sound;
 
 namespace {
 
@@ -172,7 +175,7 @@ Script& story(Script& script, int32_t scene, float seconds) {
 }
 
 Script& walk(Script& script) {
-    return script.ride(kRideWalk, kCrouch);
+    return script.ride(kRideWalk, kCrouch).rideSound(kEngineOff, -1, kStepsOnRockHurried);
 }
 
 } // namespace
@@ -207,7 +210,8 @@ void describeStage3(StageBuilder& stage) {
             .lookHome(kLookAhead, 0)
             .attackLimit(1, 2)
             .attackInterval(kBreather)
-            .waitForCutScenes();
+            .waitForCutScenes()
+            .surroundings(kAmbienceCave);
         walk(s).speed(kWalk, 90);
         s.at(20).direct(kEntryIntoTheCave);
         s.at(55);
@@ -238,7 +242,7 @@ void describeStage3(StageBuilder& stage) {
         s.progress(18).at(5).speed(kCreep).direct(kEntryChamberAhead);
         story(s, kStoryDoor, 3);
         s.at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceDoor);
-        s.wait(kDoorSeconds).waitForCutScenes();
+        s.wait(kDoorSeconds).waitForCutScenes().surroundings(kAmbienceCave);
         story(s, kStoryThrough, 2);
         walk(s).speed(kWalk);
         // The camel spiders come up the passage at the players, in view, and the leeches cling
@@ -257,7 +261,8 @@ void describeStage3(StageBuilder& stage) {
         Script s = script(kChuteTopArea);
         s.at(30).stop(40).directAndWait(kEntryChuteAhead, 6);
         s.killEnemies().directAndWait(kEntryFadeOut, 1).cutScenes(kSceneSlide);
-        s.attackLimit(1, 2).ride(kRideTube).direct(kEntryDownTheChute).speed(kSlide, 60);
+        s.surroundings(kAmbienceCave).attackLimit(1, 2).ride(kRideTube).rideSound(kTubeStream);
+        s.direct(kEntryDownTheChute).speed(kSlide, 60);
         Script down = script(kChuteTopArea + 1);
         down.progress(32).at(20);
         leeches(down, 3, kLeechStuck);
@@ -321,7 +326,8 @@ void describeStage3(StageBuilder& stage) {
         horseflies(s, 2);
         s.at(40).stop(40);
         standAndFight(s, 4).killEnemies().wait(1).actionSequence(kSequenceLeap);
-        s.wait(kLeapSeconds).waitForCutScenes();
+        // Out of the cave, into the wind over the valley.
+        s.wait(kLeapSeconds).waitForCutScenes().surroundings(kAmbienceWind);
         walk(s).speed(kWalk);
         Script light = script(kCaveExitArea + 1);
         light.show(3, 2, true).at(10).directAndWait(kEntrySlingshotInstruction, 4);
@@ -354,10 +360,11 @@ void describeStage3(StageBuilder& stage) {
         Script s = script(kCliffArea);
         s.progress(75).direct(kEntryClimb);
         horseflies(s, 2);
-        s.passing(kClimbFrom).ride(kRideClimb).speed(kClimb, 60);
+        s.passing(kClimbFrom).ride(kRideClimb).rideSound(kEngineOff, -1, kStepsClimbing);
+        s.speed(kClimb, 60);
         // The climb's scenes are played where the players stand: no fly may be left at their faces.
         s.at(85).stop(40).killEnemies().wait(1).actionSequence(kSequenceClimb);
-        s.wait(kClimbSeconds).waitForCutScenes().speed(kClimb);
+        s.wait(kClimbSeconds).waitForCutScenes().surroundings(kAmbienceWind).speed(kClimb);
         horseflies(s, 2);
         Script up = script(kCliffArea + 1);
         up.at(10);
@@ -384,6 +391,7 @@ void describeStage3(StageBuilder& stage) {
         s.at(15).rebase().wait(1).speed(kWalk, 40);
         // Its coming takes the players' aim: the valley's last dragonflies wait until it is over.
         s.at(40).stop(40).attackLimit(0, 0).direct(kEntryMantisArrives).wait(1).waitForCutScenes();
+        s.surroundings(kAmbienceWind);
         s.bossMusic().attackLimit(2, 3).speed(kCreep);
         Script brood = script(kRebaseArea + 1);
         brood.progress(88).at(10).direct(kEntryMantisHint);

@@ -4,6 +4,8 @@
 
 #include "game/direction/entries.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/player/stage_events.h"
+#include "game/sound/sound_files.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
 #include "game/stage/stages/stage5/park_areas.h"
@@ -12,6 +14,7 @@
 #include <vector>
 
 using namespace park;
+using namespace ride_sound;
 
 namespace {
 
@@ -156,7 +159,7 @@ void describeStage5(StageBuilder& stage) {
     {
         Script s = script(0);
         s.progress(0).ride(kRideWalk).lookHome(-4, 0).attackLimit(1, 2).attackInterval(kAttackGap);
-        s.waitForCutScenes();
+        s.waitForCutScenes().rideSound(kEngineOff, -1, kStepsOnEarth).surroundings(kAmbienceForest);
         s.directAndWait(kEntryIntoThePark, 2).speed(kWalk, 90);
         s.at(30);
         wave(s, {.kind = kEnemyFlea, .variety = kFleaVillaSwarm}, "flen01villa01");
@@ -177,7 +180,8 @@ void describeStage5(StageBuilder& stage) {
         Script s = script(3);
         s.progress(22).at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceSpiderReturns);
         // The players walk on as soon as the last prompt is answered and its scene is over.
-        s.sendAndWait(event_module::kActionSequenceWatch, {}).waitForCutScenes().speed(kWalk);
+        s.sendAndWait(event_module::kActionSequenceWatch, {}).waitForCutScenes();
+        s.surroundings(kAmbienceForest).speed(kWalk);
         // The fleas of the lanes follow the players to the elephant's house.
         fleas(s, 1);
     }
@@ -191,10 +195,11 @@ void describeStage5(StageBuilder& stage) {
             .lights(kLightsElephantHouse)
             .stop(45);
         s.wait(2).lights(kLightsMounting).actionSequence(kSequenceMounting);
-        s.wait(kMountingSeconds).waitForCutScenes();
+        s.wait(kMountingSeconds).waitForCutScenes().surroundings(kAmbienceForest);
         // It charges until it has rammed the gates, with its head up before the players' eyes:
-        // the gates stand early in the next area.
-        s.directAndWait(kEntryElephantRises, 4).speed(kElephant, 60);
+        // the gates stand early in the next area. The players are on it from its rising on.
+        s.directAndWait(kEntryElephantRises, 4).rideSound(kEngineOff, -1, kStepsOfTheElephant);
+        s.speed(kElephant, 60);
         Script gate = script(5);
         // Beyond them spores drift round the players.
         gate.progress(36).at(5).direct(kEntryElephantRams).at(30).direct(kEntrySpores);
@@ -253,7 +258,8 @@ void describeStage5(StageBuilder& stage) {
         s.progress(90).at(kPlantStandOff).stop(60);
         // The players climb down; the guide leads the elephant off, and the crew's tank rolls up
         // with the drum.
-        s.killEnemies().cutScenes(kSceneHeliport).ride(kRideWalk);
+        s.killEnemies().cutScenes(kSceneHeliport).surroundings(kAmbienceForest).ride(kRideWalk);
+        s.rideSound(kEngineOff, -1, kStepsOnEarth);
         s.direct(kEntryTakeOff);
         scene(s, kSceneElephantLeaves).wait(1);
         scene(s, kSceneTankArrives).wait(1);

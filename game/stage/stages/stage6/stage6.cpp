@@ -4,6 +4,8 @@
 #include "game/direction/entries.h"
 #include "game/enemy/enemy_registry.h"
 #include "game/player/ride/ride_kind.h"
+#include "game/player/stage_events.h"
+#include "game/sound/sound_files.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
 #include "game/stage/stages/stage6/ocean_areas.h"
@@ -12,6 +14,7 @@
 #include <vector>
 
 using namespace ocean;
+using namespace ride_sound;
 
 namespace {
 
@@ -116,6 +119,7 @@ void describeStage6(StageBuilder& stage) {
         s.progress(0).show(3, 2, true).lights(kLightsDawn).lookHome(-6, 0).attackLimit(4, 4);
         s.ride(kRideHelicopter, kOnTheLadder);
         scene(s, kSceneRopeLadder).waitForCutScenes();
+        s.rideSound(kHeliFly).surroundings(kAmbienceWind);
         scene(s, kScenePilot);
         s.speed(kCruise, 120).wait(2);
         horseflies(s, 3, {0, 10, 260});
@@ -134,7 +138,7 @@ void describeStage6(StageBuilder& stage) {
         dragonflies(s, 3);
         standAndFight(s, 15).speed(kCruise);
         Script on = script(3);
-        on.progress(22).at(10).ride(kRideHelicopter, kInTheDoorway);
+        on.progress(22).at(10).ride(kRideHelicopter, kInTheDoorway).rideSound(kHeliCockpit);
         horseflies(on, 4, {-80, 10, 260});
         on.at(60);
         horseflies(on, 3, {40, 30, 300});
@@ -147,9 +151,10 @@ void describeStage6(StageBuilder& stage) {
         s.at(60);
         horseflies(s, 4, {0, 0, 280});
         Script reef = script(5);
-        reef.progress(38).at(20).ride(kRideHelicopter, kOnTheLadder).stop(60);
+        reef.progress(38).at(20).ride(kRideHelicopter, kOnTheLadder).rideSound(kHeliFlyDown);
+        reef.stop(60);
         horseflies(reef, 5, {50, 10, 240});
-        standAndFight(reef, 15).speed(kCruise);
+        standAndFight(reef, 15).speed(kCruise).rideSound(kHeliFlyUp);
         Script islets = script(6);
         islets.progress(45).at(20);
         scene(islets, kScenePilotWaves);
@@ -163,7 +168,7 @@ void describeStage6(StageBuilder& stage) {
     // The players climb up into the cabin's door, and back down the ladder.
     {
         Script s = script(kDoorwayArea);
-        s.progress(58).at(10).ride(kRideHelicopter, kInTheDoorway);
+        s.progress(58).at(10).ride(kRideHelicopter, kInTheDoorway).rideSound(kHeliCockpit);
         s.at(40);
         dragonflies(s, 4);
         s.at(75);
@@ -171,7 +176,7 @@ void describeStage6(StageBuilder& stage) {
         Script on = script(9);
         on.progress(66).at(20);
         horseflies(on, 5, {0, -10, 300});
-        on.at(70).ride(kRideHelicopter, kOnTheLadder);
+        on.at(70).ride(kRideHelicopter, kOnTheLadder).rideSound(kHeliFly);
     }
     // The butterfly's brood: the players are held while the butterfly is sighted, then wave after
     // wave of its brood comes, the last and heaviest where the butterfly itself would fight.
