@@ -22,12 +22,16 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include <png.h>
 
 namespace playtest {
 namespace {
+
+/// Of a listened run.
+constexpr std::chrono::duration<double, std::ratio<1, 60>> kFrameTime{1};
 
 /// Without a limit, watching the attract sequence ends after ten minutes of it.
 constexpr int64_t kWatchFrames = 10 * 60 * 60;
@@ -135,7 +139,11 @@ private:
         const int64_t limit = options_.frames > 0     ? options_.frames
                               : options_.players == 0 ? kWatchFrames
                                                       : -1;
+        const auto begun = std::chrono::steady_clock::now();
         while (limit < 0 || record_.frames < limit) {
+            if (options_.listen) {
+                std::this_thread::sleep_until(begun + record_.frames * kFrameTime);
+            }
             bot_.act(cabinet_);
             record_.noteContinues(bot_.continues());
             const auto start = std::chrono::steady_clock::now();
@@ -222,7 +230,8 @@ private:
     Options options_;
     platform::VirtualClock clock_;
     platform::ScriptedCabinet cabinet_;
-    platform::audio::ScopedOutput silence_{platform::audio::Output::Silent};
+    platform::audio::ScopedOutput output_{options_.listen ? platform::audio::Output::Speakers
+                                                          : platform::audio::Output::Silent};
     platform::ScopedClock scopedClock_{clock_};
     platform::ScopedCabinet scopedCabinet_{cabinet_};
     Bot bot_;

@@ -11,11 +11,12 @@ const char* const kUsage =
     "                   [--region N] [--frames N] [--no-draw] [--shots DIR --every N]\n"
     "                   [--state DIR] [--first-stage 2|3] [--miss-last-prompt]\n"
     "                   [--games N] [--floor N] [--slowest N]\n"
-    "                   [--blows]\n"
+    "                   [--blows] [--listen]\n"
     "Plays the game with a scripted cabinet and a virtual clock, and ends with one line of JSON.\n"
     "--slowest N tells on stderr where the frames over an eighth of a frame's time were, and the\n"
     "N slowest of them. --blows tells there each area entered, each sequence of prompts, each\n"
-    "loss of life, by what took it, and each wait of over five seconds with nothing to do.\n";
+    "loss of life, by what took it, and each wait of over five seconds with nothing to do.\n"
+    "--listen plays the sound on the audio device, in time: no faster than 60 frames a second.\n";
 
 namespace {
 
@@ -43,6 +44,10 @@ std::optional<Options> Options::parse(int argc, const char* const* argv) {
         }
         if (name == "--blows") {
             options.tellBlows = true;
+            continue;
+        }
+        if (name == "--listen") {
+            options.listen = true;
             continue;
         }
         if (name == "--miss-last-prompt") {

@@ -28,7 +28,8 @@ struct Options {
     int games = 1; ///< Coin games played one after another, back to the title screen each time.
     int floorEvery =
         0; ///< Draws the post chain's floor after every so many drawn frames; 0 for never.
-    int slowest = 0; ///< How many of the slowest frames to tell on stderr.
+    int slowest = 0;     ///< How many of the slowest frames to tell on stderr.
+    bool listen = false; ///< Opens the audio device, and keeps play to 60 frames a second.
 
     /// Nothing for a command line that makes no sense.
     static std::optional<Options> parse(int argc, const char* const* argv);
