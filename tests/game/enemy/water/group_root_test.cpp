@@ -1,6 +1,7 @@
 #include "game/enemy/water/group_root.h"
 #include "game/player/vehicle.h"
 #include "tests/game/enemy/water/pond_stage.h"
+#include "tests/support/near.h"
 
 namespace {
 
@@ -80,6 +81,49 @@ TEST_F(PondStage, HeadingsPointAtTheCameraOrAtAPointInTheRidesFrame) {
     // In the ride's own frame.
     get_angY_with_distance(ride, {0, 0, -60}, distance, 0);
     EXPECT_NEAR(distance, 60, 1e-3f);
+}
+
+// Water enemies give their points in the ride's frame: x to the right, y up, -z ahead. Rides along
+// courses that head three ways, with each point worked out by hand from the heading.
+TEST(RideFrame, PointsGivenInItLieToTheRightAboveAndAheadOfTheRide) {
+    struct Point {
+        _sVector3d local, world; ///< The world point from the ride's position.
+    };
+    const struct {
+        kit::Vec3 from, to;
+        Point points[3];
+        float headingAhead; ///< From the ride to the point 60 ahead.
+    } rides[] = {
+        {{0, 0, 0},
+         {0, 0, -400},
+         {{{-100, 0, 50}, {-100, 0, 50}}, {{0, 0, -200}, {0, 0, -200}}, {{30, 7, 0}, {30, 7, 0}}},
+         _sMath::PI},
+        {{0, 0, 0},
+         {400, 0, 0},
+         {{{-100, 0, 50}, {-50, 0, -100}}, {{0, 0, -200}, {200, 0, 0}}, {{30, 7, 0}, {0, 7, 30}}},
+         _sMath::kHalfPi},
+        {{40, 0, -20},
+         {40, 0, 380},
+         {{{-100, 0, 50}, {100, 0, -50}}, {{0, 0, -200}, {0, 0, 200}}, {{30, 7, 0}, {-30, 7, 0}}},
+         0},
+    };
+    for (const auto& ride : rides) {
+        test::SmallStage stage;
+        stage.addArea("line", kit::Path({ride.from, ride.to}));
+        stage.start(1);
+        const _sVector3d at = g_pVehicle->getPos();
+        EXPECT_TRUE(test::near(at, {ride.from.x, ride.from.y, ride.from.z}));
+        for (const Point& point : ride.points) {
+            EXPECT_TRUE(test::near(rideFrame().transformPoint(point.local), at + point.world))
+                << ride.to.x << " " << ride.to.z;
+        }
+        float distance = 0;
+        // Headings are atan2(dx, dz): compared as directions, since -pi and pi are one.
+        const float heading = get_angY_with_distance(at, {0, 0, -60}, distance, 0);
+        EXPECT_NEAR(std::sin(heading), std::sin(ride.headingAhead), 1e-5f) << ride.to.x;
+        EXPECT_NEAR(std::cos(heading), std::cos(ride.headingAhead), 1e-5f) << ride.to.x;
+        EXPECT_NEAR(distance, 60, 1e-3f);
+    }
 }
 
 } // namespace
