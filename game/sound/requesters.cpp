@@ -12,14 +12,19 @@ struct Family {
 
 // The first folder that holds the file decides, so a folder comes before those that hold it.
 constexpr Family kFamilies[] = {
-    {"game/player/ride/", SoundRequester::Ride},    {"game/direction/", SoundRequester::Direction},
-    {"game/enemy/", SoundRequester::Enemy},         {"game/player/", SoundRequester::Player},
-    {"game/score/bridge/", SoundRequester::Effect}, {"effect/", SoundRequester::Effect},
-    {"game/object/", SoundRequester::Object},       {"game/stage/placed/", SoundRequester::Object},
+    {"game/player/ride/", SoundRequester::Ride},
+    {"game/direction/prompt/", SoundRequester::Prompt},
+    {"game/direction/", SoundRequester::Direction},
+    {"game/enemy/", SoundRequester::Enemy},
+    {"game/player/", SoundRequester::Player},
+    {"game/score/bridge/", SoundRequester::Effect},
+    {"effect/", SoundRequester::Effect},
+    {"game/object/", SoundRequester::Object},
+    {"game/stage/placed/", SoundRequester::Object},
 };
 
-constexpr const char* kNames[] = {"ride",   "direction", "enemy", "player",
-                                  "effect", "object",    "music", "other"};
+constexpr const char* kNames[] = {"ride",   "direction", "prompt", "enemy", "player",
+                                  "effect", "object",    "music",  "other"};
 static_assert(std::size(kNames) == size_t(kSoundRequesterCount));
 
 std::array<int64_t, kSoundRequesterCount> requestCounts{};

@@ -8,7 +8,8 @@
 
 enum class SoundRequester : int32_t {
     Ride,      ///< The ride's engine, footsteps and cries.
-    Direction, ///< The direction manager's items, the stage scripts and the prompts.
+    Direction, ///< The direction manager's items, the stage scripts and their callbacks.
+    Prompt,    ///< The action sequences' prompts.
     Enemy,
     Player, ///< The players' guns, shots and lives.
     Effect, ///< The effects' impacts and messages.
@@ -16,7 +17,7 @@ enum class SoundRequester : int32_t {
     Music,  ///< Background and multi-track music, whoever asks.
     Other,  ///< The screens, the coins and the cut scenes.
 };
-inline constexpr int32_t kSoundRequesterCount = 8;
+inline constexpr int32_t kSoundRequesterCount = 9;
 
 /// As reports name it: "ride", "direction", "enemy", "player", "effect", "object", "music",
 /// "other".

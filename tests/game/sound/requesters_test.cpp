@@ -44,6 +44,7 @@ TEST(SoundRequesters, TheCallersFolderNamesItsFamily) {
         {"game/player/shots/gun_shot.cpp", SoundRequester::Player},
         {"game/direction/items/environments.cpp", SoundRequester::Direction},
         {"game/direction/script/stage1.cpp", SoundRequester::Direction},
+        {"game/direction/prompt/check.cpp", SoundRequester::Prompt},
         {"/src/game/enemy/aimode/enemy_sphere.cpp", SoundRequester::Enemy},
         {"game/score/bridge/world_effects.cpp", SoundRequester::Effect},
         {"game/object/prop/coin.cpp", SoundRequester::Object},

@@ -15,7 +15,7 @@ if(noLoading OR NOT stages EQUAL 1 OR loading LESS 1 OR loading GREATER 3600)
     message(FATAL_ERROR "the forest's loading should be told, once: ${report}")
 endif()
 
-# The players shoot, the enemies cry, the music plays; only the eight families are named.
+# The players shoot, the enemies cry, the music plays; only the nine families are named.
 foreach(family player enemy music)
     string(JSON asked ERROR_VARIABLE none GET "${report}" sounds_by_stage 1 ${family})
     if(none OR asked LESS 1)
@@ -26,7 +26,7 @@ string(JSON families LENGTH "${report}" sounds_by_stage 1)
 math(EXPR last "${families} - 1")
 foreach(at RANGE ${last})
     string(JSON family MEMBER "${report}" sounds_by_stage 1 ${at})
-    if(NOT family MATCHES "^(ride|direction|enemy|player|effect|object|music|other)$")
+    if(NOT family MATCHES "^(ride|direction|prompt|enemy|player|effect|object|music|other)$")
         message(FATAL_ERROR "sounds were counted for \"${family}\": ${report}")
     endif()
 endforeach()
