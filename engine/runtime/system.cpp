@@ -25,6 +25,7 @@ constexpr int kWorkerCount = 3;
 
 GameHooks game;
 int storedStatus = EXIT_SUCCESS;
+uint32_t drawsSkipped = 0; ///< In a row, up to the frame under way.
 bool sceneStarted = false;
 std::optional<peltrano::System> objectSystem;
 std::atomic<bool> closeRequested = false;
@@ -36,6 +37,8 @@ void setDefaults(_sSystem::Screen screen) {
     _sSystem::ulWindowSizeY = platform::kScreenHeight;
     _sSystem::ulIntervalCount = 1;
     _sSystem::ulCount = 0;
+    _sSystem::ulDrawnCount = 0;
+    drawsSkipped = 0;
     _sSystem::ulFrameTime = _sSystem::getTime();
     _sSystem::ulWaitFrameEndTime = _sSystem::getTimeHighPrec();
     storedStatus = EXIT_SUCCESS;
@@ -82,6 +85,15 @@ void stopScene() {
     }
 }
 
+// Drawing that is too slow for the display must not slow the game down: frames skip their draw,
+// never their game phase, until the game is back on time.
+bool skipsDraw() {
+    const bool skips = _sScene::isDrawEnabled() && _sScene::isFrameLate() &&
+                       drawsSkipped < _sSystem::kMostDrawsSkipped;
+    drawsSkipped = skips ? drawsSkipped + 1 : 0;
+    return skips;
+}
+
 } // namespace
 
 bool _sSystem::boot(const GameHooks& hooks, Screen screen) {
@@ -119,6 +131,13 @@ bool _sSystem::runFrame() {
 }
 
 void _sSystem::execute() {
+    const bool skipped = skipsDraw();
+    if (skipped) {
+        _sScene::setDrawEnabled(false);
+    } else if (_sScene::isDrawEnabled()) {
+        ++ulDrawnCount;
+    }
+
     _sScene::beginGraph();
     _sScene::executeStart();
     _sScene::execute();
@@ -132,6 +151,9 @@ void _sSystem::execute() {
     if (!hasFlag(kFlagEnding)) {
         _sSerial::_sSceneDatabase::checkKill();
         _sScene::waitFrame();
+    }
+    if (skipped) {
+        _sScene::setDrawEnabled(true);
     }
 }
 

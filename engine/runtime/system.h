@@ -60,6 +60,11 @@ public:
     static inline const char* pWindowTitle = "HVZ";
     static inline uint32_t ulIntervalCount = 1; ///< Sixtieths of a second per frame; 0 is unpaced.
     static inline uint32_t ulCount = 0;         ///< Frames since `boot`.
+    static inline uint32_t ulDrawnCount = 0;    ///< Of them, those whose draw phase drew.
+
+    /// A frame that comes late skips its draw, and so do those after it until the game is back on
+    /// time, but no more than this many in a row. The game phase runs in every frame.
+    static constexpr uint32_t kMostDrawsSkipped = 10;
 
     // Timings of the previous frame in microseconds, written by the scene layer.
     static inline uint32_t ulSceneGraphTime[kSceneGraphCount] = {};
@@ -101,7 +106,8 @@ public:
     /// text overlay. False, after one line on standard error, when it cannot.
     static bool initialize();
 
-    /// One frame: the draw phase, the game phase, the release of dead databases, the wait.
+    /// One frame: the draw phase, the game phase, the release of dead databases, the wait. On the
+    /// real clock, after a frame that ended late, the draw phase only does its housekeeping.
     static void execute();
 
     /// Makes the frame under way the last. The game is deleted by `shutDown`, after its phase has

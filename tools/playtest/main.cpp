@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -86,13 +87,16 @@ public:
     explicit Run(const Options& options)
         : options_(options), cabinet_(options.region, options.state), bot_(options) {
         record_.tellsBlows = options.tellBlows;
+        if (!options.paced) {
+            scopedClock_.emplace(clock_);
+        }
     }
 
     int play() {
         const std::string shots = prepareShots();
         tovel::ThreadPool::setDeterministic(true);
         _sRandom::initRandMT(options_.seed);
-        _sScene::setDrawEnabled(false);
+        _sScene::setDrawEnabled(options_.paced && options_.draw);
         GameLaunch launch{.firstStage = options_.stage != 0 ? options_.stage : kStage1,
                           .singleStage = options_.stage != 0};
         const bool started = _sSystem::boot(gameHooks(launch));
@@ -118,8 +122,10 @@ public:
         if (options_.floorEvery > 0) {
             report += floor_.json();
         }
-        std::printf("%s,\"games\":%d,\"titles\":[%s]}\n", report.c_str(), gamesPlayed_,
-                    titles_.c_str());
+        const int64_t drawn = options_.paced ? int64_t(_sSystem::ulDrawnCount) : drawnFrames_;
+        std::printf("%s,\"games\":%d,\"titles\":[%s],\"frames_drawn\":%lld,\"wall_s\":%.3f}\n",
+                    report.c_str(), gamesPlayed_, titles_.c_str(), static_cast<long long>(drawn),
+                    wallSeconds_);
         const bool failed = !started || status != 0 || isStuck_ || failed_ || !errors.empty() ||
                             !missing.empty() || record_.glErrors != 0;
         return failed ? 1 : 0;
@@ -147,7 +153,12 @@ private:
             bot_.act(cabinet_);
             record_.noteContinues(bot_.continues());
             const auto start = std::chrono::steady_clock::now();
-            if (!_sSystem::runFrame()) {
+            if (record_.frames == 0) {
+                firstFrame_ = start;
+            }
+            const bool ran = _sSystem::runFrame();
+            wallSeconds_ = millisecondsSince(firstFrame_) / 1000;
+            if (!ran) {
                 std::fputs("hvzplaytest: the game closed by itself\n", stderr);
                 failed_ = true;
                 return "stuck";
@@ -156,11 +167,14 @@ private:
             record_.observe();
             record_.noteLogic(logic, options_.slowest > 0);
             const bool isShot = !shots.empty() && record_.frames % options_.every == 0;
-            if (isShot || (options_.draw && shots.empty())) {
+            if (options_.paced) {
+                // The engine's frame has drawn, or skipped its draw.
+            } else if (isShot || (options_.draw && shots.empty())) {
                 if (options_.floorEvery > 0) {
                     studyFloor();
                 } else {
                     record_.glErrors += drawFrame(record_);
+                    ++drawnFrames_;
                 }
             }
             if (isShot) {
@@ -232,12 +246,14 @@ private:
     platform::ScriptedCabinet cabinet_;
     platform::audio::ScopedOutput output_{options_.listen ? platform::audio::Output::Speakers
                                                           : platform::audio::Output::Silent};
-    platform::ScopedClock scopedClock_{clock_};
+    std::optional<platform::ScopedClock> scopedClock_; ///< None on the real clock.
     platform::ScopedCabinet scopedCabinet_{cabinet_};
     Bot bot_;
     Record record_;
     FloorStudy floor_;
     int64_t drawnFrames_ = 0;
+    std::chrono::steady_clock::time_point firstFrame_;
+    double wallSeconds_ = 0; ///< From the start of the first frame to the end of the last.
     bool isFloorDue_ = false;
     bool isStuck_ = false;
     bool failed_ = false;

@@ -11,8 +11,10 @@ const char* const kUsage =
     "                   [--region N] [--frames N] [--no-draw] [--shots DIR --every N]\n"
     "                   [--state DIR] [--first-stage 2|3] [--miss-last-prompt]\n"
     "                   [--games N] [--floor N] [--slowest N]\n"
-    "                   [--blows] [--listen]\n"
+    "                   [--blows] [--listen] [--paced]\n"
     "Plays the game with a scripted cabinet and a virtual clock, and ends with one line of JSON.\n"
+    "--paced plays on the real clock instead, drawn and paced by the engine's frame as the game\n"
+    "is, which skips draws to keep up with real time.\n"
     "--slowest N tells on stderr where the frames over an eighth of a frame's time were, and the\n"
     "N slowest of them. --blows tells there each area entered, each sequence of prompts, each\n"
     "loss of life, by what took it, and each wait of over five seconds with nothing to do.\n"
@@ -52,6 +54,10 @@ std::optional<Options> Options::parse(int argc, const char* const* argv) {
         }
         if (name == "--miss-last-prompt") {
             options.missLastPrompt = true;
+            continue;
+        }
+        if (name == "--paced") {
+            options.paced = true;
             continue;
         }
         if (i + 1 >= argc) {

@@ -30,6 +30,7 @@ struct Options {
         0; ///< Draws the post chain's floor after every so many drawn frames; 0 for never.
     int slowest = 0;     ///< How many of the slowest frames to tell on stderr.
     bool listen = false; ///< Opens the audio device, and keeps play to 60 frames a second.
+    bool paced = false;  ///< On the real clock, drawn by the engine's frame as the game is.
 
     /// Nothing for a command line that makes no sense.
     static std::optional<Options> parse(int argc, const char* const* argv);

@@ -9,8 +9,9 @@ namespace {
 
 /// Microseconds, by frame number.
 constexpr int64_t kFrameLengths[] = {16'000, 17'000, 17'000};
-/// After a stall no more than this many frames are made up for.
-constexpr int64_t kMaxFramesBehind = 2;
+/// After a stall no more than this many frames are made up for. It is more than the draws that the
+/// engine's frame skips in a row to catch up, so that slow drawing costs no time.
+constexpr int64_t kMaxFramesBehind = 12;
 
 int64_t now() {
     return static_cast<int64_t>(platform::clock().nowMicroseconds());

@@ -76,6 +76,9 @@ public:
     /// Counts the frame, sleeps until it is due (60 / `_sSystem::ulIntervalCount` a second) and
     /// shows it. Does nothing before graphics are ready.
     static void waitFrame();
+    /// Whether the frame that `waitFrame` last ended came a whole frame or more after it was due,
+    /// on a clock that runs in real time.
+    static bool isFrameLate() { return frameLate_; }
     static void setPreSceneCallBack(void (*proc)(void*), void* data);
     static void setPostSceneCallBack(void (*proc)(void*), void* data);
     /// Rewinds the packet store that all views share.
@@ -144,4 +147,5 @@ public:
 
 private:
     static inline bool drawEnabled_ = true;
+    static inline bool frameLate_ = false;
 };

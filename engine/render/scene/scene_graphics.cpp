@@ -119,6 +119,7 @@ void _sScene::initializeGraph(_sSceneInitParam*) {
     updateSwapInterval();
     enablePrimitiveRestartIfWanted();
     pacer.restart();
+    frameLate_ = false;
     _sSystem::setFlag(_sSystem::kFlagGraphicsReady, true);
 }
 
@@ -184,6 +185,7 @@ void _sScene::waitFrame() {
     // The timer sets the pace; vertical blank only keeps the picture whole, and is given up on a
     // display that is too slow for the game.
     const bool inTime = sleepUntilFrameIsDue();
+    frameLate_ = !inTime && platform::clock().isRealTime();
     if (drawEnabled_) {
         updateSwapInterval();
         if (inTime) {

@@ -10,9 +10,12 @@
 #include "tests/support/running_engine.h"
 #include "tests/support/temporary_directory.h"
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -134,6 +137,75 @@ TEST(Engine, RunsAScriptedGameOnVirtualTimeAndBootsAgain) {
         EXPECT_FALSE(engine.runFrames(1));
     }
     EXPECT_EQ(_sSystem::pThreadPool, nullptr);
+}
+
+/// A game whose every drawn frame takes the given time, on the real clock.
+struct SlowDrawing {
+    struct Run {
+        double seconds;
+        uint32_t drawn;
+        uint32_t longestSkipped;
+    };
+
+    static Run run(std::chrono::milliseconds drawTime, uint32_t frames) {
+        test::enterRunDirectory();
+        platform::ScriptedCabinet cabinet;
+        const platform::ScopedCabinet installed(cabinet);
+        const platform::audio::ScopedOutput silence(platform::audio::Output::Silent);
+        cost = std::chrono::milliseconds(0);
+        // Skipping a draw skips the whole of it: the game phase tells by the switch, which the
+        // frame turns off for its draw phase, and stands in for the time a draw takes.
+        const GameHooks slow = {.userExecute = [] {
+            if (_sScene::isDrawEnabled()) {
+                std::this_thread::sleep_for(cost);
+                skipped = 0;
+            } else {
+                longest = std::max(longest, ++skipped);
+            }
+        }};
+        EXPECT_TRUE(_sSystem::boot(slow));
+        // The first frames make up for the time that the start took.
+        constexpr uint32_t kSettling = 20;
+        for (uint32_t frame = 0; frame < kSettling; ++frame) {
+            _sSystem::runFrame();
+        }
+        cost = drawTime;
+        skipped = longest = 0;
+        const uint32_t drawnBefore = _sSystem::ulDrawnCount;
+        const auto start = std::chrono::steady_clock::now();
+        for (uint32_t frame = 0; frame < frames; ++frame) {
+            EXPECT_TRUE(_sSystem::runFrame());
+        }
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+        const Run result{seconds.count(), _sSystem::ulDrawnCount - drawnBefore, longest};
+        EXPECT_EQ(_sSystem::ulCount, kSettling + frames);
+        _sSystem::shutDown();
+        return result;
+    }
+
+    static inline std::chrono::milliseconds cost{};
+    static inline uint32_t skipped = 0;
+    static inline uint32_t longest = 0;
+};
+
+TEST(Engine, SkipsDrawsThatWouldPutTheGameBehindRealTime) {
+    using std::chrono_literals::operator""ms;
+    // Two seconds of frames, each drawn one taking two and a half frames' time: every frame was
+    // drawn before, and the run took five seconds.
+    const SlowDrawing::Run slow = SlowDrawing::run(40ms, 120);
+    EXPECT_LT(slow.seconds, 2.25);
+    EXPECT_GT(slow.drawn, 120u / 8);
+    EXPECT_LT(slow.drawn, 120u * 3 / 4);
+
+    // Drawing far too slow to keep up with: the picture still moves every eleventh frame.
+    const SlowDrawing::Run crawling = SlowDrawing::run(250ms, 33);
+    EXPECT_EQ(crawling.drawn, 3u);
+    EXPECT_EQ(crawling.longestSkipped, _sSystem::kMostDrawsSkipped);
+
+    // Drawing in time skips nothing, though a busy machine may make frames late now and then.
+    const SlowDrawing::Run quick = SlowDrawing::run(0ms, 60);
+    EXPECT_GT(quick.drawn, 60u / 2);
+    EXPECT_NEAR(quick.seconds, 1.0, 0.1);
 }
 
 int countRedPixels(int column, int row) {

@@ -33,13 +33,17 @@ TEST_F(Pacing, SixtyFramesASecondAtAnyRefreshRate) {
     }
 }
 
-TEST_F(Pacing, AStallIsNotMadeUpFor) {
+TEST_F(Pacing, AStallIsMadeUpForByTwelveFramesAtMost) {
     pacer.restart();
     clock.advance(5'000'000);
-    for (uint32_t frame = 0; frame < 6; ++frame) {
-        pacer.waitUntilDue(frame, 1);
+    for (uint32_t frame = 0; frame < 12; ++frame) {
+        EXPECT_EQ(pacer.waitUntilDue(frame, 1), frame >= 11) << frame;
     }
-    EXPECT_GE(clock.nowMicroseconds(), 5'050'000u);
+    EXPECT_LE(clock.nowMicroseconds(), 5'000'000u);
+    for (uint32_t frame = 12; frame < 18; ++frame) {
+        EXPECT_TRUE(pacer.waitUntilDue(frame, 1));
+    }
+    EXPECT_GE(clock.nowMicroseconds(), 5'000'000u + 5 * 16'000);
 }
 
 TEST(RealTimePacing, TwoSecondsOfFramesAreSpentAsleep) {
