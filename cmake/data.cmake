@@ -38,3 +38,11 @@ add_custom_command(OUTPUT ${dataStamp} DEPENDS ${generator}
                    COMMENT "Generating the default data")
 add_custom_target(data ALL DEPENDS ${dataStamp})
 add_dependencies(data shaders)
+
+# The icons for the desktop's menus, painted by the generator too.
+set(iconStamp ${PROJECT_BINARY_DIR}/icons.stamp)
+add_custom_command(OUTPUT ${iconStamp} DEPENDS ${generator}
+                   COMMAND ${generator} --icons ${PROJECT_BINARY_DIR}/icons
+                   COMMAND ${CMAKE_COMMAND} -E touch ${iconStamp}
+                   COMMENT "Painting the icons")
+add_custom_target(icons ALL DEPENDS ${iconStamp})

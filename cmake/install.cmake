@@ -1,5 +1,6 @@
 # `cmake --install` puts the game beside its data in one folder, where the game looks for it, and
-# links the program into the binaries' folder, so that it starts from any directory.
+# links the program into the binaries' folder, so that it starts from any directory. A desktop
+# entry and the icons, where the desktop's menus look for them, list the game among the others.
 
 include(GNUInstallDirs)
 set(gameDir ${CMAKE_INSTALL_LIBEXECDIR}/hvzgame)
@@ -15,3 +16,6 @@ install(CODE "
     message(STATUS \"Linking: \${bin}/hvzgame\")
     file(CREATE_LINK \"\${program}\" \"\${bin}/hvzgame\" SYMBOLIC)
 ")
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/hvzgame.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
