@@ -17,12 +17,17 @@ TEST_F(PondStage, EachWaterEnemyIsDrawnWhereItStands) {
     auto* frog = new TEnemyFrog(_sMatrix34::fromTranslation({-25, 5, -70}), nullptr,
                                 TEnemyFrog::kMachineGunFrog);
     frog->setAttackWait(100000);
+    // Its attack slot holds the others back: none leaps out of its place, or out of the view.
+    frog->getModules().attack.beginAttack();
     auto* bug = static_cast<TEnemyLethocerus*>(
         new_EnemyLethocerus(_sMatrix34::fromTranslation({30, 20, -80}), nullptr));
+    ASSERT_TRUE(stage.runUntil([&] { return bug->isRunning(); }, 70));
+    // Made once the bug is up, whose start takes up to 63 frames: a strider's first strokes carry
+    // it along its first heading, towards the camera, out of the view within a second.
     auto* strider =
-        static_cast<TEnemyGerris*>(new_EnemyGerris(_sVector3d(65, kSurface, -90), nullptr));
-    ASSERT_TRUE(stage.runUntil([&] { return bug->isRunning() && strider->isRunning(); }, 70));
-    stage.runFrames(30);
+        static_cast<TEnemyGerris*>(new_EnemyGerris(_sVector3d(30, kSurface, -140), nullptr));
+    ASSERT_TRUE(stage.runUntil([&] { return strider->isRunning(); }, 70));
+    stage.runFrames(2);
     const Screenshot all = stage.draw();
     if (const char* folder = std::getenv("HVZ_SCREENSHOTS"))
         all.savePng(std::string(folder) + "/water_enemies.png");
@@ -37,6 +42,7 @@ TEST_F(PondStage, EachWaterEnemyIsDrawnWhereItStands) {
         const Screenshot with = stage.draw();
         EXPECT_GT(with.differingAround(without, int(at.x), int(at.y), 60), 300) << enemy->getName();
     }
+    frog->getModules().attack.endAttack();
 }
 
 TEST_F(PondStage, TheWaterBugAndTheStriderAreHitWhereTheyAreDrawn) {

@@ -50,7 +50,9 @@ TEST_F(PondStage, EveryKindOfAttackStrikesOnceCostsTheBugAThirdOfItsLifeAndEndsI
                  {Bug::kCloseType, Bug::kCloseLunge}};
     for (const auto& c : cases) {
         blows.clear();
-        Bug* bug = makeBug({60, 0, -110});
+        // Near enough to the middle of the view that wherever around it the bug surfaces, it is
+        // seen there.
+        Bug* bug = makeBug({40, 0, -140});
         ASSERT_TRUE(stage.runUntil([&] { return bug->isRunning(); }, 70));
         // A close lunge begins only where the bug is seen, which a bug that has just risen in
         // front of the camera may not be.
