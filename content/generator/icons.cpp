@@ -11,9 +11,9 @@ namespace content {
 
 bool writeIcons(const std::string& directory) {
     for (const int size : kIconSizes) {
-        const std::string side = std::to_string(size);
-        const std::filesystem::path folder =
-            std::filesystem::path(directory) / (side + "x" + side) / "apps";
+        std::string name = std::to_string(size);
+        name += "x" + name;
+        const std::filesystem::path folder = std::filesystem::path(directory) / name / "apps";
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         const std::string path = (folder / "hvzgame.png").string();

@@ -98,7 +98,6 @@ private:
 };
 
 constexpr unsigned long kBlue = 0x0000FF;
-constexpr unsigned long kRed = 0xFF0000;
 constexpr int kMarkHalf = 3;
 
 /// The engine on a display of the given size, in full screen or in a window, with the desktop
