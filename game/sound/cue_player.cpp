@@ -1,27 +1,17 @@
 #include "game/sound/cue_player.h"
 
+#include "engine/math/random.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr int32_t kFollowInterval = 4; // Frames.
 
-/// A well-mixed hash of a count, so that counting up looks like drawing at random.
-uint32_t scrambled(uint32_t count) {
-    count ^= count >> 16;
-    count *= 0x7FEB352D;
-    count ^= count >> 15;
-    count *= 0x846CA68B;
-    return count ^ (count >> 16);
-}
-
-/// Chosen by a count of the cues started, not by the game's generator: what plays, and whether
-/// anything does, must not change the game.
-const SoundLibrary::Variant& chooseVariant(const SoundLibrary::Cue& cue, CueId id,
-                                           uint32_t started) {
-    const auto count = static_cast<uint32_t>(cue.variants.size());
-    const bool choose = isRandomGroup(id) && count > 1;
-    return cue.variants[choose ? scrambled(started) % count : 0];
+const SoundLibrary::Variant& chooseVariant(const SoundLibrary::Cue& cue, CueId id) {
+    const auto count = static_cast<int32_t>(cue.variants.size());
+    const bool draw = isRandomGroup(id) && count > 1;
+    return cue.variants[draw ? static_cast<size_t>(_sRandom::index(count)) : 0];
 }
 
 } // namespace
@@ -63,7 +53,7 @@ bool CuePlayer::start(const Request& request, SoundHandle handle) {
     instance->playback.setVolume(cue->settings.volume);
     instance->playback.route(cue->settings.routing);
     pan(*instance);
-    instance->playback.start(chooseVariant(*cue, request.cue, ++started_), keeper != nullptr);
+    instance->playback.start(chooseVariant(*cue, request.cue), keeper != nullptr);
     return true;
 }
 

@@ -71,5 +71,4 @@ private:
     size_t lastChannel_ = 0;
     std::array<Keeper, kHandleCount> keepers_;
     int32_t startsThisFrame_ = 0;
-    uint32_t started_ = 0; ///< Wraps.
 };

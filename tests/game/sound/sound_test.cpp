@@ -1,6 +1,5 @@
 #include "content/kit/sound/sound_writer.h"
 #include "content/kit/sound/synth.h"
-#include "engine/math/random.h"
 #include "tests/game/sound/sound_fixture.h"
 #include "tests/support/run_directory.h"
 #include "tests/support/temporary_directory.h"
@@ -157,10 +156,7 @@ TEST_F(Sound, OnlyARandomIdPicksAmongTheAlternatives) {
     for (const CueId single : {0x04130000u, 0x00800000u, 0x1FFF0000u}) {
         EXPECT_THAT(lengthsOf(single | kAnyOfThree), testing::ElementsAre(6)) << single;
     }
-    // The choice leaves the game's generator where it was.
-    const uint64_t generator = _sRandom::fingerprint();
     EXPECT_THAT(lengthsOf(0xFF0000 | kAnyOfThree), testing::ElementsAre(6, 12, 18));
-    EXPECT_EQ(_sRandom::fingerprint(), generator);
 }
 
 TEST_F(Sound, GatesHoldRequestsBack) {
