@@ -77,7 +77,8 @@ TEST(DefaultData, HasFilesThatTheGameCanTellApartAndPair) {
             }
         }
     }
-    EXPECT_LT(total, 200'000'000u);
+    // A guard against data that runs away, with room for what the stages and screens add.
+    EXPECT_LT(total, 256'000'000u);
 }
 
 TEST(Generator, WritesArchivesInWhichFilesKeepTheirOrder) {
