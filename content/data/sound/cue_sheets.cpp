@@ -85,8 +85,8 @@ const Family kFamilies[] = {
     {kRustle, {0xFF2201, 0x665001, 0x665002}, kSoft},
 
     // The rides.
-    {kFootstep, {0xFF0B00, 0xFF0B07, 0xFF0B0E, 0xFF0B13}, kSoft},
-    {kFootstep, {0xFF0C00, 0xFF0C0E, 0xFF0C1B}, kSoft, 1.25f},
+    {kFootstep, {0xFF0B00, 0xFF0B07, 0xFF0B0E, 0xFF0B13}},
+    {kFootstep, {0xFF0C00, 0xFF0C0E, 0xFF0C1B}, kMedium, 1.25f},
     {kThud, {0x4680300, 0x4680303}, kMedium, 0.8f},
     {kThud, {0x4680301, 0x4680304}, kMedium, 0.72f},
     {kTrumpet, {0x693D00, 0x693D04}},
