@@ -21,9 +21,10 @@ endif()
 if(NOT drawn GREATER 0 OR NOT drawn LESS frames)
     message(FATAL_ERROR "${drawn} of ${frames} frames were drawn: ${paced}")
 endif()
-# Frames per second, in hundredths, against sixty less a tenth: a machine that the other tests keep
-# busy may lose a little time while the stage loads, but no more.
-math(EXPR least "60 * 90")
+# Frames per second, in hundredths, against three quarters of sixty. A frame can make up for a draw
+# of up to eleven frames' time; where the other tests keep the machine so busy that draws take
+# longer, the game falls behind by design, but never as far as it did when every frame was drawn.
+math(EXPR least "60 * 75")
 string(REGEX REPLACE "\\.([0-9][0-9]).*$" "\\1" hundredths "${seconds}")
 math(EXPR rate "${frames} * 10000 / ${hundredths}")
 if(NOT SANITIZE AND rate LESS least)
