@@ -49,6 +49,10 @@ void dbgConsole::reportMissingFile(const char* name) {
     addError(std::string(kErrorPrefix) + "missing file " + name, missingFiles_, name);
 }
 
+void dbgConsole::reportLateFile(const char* name) {
+    addError(std::string(kErrorPrefix) + "late file " + name, lateFiles_, name);
+}
+
 void dbgConsole::addLine(std::string line) {
     if (lines_.size() == kKeptLineCount) {
         lines_.erase(lines_.begin());
@@ -81,9 +85,15 @@ std::vector<std::string> dbgConsole::getMissingFiles() const {
     return missingFiles_;
 }
 
+std::vector<std::string> dbgConsole::getLateFiles() const {
+    const std::lock_guard lock(consoleMutex);
+    return lateFiles_;
+}
+
 void dbgConsole::clear() {
     const std::lock_guard lock(consoleMutex);
     lines_.clear();
     errors_.clear();
     missingFiles_.clear();
+    lateFiles_.clear();
 }

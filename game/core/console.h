@@ -18,6 +18,9 @@ public:
 
     /// An error line for a data file that does not exist. These are counted apart.
     void reportMissingFile(const char* name);
+    /// An error line for a data file that was asked for before it was loaded, and had to be loaded
+    /// at once. These are counted apart too.
+    void reportLateFile(const char* name);
 
     /// The newest lines, oldest first.
     std::vector<std::string> getLines() const;
@@ -27,6 +30,8 @@ public:
 
     /// The different names given to `reportMissingFile` since `clear`.
     std::vector<std::string> getMissingFiles() const;
+    /// The different names given to `reportLateFile` since `clear`.
+    std::vector<std::string> getLateFiles() const;
 
     void clear();
 
@@ -37,6 +42,7 @@ private:
     std::vector<std::string> lines_;
     std::vector<std::string> errors_;
     std::vector<std::string> missingFiles_;
+    std::vector<std::string> lateFiles_;
 };
 
 extern dbgConsole g_dbgConsole;

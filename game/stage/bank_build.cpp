@@ -27,6 +27,10 @@ Entry* claimEntry(std::vector<Entry>& table) {
     return table.size() < hvzBankManager::kMaxFiles ? &table.emplace_back() : nullptr;
 }
 
+bool isBuildable(hvzBankManager::FileKind kind) {
+    return kind != hvzBankManager::FileKind::Image && kind != hvzBankManager::FileKind::Other;
+}
+
 std::span<const uint8_t> contentsOf(const brevo::File& file) {
     return {file.getData(), static_cast<size_t>(file.getSize())};
 }
@@ -40,9 +44,13 @@ void hvzBankManager::load(const char* pattern, bool irregular) {
     }
     for (Archive& archive : archives_) {
         for (BankFile& file : archive.files) {
-            if (sh(pattern, file.name.c_str()) >= 0) {
-                build(file);
+            if (sh(pattern, file.name.c_str()) < 0) {
+                continue;
             }
+            if (irregular && file.state != FileState::Loaded && isBuildable(file.kind)) {
+                g_dbgConsole.reportLateFile(file.name.c_str());
+            }
+            build(file);
         }
     }
 }
@@ -84,8 +92,7 @@ void hvzBankManager::buildAll(int32_t slot, std::initializer_list<FileKind> kind
 }
 
 void hvzBankManager::build(BankFile& file) {
-    if (file.state == FileState::Loaded || file.kind == FileKind::Image ||
-        file.kind == FileKind::Other) {
+    if (file.state == FileState::Loaded || !isBuildable(file.kind)) {
         return;
     }
     if (bankFile->loadAuto(file.name.c_str()) && buildFromImage(file, contentsOf(*bankFile))) {

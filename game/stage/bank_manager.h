@@ -29,7 +29,7 @@ class WorkerThread;
 
 /// What a lookup does when the file is not loaded.
 enum BankLookup : int32_t {
-    kLookupLoad = 0,   ///< Loads it at once.
+    kLookupLoad = 0,   ///< Loads it at once; a file that a bank holds was then late.
     kLookupReport = 1, ///< Says so on the console. Animations, objects and effects load it first.
     kLookupProbe = 2,  ///< Never loads. Silent for scenes and effects.
     kLookupExpect = 3, ///< Never loads. A file that no bank holds is a missing file.
@@ -128,7 +128,8 @@ public:
     // Loading at once.
 
     /// Builds every file whose name contains `pattern`, after waiting out a background load.
-    /// `irregular` adds a console line.
+    /// `irregular` is for a lookup that missed: it adds a console line, and each file that it has
+    /// to build is a late file (`dbgConsole::reportLateFile`).
     void load(const char* pattern, bool irregular = false);
     /// Builds all of an archive and answers its file count; 0 when the slot is closed.
     uint32_t loadFileXaf(int32_t slot);

@@ -106,11 +106,15 @@ public:
 
         const std::vector<std::string> errors = g_dbgConsole.getErrors();
         const std::vector<std::string> missing = g_dbgConsole.getMissingFiles();
+        const std::vector<std::string> late = g_dbgConsole.getLateFiles();
         for (const std::string& line : errors) {
             std::fprintf(stderr, "console error: %s\n", line.c_str());
         }
         for (const std::string& name : missing) {
             std::fprintf(stderr, "missing file: %s\n", name.c_str());
+        }
+        for (const std::string& name : late) {
+            std::fprintf(stderr, "late file: %s\n", name.c_str());
         }
         if (options_.slowest > 0) {
             std::fprintf(stderr, "hvzplaytest: %s\n", record_.slowFrames(options_.slowest).c_str());
@@ -119,6 +123,7 @@ public:
         std::string report =
             record_.json(ended, bot_.continues(), int(errors.size()), int(missing.size()));
         report.pop_back();
+        report += ",\"late_files\":" + std::to_string(late.size());
         if (options_.floorEvery > 0) {
             report += floor_.json();
         }
@@ -127,7 +132,7 @@ public:
                     report.c_str(), gamesPlayed_, titles_.c_str(), static_cast<long long>(drawn),
                     wallSeconds_);
         const bool failed = !started || status != 0 || isStuck_ || failed_ || !errors.empty() ||
-                            !missing.empty() || record_.glErrors != 0;
+                            !missing.empty() || !late.empty() || record_.glErrors != 0;
         return failed ? 1 : 0;
     }
 

@@ -176,7 +176,8 @@ public:
     /// Starts a preload event, which another within four frames replaces. `waitForCutScenes` waits
     /// for it.
     Script& preload(int32_t event);
-    /// Waits until nothing is being loaded.
+    /// Waits until nothing is being loaded. A preload is queued only four frames after it is
+    /// started, so this waits for it only from then on.
     Script& waitUntilLoaded();
 
     // Anything else.

@@ -90,22 +90,30 @@ void StageBuilder::keyAt(EnemyKind kind, int32_t dataId, const std::string& key,
 }
 
 void StageBuilder::preload(int32_t event, std::initializer_list<const char*> names) {
-    addPreloads(event, names, false);
+    for (const char* name : names) {
+        addPreload(event, name, false);
+    }
 }
 
 void StageBuilder::preloadAll(int32_t event, std::initializer_list<const char*> patterns) {
-    addPreloads(event, patterns, true);
+    for (const char* pattern : patterns) {
+        addPreload(event, pattern, true);
+    }
 }
 
-void StageBuilder::addPreloads(int32_t event, std::initializer_list<const char*> patterns,
-                               bool all) {
+void StageBuilder::preloadParts(int32_t event, std::span<const char* const> parts) {
+    for (const char* part : parts) {
+        addPreload(event, landFile(stage_, part), false);
+        addPreload(event, courseFile(stage_, part), false);
+    }
+}
+
+void StageBuilder::addPreload(int32_t event, std::string pattern, bool all) {
     if (event < 0 || event >= kPreloadEventCount) {
         g_dbgConsole.errPrintf("BANK:no preload event %d\n", event);
         return;
     }
-    for (const char* pattern : patterns) {
-        definition_.preloads.push_back({event, pattern, all});
-    }
+    definition_.preloads.push_back({event, std::move(pattern), all});
 }
 
 std::string StageBuilder::sceneFile(int32_t stage) {

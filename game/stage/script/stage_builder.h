@@ -3,6 +3,8 @@
 #include "game/stage/script/script.h"
 #include "game/stage/stage_definition.h"
 
+#include <span>
+
 /// Sets up one area. It is a light handle, good for as long as its `StageBuilder`.
 class AreaBuilder {
 public:
@@ -61,6 +63,8 @@ public:
     void preload(int32_t event, std::initializer_list<const char*> names);
     /// Adds every file whose name contains a pattern: "stage1:" for a bank, or a folder.
     void preloadAll(int32_t event, std::initializer_list<const char*> patterns);
+    /// Adds the land and the course of each part.
+    void preloadParts(int32_t event, std::span<const char* const> parts);
 
     // What the areas' files are called, by the ends of their paths.
     static std::string sceneFile(int32_t stage);
@@ -71,7 +75,7 @@ public:
     int32_t number() const { return stage_; }
 
 private:
-    void addPreloads(int32_t event, std::initializer_list<const char*> patterns, bool all);
+    void addPreload(int32_t event, std::string pattern, bool all);
 
     int32_t stage_;
     StageDefinition& definition_;

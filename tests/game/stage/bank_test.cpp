@@ -156,6 +156,31 @@ TEST_F(BankTest, EveryWayOfLoadingGivesTheSameLookups) {
     EXPECT_THAT(g_dbgConsole.getErrors(), IsEmpty());
 }
 
+// A file that play asks for before it is loaded is loaded at once, and told of as late: a preload
+// should have brought it. One that was loaded in time, or that a probe asks after, is not.
+TEST_F(BankTest, AFileThatALookupHasToLoadWasLate) {
+    ASSERT_TRUE(open(fiveKinds()));
+    EXPECT_EQ(countFound(), 0);
+    EXPECT_THAT(g_dbgConsole.getLateFiles(), IsEmpty());
+    EXPECT_TRUE(bankScene("crate.zfo") && bankAnimation("spin.oxa") && bankObject("hull.pbo") &&
+                bankEffect("spark.fdr") >= 0);
+    EXPECT_THAT(g_dbgConsole.getLateFiles(),
+                testing::UnorderedElementsAre("box:box/crate.zfo", "box:box/spin.oxa",
+                                              "box:box/hull.pbo", "box:box/spark.fdd",
+                                              "box:box/spark.fdr"));
+    EXPECT_THAT(g_dbgConsole.getLines(), Contains("ERROR:late file box:box/crate.zfo"));
+    EXPECT_THAT(g_dbgConsole.getMissingFiles(), IsEmpty());
+
+    banks.deleteFileXaf(kBankTest);
+    g_dbgConsole.clear();
+    banks.loadRequestFileXaf(kBankTest);
+    ASSERT_TRUE(finishLoading());
+    EXPECT_TRUE(bankScene("crate.zfo") && bankAnimation("spin.oxa") && bankObject("hull.pbo") &&
+                bankEffect("spark.fdr") >= 0);
+    EXPECT_THAT(g_dbgConsole.getLateFiles(), IsEmpty());
+    EXPECT_THAT(g_dbgConsole.getErrors(), IsEmpty());
+}
+
 TEST_F(BankTest, QueuedFilesPassThroughTheirStatesOneAtATime) {
     ASSERT_TRUE(open(fiveKinds()));
     banks.loadWaitCount = 3;

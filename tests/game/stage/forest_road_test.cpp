@@ -76,6 +76,7 @@ TEST_F(ForestRoad, TheJeepRidesTheWholeRoadOnTheLandToTheEndOfTheStage) {
     EXPECT_LT(worstHeight, kMostHeightOffCourse) << "in " << worstArea;
     EXPECT_THAT(g_dbgConsole.getErrors(), IsEmpty());
     EXPECT_THAT(g_dbgConsole.getMissingFiles(), IsEmpty());
+    EXPECT_THAT(g_dbgConsole.getLateFiles(), IsEmpty());
 }
 
 // Each wave of spiders comes out ahead of the jeep, where the players look; and those that it

@@ -87,6 +87,7 @@ TEST_F(OceanFlight, TheHelicopterFliesEveryLegOverTheWaterToTheLastShot) {
     EXPECT_LT(highest, ocean::kAltitude + kMostClimb);
     EXPECT_THAT(g_dbgConsole.getErrors(), IsEmpty());
     EXPECT_THAT(g_dbgConsole.getMissingFiles(), IsEmpty());
+    EXPECT_THAT(g_dbgConsole.getLateFiles(), IsEmpty());
 }
 
 } // namespace

@@ -86,6 +86,7 @@ TEST_F(Park, ThePlayersGoTheWholeWayOnTheLandToThePlantThatEndsTheStage) {
     EXPECT_LT(worstHeight, kMostHeightOffCourse) << "in " << worstArea;
     EXPECT_THAT(g_dbgConsole.getErrors(), IsEmpty());
     EXPECT_THAT(g_dbgConsole.getMissingFiles(), IsEmpty());
+    EXPECT_THAT(g_dbgConsole.getLateFiles(), IsEmpty());
 }
 
 } // namespace

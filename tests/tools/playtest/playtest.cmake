@@ -1,6 +1,6 @@
 # The playtests' common run: play(result args...) runs ${PLAYTEST} with ${play_options} and the
-# arguments, and fails on a run without a report, with a console error, a missing file or a GL
-# error, or with a bad status; the last line of its output, the report, goes to ${result}. Unless
+# arguments, and fails on a run without a report, with a console error, a missing file, a file that
+# was asked for before it was loaded or a GL error, or with a bad status; the last line of its output, the report, goes to ${result}. Unless
 # the arguments say --no-draw, a frame in ${play_every} (900 if unset) is drawn into ${shots}, to
 # find GL errors without drawing them all. ${play_seconds} holds how long the run took.
 
@@ -25,7 +25,7 @@ function(play result)
     if(error)
         message(FATAL_ERROR "hvzplaytest ${ARGN} ended with ${status} and no report:\n${errors}")
     endif()
-    foreach(count console_errors missing_files gl_errors)
+    foreach(count console_errors missing_files late_files gl_errors)
         string(JSON value GET "${report}" ${count})
         if(NOT value EQUAL 0)
             message(FATAL_ERROR "hvzplaytest ${ARGN}: ${count} is ${value}\n${errors}\n${report}")

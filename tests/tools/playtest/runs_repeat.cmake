@@ -20,8 +20,9 @@ function(watch result)
     endif()
 
     set(expected frames:NUMBER ended:STRING stages_cleared:ARRAY scores:ARRAY continues:NUMBER
-                 kills_by_kind:OBJECT console_errors:NUMBER missing_files:NUMBER gl_errors:NUMBER
-                 state_hash:STRING logic_ms:OBJECT draw_ms:OBJECT peak_rss_mb:NUMBER)
+                 kills_by_kind:OBJECT console_errors:NUMBER missing_files:NUMBER late_files:NUMBER
+                 gl_errors:NUMBER state_hash:STRING logic_ms:OBJECT draw_ms:OBJECT
+                 peak_rss_mb:NUMBER)
     foreach(entry IN LISTS expected)
         string(REPLACE ":" ";" entry ${entry})
         list(GET entry 0 key)

@@ -18,6 +18,11 @@ using namespace ride_sound;
 
 namespace {
 
+// The road loads its scenery, its cast and its jeeps, and the land as far as the loop; the rest
+// loads while the opening plays.
+constexpr size_t kAreasLoadedFirst = 6;
+constexpr int32_t kPreloadRestOfTheRoad = 1;
+
 constexpr float kCruise = 320;
 constexpr float kSlow = 120;
 
@@ -103,7 +108,10 @@ Script& crew(Script& script, int32_t scene, float seconds) {
 } // namespace
 
 void describeStage1(StageBuilder& stage) {
-    stage.preloadAll(kPreloadStage1, {"stage1:"});
+    stage.preloadAll(kPreloadStage1, {"stage1:stage1/model/", "stage1:stage1/scene/",
+                                      "stage1:stage1/object/ride/"});
+    stage.preloadParts(kPreloadStage1, std::span(kParts).first(kAreasLoadedFirst));
+    stage.preloadAll(kPreloadRestOfTheRoad, {"stage1:"});
     // Both demonstrations of the road begin in its second area.
     stage.preloadAll(kPreloadFirstDemo, {"stage1:"});
     stage.preloadAll(kPreloadFirstDemo + 5, {"stage1:"});
@@ -121,12 +129,14 @@ void describeStage1(StageBuilder& stage) {
         areas[i].exitsTo(afterLoop);
     }
     const auto script = [&](size_t area) { return areas[area].script(); };
+    script(0).preload(kPreloadRestOfTheRoad);
 
     // The landing: the opening plays, the radio crackles, a stray shot, and the jeep sets off.
     {
         Script s = script(0);
         s.progress(0).lookHome(-4, 0).attackLimit(4, 4).waitForCutScenes();
         s.rideSound(kJeepLowSpeed, kRevOn).surroundings(kAmbienceForest);
+        s.waitUntilLoaded();
         crew(s, kSceneCrewMember, 6);
         s.directAndWait(kEntryRadioCheck, 2.5f).directAndWait(kEntryStrayShot, 1.5f);
         s.direct(kEntrySetOff).speed(kCruise, 90).rideSound(kJeepMidSpeed);

@@ -18,6 +18,11 @@ using namespace ride_sound;
 
 namespace {
 
+// The river loads its scenery, its cast and the boat, and the land along the first of the path;
+// the rest loads while the opening plays.
+constexpr size_t kAreasLoadedFirst = 5;
+constexpr int32_t kPreloadRestOfTheRiver = 9;
+
 constexpr float kWalk = 100;
 constexpr float kCruise = 216;
 constexpr float kDrift = 120;
@@ -137,7 +142,10 @@ Script& standAndFight(Script& script, float seconds) {
 } // namespace
 
 void describeStage2(StageBuilder& stage) {
-    stage.preloadAll(kPreloadStage2, {"stage2:"});
+    stage.preloadAll(kPreloadStage2, {"stage2:stage2/model/", "stage2:stage2/scene/",
+                                      "stage2:stage2/object/", "col_colli_powerboat01.pbo"});
+    stage.preloadParts(kPreloadStage2, std::span(kParts).first(kAreasLoadedFirst));
+    stage.preloadAll(kPreloadRestOfTheRiver, {"stage2:"});
     // The demonstrations of the river begin in the still water and at the raft.
     stage.preloadAll(kPreloadFirstDemo + 1, {"stage2:"});
     stage.preloadAll(kPreloadFirstDemo + 2, {"stage2:"});
@@ -148,12 +156,14 @@ void describeStage2(StageBuilder& stage) {
         areas.push_back(stage.area(part).castsShadows());
     }
     const auto script = [&](size_t area) { return areas[area].script(); };
+    script(0).preload(kPreloadRestOfTheRiver);
 
     // The bank: the opening plays, the map comes out, and the players set off along the path.
     {
         Script s = script(0);
         s.progress(0).lookHome(-4, 0).attackLimit(3, 3).waitForCutScenes();
         s.rideSound(kEngineOff, -1, kStepsOnEarth).soundAt(kCueStream, kStreamX, kStreamZ);
+        s.waitUntilLoaded();
         s.directAndWait(kEntryOnTheBank, 3.5f).speed(kWalk, 60);
         s.at(20).direct(kEntryFleas);
         horseflies(s, 2);

@@ -19,6 +19,11 @@ using namespace ride_sound;
 
 namespace {
 
+// The cave loads its scenery, its cast and its leeches, and the land to the chute; the rest loads
+// while the opening plays.
+constexpr size_t kAreasLoadedFirst = 8;
+constexpr int32_t kPreloadRestOfTheCave = 15;
+
 /// On foot, the players keep low in the cave; sliding, they go fast.
 constexpr int32_t kCrouch = 3;
 constexpr float kWalk = 330;
@@ -181,7 +186,10 @@ Script& walk(Script& script) {
 } // namespace
 
 void describeStage3(StageBuilder& stage) {
-    stage.preloadAll(kPreloadStage3, {"stage3:"});
+    stage.preloadAll(kPreloadStage3,
+                     {"stage3:stage3/model/", "stage3:stage3/scene/", "stage3:stage3/enemy/"});
+    stage.preloadParts(kPreloadStage3, std::span(kParts).first(kAreasLoadedFirst));
+    stage.preloadAll(kPreloadRestOfTheCave, {"stage3:"});
     // The demonstrations begin in the deep cave and on the rim.
     stage.preloadAll(kPreloadFirstDemo + 3, {"stage3:"});
     stage.preloadAll(kPreloadFirstDemo + 4, {"stage3:"});
@@ -200,6 +208,7 @@ void describeStage3(StageBuilder& stage) {
         areas[i].exitsTo(areas[kCaveExitArea]);
     }
     const auto script = [&](size_t area) { return areas[area].script(); };
+    script(0).preload(kPreloadRestOfTheCave);
 
     // The mouth of the cave: the opening plays, and the players go in on foot.
     {
@@ -212,6 +221,7 @@ void describeStage3(StageBuilder& stage) {
             .attackInterval(kBreather)
             .waitForCutScenes()
             .surroundings(kAmbienceCave);
+        s.waitUntilLoaded();
         walk(s).speed(kWalk, 90);
         s.at(20).direct(kEntryIntoTheCave);
         s.at(55);

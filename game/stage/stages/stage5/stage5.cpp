@@ -18,6 +18,14 @@ using namespace ride_sound;
 
 namespace {
 
+// The park loads its scenery, the elephant and what its scenes show, and the land as far as the
+// gates, with the spider's fur from the forest; the rest of the way, with the river's fish, loads
+// while the opening plays, and the plant while the elephant charges through the gates.
+constexpr size_t kAreasLoadedFirst = 6;
+constexpr int32_t kPreloadWayToTheRuin = 23;
+constexpr int32_t kPreloadPlant = 24;
+constexpr size_t kGateArea = 5;
+
 constexpr float kWalk = 250;
 constexpr float kElephant = 450;
 constexpr float kSlow = 100;
@@ -142,7 +150,21 @@ Script& standAndFight(Script& script, float seconds) {
 } // namespace
 
 void describeStage5(StageBuilder& stage) {
-    stage.preloadAll(kPreloadStage5, {"stage5:"});
+    stage.preloadAll(kPreloadStage5,
+                     {"stage5:stage5/model/field/", "stage5:stage5/scene/",
+                      "stage5:stage5/object/ride/", "stage5:stage5/anim/ride/",
+                      "stage5:stage5/model/accessories/", "stage5:stage5/model/char/",
+                      "stage5:stage5/model/vehicle/", "stage5:stage5/model/enemy/su_butterfly_",
+                      "stage5:stage5/model/enemy/su_mushroom_spider/", "mn_houshi_model.zfo",
+                      "stage1:stage1/object/tt_cobalt_spider_fur.zfo"});
+    stage.preload(kPreloadStage5, {"su_plant_flower_l.zfo", "su_plant_flower_s.zfo",
+                                   "su_plant_stalk.zfo", "su_plant_syokusyu_a.zfo",
+                                   "su_plant_syokusyu_b.zfo", "su_plant_syokusyu_moto.zfo"});
+    stage.preloadParts(kPreloadStage5, std::span(kParts).first(kAreasLoadedFirst));
+    stage.preloadAll(kPreloadWayToTheRuin, {"stage5:stage5/char/", "stage5:stage5/object/",
+                                            "stage2:stage2/enemy/fish_micro/"});
+    stage.preloadParts(kPreloadWayToTheRuin, std::span(kParts).subspan(kAreasLoadedFirst));
+    stage.preloadAll(kPreloadPlant, {"stage5:"});
     for (int32_t i = 0; i < 3; ++i) {
         stage.keyAt(kEnemyFlea, kFleaVillaKey + i, kFleaVilla[i]);
     }
@@ -153,6 +175,8 @@ void describeStage5(StageBuilder& stage) {
         areas.push_back(stage.area(part).castsShadows());
     }
     const auto script = [&](size_t area) { return areas[area].script(); };
+    script(0).preload(kPreloadWayToTheRuin);
+    script(kGateArea).preload(kPreloadPlant);
 
     // The landing: the opening plays, and the players set off on foot into the village, where
     // the fleas swarm round the villa.
@@ -160,6 +184,7 @@ void describeStage5(StageBuilder& stage) {
         Script s = script(0);
         s.progress(0).ride(kRideWalk).lookHome(-4, 0).attackLimit(1, 2).attackInterval(kAttackGap);
         s.waitForCutScenes().rideSound(kEngineOff, -1, kStepsOnEarth).surroundings(kAmbienceForest);
+        s.waitUntilLoaded();
         s.directAndWait(kEntryIntoThePark, 2).speed(kWalk, 90);
         s.at(30);
         wave(s, {.kind = kEnemyFlea, .variety = kFleaVillaSwarm}, "flen01villa01");
@@ -256,6 +281,7 @@ void describeStage5(StageBuilder& stage) {
     {
         Script s = script(kLastArea);
         s.progress(90).at(kPlantStandOff).stop(60);
+        s.waitUntilLoaded();
         // The players climb down; the guide leads the elephant off, and the crew's tank rolls up
         // with the drum.
         s.killEnemies().cutScenes(kSceneHeliport).surroundings(kAmbienceForest).ride(kRideWalk);

@@ -100,7 +100,10 @@ Script& scene(Script& script, int32_t number) {
 } // namespace
 
 void describeStage6(StageBuilder& stage) {
-    stage.preloadAll(kPreloadStage6, {"stage6:"});
+    // The flight has a preload of its own only as it begins; it takes the cave's helicopter, and
+    // the fade that ends it.
+    stage.preloadAll(kPreloadStage6, {"stage6:", "stage3:stage3/model/vehicle/su_helicopter/",
+                                      "extra:extra/other/fandrell/extra/ok_auth_fadeout."});
 
     std::vector<AreaBuilder> areas;
     for (size_t i = 0; i < kParts.size(); ++i) {
