@@ -5,6 +5,7 @@
 
 #include "game/direction/entries.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/enemy/horsefly/horsefly_commands.h"
 #include "game/player/stage_events.h"
 #include "game/sound/sound_files.h"
 #include "game/stage/load_request.h"
@@ -52,6 +53,8 @@ constexpr int32_t kGalleryAreasAtMost = 4;
 constexpr float kMantisSeconds = 6;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 4;
+/// The longest that the boulder may come at the players where they stop in the valley.
+constexpr float kRockSeconds = 8;
 /// The frames between one enemy's attack and the next one's.
 constexpr int32_t kBreather = 240;
 /// Degrees of the view's pitch: a little down on the way ahead, and up under the stalactites.
@@ -88,6 +91,11 @@ constexpr int32_t kLeechHanging = 2;
 constexpr int32_t kLeechCrawling = 5;
 constexpr int32_t kFleasInTwo = 1;
 constexpr int32_t kDragonflyAhead = 0;
+constexpr int32_t kDragonflyHovering = 1; ///< Each at one of the "tnb" points, hovering there.
+/// An order of this variety sends every dragonfly away, or every leech.
+constexpr int32_t kAllAway = -1;
+/// Straight up, where the horseflies go when sent away.
+constexpr _sVector3d kSkywards{0, 1, 0};
 
 /// A kind that this build lacks is left out, so that the way still plays from end to end.
 bool isBuilt(EnemyKind kind) {
@@ -151,20 +159,38 @@ Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
     return wave(script, {.kind = kEnemyHorsefly, .count = count, .group = group}, kAir);
 }
 
+/// Horseflies that gather into a swarm of their own, circle before the players and dive at them
+/// together.
+Script& horseflySwarm(Script& script, int32_t count) {
+    horseflies(script, count);
+    if (!isBuilt(kEnemyHorsefly)) {
+        return script;
+    }
+    return script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup);
+}
+
+/// The horseflies and the dragonflies that are still about fly off out of the players' way.
+Script& fliesAway(Script& script) {
+    if (isBuilt(kEnemyHorsefly)) {
+        script.enemyCommand(kEnemyHorsefly, kHorseflyFlyAway, 0, 0, kSkywards);
+    }
+    return wave(script, {.kind = kEnemyDragonfly, .count = 0, .variety = kAllAway});
+}
+
 /// A boulder breaks loose from the valley's side ahead of the players and bounces down before
-/// them; once they have passed it, it rolls after them and leaps at them.
-Script& rockBall(Script& script, int32_t group = 0) {
-    return wave(script, {.kind = kEnemySphere, .count = 1, .offset = {0, 0, 100}, .group = group});
+/// them; once they are well past it, it rolls after them, leaps and lands on them, and bounces
+/// off ahead to do it again. It needs the players to walk on, well over two areas from where it
+/// comes down, to strike once.
+Script& rockBall(Script& script) {
+    return wave(script, {.kind = kEnemySphere, .count = 1, .offset = {0, 0, 100}});
 }
 
 /// Dragonflies fly in only while nothing else is about: what is left of the wave before goes first.
-Script& dragonflies(Script& script, int32_t count, int32_t group = 0) {
+Script& dragonflies(Script& script, int32_t count, int32_t variety = kDragonflyAhead) {
     script.waitUntilCleared({.atMostSeconds = kDragonflyWaitSeconds}).killEnemies().wait(0.5f);
-    return wave(script, {.kind = kEnemyDragonfly,
-                         .count = count,
-                         .offset = {0, 20, 150},
-                         .group = group,
-                         .variety = kDragonflyAhead});
+    return wave(
+        script,
+        {.kind = kEnemyDragonfly, .count = count, .offset = {0, 20, 150}, .variety = variety});
 }
 
 /// Holds the steps after it until the wave is down, or for so long at most.
@@ -339,16 +365,18 @@ void describeStage3(StageBuilder& stage) {
         // Out of the cave, into the wind over the valley.
         s.wait(kLeapSeconds).waitForCutScenes().surroundings(kAmbienceWind);
         walk(s).speed(kWalk);
+        rockBall(s);
         Script light = script(kCaveExitArea + 1);
         light.show(3, 2, true).at(10).directAndWait(kEntrySlingshotInstruction, 4);
-        light.at(30);
-        rollingBugs(light, 1);
     }
-    // The valley: slingshots for the dragonflies.
+    // The valley: the boulder comes rolling after the players, then a rolling bug, and then the
+    // dragonflies, which fly in only once nothing else is about. The bug comes once the boulder
+    // is down or gone: both at once would be more than the players can watch.
     {
         Script s = script(kCaveExitArea + 2);
-        s.progress(68).at(15).stop(40);
-        rockBall(s);
+        s.progress(68).at(75).stop(40);
+        standAndFight(s, kRockSeconds).killEnemies(kEnemySphere);
+        rollingBugs(s, 1);
         standAndFight(s, kHoldSeconds).speed(kWalk);
         dragonflies(s, 2);
         // The view over the valley takes the players' aim for a while: the dragonflies that came
@@ -369,13 +397,16 @@ void describeStage3(StageBuilder& stage) {
     {
         Script s = script(kCliffArea);
         s.progress(75).direct(kEntryClimb);
-        horseflies(s, 2);
+        horseflySwarm(s, 2);
         s.passing(kClimbFrom).ride(kRideClimb).rideSound(kEngineOff, -1, kStepsClimbing);
         s.speed(kClimb, 60);
-        // The climb's scenes are played where the players stand: no fly may be left at their faces.
+        // The climb's scenes are played where the players stand: no fly may be left at their
+        // faces. Those still about fly off first, and what is left of them is gone at the holds.
+        s.at(65);
+        fliesAway(s);
         s.at(85).stop(40).killEnemies().wait(1).actionSequence(kSequenceClimb);
         s.wait(kClimbSeconds).waitForCutScenes().surroundings(kAmbienceWind).speed(kClimb);
-        horseflies(s, 2);
+        horseflySwarm(s, 2);
         Script up = script(kCliffArea + 1);
         up.at(10);
         dragonflies(up, 3);
@@ -383,7 +414,7 @@ void describeStage3(StageBuilder& stage) {
         Script top = script(kCliffArea + 2);
         walk(top).speed(kWalk, 60);
         top.at(10);
-        dragonflies(top, 3);
+        dragonflies(top, 3, kDragonflyHovering);
         top.at(60);
         fleas(top);
         Script rim = script(kCliffArea + 3);
