@@ -67,6 +67,8 @@ std::vector<Contour> riverbed(bool pathOnTheLeft) {
 constexpr int32_t kPropDrum = 21;
 constexpr int32_t kPropWood = 42;
 constexpr int32_t kPropWoodenBox = 110;
+/// Units along the jetty's area: the players stop for its leeches 68 along.
+constexpr float kJettyGatherAlong = 100;
 
 class RiverBuilder {
 public:
@@ -203,6 +205,13 @@ public:
         }
     }
 
+    /// Where the leeches that lay in wait by the path gather before they leap: on the path, a
+    /// little ahead of where the players stand to fight them.
+    void gatherPoint(const Path& course, float along) {
+        const Vec3 at = spot(along, river::kBankPath);
+        area_.point("rly__lee01", facing(at, course.at(along)));
+    }
+
 private:
     void add(const Mesh& mesh) {
         if (!mesh.vertices.empty()) {
@@ -324,6 +333,7 @@ HVZ_RECIPE(riverStage) {
         builder.points(course);
         if (part == river::kJetty) {
             jetty(area, course);
+            builder.gatherPoint(course, kJettyGatherAlong);
         }
         if (part.starts_with("parts02f") || part.starts_with("parts03c")) {
             builder.rocks();

@@ -4,6 +4,7 @@
 
 #include "game/direction/entries.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/enemy/horsefly/horsefly_commands.h"
 #include "game/player/stage_events.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
@@ -44,9 +45,16 @@ constexpr float kBroodSeconds = 30;
 
 // Varieties of the kinds' own orders.
 constexpr int32_t kLeechesCrawl = 4; ///< Out of the reeds at the "lee" points.
+/// They lie in wait on the path a moment, then gather at the "rly__lee" point before they leap.
+constexpr int32_t kLeechesGather = 7;
 constexpr int32_t kLeechesBoard = 6; ///< Onto the boat from astern.
-constexpr int32_t kFishRelay = 1;    ///< Five batches that leap in turn.
+constexpr int32_t kFishRelay = 1;    ///< Five batches that leap in turn, keeping up with the boat.
 constexpr int32_t kFishPairs = 4;    ///< Two batches.
+constexpr int32_t kFishSchool = 3;   ///< Each hops out of the water once, and is gone.
+/// An order of this variety sends every fish that waits to leap at once.
+constexpr int32_t kFishTogether = -2;
+/// An order of this variety sends every leech away.
+constexpr int32_t kAllAway = -1;
 
 /// The frogs' command that releases a swarm from a point, and how many it releases.
 constexpr int32_t kFrogSwarm = 1;
@@ -93,6 +101,23 @@ Script& fish(Script& script, int32_t count, int32_t variety = kFishRelay, float 
                          .offset = {side, 0, -120},
                          .variety = variety,
                          .value = 2});
+}
+
+/// A school that passes under the boat, each fish hopping out of the water by it once.
+Script& school(Script& script, int32_t count) {
+    return wave(
+        script,
+        {.kind = kEnemyFishMicro, .count = count, .offset = {0, 0, -40}, .variety = kFishSchool});
+}
+
+/// Horseflies that gather into a swarm of their own, circle before the players and dive at them
+/// together.
+Script& horseflySwarm(Script& script, int32_t count) {
+    horseflies(script, count);
+    if (!isBuilt(kEnemyHorsefly)) {
+        return script;
+    }
+    return script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup);
 }
 
 Script& waterBugs(Script& script, int32_t count, float side = 30, int32_t group = 0) {
@@ -188,9 +213,12 @@ void describeStage2(StageBuilder& stage) {
         Script s = script(kLastOnFoot);
         s.progress(15).at(5).direct(kEntryReedsRustle);
         s.at(18).stop(40).direct(kEntryGasp);
-        leeches(s, 4);
+        leeches(s, 4, kLeechesGather);
         standAndFight(s, 14).speed(kWalk, 40);
-        s.at(58).stop(30).soundOff(kCueStream).cutScenes(kSceneBoarding);
+        // Those left crawl back into the reeds as the boat is boarded.
+        s.at(58).stop(30);
+        leeches(s, 0, kAllAway);
+        s.soundOff(kCueStream).cutScenes(kSceneBoarding);
         s.ride(kRideBoat).rideSound(kBoatStartRun, kRevOn).direct(kEntryBowWave);
         s.speed(kCruise, 120).rideSound(kBoatRun).attackLimit(2, 2);
     }
@@ -212,6 +240,7 @@ void describeStage2(StageBuilder& stage) {
         striders(s, 4);
         s.at(45).direct(kEntryRiverTalk);
         s.at(60).speed(kDrift, 60).rideSound(kBoatLowSpeed);
+        school(s, 8);
         standAndFight(s, 12).speed(kCruise, 60).rideSound(kBoatRun);
     }
     // The narrows: the striders drift off; a crash upstream, a scream, and water spiders.
@@ -253,7 +282,10 @@ void describeStage2(StageBuilder& stage) {
     {
         Script s = script(8);
         s.progress(58).at(10).direct(kEntrySplashesAstern);
-        fish(s, 3, kFishPairs, -40);
+        fish(s, 5, kFishRelay, -40);
+        // The last of them, still waiting their turn, leap all at once.
+        s.at(40);
+        fish(s, 0, kFishTogether);
         s.at(60).direct(kEntryRiverWarning);
         Script rocks = script(9);
         rocks.at(20).stop(30).rideSound(kBoatLowSpeed).killEnemies().direct(kEntryRiverPrompts);
@@ -291,7 +323,7 @@ void describeStage2(StageBuilder& stage) {
         frogs(on, 1, 5);
         standAndFight(on, 10);
         on.at(60);
-        horseflies(on, 3);
+        horseflySwarm(on, 3);
         Script reach = script(14);
         reach.progress(82).at(20);
         frogs(reach, 1, 7);
@@ -300,12 +332,16 @@ void describeStage2(StageBuilder& stage) {
         // them in turn.
         reach.at(55).speed(kDrift, 60);
         standAndFight(reach, 6);
+        // The horseflies leave the boat to the spiders.
+        if (isBuilt(kEnemyHorsefly)) {
+            reach.enemyCommand(kEnemyHorsefly, kHorseflyFlyAway, 0, 0, {0, 1, 0});
+        }
         for (const auto& [side, ahead] :
              {std::pair(-8.0f, -110.0f), {8.0f, -135.0f}, {0.0f, -160.0f}}) {
             waterSpiders(reach, kEnemySpiderWC, 1, side, 0, ahead);
         }
         reach.lookAtEnemies(4).waitUntilCleared({.kind = kEnemySpiderWC, .atMostSeconds = 12});
-        reach.removeEnemies(kEnemySpiderWC).speed(kCruise, 60);
+        reach.removeEnemies(kEnemySpiderWC).removeEnemies(kEnemyHorsefly).speed(kCruise, 60);
     }
     // The raft is sighted; the boat comes up to it, and the great frog's brood swarms off it.
     {
