@@ -41,6 +41,17 @@ constexpr int32_t kJeepBesideTheGunner = 3;
 constexpr int32_t kJeepClosingTalk = 4;
 constexpr int32_t kJeepEscapeEnds = 3;
 
+/// A jeep order of none: the objects then keep watch for what the jeep, or the next order, asks.
+constexpr int32_t kJeepNoOrder = 0;
+
+// The butterflies of the glades: a few at a time, each for some seconds, until the ride has left
+// it this far behind; they come for as long as the objects' next order has not.
+constexpr int32_t kObjCreature = 2;
+constexpr int32_t kCreatureButterfly = 0;
+constexpr int32_t kButterfliesAtOnce = 4;
+constexpr float kButterflySeconds = 6;
+constexpr float kButterflyReach = 300;
+
 // The crew by the road.
 constexpr int32_t kObjScene = 1;
 constexpr int32_t kSceneCrewMember = 1;
@@ -99,6 +110,15 @@ Script& jeep(Script& script, int32_t command, int32_t subMode = 0) {
 /// Steers the ally jeep's talk to the next step, and waits until it has come that far.
 Script& jeepTalk(Script& script, int32_t subMode) {
     return jeep(script, kJeepSubMode, subMode).objectAndWait({kObjJeep, 0, 0});
+}
+
+/// The butterflies' order leaves only its values, for the watch that the jeep order keeps.
+Script& butterflies(Script& script) {
+    jeep(script, kJeepNoOrder);
+    return script.send(event_module::kObj,
+                       {kObjCreature, kCreatureButterfly, 0, kButterfliesAtOnce, kButterflySeconds,
+                        0, kButterflyReach},
+                       kEventIdle);
 }
 
 Script& crew(Script& script, int32_t scene, float seconds) {
@@ -168,7 +188,9 @@ void describeStage1(StageBuilder& stage) {
     // The glades: a buzzing, and the horseflies come down from the canopy.
     {
         Script s = script(5);
-        s.progress(25).at(20).direct(kEntryBuzzing).at(60);
+        s.progress(25).at(5);
+        butterflies(s);
+        s.at(20).direct(kEntryBuzzing).at(60);
         horseflies(s, 3);
         Script glade = script(6);
         glade.at(15).direct(kEntryHorseflies).stop(60).rideSound(kJeepLowSpeed);
