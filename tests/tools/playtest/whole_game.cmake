@@ -3,9 +3,9 @@
 # and 2. Two runs cover every one of these: each clears all the stages in the order that it chose,
 # reaches its ending and meets the great plant with its arms and flowers, which are never killed;
 # between them they kill every kind of enemy that the stages place, and no player waits more than
-# ten seconds with nothing to do. Each needs only a few continues, and plays each stage for two to
-# four minutes. The idle bot loses in the first stage. No run may have a console error, a missing
-# file or a GL error in the frames that it draws.
+# ten seconds with nothing to do. Each needs only a few continues, waits at most five seconds for
+# a stage to load, and plays each stage for two to four minutes. The idle bot loses in the first
+# stage. No run may have a console error, a missing file or a GL error in the frames that it draws.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -45,6 +45,9 @@ set(stages_not_yet_paced)
 set(most_quiet_frames 600)
 # The aiming bot plays as a good player would, and gets through the whole game on a few continues.
 set(most_continues 4)
+# No stage's loading screen stays up for more than five seconds: the rest of a stage loads while it
+# plays.
+set(most_loading_frames 300)
 # Each stage is played for two to four minutes, not counting the continue countdowns.
 set(least_stage_frames 7200)
 set(most_stage_frames 14400)
@@ -91,6 +94,11 @@ foreach(run "--players;1;--region;1;--first-stage;2|1,2,3,5,6"
                                     "with nothing to do: ${report}")
             endif()
         endif()
+        string(JSON loading GET "${report}" loading_frames_by_stage ${stage})
+        if(loading GREATER most_loading_frames)
+            message(FATAL_ERROR "stage ${stage} with ${run} was loading for ${loading} frames, more "
+                                "than ${most_loading_frames}: ${report}")
+        endif()
         string(JSON played GET "${report}" frames_by_stage ${stage})
         set(most ${most_stage_frames})
         if(DEFINED most_stage_frames_${stage})
@@ -103,13 +111,16 @@ foreach(run "--players;1;--region;1;--first-stage;2|1,2,3,5,6"
     endforeach()
     string(JSON frames GET "${report}" frames)
     string(JSON lengths GET "${report}" frames_by_stage)
+    string(JSON loadings GET "${report}" loading_frames_by_stage)
+    string(REGEX REPLACE "[\n ]" "" loadings "${loadings}")
     string(REGEX REPLACE "[\n ]" "" lengths "${lengths}")
     string(JSON continues GET "${report}" continues_by_stage)
     string(JSON quiet GET "${report}" longest_quiet_by_stage)
     string(REGEX REPLACE "[\n ]" "" continues "${continues}")
     string(REGEX REPLACE "[\n ]" "" quiet "${quiet}")
     message(STATUS "${run}: ${frames} frames in ${play_seconds} s, continues by stage "
-                   "${continues}, frames by stage ${lengths}, longest waits by stage ${quiet}")
+                   "${continues}, frames by stage ${lengths}, loading by stage ${loadings}, "
+                   "longest waits by stage ${quiet}")
 endforeach()
 foreach(stage IN LISTS stages_not_yet_paced)
     if(stage IN_LIST paced)
