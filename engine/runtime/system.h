@@ -55,7 +55,8 @@ public:
     static constexpr uint32_t kSceneGraphCount = 48;
 
     static inline uint32_t ulFlags = 0;
-    static inline uint32_t ulWindowSizeX = 1360; ///< Pixels.
+    /// The game's picture in pixels. The window shows it scaled to whatever size the window has.
+    static inline uint32_t ulWindowSizeX = 1360;
     static inline uint32_t ulWindowSizeY = 768;
     static inline const char* pWindowTitle = "HVZ";
     static inline uint32_t ulIntervalCount = 1; ///< Sixtieths of a second per frame; 0 is unpaced.
