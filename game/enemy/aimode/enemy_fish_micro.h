@@ -140,6 +140,8 @@ private:
     void procAiModeProvokeG();
     /// The leap of a Stage fish towards the other half of the screen.
     void leapAcross(bool keepsPaceWithRide);
+    /// A leap at the screen while a slot is free, a harmless one otherwise.
+    void askToAttack();
     void procGimickSwim(float angle);
     void swimWiggle();
     void liftUnderWater();

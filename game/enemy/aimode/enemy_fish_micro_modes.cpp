@@ -256,11 +256,21 @@ void TEnemyFishMicro::procAiModeProvokeStage(bool keepsPaceWithRide) {
         modeTime = _sRandom::range(0, 1);
         body.vA = {};
         if (leapCount < 1)
-            requestMode(s_iAttackNum < s_iAttackNumMax ? AIMODE_TOATTACK : AIMODE_NOATTACK);
+            askToAttack();
         else
             leapAcross(keepsPaceWithRide);
     }
     swimWiggle();
+}
+
+void TEnemyFishMicro::askToAttack() {
+    // The slot goes with the answer: two fish that ask in one frame cannot both have the last.
+    if (s_iAttackNum < s_iAttackNumMax) {
+        takeAttackSlot(std::nullopt);
+        requestMode(AIMODE_TOATTACK);
+    } else {
+        requestMode(AIMODE_NOATTACK);
+    }
 }
 
 void TEnemyFishMicro::leapAcross(bool keepsPaceWithRide) {
