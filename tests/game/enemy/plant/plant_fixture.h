@@ -1,11 +1,15 @@
 #pragma once
 
+#include "game/core/front_draw.h"
 #include "game/enemy/plant/plant_arm_a.h"
 #include "game/enemy/plant/plant_arm_b.h"
 #include "game/enemy/plant/plant_boss.h"
 #include "game/enemy/plant/plant_flower.h"
 #include "game/enemy/plant/plant_seed.h"
 #include "tests/game/enemy/enemy_stage.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace test {
 
@@ -64,21 +68,25 @@ protected:
         return dynamic_cast<TEnemyPlantArmA*>(boss->armA(slot).child);
     }
 
-    /// Aims each player's gun at the first sight that shows, and fires.
+    /// Aims each player's gun at the first sight that shows on the screen, or else at the first
+    /// that shows at all, and fires.
     void shootSights() {
+        std::vector<_sVector3d> sights;
+        for (HVZEnemyBase* child : children()) {
+            if (_sVector3d target; child && child->debug_get_sight_pos(target))
+                sights.push_back(EnemyView::project(target));
+        }
+        if (_sVector3d target; boss && boss->debug_get_sight_pos(target))
+            sights.push_back(EnemyView::project(target));
+        const auto onScreen = [](const _sVector3d& at) {
+            return at.z > 0 && at.x >= 0 && at.x < front::kScreenSize.x && at.y >= 0 &&
+                   at.y < front::kScreenSize.y;
+        };
+        const auto seen = std::find_if(sights.begin(), sights.end(), onScreen);
+        const bool found = !sights.empty();
         for (int side = 0; side < 2; ++side) {
-            _sVector3d target;
-            bool found = false;
-            for (HVZEnemyBase* child : children()) {
-                if (child && child->debug_get_sight_pos(target)) {
-                    found = true;
-                    break;
-                }
-            }
-            if (!found && boss)
-                found = boss->debug_get_sight_pos(target);
             if (found) {
-                const _sVector3d aim = EnemyView::project(target);
+                const _sVector3d& aim = seen != sights.end() ? *seen : sights.front();
                 stage.cabinet.aim(side, aim.x, aim.y);
             }
             stage.cabinet.setTrigger(side, found);
