@@ -1,6 +1,8 @@
 // The forest road: a winding dirt track through dense forest, which the jeep follows from the
 // landing to the gorge.
 
+#include "content/data/props/hanging_rack.h"
+#include "content/data/props/prop_numbers.h"
 #include "content/data/stage1/forest_layout.h"
 #include "content/kit/game_shaders.h"
 #include "content/kit/modelling.h"
@@ -47,13 +49,24 @@ std::vector<Contour> forestFloor() {
     });
 }
 
-// Breakable props, by their numbers in the arrangement.
-constexpr int32_t kPropBottleCase = 20;
-constexpr int32_t kPropDrum = 21;
-constexpr int32_t kPropWood = 42;
-constexpr int32_t kPropJar = 55;
-constexpr int32_t kPropCoinJar = 98;
-constexpr int32_t kPropWoodenBox = 110;
+using props::Coins;
+using props::Container;
+
+/// What pays: each area that has breakables has one of these among them.
+constexpr int32_t kCoinSources[] = {
+    coinContainer(Container::WoodenBox, Coins::OneGold),
+    coinContainer(Container::WoodenBox, Coins::FourBronze),
+    coinContainer(Container::WoodenBox, Coins::TwoBronze),
+    coinContainer(Container::Jar, Coins::TwoSilver),
+    coinContainer(Container::Jar, Coins::OneOrTwoBronze),
+    coinContainer(Container::RustJar, Coins::FourBronze),
+};
+/// What the crew left by the road: drums, wood, jars and crates of bottles.
+constexpr int32_t kLeftovers[] = {
+    props::kDrum,      props::kOliveDrum, props::kLeakingDrum,      props::kLog,
+    props::kJar,       props::kRustJar,   props::kSandJar,          props::kBottleCrateGreen,
+    props::kOliveDrum, props::kLog,       props::kBottleCrateBrown, props::kBottleCrateBlue,
+};
 
 /// Where a thing of the forest stands: `left` beside the road, on the ground.
 struct Spot {
@@ -152,17 +165,37 @@ public:
         }
     }
 
-    /// Things left by the road that break when shot: crates and jars with coins in them, drums,
-    /// stacks of wood.
+    /// Things left by the road that break when shot: one that holds coins, and drums, stacks of
+    /// wood, jars and crates of bottles.
     void props(int count) {
         const float length = land_.path().length() - 2 * kOverlap;
         for (int i = 0; i < count; ++i) {
             const float along = (float(i) + random_.between(0.3f, 0.7f)) * length / float(count);
             const float side = hasJeepLane() || random_.chance(0.5f) ? 1.0f : -1.0f;
-            const int32_t number = random_.pick({kPropDrum, kPropWoodenBox, kPropCoinJar, kPropJar,
-                                                 kPropWood, kPropBottleCase, kPropWoodenBox});
+            const int32_t number = i == count / 2 ? props::oneOf(random_, kCoinSources)
+                                                  : props::oneOf(random_, kLeftovers);
             area_.place(number, spot({along, side * random_.between(kRoadHalfWidth + 4, 24)}),
                         random_.between(0, 360));
+        }
+    }
+
+    /// The crew's provisions, hung up to keep from the insects, and the smoke of their fire.
+    void camp(float along, float left) {
+        const float side = left > 0 ? 1.0f : -1.0f;
+        props::hangingRack(area_, spot({along, left}), 90 + random_.spread(10),
+                           {props::kGarlicString, props::kSausageString, props::kRedSausageString});
+        area_.place(props::ambient(props::Ambient::Smoke), spot({along + 20, left + side * 8}));
+    }
+
+    /// Rain still drips from the crowns over the road.
+    void drips(int count) {
+        const float length = land_.path().length() - 2 * kOverlap;
+        for (int i = 0; i < count; ++i) {
+            const float along = (float(i) + 0.5f) * length / float(count);
+            const float side = i % 2 == 0 ? 1.0f : -1.0f;
+            area_.place(props::ambient(props::Ambient::WaterDrops),
+                        spot({along, side * random_.between(kRoadHalfWidth + 2, 22)}) +
+                            Vec3(0, 34, 0));
         }
     }
 
@@ -242,7 +275,8 @@ void gorge(AreaSet& area, const Path& course) {
 HVZ_RECIPE(forestStage) {
     StageSet stage(kStage1);
     uint32_t seed = 11;
-    for (const forest::AreaShape& shape : forest::kShapes) {
+    for (size_t index = 0; index < forest::kShapes.size(); ++index) {
+        const forest::AreaShape& shape = forest::kShapes[index];
         const Path course = forest::courseOf(shape);
         AreaSet& area = stage.area(shape.part, course);
         for (const char* alias : shape.aliases) {
@@ -257,7 +291,17 @@ HVZ_RECIPE(forestStage) {
         forest.trees(shape.density);
         forest.undergrowth();
         forest.swayingPlants(6);
-        forest.props(3);
+        if (index >= forest::kCargoFirst && index <= forest::kCargoLast) {
+            forest.camp(shape.length * 0.4f, 30);
+        } else {
+            forest.props(3);
+        }
+        if (index == 0) {
+            forest.camp(150, -32);
+        }
+        if (index % 3 == 1) {
+            forest.drips(2);
+        }
         enemyPoints(area, forest, course);
         if (std::string_view(shape.part) == forest::kLastStretch) {
             gorge(area, course);

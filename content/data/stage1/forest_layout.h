@@ -11,6 +11,12 @@ inline constexpr float kClearing = 34;
 /// Where the ally jeep drives beside the ride, and where it escapes at the end.
 inline constexpr float kJeepClearing = 75;
 
+/// Where the crew's jeep, beside the ride, comes down hard off the bumps and may throw off its
+/// cargo. It throws only while at most one rolling prop is about, and the areas on either side of
+/// where it lands are about too: these areas keep no rolling props.
+inline constexpr size_t kCargoFirst = 11;
+inline constexpr size_t kCargoLast = 14;
+
 /// How one area of the road runs. Positive turns and sways are to the left.
 struct AreaShape {
     const char* part;

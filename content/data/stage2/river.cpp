@@ -1,6 +1,7 @@
 // The river: a bank path through reeds to a jetty, then a brown forest river by boat, down a run
 // of rocks and a fall, through still water to the raft where the frogs gather.
 
+#include "content/data/props/prop_numbers.h"
 #include "content/data/stage2/river_layout.h"
 #include "content/kit/game_shaders.h"
 #include "content/kit/modelling.h"
@@ -63,10 +64,21 @@ std::vector<Contour> riverbed(bool pathOnTheLeft) {
     return contours;
 }
 
-/// Breakable props, by their numbers in the arrangement.
-constexpr int32_t kPropDrum = 21;
-constexpr int32_t kPropWood = 42;
-constexpr int32_t kPropWoodenBox = 110;
+using props::Coins;
+using props::Container;
+
+/// What pays: each area has one of these on its banks.
+constexpr int32_t kCoinSources[] = {
+    coinContainer(Container::WoodenBox, Coins::OneGold),
+    coinContainer(Container::WoodenBox, Coins::TwoSilver),
+    coinContainer(Container::WoodenBox, Coins::FourBronze),
+    coinContainer(Container::RustJar, Coins::TwoBronze),
+};
+/// What the river washed up.
+constexpr int32_t kFlotsam[] = {
+    props::kDrum,    props::kLog,       props::kOliveDrum,
+    props::kOilTank, props::kWaterTank, props::kBottleCrateBrown,
+};
 /// Units along the jetty's area: the players stop for its leeches 68 along.
 constexpr float kJettyGatherAlong = 100;
 
@@ -160,23 +172,33 @@ public:
         }
     }
 
-    /// Crates and drums washed up on the banks, that break when shot.
+    /// Crates, drums and tanks washed up on the banks, that break when shot; the first holds
+    /// coins.
     void props(int count) {
         for (int i = 0; i < count; ++i) {
             const float along = (float(i) + random_.between(0.3f, 0.7f)) * length() / float(count);
             const float side = random_.chance(0.5f) ? 1.0f : -1.0f;
-            area_.place(random_.pick({kPropDrum, kPropWoodenBox, kPropWood}),
-                        spot(along, side * random_.between(50, 58)), random_.between(0, 360));
+            const int32_t number =
+                i == 0 ? props::oneOf(random_, kCoinSources) : props::oneOf(random_, kFlotsam);
+            area_.place(number, spot(along, side * random_.between(50, 58)),
+                        random_.between(0, 360));
         }
     }
 
-    /// Rocks in the stream, clear of the boat's line.
+    /// Rocks in the stream, clear of the boat's line, with the water breaking white on every
+    /// other one.
     void rocks() {
         Mesh mesh;
+        bool splashes = true;
         for (float along = 40; along < length(); along += random_.between(30, 50)) {
             const float side = random_.chance(0.5f) ? 1.0f : -1.0f;
+            const Vec3 at = onWater(along, side * random_.between(24, 40));
             mesh += boulders(random_.between(10, 18), random_.next(), kSlate, kMoss)
-                        .placed(onWater(along, side * random_.between(24, 40)) + Vec3(0, -3, 0));
+                        .placed(at + Vec3(0, -3, 0));
+            if (splashes) {
+                area_.place(props::ambient(props::Ambient::Splashes), at + Vec3(0, 2, 0));
+            }
+            splashes = !splashes;
         }
         add(mesh);
     }

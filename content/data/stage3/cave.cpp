@@ -1,6 +1,8 @@
 // The cave and the valley: passages of wet rock, a chute worn by water, a hall hung with
 // stalactites, and, out of the dark, the valley floor, its steep side and the rim high above it.
 
+#include "content/data/props/hanging_rack.h"
+#include "content/data/props/prop_numbers.h"
 #include "content/data/sky/skies.h"
 #include "content/data/stage3/cave_layout.h"
 #include "content/kit/game_shaders.h"
@@ -284,7 +286,85 @@ void stalactites(AreaSet& area, const Path& course, const Bore& bore) {
                Matrix::fromTranslation(course.beside(length * 0.92f, 0, bore.height * 0.7f)));
 }
 
-void underground(AreaSet& area, const cave::AreaShape& shape, const Path& course, uint32_t seed) {
+using props::Ambient;
+using props::Coins;
+using props::Container;
+
+/// What pays in the dark, where the lamps light what stands: one in each passage and hall.
+constexpr int32_t kLitCoinSources[] = {
+    coinContainer(Container::LitJar, Coins::TwoSilver),
+    coinContainer(Container::LitRustJar, Coins::FourBronze),
+    coinContainer(Container::LitWoodenBox, Coins::OneGold),
+    coinContainer(Container::LitWoodenBox, Coins::TwoBronze),
+};
+/// What those who came before left in the dark: jars, candles and their fires.
+constexpr int32_t kLeftInTheDark[] = {
+    props::kLitJar,   props::kLitRustJar, props::kLitSandJar,  props::kLitCandleStand,
+    props::kFireDrum, props::kBurningCan, props::kCandleStand,
+};
+/// And in the valley, by daylight.
+constexpr int32_t kValleyCoinSources[] = {
+    coinContainer(Container::Jar, Coins::OneGold),
+    coinContainer(Container::WoodenBox, Coins::FourBronze),
+    coinContainer(Container::RustJar, Coins::TwoSilver),
+};
+constexpr int32_t kValleyThings[] = {
+    props::kRock, props::kBrittleRock, props::kLizard, props::kChemicalTank, props::kOilTank,
+};
+
+/// The camps of those who came before, where they hung their food.
+constexpr size_t kCampAreas[] = {cave::kDoorRoomArea, 11};
+
+/// Along the walls of a passage or a hall: a container with coins, one more thing, water dripping
+/// from the roof or sand trickling down it, in a hall a fall of water down its wall, and a camp in
+/// the two rooms where the way rests.
+void furnishTheDark(AreaSet& area, const Terrain& land, const Bore& bore, size_t index,
+                    uint32_t seed) {
+    Random random(seed * 7919);
+    const float length = land.path().length() - 2 * kOverlap;
+    const auto wallside = [&](float along, float side) {
+        return land.at(along + kOverlap, side * bore.halfWidth * random.between(0.55f, 0.7f));
+    };
+    const float side = index % 2 == 0 ? 1.0f : -1.0f;
+    area.place(props::oneOf(random, kLitCoinSources), wallside(length * 0.35f, side),
+               random.between(0, 360));
+    area.place(props::oneOf(random, kLeftInTheDark), wallside(length * 0.7f, -side),
+               random.between(0, 360));
+    const Vec3 roof = land.path().beside(length * 0.55f + kOverlap, -side * bore.halfWidth * 0.4f,
+                                         bore.height * 0.8f);
+    area.place(props::ambient(index % 3 == 0 ? Ambient::SandFall : Ambient::WaterDrops), roof);
+    if (bore.height > boreOf(Look::Tunnel).height) {
+        area.place(props::ambient(Ambient::Waterfall),
+                   land.path().beside(length * 0.5f + kOverlap, side * (bore.halfWidth - 4),
+                                      bore.height * 0.5f));
+    }
+    if (std::ranges::find(kCampAreas, index) != std::end(kCampAreas)) {
+        const Vec3 camp = wallside(length * 0.5f, -side);
+        props::hangingRack(area, camp, 90,
+                           {props::kSausageString, props::kGarlicString, props::kSausageString});
+        area.place(props::kCampFire, camp + Vec3(0, 0, 14));
+        area.place(props::kFireDrum, camp + Vec3(0, 0, -14));
+    }
+}
+
+/// Beside the way through the valley: a container with coins, and a rock, a lizard or what the
+/// diggers left; and the smoke of a fire far up the valley's side.
+void furnishTheValley(AreaSet& area, const Path& course, size_t index, uint32_t seed) {
+    Random random(seed * 7919);
+    const float length = course.length();
+    const float side = index % 2 == 0 ? 1.0f : -1.0f;
+    area.place(props::oneOf(random, kValleyCoinSources),
+               course.beside(length * 0.3f, side * random.between(18, 26)), random.between(0, 360));
+    area.place(props::oneOf(random, kValleyThings),
+               course.beside(length * 0.65f, -side * random.between(18, 26)),
+               random.between(0, 360));
+    if (index % 2 == 1) {
+        area.place(props::ambient(Ambient::GreySmoke), course.beside(length * 0.8f, side * 70, 12));
+    }
+}
+
+void underground(AreaSet& area, size_t index, const Path& course, uint32_t seed) {
+    const cave::AreaShape& shape = cave::kShapes[index];
     const Path path = overlapping(course);
     const Bore bore = boreOf(shape.look);
     if (shape.look == Look::Chute) {
@@ -300,6 +380,7 @@ void underground(AreaSet& area, const cave::AreaShape& shape, const Path& course
     area.model(walls, {.shader = shader::kScenery}).land(walls, kRockFace);
     area.model(dripstone(path, bore, shape.look == Look::Hall ? 1.4f : 1, seed * 31),
                {.shader = shader::kScenery});
+    furnishTheDark(area, land, bore, index, seed);
     enemyPoints(area, course, bore, true);
 }
 
@@ -345,6 +426,9 @@ void overground(AreaSet& area, size_t index, const Path& course, uint32_t seed) 
         area.model(valleySides(path, shape.look == Look::Slope ? 40 : 60, seed * 13),
                    {.shader = shader::kScenery});
     }
+    if (shape.look != Look::Slope) {
+        furnishTheValley(area, course, index, seed);
+    }
     enemyPoints(area, course, {40, 70}, false);
 }
 
@@ -380,7 +464,7 @@ HVZ_RECIPE(caveStage) {
         const bool isUnderground =
             shape.look == Look::Tunnel || shape.look == Look::Hall || shape.look == Look::Chute;
         if (isUnderground) {
-            underground(area, shape, course, seed);
+            underground(area, index, course, seed);
         } else {
             overground(area, index, course, seed);
         }

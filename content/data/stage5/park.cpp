@@ -2,6 +2,8 @@
 // its gates, a river that the road follows at the foot of its bank, and the stone ruin where the
 // great plant has grown over everything.
 
+#include "content/data/props/hanging_rack.h"
+#include "content/data/props/prop_numbers.h"
 #include "content/data/props/set_pieces.h"
 #include "content/data/sky/skies.h"
 #include "content/data/stage5/park_layout.h"
@@ -23,6 +25,34 @@ namespace {
 
 using namespace kit;
 using park::Look;
+using props::Ambient;
+using props::Coins;
+using props::Container;
+
+/// What pays: each area has one of these beside the way.
+constexpr int32_t kCoinSources[] = {
+    coinContainer(Container::WoodenBox, Coins::OneGold),
+    coinContainer(Container::WoodenBox, Coins::FourBronze),
+    coinContainer(Container::Jar, Coins::TwoSilver),
+    coinContainer(Container::RustJar, Coins::OneOrTwoBronze),
+    coinContainer(Container::Jar, Coins::TwoBronze),
+};
+constexpr int32_t kFruit[] = {
+    props::kApple, props::kLemon, props::kOrange,    props::kLime,
+    props::kPlum,  props::kPeach, props::kPlumBunch,
+};
+/// What the villagers left outside their doors.
+constexpr int32_t kYardThings[] = {
+    props::kCoconut,          props::kBambooCase, props::kWoodChair,     props::kBambooStool,
+    props::kPipeChair,        props::kWaterTank,  props::kTealWaterTank, props::kBottleGreen,
+    props::kBottleCrateGreen, props::kBottleBlue,
+};
+/// The park's old jars, and the drums that the river brought.
+constexpr int32_t kParkThings[] = {props::kJar, props::kRustJar, props::kSandJar, props::kLog};
+constexpr int32_t kRiverThings[] = {props::kDrum, props::kOliveDrum, props::kLog, props::kOilTank};
+/// What the old temple's keepers left: candles and fires.
+constexpr int32_t kRuinThings[] = {props::kCandleStand, props::kFireDrum, props::kCampFire,
+                                   props::kBurningCan};
 
 /// The land beyond the ends of each course, so that neighbours overlap and no seam shows.
 constexpr float kOverlap = 40;
@@ -276,6 +306,57 @@ public:
         }
     }
 
+    /// Breakables beside the way, one of them holding coins; in the village a fruit stall and
+    /// what lies in the yards, by the river drums and a spray where its water breaks, and in the
+    /// ruin candles and fires.
+    void props() {
+        const float side = random_.chance(0.5f) ? 1.0f : -1.0f;
+        area_.place(props::oneOf(random_, kCoinSources),
+                    spot({length() * random_.between(0.2f, 0.35f), side * random_.between(17, 20)}),
+                    random_.between(0, 360));
+        switch (look_) {
+        case Look::Village:
+            stall(length() * random_.between(0.5f, 0.6f), -side * 18);
+            for (const float along : {0.75f, 0.9f}) {
+                area_.place(props::oneOf(random_, kYardThings),
+                            spot({length() * along, side * random_.between(16, 20)}),
+                            random_.between(0, 360));
+            }
+            break;
+        case Look::Park:
+            area_.place(props::oneOf(random_, kParkThings),
+                        spot({length() * 0.7f, -side * random_.between(16, 22)}),
+                        random_.between(0, 360));
+            break;
+        case Look::River:
+            area_.place(props::oneOf(random_, kRiverThings),
+                        spot({length() * 0.7f, -random_.between(16, 22)}), random_.between(0, 360));
+            area_.place(props::ambient(Ambient::Splashes),
+                        land_.path().beside(length() * 0.5f + kOverlap, 24, park::kWaterLevel));
+            break;
+        case Look::Ruin:
+            area_.place(props::oneOf(random_, kRuinThings),
+                        spot({length() * 0.6f, -side * random_.between(18, 24)}),
+                        random_.between(0, 360));
+            area_.place(props::ambient(Ambient::PaleSmoke),
+                        spot({length() * 0.6f, -side * 40}) + Vec3(0, 6, 0));
+            break;
+        }
+    }
+
+    /// A stall of fruit, with strings of garlic and sausages hung up behind it.
+    void stall(float along, float left) {
+        const float side = left > 0 ? 1.0f : -1.0f;
+        area_.place(props::kFruitStand, spot({along, left}), side > 0 ? -90.0f : 90.0f);
+        for (const float ahead : {-6.0f, -3.5f, 3.5f}) {
+            area_.place(props::oneOf(random_, kFruit),
+                        spot({along + ahead, left + side * random_.between(-1, 2)}),
+                        random_.between(0, 360));
+        }
+        props::hangingRack(area_, spot({along + 14, left + side * 3}), 90,
+                           {props::kGarlicString, props::kRedSausageString});
+    }
+
 private:
     /// A stretch may come out bare where the river leaves no room.
     void scenery(const Mesh& mesh) {
@@ -324,6 +405,32 @@ void enemyPoints(AreaSet& area, const ParkBuilder& park, const Path& course, Loo
                 point(area, "water", label, facing(at, course.at(along)));
             }
         }
+    }
+}
+
+/// The way into the old temple: pillars on either side, and the pedestals from which its statues
+/// fell, one still sitting on its own.
+void templeApproach(AreaSet& area, const ParkBuilder& park) {
+    const float length = park.length();
+    for (const float side : {1.0f, -1.0f}) {
+        area.place(kPlacePillar, park.spot({length * 0.2f, side * 26}));
+        area.place(kPlacePillar, park.spot({length * 0.8f, side * 26}));
+    }
+    for (int i = 0; i < 4; ++i) {
+        const float side = i % 2 == 0 ? 1.0f : -1.0f;
+        area.place(props::kWornPedestals[i],
+                   park.spot({length * (0.3f + 0.12f * float(i)), side * 34}),
+                   side > 0 ? -90.0f : 90.0f);
+    }
+    area.place(kPlacePedestal, park.spot({length * 0.55f, 40}), -90);
+    area.place(kPlaceStatue, park.spot({length * 0.65f, -42}), 90);
+}
+
+/// The square's own pillars and pedestals, to the sides of the paving, clear of the plant.
+void lairStones(AreaSet& area) {
+    for (const float side : {1.0f, -1.0f}) {
+        area.place(kPlacePillar, {side * 30, 0, -60});
+        area.place(kPlacePedestal, {side * 70, 0, -170}, side > 0 ? -90.0f : 90.0f);
     }
 }
 
@@ -447,9 +554,14 @@ HVZ_RECIPE(parkStage) {
             fishPool(area, course);
         }
         builder.swayingPlants(5);
+        builder.props();
         enemyPoints(area, builder, course, look);
+        if (index + 1 == park::kShapes.size() - 1) {
+            templeApproach(area, builder);
+        }
         if (std::string_view(shape.part) == park::kPlantsLair) {
             plantsLair(area);
+            lairStones(area);
         }
         ++seed;
     }

@@ -1,6 +1,7 @@
 // The flight over the sea at dawn: from the harbour, out past islets, sea stacks and a reef, to the
 // open water where the butterfly's brood comes to meet the helicopter.
 
+#include "content/data/props/prop_numbers.h"
 #include "content/data/sky/skies.h"
 #include "content/data/stage1/forest_layout.h"
 #include "content/kit/game_shaders.h"
@@ -64,6 +65,13 @@ Matrix jointOf(const Path& course) {
     return Matrix::rotationY(std::atan2(-heading.x, -heading.z)).withTranslation(end);
 }
 
+/// The sea's own effects, which play where they stand: spray where it breaks on the rocks, haze
+/// and glints over the open water.
+constexpr props::Ambient kSeaEffects[] = {
+    props::Ambient::SeaSpray,    props::Ambient::SeaHaze,    props::Ambient::SeaGlints,
+    props::Ambient::SeaSparkles, props::Ambient::SeaShimmer, props::Ambient::SeaFlecks,
+};
+
 class SeaBuilder {
 public:
     SeaBuilder(AreaSet& area, uint32_t seed) : area_(area), random_(seed) {}
@@ -114,6 +122,7 @@ public:
                          kMoss)
                         .placed(at - Vec3(0, 10, 0), random_.between(0, 360));
             mesh += foam(random_.between(28, 40)).moved(at);
+            seaEffect(at);
         }
         scenery(mesh);
     }
@@ -131,6 +140,7 @@ public:
         }
         const Vec3 wreckAt = sea(length() * 0.55f, side * 150);
         mesh += wreck().placed(wreckAt, random_.between(0, 360));
+        seaEffect(wreckAt);
         scenery(mesh);
     }
 
@@ -167,6 +177,8 @@ public:
                 palm(random_.between(30, 45), random_.next()).placed(sea(60 + float(i) * 70, 215));
         }
         town += lighthouse().moved(sea(420, 200) + Vec3(0, 20, 0));
+        // The harbour's fires are lit, and the smoke of one drifts over the huts.
+        area_.place(props::ambient(props::Ambient::Smoke), quay + Vec3(0, 22, 30));
         town += crag(50, 30, 7, kSandstone, kGrass).placed(sea(420, 200) - Vec3(0, 10, 0));
         scenery(cliffs);
         scenery(town);
@@ -174,6 +186,11 @@ public:
 
 private:
     float length() const { return area_.course().length(); }
+
+    /// The next of the sea's effects, at a point on the water.
+    void seaEffect(const Vec3& at) {
+        area_.place(props::ambient(kSeaEffects[effects_++ % std::size(kSeaEffects)]), at);
+    }
 
     void scenery(const Mesh& mesh) {
         if (!mesh.vertices.empty()) {
@@ -223,6 +240,7 @@ private:
 
     AreaSet& area_;
     Random random_;
+    size_t effects_ = 0;
 };
 
 /// The open sea round the cut scenes' stage: the far ocean, a little below their ground.
