@@ -138,6 +138,7 @@ TEST_F(Platform, EachPushTiltsThePlatformTowardsItsForceOrItsHeight) {
         const _sMatrix34 at = platform().body.mPosW; // a pushed platform moves only its masses
         ASSERT_TRUE(near(at.axisY(), _sVector3d::unitPY)) << "level";
         std::vector<_sVector3d> before;
+        before.reserve(size_t(platform().hull.getMassNum()));
         for (int32_t i = 0; i < platform().hull.getMassNum(); ++i)
             before.push_back(platform().hull.getMass(i)->vPos - at.translation());
         c.apply(at);
