@@ -27,21 +27,19 @@ T firstValue(const Channel<T>& channel) {
     return channel.keys().empty() ? channel.constant() : channel.keys().front().value;
 }
 
-oxa::AnimCurveDelegater toTrack(const oxa::AnimCurvePrimitive& curve) {
-    return curve;
-}
-
-oxa::AnimCurveDelegater toTrack(const CurveBaker::Scalar& curve) {
-    return std::visit([](const auto& held) { return toTrack(held); }, curve);
-}
+// How near fitted keys come to every frame, when a clip is compacted.
+constexpr float kPlaceTolerance = 0.01f; ///< Units.
+constexpr float kScaleTolerance = 0.001f;
+constexpr float kTurnTolerance = 0.001f; ///< Of each component of a unit quaternion.
+constexpr float kColorTolerance = 0.5f / 255;
 
 /// Adds a channel to a compact record, in the order of the flags, and answers its constant.
-template <class T>
+template <class T, class... Tolerance>
 T addChannel(oxa::CompactTrack& record, uint16_t flag, const Channel<T>& channel,
-             const CurveBaker& baker) {
+             const CurveBaker& baker, Tolerance... tolerance) {
     if (channel.isAnimated()) {
         record.flags |= flag;
-        record.tracks.push_back(toTrack(baker.bake(channel)));
+        record.tracks.push_back(baker.track(channel, tolerance...));
     }
     return firstValue(channel);
 }
@@ -101,9 +99,12 @@ oxa::SceneNodePropertyPrimitive compactRecord(const ClipBuilder::Bone& bone,
     oxa::SceneNodePropertyPrimitive record;
     record.name = bone.name;
     record.sameNameIndex = bone.occurrence;
-    record.translation = addChannel(record, record.kTranslation, bone.translation, baker);
-    record.setRotation(addChannel(record, record.kRotation, bone.rotation, baker).normalized());
-    record.scale = addChannel(record, record.kScale, baker.hide(bone.scale, bone.visible), baker);
+    record.translation =
+        addChannel(record, record.kTranslation, bone.translation, baker, kPlaceTolerance);
+    record.setRotation(
+        addChannel(record, record.kRotation, bone.rotation, baker, kTurnTolerance).normalized());
+    record.scale = addChannel(record, record.kScale, baker.hide(bone.scale, bone.visible), baker,
+                              kScaleTolerance);
     return record;
 }
 
@@ -112,10 +113,12 @@ oxa::MaterialColorPropertyPrimitive compactRecord(const ClipBuilder::Material& m
     oxa::MaterialColorPropertyPrimitive record;
     record.name = material.name;
     record.alpha = addChannel(record, record.kAlpha, material.alpha, baker);
-    record.diffuse = addChannel(record, record.kDiffuse, material.diffuse, baker);
-    record.ambient = addChannel(record, record.kAmbient, material.ambient, baker);
-    record.specular = addChannel(record, record.kSpecular, material.specular, baker);
-    record.constant = addChannel(record, record.kConstant, material.constant, baker);
+    record.diffuse = addChannel(record, record.kDiffuse, material.diffuse, baker, kColorTolerance);
+    record.ambient = addChannel(record, record.kAmbient, material.ambient, baker, kColorTolerance);
+    record.specular =
+        addChannel(record, record.kSpecular, material.specular, baker, kColorTolerance);
+    record.constant =
+        addChannel(record, record.kConstant, material.constant, baker, kColorTolerance);
     return record;
 }
 
@@ -178,6 +181,11 @@ ClipBuilder& ClipBuilder::loop() {
     return *this;
 }
 
+ClipBuilder& ClipBuilder::compact(Compaction compaction) {
+    compaction_ = compaction;
+    return *this;
+}
+
 ClipBuilder& ClipBuilder::objectForm() {
     objectForm_ = true;
     return *this;
@@ -216,7 +224,7 @@ Ref<oxa::AnimDatabase> ClipBuilder::build() const {
         static_cast<int32_t>(bones_.size());
     header._customParameterSetNumber = static_cast<uint16_t>(parameterSets_.size());
 
-    const CurveBaker baker(frameCount_, loops_);
+    const CurveBaker baker(frameCount_, loops_, compaction_);
     for (const Bone& bone : bones_) {
         if (objectForm_)
             database->_sceneNodePropertyVector.push_back(objectRecord(bone, baker));

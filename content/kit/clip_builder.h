@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/channel.h"
+#include "content/kit/motion/key_fitting.h"
 #include "engine/math/matrix34.h"
 #include "foundation/object/object.h"
 
@@ -75,6 +76,11 @@ public:
     /// Leads every keyed channel back to its first value at frame `frameCount`, which is frame 0 of
     /// the next round, unless it has a key there.
     ClipBuilder& loop();
+    /// Stores the channels of bones and colours, that of visibility aside, as keys fitted to their
+    /// frames (see `Compaction`), within a hundredth of a unit, a thousandth of a scale or of a
+    /// rotation's component, and half a step of a colour byte. Channels of one value stay
+    /// constants either way.
+    ClipBuilder& compact(Compaction compaction);
     /// Stores the bones as objects with a curve per component in place of compact records. Those
     /// are not cloned, drive no materials or textures, and count occurrences in the order given.
     ClipBuilder& objectForm();
@@ -111,6 +117,7 @@ private:
     int frameCount_;
     bool loops_ = false;
     bool objectForm_ = false;
+    Compaction compaction_ = Compaction::None;
     std::deque<Bone> bones_;
     std::deque<Material> materials_;
     std::deque<Texture> textures_;

@@ -1,5 +1,7 @@
 #include "content/kit/curve_baker.h"
 
+#include <optional>
+
 namespace kit {
 namespace {
 
@@ -55,6 +57,78 @@ float slopeAtJoint(const ScalarKey* before, const ScalarKey* after) {
     const float weightBefore = spanBefore + 2.0f * spanAfter;
     const float weightAfter = spanAfter + 2.0f * spanBefore;
     return (weightBefore + weightAfter) / (weightBefore / slopeBefore + weightAfter / slopeAfter);
+}
+
+/// Every frame of each component of a channel, the frame after the last included.
+template <size_t Components>
+using Samples = std::array<std::vector<float>, Components>;
+
+template <class Key, size_t Components>
+using KeyLists = std::array<std::vector<Key>, Components>;
+
+/// One record for the three components, which must have two keys each to make ranges.
+std::optional<oxa::AnimCurveVec3Primitive> pack(const KeyLists<oxa::AnimSplineKey, 3>& keys) {
+    oxa::AnimCurveVec3Primitive packed;
+    for (const auto& component : keys) {
+        if (component.size() < 2 || packed.keys.size() + component.size() > UINT16_MAX)
+            return std::nullopt;
+        packed.keys.insert(packed.keys.end(), component.begin(), component.end());
+    }
+    packed.xEnd = uint16_t(keys[0].size());
+    packed.yEnd = uint16_t(keys[0].size() + keys[1].size());
+    return packed;
+}
+
+std::optional<oxa::AnimCurveQuaternionPrimitive>
+pack(const KeyLists<oxa::AnimSplineKeyShort, 4>& keys) {
+    constexpr size_t kMostKeys = (1u << oxa::AnimCurveQuaternionPrimitive::kCountBits) - 1;
+    oxa::AnimCurveQuaternionPrimitive packed;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].size() < 2 || (i < 3 && keys[i].size() > kMostKeys) ||
+            packed.keys.size() + keys[i].size() > UINT16_MAX)
+            return std::nullopt;
+        packed.keys.insert(packed.keys.end(), keys[i].begin(), keys[i].end());
+    }
+    packed.packedCounts = oxa::AnimCurveQuaternionPrimitive::packCounts(
+        uint32_t(keys[0].size()), uint32_t(keys[1].size()), uint32_t(keys[2].size()));
+    return packed;
+}
+
+/// The bytes that a key or a sample takes in a file.
+template <class T>
+constexpr size_t storedSize() {
+    if constexpr (std::is_same_v<T, oxa::AnimSplineKey> ||
+                  std::is_same_v<T, oxa::AnimSplineKeyShort>)
+        return valueTypeOf(peltrano::TypeTag<T>{}).storageSize;
+    else
+        return sizeof(T);
+}
+
+/// Fitted keys: in one record when packed and possible, else a component each, keyed where the
+/// keys take fewer bytes than the samples.
+template <class Compound, class Keyed, class Plot, size_t Components>
+oxa::AnimCurveDelegater compactCurve(const Samples<Components>& samples, float tolerance,
+                                     Compaction compaction) {
+    using Key = typename decltype(Keyed::keys)::value_type;
+    using Sample = typename decltype(Plot::samples)::value_type;
+    KeyLists<Key, Components> keys;
+    for (size_t i = 0; i < Components; ++i)
+        keys[i] = fitKeys<Key>(samples[i], tolerance);
+    if (compaction == Compaction::PackedKeys) {
+        if (const auto packed = pack(keys))
+            return *packed;
+    }
+    Compound compound;
+    for (size_t i = 0; i < Components; ++i) {
+        if (keys[i].size() * storedSize<Key>() < samples[i].size() * storedSize<Sample>()) {
+            compound.components[i] = Keyed(std::move(keys[i]));
+        } else {
+            Plot& plot = compound.components[i].template emplace<Plot>();
+            for (const float sample : samples[i])
+                plot.samples.push_back(oxa::encode<Sample>(sample));
+        }
+    }
+    return compound;
 }
 
 } // namespace
@@ -135,18 +209,67 @@ std::vector<_sQuaternion> CurveBaker::smoothRotations(const Channel<_sQuaternion
     return rotations;
 }
 
-oxa::AnimCurveQuaternionCompound CurveBaker::bake(const Channel<_sQuaternion>& channel) const {
+std::vector<_sQuaternion> CurveBaker::rotations(const Channel<_sQuaternion>& channel) const {
     const bool smooth = !channel.function() && channel.interpolation() == Interpolation::Smooth;
-    const auto rotations = smooth ? smoothRotations(channel) : everyFrame(channel);
+    std::vector<_sQuaternion> rotations = smooth ? smoothRotations(channel) : everyFrame(channel);
+    for (_sQuaternion& rotation : rotations)
+        rotation = rotation.normalized();
+    return rotations;
+}
 
+oxa::AnimCurveQuaternionCompound CurveBaker::bake(const Channel<_sQuaternion>& channel) const {
+    const auto everyRotation = rotations(channel);
     oxa::AnimCurveQuaternionCompound curve;
     for (size_t i = 0; i < curve.components.size(); ++i) {
         auto& plot = curve.components[i].emplace<oxa::AnimCurveShortPlotPrimitive>();
-        for (const _sQuaternion& rotation : rotations)
-            plot.samples.push_back(
-                oxa::encode<int16_t>(rotation.normalized().*kQuaternionParts[i]));
+        for (const _sQuaternion& rotation : everyRotation)
+            plot.samples.push_back(oxa::encode<int16_t>(rotation.*kQuaternionParts[i]));
     }
     return curve;
+}
+
+template <class T>
+bool CurveBaker::fits(const Channel<T>& channel) const {
+    return compaction_ != Compaction::None && frameCount_ >= 1 &&
+           channel.interpolation() != Interpolation::Step;
+}
+
+oxa::AnimCurveDelegater CurveBaker::track(const Channel<float>& channel) const {
+    return std::visit([](const auto& curve) { return oxa::AnimCurveDelegater(curve); },
+                      bake(channel));
+}
+
+oxa::AnimCurveDelegater CurveBaker::track(const Channel<_sVector3d>& channel,
+                                          float tolerance) const {
+    const oxa::AnimCurveVec3Compound sampled = bake(channel);
+    if (!fits(channel))
+        return sampled;
+    Samples<3> samples;
+    for (int frame = 0; frame <= frameCount_; ++frame) {
+        float value[3];
+        sampled.calcValue(static_cast<float>(frame), value);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i].push_back(value[i]);
+    }
+    return compactCurve<oxa::AnimCurveVec3Compound, oxa::AnimCurveFloatPrimitive,
+                        oxa::AnimCurveFloatPlotPrimitive>(samples, tolerance, compaction_);
+}
+
+oxa::AnimCurveDelegater CurveBaker::track(const Channel<_sQuaternion>& channel,
+                                          float tolerance) const {
+    if (!fits(channel))
+        return bake(channel);
+    // Each component is fitted on its own, so neighbouring frames must not flip between the two
+    // signs of one rotation.
+    Samples<4> samples;
+    _sQuaternion previous = _sQuaternion::unit;
+    for (const _sQuaternion& rotation : rotations(channel)) {
+        previous = dot(previous, rotation) < 0.0f ? -rotation : rotation;
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i].push_back(previous.*kQuaternionParts[i]);
+    }
+    return compactCurve<oxa::AnimCurveQuaternionCompound, oxa::AnimCurveShortPrimitive,
+                        oxa::AnimCurveShortPlotPrimitive>(samples, tolerance, compaction_);
 }
 
 Channel<_sVector3d> CurveBaker::hide(const Channel<_sVector3d>& scale,

@@ -43,7 +43,11 @@ void EnemyFiles::addClips(std::span<const SAnimationTable> table, const std::vec
         require(clip != clips.end(), file, "matches no clip");
         const auto make = clip->kind == ClipKind::Cycle ? cycle : action;
         const std::string name = file.substr(file.rfind('/') + 1);
-        out_.add(bank_, pathOf(file), make(rig_, name, clip->frames, clip->motion).bytes());
+        ClipBuilder built = make(rig_, name, clip->frames, clip->motion);
+        built.compact(compaction);
+        if (clip->tracks)
+            clip->tracks(built);
+        out_.add(bank_, pathOf(file), built.bytes());
     }
 }
 

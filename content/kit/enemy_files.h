@@ -25,6 +25,8 @@ public:
         int frames;
         Motion motion;
         ClipKind kind = ClipKind::Action;
+        /// Adds tracks beside the bones': colours and textures of the model's named looks.
+        std::function<void(ClipBuilder&)> tracks = {};
     };
 
     EnemyFiles(content::Output& out, content::Bank bank, std::string folder, const Rig& rig)
@@ -42,6 +44,8 @@ public:
 
     /// How much larger than a bone's meshes its shape is. Players like to be given a little.
     float hitMargin = 1.3f;
+    /// How the clips store their keys.
+    Compaction compaction = Compaction::None;
 
 private:
     std::string pathOf(const std::string& file) const;

@@ -35,7 +35,17 @@ uint32_t shaderDescOf(const Material& material) {
     return desc;
 }
 
-uint32_t layoutOf(const Shape& shape) {
+uint32_t withShortNormals(uint32_t layout) {
+    constexpr std::pair<uint32_t, uint32_t> kShortened[] = {
+        {VertexLayout::kNormal, VertexLayout::kShortNormal},
+        {VertexLayout::kTangent, VertexLayout::kShortTangent}};
+    for (const auto& [full, shortened] : kShortened) {
+        layout = (layout & full) ? (layout & ~full) | shortened : layout;
+    }
+    return layout;
+}
+
+uint32_t describedLayout(const Shape& shape) {
     if (shape.layout != 0) {
         return shape.layout;
     }
@@ -57,6 +67,11 @@ uint32_t layoutOf(const Shape& shape) {
     }
     const bool fourBones = (desc & shader_desc::kWeightField) > shader_desc::weights(2);
     return fourBones ? layout | VertexLayout::kWeight1 : layout;
+}
+
+uint32_t layoutOf(const Shape& shape) {
+    const uint32_t layout = describedLayout(shape);
+    return shape.shortNormals ? withShortNormals(layout) : layout;
 }
 
 void computeBounds(_sShapeHeader& header, const std::vector<Shape>& shapes) {

@@ -35,6 +35,8 @@ struct Shape {
     std::string name; ///< The model's name when empty.
     /// The `VertexLayout` bits; 0 gives what the state's `shaderDesc` asks for.
     uint32_t layout = 0;
+    /// Stores the normals and tangents of the layout in 16 bits each.
+    bool shortNormals = false;
 };
 
 struct Bone {

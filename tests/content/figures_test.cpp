@@ -4,11 +4,20 @@
 #include "anim/scene_object.h"
 #include "content/kit/figure/creature.h"
 #include "content/kit/figure/human.h"
+#include "content/kit/game_shaders.h"
 #include "content/kit/modelling.h"
 #include "content/kit/scene_builder.h"
+#include "engine/render/scene/model_node.h"
 #include "engine/render/scene/tree.h"
+#include "engine/render/shader/shader_desc.h"
+#include "engine/vertex/vertex_array.h"
+#include "engine/vertex/vertex_layout.h"
 #include "tests/support/graphics.h"
 #include "tests/support/view.h"
+
+#include <array>
+#include <cstring>
+#include <set>
 
 namespace {
 
@@ -50,9 +59,141 @@ protected:
         return longest;
     }
 
+    /// The skinned model, on the root, as the game loaded it.
+    const _sModel& skin() const {
+        return *static_cast<_sModelNode*>(object->getTree()->getNode(0))->getModel();
+    }
+
     test::View view;
     std::unique_ptr<oxa::SceneObject> object;
 };
+
+namespace Layout = _sSerial::VertexLayout;
+
+/// The vertices of one shape of a loaded model, as bytes of its layout.
+struct LoadedShape {
+    explicit LoadedShape(const _sModel& model, size_t shape = 0)
+        : header(*model.getShapeHeader()), state(*header.shape[shape]->state),
+          geometry(*header.shape[shape]->displayList->geometry) {}
+
+    uint32_t layout() const { return geometry.vertexDesc; }
+    size_t count() const { return geometry.vertexNumber; }
+
+    template <class T>
+    T at(size_t vertex, uint32_t element) const {
+        T value;
+        const auto* bytes = static_cast<const uint8_t*>(geometry.vertexArray->getBuffer());
+        std::memcpy(&value,
+                    bytes + vertex * Layout::strideOf(layout()) +
+                        Layout::offsetOf(layout(), element),
+                    sizeof value);
+        return value;
+    }
+
+    Vec3 position(size_t vertex) const { return at<Vec3>(vertex, Layout::kPosition); }
+    /// Decoded from either width.
+    _sVector4d shortVector(size_t vertex, uint32_t element) const {
+        const auto codes = at<std::array<int16_t, 4>>(vertex, element);
+        return {codes[0] / 32767.0f, codes[1] / 32767.0f, codes[2] / 32767.0f, codes[3] / 32767.0f};
+    }
+
+    const _sSerial::_sShapeHeader& header;
+    const _sSerial::_sState& state;
+    const _sSerial::_sGeometry& geometry;
+};
+
+TEST_F(Figures, FourBonesBendALongBodyRoundEachJoint) {
+    const std::vector<std::string> chain = {"a", "b", "c", "d", "e", "f"};
+    Rig rig("rope");
+    rig.chain(chain, "", {0, 5, 0}, {5, 0, 0}).bonesPerVertex(4);
+    std::vector<Knot> knots;
+    for (int k = 0; k <= 30; ++k) {
+        knots.push_back({{float(k), 5, 0}, 1});
+    }
+    rig.attachAlong(chain, tube(knots, kSand, 6));
+    const ClipBuilder curl = action(rig, "curl", 2, [&](float) {
+        return Pose().curl(chain, {0, 0, 30});
+    });
+    play(rig, curl);
+    const LoadedShape rope(skin());
+    EXPECT_EQ(rope.state.shaderName.str(), shader::kSkinned4);
+    ASSERT_TRUE(Layout::has(rope.layout(), Layout::kWeight0 | Layout::kWeight1));
+
+    // Between the middles of two bones a vertex follows those two and the bones beyond them.
+    int spread = 0;
+    for (size_t i = 0; i < rope.count(); ++i) {
+        const auto first = rope.at<std::array<uint8_t, 4>>(i, Layout::kWeight0);
+        const auto second = rope.at<std::array<uint8_t, 4>>(i, Layout::kWeight1);
+        EXPECT_EQ(first[2] + first[3] + second[2] + second[3], 255);
+        const float x = rope.position(i).x;
+        if (x > 11 && x < 14) {
+            std::set<uint8_t> bones;
+            for (const auto& word : {first, second}) {
+                for (int k = 0; k < 2; ++k) {
+                    if (word[k + 2] > 0) {
+                        bones.insert(word[k]);
+                    }
+                }
+            }
+            EXPECT_GE(bones.size(), 3u) << x;
+            ++spread;
+        }
+    }
+    EXPECT_GT(spread, 0);
+}
+
+TEST_F(Figures, ShortNormalsAndNormalMapsAreStoredAsTheirFormatsSay) {
+    Rig rig("bumpy");
+    rig.bone("body", "", {0, 0, 0}).shortNormals();
+    const Look bumped = {.texture = {"paint", Image(4, 4, Color::white)},
+                         .normalMap = {"bumps", normalMap(
+                                                    8, [](float u, float) { return u; }, 1)}};
+    rig.attach("body", cylinder(2, 4, kSand, 8), bumped);
+    rig.attach("body", sphere(1, kLeaf).moved({0, 6, 0}));
+    play(rig, still(rig, "still", 1));
+    ASSERT_EQ(skin().getShapeHeader()->shape.size(), 2u);
+
+    for (size_t shape = 0; shape < 2; ++shape) {
+        const LoadedShape loaded(skin(), shape);
+        SCOPED_TRACE(loaded.state.name.str());
+        const bool isBumped = (loaded.state.shaderDesc & shader_desc::kBump) != 0;
+        EXPECT_EQ(isBumped, loaded.state.texture.size() == 2);
+        EXPECT_TRUE(Layout::has(loaded.layout(), Layout::kShortNormal));
+        EXPECT_FALSE(Layout::has(loaded.layout(), Layout::kNormal));
+        EXPECT_EQ(Layout::has(loaded.layout(), Layout::kShortTangent), isBumped);
+        EXPECT_EQ(Layout::has(loaded.layout(), Layout::kColor), !isBumped);
+        for (size_t i = 0; i < loaded.count(); ++i) {
+            const Vec3 normal = loaded.shortVector(i, Layout::kShortNormal).xyz();
+            EXPECT_NEAR(normal.length(), 1, 1e-3f);
+            if (isBumped) {
+                const _sVector4d tangent = loaded.shortVector(i, Layout::kShortTangent);
+                EXPECT_NEAR(tangent.xyz().length(), 1, 1e-3f);
+                EXPECT_NEAR(dot(tangent.xyz(), normal), 0, 1e-3f);
+                EXPECT_EQ(std::fabs(tangent.w), 1.0f);
+            }
+        }
+    }
+}
+
+TEST_F(Figures, NamedLooksTakeTheColoursAndTextureOffsetsOfTheirClips) {
+    Rig rig("lamp");
+    rig.bone("body", "", {0, 0, 0});
+    rig.attach("body", box({1, 1, 1}, kSand));
+    rig.attach("body", sphere(1).moved({0, 2, 0}),
+               {.texture = {"glass", Image(2, 2, Color::white)}, .name = "bulb"});
+    ClipBuilder clip = still(rig, "glow", 20);
+    clip.material("bulb").diffuse.key(0, {0, 0, 0}).key(10, {1, 0.5f, 0}).linear();
+    clip.texture("glass").v.key(0, 0).key(10, 1).linear();
+    clip.compact(Compaction::PackedKeys);
+    play(rig, clip);
+    object->update(5);
+
+    const _sModel& model = skin();
+    const int32_t bulb = model.getColorHandler("bulb");
+    ASSERT_GE(bulb, 0);
+    EXPECT_EQ(*model.getDiffuseColorByHandler(bulb), _sColor8(127, 63, 0, 255));
+    EXPECT_EQ(*model.getUVOffsetByHandler(model.getUVHandler("glass")), _sVector2d(0, 0.5f));
+}
 
 TEST_F(Figures, FeetStayPlantedWhileRootMotionCarriesTheBody) {
     Anatomy anatomy = Anatomy::spider();

@@ -8,9 +8,12 @@ using namespace kit;
 HVZ_RECIPE(commonSpider) {
     Anatomy anatomy = Anatomy::spider();
     anatomy.mirroring = Mirroring::LeftRight;
-    const Creature spider("tt_spider_a", anatomy);
+    Creature spider("tt_spider_a", anatomy);
+    // Spiders come by the dozen: their models and clips are stored small.
+    spider.rig.shortNormals();
 
     EnemyFiles files(out, content::Bank::Common, "model/enemy/tt_spider_a", spider.rig);
+    files.compaction = Compaction::PackedKeys;
     // One shape stands for the whole body, and the inner half of the legs.
     const auto& chest = EnemySampleData.collisions.front();
     files.addHitShape(chest.file, chest.bone,

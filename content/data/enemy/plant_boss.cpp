@@ -52,6 +52,19 @@ constexpr float kStalkHeights[] = {6, 24, 42, 60, 76};
 /// The whole plant is drawn this much larger than its parts are given here.
 constexpr float kScale = 1.5f;
 
+/// Knotted fibres up the stalk, which catch the light: the one surface of the boss with a
+/// normal map.
+Look stalkBark() {
+    constexpr int kFibres = 6; ///< Round the stalk in one picture.
+    const auto height = [](float u, float v) {
+        const float fibre = 0.5f + 0.5f * std::cos(2 * kPi * (u * kFibres + 0.15f * wave01(v * 2)));
+        const float knots = 0.5f + 0.5f * std::cos(2 * kPi * v * 3);
+        return fibre * (0.7f + 0.3f * knots);
+    };
+    return {.texture = {"su_plant_bark", blotches(kStemDark, kStem, 3, 5)},
+            .normalMap = {"su_plant_bark_bumps", normalMap(64, height, 0.06f)}};
+}
+
 Rig stalkRig() {
     Rig rig("su_plant_stalk");
     const float* heights = kStalkHeights;
@@ -61,8 +74,9 @@ Rig stalkRig() {
     for (size_t i = 0; i < kStalk.size(); ++i) {
         const float from = i == 0 ? -2 : heights[i];
         const float to = i + 1 < kStalk.size() ? heights[i + 1] : 92;
-        rig.attach(kStalk[i], limb({0, from, 0}, {0, to, 0}, radii[i], radii[i + 1],
-                                   i % 2 ? kStem : kStemDark, 12));
+        rig.attach(kStalk[i],
+                   limb({0, from, 0}, {0, to, 0}, radii[i], radii[i + 1], Color::white, 12),
+                   stalkBark());
         // Ridges up the stalk, and thorns on them.
         for (int k = 0; k < 4; ++k) {
             const float a = float(k) * 90 + float(i) * 25;
@@ -124,6 +138,38 @@ const std::vector<std::string> kArmChain = {
     "j_syokusyututa_a2", "j_syokusyututa_a1"};
 const std::vector<std::string> kArmWhip(kArmChain.begin() + 1, kArmChain.end());
 constexpr float kArmStep = 6;
+constexpr const char* kSapTexture = "su_plant_sap";
+constexpr float kSapRings = 7;
+
+/// Knots of one tube the length of the arm, four to a bone, so that it bends round each joint.
+Mesh armTube() {
+    constexpr int kKnotsPerBone = 4;
+    const float length = kArmStep * float(kArmChain.size()) + 2;
+    const int knotCount = int(kArmChain.size()) * kKnotsPerBone + 1;
+    std::vector<Knot> knots;
+    for (int k = 0; k < knotCount; ++k) {
+        const float along = share(k, knotCount - 1);
+        knots.push_back({{along * length - 0.5f, 0, 0}, std::max(0.6f, 4.2f - 3.6f * along)});
+    }
+    Mesh tube = kit::tube(knots, Color::white, 8);
+    // Rings of sap every few units along it.
+    for (Vertex& vertex : tube.vertices)
+        vertex.uv.y *= kSapRings;
+    return tube;
+}
+
+/// The arm's skin, whose rings of sap the clips run out to the tip.
+Look armSap() {
+    const Image rings = picture(32, [](float, float v) {
+        return mix(kStemDark, kVein, std::pow(0.5f + 0.5f * std::cos(2 * kPi * v), 6.0f));
+    });
+    return {.texture = {kSapTexture, rings}};
+}
+
+/// Moves the rings of sap out along the arm, one picture in `frames`.
+void flowSap(ClipBuilder& clip) {
+    clip.texture(kSapTexture).v.key(0, 0).key(clip.frameCount(), -1).linear();
+}
 
 Rig armARig() {
     Rig rig("su_plant_syokusyu_a");
@@ -131,13 +177,11 @@ Rig armARig() {
         rig.bone(kArmChain[i], i == 0 ? "" : kArmChain[i - 1], {kArmStep * float(i), 0, 0});
     rig.bone("j_syokusyu_b1", "j_syokusyu_a2", {14, 3, 0});
     rig.bone("j_syokusyu_b2", "j_syokusyu_b1", {20, 6, 0});
+    rig.bonesPerVertex(4);
+    rig.attachAlong(kArmChain, armTube(), armSap());
     for (size_t i = 0; i < kArmChain.size(); ++i) {
         const float x = kArmStep * float(i);
-        const float r0 = 4.2f - 0.36f * float(i);
-        const float r1 = std::max(0.6f, r0 - 0.36f);
-        const float end = i + 1 < kArmChain.size() ? x + kArmStep : x + 8;
-        rig.attach(kArmChain[i],
-                   limb({x - 0.5f, 0, 0}, {end, 0, 0}, r0, r1, i % 2 ? kStem : kStemDark, 8));
+        const float r1 = std::max(0.6f, 4.2f - 0.36f * float(i + 1));
         // A pale sucker under each segment, a thorn on top.
         rig.attach(kArmChain[i], sphere(r1 * 0.55f, kVein, 6).moved({x + 3, -r1 * 0.8f, 0}));
         if (i > 0)
@@ -256,7 +300,7 @@ void addArmsA(content::Output& out) {
         const std::string s = slot.name;
         auto add = [&](const std::string& stem, int frames, Motion motion, bool cycle = false) {
             clips.push_back({"_" + stem + ".oxa", frames, std::move(motion),
-                             cycle ? kCycle : EnemyFiles::ClipKind::Action});
+                             cycle ? kCycle : EnemyFiles::ClipKind::Action, flowSap});
         };
         add("reb_" + s, 90, armMotion(slot, {{0, kCoiled}, {0.75f, kRest}, {1, kRest}}));
         add("at2_" + s + (s.ends_with("03") ? "aa" : "a"), 120,
@@ -379,6 +423,9 @@ namespace {
 
 // The flowers on the top of the stalk, facing the players.
 
+/// The flowers' hearts, whose colour the clips animate.
+constexpr const char* kHeartLook = "su_plant_heart";
+
 struct FlowerDesign {
     Rig rig;
     std::vector<std::string> petals; ///< Root and tip of each, in turn.
@@ -389,7 +436,8 @@ FlowerDesign flowerL() {
     FlowerDesign f{Rig("su_plant_flower_l"), {}, {}};
     const Vec3 head = {0, 94, 4};
     f.rig.bone("j_pelvis", "", Matrix::fromAxes({0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, head));
-    f.rig.attach("j_pelvis", sphere(6, kHeart, 12).scaled({1, 1, 0.6f}).moved(head));
+    f.rig.attach("j_pelvis", sphere(6, kHeart, 12).scaled({1, 1, 0.6f}).moved(head),
+                 {.name = kHeartLook});
     f.rig.attach("j_pelvis", limb({0, 84, 0}, head, 3, 2.5f, kStem, 8));
     const char* names[] = {"a", "b", "c", "d"};
     for (int k = 0; k < 4; ++k) {
@@ -423,7 +471,7 @@ FlowerDesign flowerS() {
                      limb(at, foot + (head - foot) * (float(i + 1) / 3), 2, 1.5f, kStem, 6));
     }
     f.rig.bone("j_pelvis", "j_kuki_3", head);
-    f.rig.attach("j_pelvis", sphere(3, kHeart, 10).moved(head));
+    f.rig.attach("j_pelvis", sphere(3, kHeart, 10).moved(head), {.name = kHeartLook});
     const char* names[] = {"a", "b", "c", "d", "e", "f"};
     for (int k = 0; k < 6; ++k) {
         const float a = float(k) * 60;
@@ -463,29 +511,57 @@ Motion flowerMotion(const FlowerDesign& f, std::vector<Key<Vec3>> keys, float wo
     };
 }
 
+/// The heart glows brighter and fades, a whole number of times in the clip.
+void pulseHeart(ClipBuilder& clip) {
+    constexpr int kBeatFrames = 30;
+    const int frames = clip.frameCount();
+    const int beats = std::max(1, frames / kBeatFrames);
+    const auto glow = [=](float frame) {
+        const float b = 0.7f + 0.3f * (0.5f - 0.5f * std::cos(2 * kPi * beats * frame / frames));
+        return Vec3{b, b, b};
+    };
+    ClipBuilder::Material& heart = clip.material(kHeartLook);
+    heart.diffuse.sample(glow);
+    heart.ambient.sample(glow);
+}
+
+/// A hit turns the heart red, and it recovers over the first half of the clip.
+void flashHeart(ClipBuilder& clip) {
+    const float recovery = float(clip.frameCount()) / 2;
+    const auto flash = [=](float frame) {
+        const float left = 1 - std::min(frame / recovery, 1.0f);
+        return Vec3{1, 1 - 0.75f * left, 1 - 0.8f * left};
+    };
+    ClipBuilder::Material& heart = clip.material(kHeartLook);
+    heart.diffuse.sample(flash);
+    heart.ambient.sample(flash);
+}
+
 void addFlower(content::Output& out, const FlowerDesign& f, const EnemyData& data) {
     EnemyFiles files(out, kBank, std::string("model/enemy/") + f.rig.name(), f.rig);
     constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
     const Vec3 open = {1, 0, 0};
     const Vec3 shut = {0, 10, 0};
-    files.add(
-        data,
-        {{"at1a", 40, flowerMotion(f, {{0, open}, {1, shut}}, 0)},
-         {"at1b", 60, flowerMotion(f, {{0, shut}, {1, shut}}, 1), kCycle},
-         {"at1c", 40, flowerMotion(f, {{0, shut}, {1, open}}, 0)},
-         {"at2a", 120, flowerMotion(f, {{0, open}, {1, open}}), kCycle},
-         {"at2b", 60, flowerMotion(f, {{0, {1.2f, -8, 0}}, {1, {1.2f, -8, 0}}}, 6), kCycle},
-         {"dam01", 45, flowerMotion(f, {{0, open}, {0.3f, {0.5f, -25, 0}}, {1, open}})},
-         {"reb01", 90, flowerMotion(f, {{0, shut}, {1, open}}, 1)},
-         // The catch leans towards the first player (a to c) or the second (d to f).
-         {"at4a", 150, flowerMotion(f, {{0, open}, {1, {1.2f, 10, 25}}})},
-         {"at4b", 60, flowerMotion(f, {{0, {1.2f, 10, 25}}, {1, {1.2f, 10, 25}}}, 4), kCycle},
-         {"at4c", 200, flowerMotion(f, {{0, {1.2f, 10, 25}}, {0.8f, open}, {1, open}})},
-         {"at4d", 150, flowerMotion(f, {{0, open}, {1, {1.2f, 10, -25}}})},
-         {"at4e", 60, flowerMotion(f, {{0, {1.2f, 10, -25}}, {1, {1.2f, 10, -25}}}, 4), kCycle},
-         {"at4f", 200, flowerMotion(f, {{0, {1.2f, 10, -25}}, {0.8f, open}, {1, open}})},
-         {"dam4a", 200,
-          flowerMotion(f, {{0, open}, {0.2f, {0.3f, -30, 0}}, {0.85f, open}, {1, open}}, 6)}});
+    std::vector<EnemyFiles::Clip> clips = {
+        {"at1a", 40, flowerMotion(f, {{0, open}, {1, shut}}, 0)},
+        {"at1b", 60, flowerMotion(f, {{0, shut}, {1, shut}}, 1), kCycle},
+        {"at1c", 40, flowerMotion(f, {{0, shut}, {1, open}}, 0)},
+        {"at2a", 120, flowerMotion(f, {{0, open}, {1, open}}), kCycle},
+        {"at2b", 60, flowerMotion(f, {{0, {1.2f, -8, 0}}, {1, {1.2f, -8, 0}}}, 6), kCycle},
+        {"dam01", 45, flowerMotion(f, {{0, open}, {0.3f, {0.5f, -25, 0}}, {1, open}})},
+        {"reb01", 90, flowerMotion(f, {{0, shut}, {1, open}}, 1)},
+        // The catch leans towards the first player (a to c) or the second (d to f).
+        {"at4a", 150, flowerMotion(f, {{0, open}, {1, {1.2f, 10, 25}}})},
+        {"at4b", 60, flowerMotion(f, {{0, {1.2f, 10, 25}}, {1, {1.2f, 10, 25}}}, 4), kCycle},
+        {"at4c", 200, flowerMotion(f, {{0, {1.2f, 10, 25}}, {0.8f, open}, {1, open}})},
+        {"at4d", 150, flowerMotion(f, {{0, open}, {1, {1.2f, 10, -25}}})},
+        {"at4e", 60, flowerMotion(f, {{0, {1.2f, 10, -25}}, {1, {1.2f, 10, -25}}}, 4), kCycle},
+        {"at4f", 200, flowerMotion(f, {{0, {1.2f, 10, -25}}, {0.8f, open}, {1, open}})},
+        {"dam4a", 200,
+         flowerMotion(f, {{0, open}, {0.2f, {0.3f, -30, 0}}, {0.85f, open}, {1, open}}, 6)}};
+    for (EnemyFiles::Clip& clip : clips)
+        clip.tracks = clip.pattern.starts_with("dam") ? flashHeart : pulseHeart;
+    files.add(data, clips);
 }
 
 // The two characters in the arms' grip; their models are the game's own.

@@ -45,6 +45,8 @@ constexpr content::Bank kBank = content::Bank::Common;
 void addFamily(content::Output& out, const char* folder, const Creature& spider,
                TEnemySpiderBase::TYPE type) {
     EnemyFiles files(out, kBank, folder, spider.rig);
+    // The family comes in swarms: its clips are stored small.
+    files.compaction = Compaction::PackedKeys;
     files.add(SpiderData[type].enemyData(), spider360Clips(spider, kFamilyDrawScale));
 }
 
@@ -54,7 +56,8 @@ HVZ_RECIPE(camelSpider) {
     Anatomy anatomy = Anatomy::spider(kSand, kBark);
     anatomy.segment("j_belly2").marking = Marking::Bands;
     anatomy.scale = 1.3f;
-    const Creature camel("su_camel_spider", anatomy);
+    Creature camel("su_camel_spider", anatomy);
+    camel.rig.shortNormals();
     addFamily(out, "model/enemy/su_camel_spider", camel, TEnemySpiderBase::TYPE_360);
 
     // From afar the family shows only its eyes, on the chest's bone.
@@ -68,6 +71,7 @@ HVZ_RECIPE(caveSpider) {
     Anatomy anatomy = Anatomy::spider(kSlate, kIvory);
     anatomy.segment("j_belly2").marking = Marking::Spots;
     anatomy.scale = 1.2f;
-    const Creature cave("su_cave_spider", anatomy);
+    Creature cave("su_cave_spider", anatomy);
+    cave.rig.shortNormals();
     addFamily(out, "enemy/su_cave_spider", cave, TEnemySpiderBase::TYPE_CAVE);
 }

@@ -34,6 +34,8 @@ HVZ_RECIPE(waterSpiderA) {
         {"shattack05", 50, spider.die()},
         {"shattack0", 30, spider.pounce()}};
     EnemyFiles files(out, content::Bank::Common, "enemy/tt_water_spider_a", spider.rig);
+    // Keyed a component at a time: some legs move too much for keys to pay, and stay sampled.
+    files.compaction = Compaction::Keys;
     files.add(SpiderData[TEnemySpiderBase::TYPE_WATER_A].enemyData(), clips);
     files.add(EnemySpiderWCData, clips);
 }

@@ -138,7 +138,7 @@ std::vector<uint8_t> plantFile(const Plant& plant, const char* name) {
         bones.push_back(
             {boneName(bone), bone - 1, Matrix::fromTranslation(boneOffset(plant, bone))});
     }
-    bones[0].model = addModel(scene, name, {{skin, {}}}, true);
+    bones[0].model = addModel(scene, name, {{skin, {}}}, 2);
     scene.addSkeleton(name, bones);
     return scene.bytes();
 }

@@ -2,6 +2,7 @@
 
 #include "content/kit/game_shaders.h"
 #include "content/kit/mesh_triangles.h"
+#include "content/kit/model/tangents.h"
 #include "content/kit/palette.h"
 #include "content/kit/scene_builder.h"
 #include "engine/render/scene/scene_enums.h"
@@ -17,7 +18,6 @@ using _sSerial::_sState;
 using _sSerial::_sTexture;
 
 constexpr float kShininess = 14;
-constexpr uint8_t kBonesPerVertex = 2;
 
 bool isSeeThrough(Color color) {
     return color.a < 255;
@@ -69,10 +69,12 @@ _sTexture* textureOf(SceneBuilder& scene, const Picture& picture) {
     return known ? known : scene.addTexture(picture.name, *picture.image);
 }
 
-Material materialOf(const Look& look, bool skinned) {
-    Material material{.lit = look.lit || skinned, .vertexColors = true};
+Material materialOf(const Look& look, int bonesPerVertex) {
+    const bool bumped = look.normalMap.image != nullptr;
+    Material material{.lit = look.lit || bonesPerVertex > 0 || bumped, .vertexColors = !bumped};
     material.twoSided = look.twoSided;
-    material.bonesPerVertex = skinned ? kBonesPerVertex : 0;
+    material.bonesPerVertex = uint8_t(bonesPerVertex);
+    material.normalMapped = bumped;
     if (look.translucent) {
         material.fillType = _sState::kTranslucent;
     } else if (look.texture.image &&
@@ -82,45 +84,58 @@ Material materialOf(const Look& look, bool skinned) {
     return material;
 }
 
-/// Empty for the engine's own.
-std::string shaderOf(const Look& look, bool skinned) {
-    if (!look.shader.empty() || !(look.lit || skinned)) {
+/// Empty for the engine's own, which include the bump shaders.
+std::string shaderOf(const Look& look, int bonesPerVertex) {
+    if (!look.shader.empty() || !(look.lit || bonesPerVertex > 0) || look.normalMap.image) {
         return look.shader;
     }
-    if (look.texture.image) {
-        return skinned ? shader::kSkinnedTextured : shader::kRigidTextured;
-    }
-    return skinned ? shader::kSkinned : shader::kRigid;
+    constexpr struct {
+        const char* plain;
+        const char* textured;
+    } kByBones[] = {{shader::kRigid, shader::kRigidTextured},
+                    {shader::kSkinned, shader::kSkinnedTextured},
+                    {shader::kSkinned4, shader::kSkinned4Textured}};
+    const auto& shaders = kByBones[bonesPerVertex == 0 ? 0 : bonesPerVertex <= 2 ? 1 : 2];
+    return look.texture.image ? shaders.textured : shaders.plain;
 }
 
 /// The engine's skinning shaders, which stand in when the game's are not loaded, take no colours.
 /// So the state asks for none, and the shape stores them all the same.
-void keepColorsOutOfDescription(Shape& shape) {
+void keepColorsOutOfDescription(Shape& shape, int bonesPerVertex) {
     namespace Layout = _sSerial::VertexLayout;
     shape.state->shaderDesc &= ~shader_desc::kColor;
     shape.layout = Layout::kPosition | Layout::kNormal | Layout::kColor | Layout::kWeight0 |
+                   (bonesPerVertex > 2 ? Layout::kWeight1 : 0) |
                    (shape.state->texture.empty() ? 0 : Layout::kTexCoord0);
 }
 
-Shape toShape(SceneBuilder& scene, const std::string& name, Part& batch, bool skinned) {
+Picture white() {
+    return {"white", Image(1, 1, Color::white)};
+}
+
+Shape toShape(SceneBuilder& scene, const std::string& name, Part& batch, int bonesPerVertex) {
     const Look& look = batch.look;
-    Material material = materialOf(look, skinned);
-    if (look.texture.image) {
+    Material material = materialOf(look, bonesPerVertex);
+    if (look.normalMap.image) {
+        material.textures = {textureOf(scene, look.texture.image ? look.texture : white()),
+                             textureOf(scene, look.normalMap)};
+    } else if (look.texture.image) {
         material.textures = {textureOf(scene, look.texture)};
     } else if (!look.shader.empty()) {
-        material.textures = {textureOf(scene, {"white", Image(1, 1, Color::white)})};
+        material.textures = {textureOf(scene, white())};
     }
 
     _sState* state = scene.addState(look.name.empty() ? name : look.name, material);
-    state->shaderName = shaderOf(look, skinned);
+    state->shaderName = shaderOf(look, bonesPerVertex);
     state->specular = mix(Color::black, Color::white, look.gloss);
     state->shininess = kShininess;
     if (look.additive) {
         state->blendDst = _sSceneEnums::kBLEND_FACTOR_ONE;
     }
-    Shape shape{std::move(batch.mesh), state};
-    if (skinned) {
-        keepColorsOutOfDescription(shape);
+    Shape shape{material.normalMapped ? withTangents(batch.mesh) : std::move(batch.mesh), state};
+    shape.shortNormals = look.shortNormals;
+    if (bonesPerVertex > 0 && !material.normalMapped) {
+        keepColorsOutOfDescription(shape, bonesPerVertex);
     }
     return shape;
 }
@@ -128,11 +143,11 @@ Shape toShape(SceneBuilder& scene, const std::string& name, Part& batch, bool sk
 } // namespace
 
 _sSerial::_sShapeHeader* addModel(SceneBuilder& scene, const std::string& name,
-                                  const std::vector<Part>& parts, bool skinned) {
+                                  const std::vector<Part>& parts, int bonesPerVertex) {
     std::vector<Shape> shapes;
     for (Part& batch : sortIntoBatches(parts)) {
         const std::string suffix = shapes.empty() ? "" : "_" + std::to_string(shapes.size());
-        shapes.push_back(toShape(scene, name + suffix, batch, skinned));
+        shapes.push_back(toShape(scene, name + suffix, batch, bonesPerVertex));
     }
     return scene.addModel(name, shapes);
 }

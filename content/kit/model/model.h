@@ -43,6 +43,13 @@ struct Look {
     std::string shader;
     std::string name; ///< Of the material, for clips and code that look for it.
 
+    /// Bumps on `texture`'s coordinates (see `normalMap`), lit by the sun with the engine's bump
+    /// shaders. Those take no vertex colours, so the texture gives the colour, white if none.
+    Picture normalMap;
+    /// Normals, and the tangents of a normal map, in 16 bits: half the room, for what comes in
+    /// numbers.
+    bool shortNormals = false;
+
     bool operator==(const Look&) const = default;
 };
 
@@ -52,10 +59,10 @@ struct Part {
 };
 
 /// Adds a model to a scene. All parts of one look take a single draw call, and one more if some of
-/// their colours are translucent or they overflow a mesh. A `skinned` model follows its vertices'
-/// influences.
+/// their colours are translucent or they overflow a mesh. A model skinned with `bonesPerVertex`
+/// of 2 or 4 follows the heaviest of its vertices' influences.
 _sSerial::_sShapeHeader* addModel(SceneBuilder& scene, const std::string& name,
-                                  const std::vector<Part>& parts, bool skinned = false);
+                                  const std::vector<Part>& parts, int bonesPerVertex = 0);
 
 /// A ".zfo" file with one model, on the one bone of a skeleton. For more bones, see `Rig`.
 std::vector<uint8_t> modelFile(const std::string& name, const Mesh& mesh, const Look& look = {});

@@ -29,6 +29,29 @@ float placeOnLine(const std::vector<Vec3>& points, const Vec3& position) {
     return place;
 }
 
+using Influences = std::array<Influence, 4>;
+
+/// The two bones on either side of a place on a line of bones, counted in bones.
+Influences nearestInfluences(const std::vector<uint8_t>& bones, float place) {
+    const size_t last = bones.size() - 1;
+    const size_t inner = size_t(_sMath::toInt(place));
+    const float outer = place - float(inner);
+    return {{{bones[inner], 1 - outer}, {bones[std::min(inner + 1, last)], outer}}};
+}
+
+/// The four bones nearest a place, weighed by how near: each joint bends over two bones' length.
+Influences spreadInfluences(const std::vector<uint8_t>& bones, float place) {
+    constexpr float kReach = 1.6f; ///< Bones; the fourth nearest is always within it.
+    Influences influences{};
+    const int first = _sMath::toInt(std::floor(place)) - 1;
+    for (int i = 0; i < 4; ++i) {
+        const int bone = std::clamp(first + i, 0, int(bones.size()) - 1);
+        const float weight = std::max(0.0f, 1 - std::fabs(place - float(first + i)) / kReach);
+        influences[size_t(i)] = {bones[size_t(bone)], weight};
+    }
+    return influences;
+}
+
 Vec3 farthestFrom(const Mesh& mesh, const Vec3& start) {
     const auto gap = [&](const Vertex& vertex) { return distance(vertex.position, start); };
     return std::ranges::max(mesh.vertices, {}, gap).position;
@@ -102,10 +125,8 @@ Rig& Rig::attachAlong(const std::vector<std::string>& bones, const Mesh& mesh, c
         // A bone has the middle of its stretch to itself, and shares the joints evenly.
         const float place =
             std::clamp(placeOnLine(points, vertex.position) - 0.5f, 0.0f, float(last));
-        const size_t inner = size_t(_sMath::toInt(place));
-        const float outer = place - float(inner);
-        vertex.influences = {
-            {{numbers[inner], 1 - outer}, {numbers[std::min(inner + 1, last)], outer}}};
+        vertex.influences = bonesPerVertex_ > 2 ? spreadInfluences(numbers, place)
+                                                : nearestInfluences(numbers, place);
     }
     return *this;
 }
@@ -126,6 +147,17 @@ Rig& Rig::scale(float factor) {
         joint.rest.setTranslation(joint.rest.translation() * factor);
         enlarge(joint.rigid);
     }
+    return *this;
+}
+
+Rig& Rig::bonesPerVertex(int count) {
+    require(count == 2 || count == 4, name_, "skins with 2 or 4 bones a vertex");
+    bonesPerVertex_ = count;
+    return *this;
+}
+
+Rig& Rig::shortNormals() {
+    shortNormals_ = true;
     return *this;
 }
 
@@ -201,6 +233,7 @@ void Rig::addTo(SceneBuilder& scene) const {
     std::vector<Part> skin = skin_;
     for (Part& part : skin) {
         part.look.gloss = part.look.gloss > 0 ? part.look.gloss : gloss_;
+        part.look.shortNormals |= shortNormals_;
     }
     require(skin.empty() || joints_[0].rigid.empty(), name_, "has two models on its root");
     std::vector<Bone> bones;
@@ -213,7 +246,7 @@ void Rig::addTo(SceneBuilder& scene) const {
         if (!rigid.empty()) {
             bone.model = addModel(scene, joint.name, rigid);
         } else if (bones.size() == 1 && !skin.empty()) {
-            bone.model = addModel(scene, name_, skin, true);
+            bone.model = addModel(scene, name_, skin, bonesPerVertex_);
             turnBounds(*bone.model, joint.rest.inverse());
         }
     }

@@ -63,6 +63,12 @@ public:
     /// glow and be hidden. These models come after the skinned one, in the order of the bones.
     Rig& attachRigid(const std::string& bone, const Mesh& mesh, const Look& look = {});
 
+    /// How many bones a vertex of the skinned model may follow: 2, or 4, which lets `attachAlong`
+    /// bend a long body as evenly as a rope. Set it before attaching.
+    Rig& bonesPerVertex(int count);
+    /// The skinned model's normals in 16 bits (see `Look::shortNormals`).
+    Rig& shortNormals();
+
     /// Enlarges all that has been added so far.
     Rig& scale(float factor);
     /// The highlights of the skinned parts whose look has none.
@@ -97,6 +103,8 @@ private:
     std::vector<Part> skin_;
     int figure_ = 1; ///< The parent of bones that name none.
     float gloss_ = 0;
+    int bonesPerVertex_ = 2;
+    bool shortNormals_ = false;
 };
 
 } // namespace kit

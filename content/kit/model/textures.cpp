@@ -99,4 +99,17 @@ Image softDisc(Color color, float hardness, int size) {
     });
 }
 
+Image normalMap(int size, const std::function<float(float, float)>& height, float depth) {
+    const float step = 1.0f / float(size);
+    return picture(size, [&](float u, float v) {
+        const float slopeU = (height(u + step, v) - height(u - step, v)) / (2 * step);
+        const float slopeV = (height(u, v + step) - height(u, v - step)) / (2 * step);
+        const Vec3 normal = Vec3(-slopeU * depth, -slopeV * depth, 1).normalized();
+        const auto toByte = [](float x) {
+            return uint8_t(_sMath::toInt(std::round(x * 127.5f + 127.5f)));
+        };
+        return Color{toByte(normal.x), toByte(normal.y), toByte(normal.z), 255};
+    });
+}
+
 } // namespace kit

@@ -25,6 +25,9 @@ Image planks(Color wood, int count = 4, int size = 128);
 Image masonry(Color stone, Color mortar, int courses = 4, int size = 128);
 /// Water with a net of bright crests.
 Image ripples(Color water, Color crest, int size = 128);
+/// The normal map of a surface raised by `height(u, v)` (0 to 1) at most `depth` pictures deep: for
+/// `Look::normalMap`. Its height should tile like the texture's.
+Image normalMap(int size, const std::function<float(float u, float v)>& height, float depth);
 /// A disc whose alpha fades from the centre to the rim; `hardness` is the solid share of it.
 Image softDisc(Color color, float hardness = 0, int size = 64);
 
