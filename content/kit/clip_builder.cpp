@@ -225,11 +225,13 @@ Ref<oxa::AnimDatabase> ClipBuilder::build() const {
     header._customParameterSetNumber = static_cast<uint16_t>(parameterSets_.size());
 
     const CurveBaker baker(frameCount_, loops_, compaction_);
+    const CurveBaker exactBaker(frameCount_, loops_);
     for (const Bone& bone : bones_) {
         if (objectForm_)
             database->_sceneNodePropertyVector.push_back(objectRecord(bone, baker));
         else
-            database->_sceneNodePrimitiveVector.push_back(compactRecord(bone, baker));
+            database->_sceneNodePrimitiveVector.push_back(
+                compactRecord(bone, bone.exact ? exactBaker : baker));
     }
     for (const Material& material : materials_)
         database->_materialColorPrimitiveVector.push_back(compactRecord(material, baker));

@@ -41,6 +41,10 @@ public:
         Channel<_sVector3d> scale{_sVector3d::one};
         /// Stored as a scale of zero, so a hidden bone hides its children too.
         Channel<bool> visible{true};
+        /// Keeps every frame whatever the clip's compaction: for root motion, which the game sums
+        /// frame by frame, and which a rotation of fitted keys, not quite of unit length, would
+        /// scale a little more each time.
+        bool exact = false;
     };
 
     /// Overrides all five values of the render states of that name, on the models of those bones

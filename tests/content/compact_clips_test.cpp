@@ -30,6 +30,9 @@ ClipBuilder swaying(Compaction compaction) {
                                            2.5f * std::sin(phase(f)));
     });
     bone.scale.sample([=](float f) { return _sVector3d::one * (1 + 0.1f * std::sin(phase(f))); });
+    ClipBuilder::Bone& rootMotion = clip.bone("offset");
+    rootMotion.exact = true;
+    rootMotion.translation = bone.translation;
     clip.material("eye").diffuse.sample(
         [=](float f) { return _sVector3d(0.5f + 0.5f * std::sin(phase(f)), 0.2f, 1); });
     return clip;
@@ -91,6 +94,14 @@ TEST_F(CompactClips, StayWithinTheirTolerancesOfEveryFrameInLessRoom) {
     EXPECT_EQ((keyedComponents<AnimCurveQuaternionCompound, AnimCurveShortPrimitive>(
                   keyed.bone().tracks[1])),
               4);
+    // Root motion keeps every frame.
+    for (const Loaded* loaded : {&keyed, &packed}) {
+        ASSERT_EQ(loaded->database->_sceneNodePrimitiveVector.size(), 2u);
+        ASSERT_EQ(loaded->database->_sceneNodePrimitiveVector[1].tracks.size(), 1u);
+        const auto& track = loaded->database->_sceneNodePrimitiveVector[1].tracks[0];
+        EXPECT_EQ(track.get()->getTypeID(), Vec3Compound);
+        EXPECT_EQ((keyedComponents<AnimCurveVec3Compound, AnimCurveFloatPrimitive>(track)), 0);
+    }
     EXPECT_LT(packed.file.size(), keyed.file.size());
     EXPECT_LT(keyed.file.size(), exact.file.size() / 2);
 

@@ -44,7 +44,8 @@ Rig leechRig(const std::string& name, const Skin& skin) {
         const bool under = v.position.y < kBodyHeight - 0.3f;
         return under ? skin.belly : band ? skin.stripe : skin.back;
     });
-    rig.attachAlong(kBody, body, {.gloss = 0.7f});
+    // A soft body: each vertex follows up to four joints, so that it bends without creases.
+    rig.bonesPerVertex(4).attachAlong(kBody, body, {.gloss = 0.7f});
 
     const Vec3 head = rig.position(L::kHeadJoint);
     Mesh face = ellipsoid({0.75f, 0.5f, 0.9f}, skin.back, 10).moved(head - Vec3(0, 0, 0.4f));

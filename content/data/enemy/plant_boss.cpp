@@ -294,6 +294,9 @@ Vec3 gripOf(const ArmSlot& slot) {
 void addArmsA(content::Output& out) {
     const Rig rig = armARig();
     EnemyFiles files(out, kBank, "model/enemy/su_plant_syokusyu_a", rig);
+    // Six arms, each with clips of its own slot: keyed a component at a time, which suits their
+    // slow waves.
+    files.compaction = Compaction::Keys;
     constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
     std::vector<EnemyFiles::Clip> clips;
     for (const ArmSlot& slot : armSlots()) {
@@ -363,13 +366,22 @@ Rig kit::plantArmBRig() {
     }
     rig.bone("j_syokusyub_b1", "j_syokusyub_a2", {0, 6, 24});
     rig.bone("j_syokusyub_b2", "j_syokusyub_b1", {0, 11, 30});
+    // One tube the length of the arm, which bends round each joint over four bones.
+    constexpr int kKnotsPerBone = 4;
+    const float length = kArmBStep * float(kArmBChain.size()) + 3;
+    const int knotCount = int(kArmBChain.size()) * kKnotsPerBone + 1;
+    std::vector<Knot> knots;
+    for (int k = 0; k < knotCount; ++k) {
+        const float along = share(k, knotCount - 1);
+        knots.push_back({{0, 0, along * length - 1}, std::max(1.0f, 8 - 7.2f * along)});
+    }
+    Mesh tube = kit::tube(knots, kStem, 8).painted([](const Vertex& v) {
+        return std::fmod(v.position.z + 1, 2 * kArmBStep) < kArmBStep ? kStemDark : kStem;
+    });
+    rig.bonesPerVertex(4).attachAlong(kArmBChain, tube);
     for (size_t i = 0; i < kArmBChain.size(); ++i) {
         const float z = kArmBStep * float(i);
-        const float r0 = 8 - 0.8f * float(i);
-        const float r1 = std::max(1.0f, r0 - 0.8f);
-        const float end = i + 1 < kArmBChain.size() ? z + kArmBStep : z + 12;
-        rig.attach(kArmBChain[i],
-                   limb({0, 0, z - 1}, {0, 0, end}, r0, r1, i % 2 ? kStem : kStemDark, 8));
+        const float r1 = std::max(1.0f, 8 - 0.8f * float(i + 1));
         rig.attach(kArmBChain[i],
                    cone(1.2f, 5, kThorn, 5).turned({-90, 0, 0}).moved({0, r1 * 0.8f, z + 5}));
     }
@@ -391,6 +403,8 @@ Pose armBPose(float rise, float bend, float sway, float phase, float twist) {
 void addArmsB(content::Output& out) {
     const Rig rig = plantArmBRig();
     EnemyFiles files(out, kBank, "model/enemy/su_plant_syokusyu_b", rig);
+    // Eight of them burst out of the ground at once.
+    files.compaction = Compaction::Keys;
     constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
     auto lash = [](float sign) {
         return [sign](float t) {
@@ -539,6 +553,7 @@ void flashHeart(ClipBuilder& clip) {
 
 void addFlower(content::Output& out, const FlowerDesign& f, const EnemyData& data) {
     EnemyFiles files(out, kBank, std::string("model/enemy/") + f.rig.name(), f.rig);
+    files.compaction = Compaction::Keys;
     constexpr auto kCycle = EnemyFiles::ClipKind::Cycle;
     const Vec3 open = {1, 0, 0};
     const Vec3 shut = {0, 10, 0};

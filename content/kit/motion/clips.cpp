@@ -54,7 +54,9 @@ ClipBuilder bake(const Rig& rig, const std::string& name, int frames, int span,
     ClipBuilder clip(name, frames);
     for (int bone = 0; bone < int(rig.joints().size()); ++bone) {
         if (!rig.joints()[size_t(bone)].fixed) {
-            recordBone(clip.bone(rig.joints()[size_t(bone)].name), rig, bone, poses);
+            ClipBuilder::Bone& track = clip.bone(rig.joints()[size_t(bone)].name);
+            track.exact = track.name == Rig::kOffset;
+            recordBone(track, rig, bone, poses);
         }
     }
     return clip;
