@@ -44,6 +44,20 @@ float wave01(float t) {
     return std::sin(2 * kPi * t);
 }
 
+/// A tube from `from` by `span`, narrowing from `fromRadius` to `toRadius`, with four knots for
+/// each of the `bones` that it is to bend along, so that it bends round every joint.
+Mesh tapering(const Vec3& from, const Vec3& span, size_t bones, float fromRadius, float toRadius,
+              Color color) {
+    constexpr size_t kKnotsPerBone = 4;
+    const int knotCount = int(bones * kKnotsPerBone) + 1;
+    std::vector<Knot> knots;
+    for (int k = 0; k < knotCount; ++k) {
+        const float along = share(k, knotCount - 1);
+        knots.push_back({from + span * along, fromRadius + (toRadius - fromRadius) * along});
+    }
+    return tube(knots, color, 8);
+}
+
 // The stalk.
 
 const std::vector<std::string> kStalk = {"j_pelvis", "j_stalk_1", "j_stalk_2", "j_stalk_3",
@@ -141,17 +155,10 @@ constexpr float kArmStep = 6;
 constexpr const char* kSapTexture = "su_plant_sap";
 constexpr float kSapRings = 7;
 
-/// Knots of one tube the length of the arm, four to a bone, so that it bends round each joint.
+/// The arm's skin: one tube its whole length.
 Mesh armTube() {
-    constexpr int kKnotsPerBone = 4;
-    const float length = kArmStep * float(kArmChain.size()) + 2;
-    const int knotCount = int(kArmChain.size()) * kKnotsPerBone + 1;
-    std::vector<Knot> knots;
-    for (int k = 0; k < knotCount; ++k) {
-        const float along = share(k, knotCount - 1);
-        knots.push_back({{along * length - 0.5f, 0, 0}, std::max(0.6f, 4.2f - 3.6f * along)});
-    }
-    Mesh tube = kit::tube(knots, Color::white, 8);
+    Mesh tube = tapering({-0.5f, 0, 0}, {kArmStep * float(kArmChain.size()) + 2, 0, 0},
+                         kArmChain.size(), 4.2f, 0.6f, Color::white);
     // Rings of sap every few units along it.
     for (Vertex& vertex : tube.vertices)
         vertex.uv.y *= kSapRings;
@@ -367,17 +374,12 @@ Rig kit::plantArmBRig() {
     rig.bone("j_syokusyub_b1", "j_syokusyub_a2", {0, 6, 24});
     rig.bone("j_syokusyub_b2", "j_syokusyub_b1", {0, 11, 30});
     // One tube the length of the arm, which bends round each joint over four bones.
-    constexpr int kKnotsPerBone = 4;
-    const float length = kArmBStep * float(kArmBChain.size()) + 3;
-    const int knotCount = int(kArmBChain.size()) * kKnotsPerBone + 1;
-    std::vector<Knot> knots;
-    for (int k = 0; k < knotCount; ++k) {
-        const float along = share(k, knotCount - 1);
-        knots.push_back({{0, 0, along * length - 1}, std::max(1.0f, 8 - 7.2f * along)});
-    }
-    Mesh tube = kit::tube(knots, kStem, 8).painted([](const Vertex& v) {
-        return std::fmod(v.position.z + 1, 2 * kArmBStep) < kArmBStep ? kStemDark : kStem;
-    });
+    const Mesh tube =
+        tapering({0, 0, -1}, {0, 0, kArmBStep * float(kArmBChain.size()) + 3}, kArmBChain.size(), 8,
+                 1, kStem)
+            .painted([](const Vertex& v) {
+                return std::fmod(v.position.z + 1, 2 * kArmBStep) < kArmBStep ? kStemDark : kStem;
+            });
     rig.bonesPerVertex(4).attachAlong(kArmBChain, tube);
     for (size_t i = 0; i < kArmBChain.size(); ++i) {
         const float z = kArmBStep * float(i);
