@@ -43,7 +43,6 @@ struct Family {
     bool loops = false;
     uint8_t limit = 3;
     Routing routing = Routing::Front;
-    int32_t takes = kUsualAlternatives; ///< Of a random group that the tables do not name.
 };
 
 const Family kFamilies[] = {
@@ -85,10 +84,9 @@ const Family kFamilies[] = {
     {kSplash, {0xFF230C, 0xFF2304, 0x4142302, 0x4142308}},
     {kRustle, {0xFF2201, 0x665001, 0x665002}, kSoft},
 
-    // The rides. The game's generator picks among a random group's takes, and footsteps must not
-    // move the game at every step: each has one.
-    {.patch = kFootstep, .cues = {0xFF0B00, 0xFF0B07, 0xFF0B0E, 0xFF0B13}, .takes = 1},
-    {.patch = kFootstep, .cues = {0xFF0C00, 0xFF0C0E, 0xFF0C1B}, .pitch = 1.25f, .takes = 1},
+    // The rides.
+    {kFootstep, {0xFF0B00, 0xFF0B07, 0xFF0B0E, 0xFF0B13}},
+    {kFootstep, {0xFF0C00, 0xFF0C0E, 0xFF0C1B}, kMedium, 1.25f},
     {kThud, {0x4680300, 0x4680303}, kMedium, 0.8f},
     {kThud, {0x4680301, 0x4680304}, kMedium, 0.72f},
     {kTrumpet, {0x693D00, 0x693D04}},
@@ -180,19 +178,19 @@ std::string pathOfSheet(uint8_t number) {
     return "data/csb/" + std::string(named.empty() ? numbered : named);
 }
 
-int32_t alternativesOf(CueId cue, int32_t takes = kUsualAlternatives) {
+int32_t alternativesOf(CueId cue) {
     if (!isRandomGroup(cue)) {
         return 1;
     }
     const RandomCueGroup* group = findRandomCueGroup(cue);
-    return group != nullptr ? group->alternatives : takes;
+    return group != nullptr ? group->alternatives : kUsualAlternatives;
 }
 
 /// As many as the cue of the family with the most alternatives needs.
 size_t variantsOf(const Family& family) {
     int32_t most = 1;
     for (const CueId cue : family.cues) {
-        most = std::max(most, alternativesOf(cue, family.takes));
+        most = std::max(most, alternativesOf(cue));
     }
     if (most > std::ssize(kVariantPitches)) {
         reject("has more alternatives than there are pitches for", family.cues.front());
@@ -215,16 +213,15 @@ HVZ_RECIPE(cueSheets) {
     std::map<uint8_t, kit::CueSheetBuilder> sheets;
     std::set<uint16_t> added;
     const auto add = [&](CueId cue, std::vector<kit::SoundBytes> sounds,
-                         const kit::CueSettings& settings, int32_t takes = kUsualAlternatives) {
-        const int32_t alternatives = alternativesOf(cue, takes);
+                         const kit::CueSettings& settings) {
         if (!added.insert(static_cast<uint16_t>(cue)).second) {
             reject("shares its sheet and number with another", cue);
         }
-        if (std::ssize(sounds) < alternatives) {
+        if (std::ssize(sounds) < alternativesOf(cue)) {
             reject("has fewer takes than its alternatives", cue);
         }
         const auto number = static_cast<uint8_t>(cue >> 8);
-        sounds.resize(static_cast<size_t>(alternatives));
+        sounds.resize(static_cast<size_t>(alternativesOf(cue)));
         sheets.try_emplace(number, number)
             .first->second.add(static_cast<uint8_t>(cue), sounds, settings);
     };
@@ -235,7 +232,7 @@ HVZ_RECIPE(cueSheets) {
             sounds.push_back(render(family, variant));
         }
         for (const CueId cue : family.cues) {
-            add(cue, sounds, {family.volume, family.limit, family.routing}, family.takes);
+            add(cue, sounds, {family.volume, family.limit, family.routing});
         }
     }
     for (const Cry& cry : kCries) {

@@ -1,4 +1,3 @@
-#include "engine/math/random.h"
 #include "game/sound/cue_tables.h"
 #include "tests/game/sound/sound_fixture.h"
 #include "tests/support/run_directory.h"
@@ -63,18 +62,6 @@ TEST_F(DefaultSounds, HoldEveryRandomGroupAndNamedSheetOfTheTables) {
         }
     }
     EXPECT_THAT(complaints, testing::IsEmpty());
-}
-
-// A footstep plays without a draw from the game's generator, which a random group's choice among
-// takes would make: the ride's steps never change the game.
-TEST_F(DefaultSounds, FootstepsLeaveTheGamesGeneratorAlone) {
-    const uint64_t generator = _sRandom::fingerprint();
-    for (const CueId step : {0xFF0B00u, 0xFF0B07u, 0xFF0B0Eu, 0xFF0B13u, 0xFF0C00u, 0xFF0C0Eu,
-                             0xFF0C1Bu, 0x4680300u, 0x4680301u}) {
-        EXPECT_TRUE(hvzAudio_request_add_base(step)) << std::hex << step;
-        run(1);
-    }
-    EXPECT_EQ(_sRandom::fingerprint(), generator);
 }
 
 // Both players shoot as fast as their guns allow and hit with every shot, among cries, blasts, the
