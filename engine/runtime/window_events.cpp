@@ -10,7 +10,6 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
-#include <string_view>
 
 #include <X11/XKBlib.h>
 #include <X11/extensions/XInput2.h>
@@ -67,12 +66,17 @@ void sendControl(std::optional<Control> control, bool pressed, int device = 0) {
     }
 }
 
+// Device 0, which stands for the keyboard, is what a pointer event comes from when no device has
+// moved its cursor: nothing.
+void pressButton(unsigned button, bool pressed, int device) {
+    if (device != 0) {
+        sendControl(controlOfButton(button), pressed, device);
+    }
+}
+
 // Without the extension the core pointer is the one device, under this number, which X gives no
 // device of its own.
 constexpr int kCorePointer = 1;
-
-// The X server's name for the device of a cursor that programs move.
-constexpr std::string_view kSyntheticSuffix = " XTEST pointer";
 
 void selectEvents(Display* display, Window window, int devices, std::initializer_list<int> types) {
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
@@ -152,12 +156,10 @@ void WindowEvents::surveyDevices() {
     XIDeviceInfo* devices = XIQueryDevice(display_, XIAllDevices, &count);
     for (const XIDeviceInfo& device : std::span(devices, static_cast<size_t>(count))) {
         if (device.use == XISlavePointer && device.enabled) {
-            present.push_back(
-                {.id = device.deviceid,
-                 .cursor = device.attachment,
-                 .kind = kindOf(device),
-                 .name = device.name,
-                 .synthetic = std::string_view(device.name).ends_with(kSyntheticSuffix)});
+            present.push_back({.id = device.deviceid,
+                               .cursor = device.attachment,
+                               .kind = kindOf(device),
+                               .name = device.name});
         }
     }
     XIFreeDeviceInfo(devices);
@@ -184,18 +186,11 @@ void WindowEvents::surveyDevices() {
     }
 }
 
-// A cursor that no device has moved yet is moved by programs, as xdotool's warps do.
+// 0 for a cursor that no device has moved yet: a warp, as a window manager may make when the
+// window opens, is no one using a device, and takes no gun.
 int WindowEvents::sourceOf(int cursor) const {
-    if (static_cast<size_t>(cursor) >= kDeviceIdCount) {
-        return 0;
-    }
-    if (lastSource_[static_cast<size_t>(cursor)] != 0) {
-        return lastSource_[static_cast<size_t>(cursor)];
-    }
-    const auto synthetic = std::ranges::find_if(devices_, [cursor](const PointingDevice& device) {
-        return device.synthetic && device.cursor == cursor;
-    });
-    return synthetic == devices_.end() ? 0 : synthetic->id;
+    return static_cast<size_t>(cursor) < kDeviceIdCount ? lastSource_[static_cast<size_t>(cursor)]
+                                                        : 0;
 }
 
 void WindowEvents::drain() {
@@ -215,8 +210,7 @@ void WindowEvents::handle(XEvent& event) {
     case ButtonPress:
     case ButtonRelease:
         handleCorePointer(event.xbutton.x, event.xbutton.y);
-        sendControl(controlOfButton(event.xbutton.button), event.type == ButtonPress,
-                    sourceOf(mainPointer_));
+        pressButton(event.xbutton.button, event.type == ButtonPress, sourceOf(mainPointer_));
         break;
     case MotionNotify:
         handleCorePointer(event.xmotion.x, event.xmotion.y);
@@ -315,8 +309,7 @@ void WindowEvents::handleDeviceEvent(const XIDeviceEvent& event) {
     const int device = sourceOf(event.deviceid);
     movePointer(device, event.event_x, event.event_y);
     if (event.evtype != XI_Motion) {
-        sendControl(controlOfButton(static_cast<unsigned>(event.detail)),
-                    event.evtype == XI_ButtonPress, device);
+        pressButton(static_cast<unsigned>(event.detail), event.evtype == XI_ButtonPress, device);
     }
 }
 
@@ -346,6 +339,9 @@ void WindowEvents::handleRawEvent(const XIRawEvent& event) {
 }
 
 void WindowEvents::movePointer(int device, double x, double y) const {
+    if (device == 0) {
+        return; // See `pressButton`.
+    }
     const PicturePoint aim = windowPicture().fit().toPicture(x, y);
     platform::cabinet().handle(
         {.kind = Kind::PointerMoved, .device = device, .x = aim.x, .y = aim.y});

@@ -30,7 +30,6 @@ private:
         int cursor = 0;
         platform::DeviceKind kind = platform::DeviceKind::Relative;
         std::string name;
-        bool synthetic = false; // The device of the cursor that programs move, as by XTest.
 
         bool operator==(const PointingDevice&) const = default;
     };

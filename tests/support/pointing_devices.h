@@ -16,6 +16,10 @@ public:
     /// X's number of the device or cursor named so; 0 when there is none.
     int find(const std::string& name) const;
 
+    /// The device of the main cursor, which a test moves as a mouse would. xdotool's `mousemove`
+    /// warps the cursor instead, which is no device in use and takes no gun.
+    int mainDevice() const { return find("Virtual core XTEST pointer"); }
+
     /// Adds the cursor `name` and answers the number of its device, "`name` XTEST pointer".
     int addCursor(const std::string& name);
     /// Removes the cursor and its devices, as unplugging them would.

@@ -12,6 +12,7 @@
 #include "engine/runtime/window.h"
 #include "engine/runtime/window_picture.h"
 #include "platform/cabinet/desktop_cabinet.h"
+#include "tests/support/pointing_devices.h"
 #include "tests/support/private_display.h"
 #include "tests/support/running_engine.h"
 #include "tests/support/temporary_directory.h"
@@ -125,6 +126,13 @@ protected:
         _sInterface::update();
     }
 
+    /// The main cursor, moved by its device as a mouse moves it.
+    void pointAt(int x, int y) {
+        test::PointingDevices devices(g_pDisplay);
+        devices.move(devices.mainDevice(), x, y);
+        afterCommands("");
+    }
+
     /// Fills the picture with blue and marks the game's pointer with a red square, then shows it.
     static void drawAndShow() {
         _sRender::setRenderTarget(nullptr, true, true);
@@ -147,7 +155,7 @@ protected:
     /// pointer.
     void expectShown(int pointerX, int pointerY) {
         const Screen& screen = GetParam();
-        afterCommands("mousemove " + std::to_string(pointerX) + " " + std::to_string(pointerY));
+        pointAt(pointerX, pointerY);
         // OpenGL learns of a new size of the window as it shows a frame.
         drawAndShow();
         drawAndShow();
@@ -216,10 +224,10 @@ TEST_P(PictureOnScreen, AWindowResizedToTheScreenIsFilled) {
     expectShown(int(screen.width) * 2 / 3, int(screen.height) / 3);
     // Over a bar the mark stays on the picture's edge.
     if (screen.left > 0) {
-        afterCommands("mousemove 0 " + std::to_string(screen.height / 2));
+        pointAt(0, int(screen.height) / 2);
         EXPECT_EQ(_sInterface::getMousePosX(), 0);
     } else {
-        afterCommands("mousemove 10 " + std::to_string(screen.height - 1));
+        pointAt(10, int(screen.height) - 1);
         EXPECT_EQ(_sInterface::getMousePosY(), 767);
     }
 }

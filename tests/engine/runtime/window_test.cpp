@@ -49,6 +49,13 @@ protected:
         frame();
     }
 
+    /// The main cursor, moved by its device as a mouse moves it.
+    static void pointAt(int x, int y) {
+        test::PointingDevices devices(g_pDisplay);
+        devices.move(devices.mainDevice(), x, y);
+        frame();
+    }
+
     static uint16_t reading(uint32_t channel) {
         return static_cast<uint16_t>(Jvs::getAnalog(Jvs::portOfSide(channel < 2 ? 0 : 1), channel));
     }
@@ -67,7 +74,7 @@ protected:
 
 TEST_F(WindowInput, PointerAndKeysArriveAsJvsValues) {
     EXPECT_TRUE(_sSystem::hasFlag(_sSystem::kFlagFullScreen)) << "without a mode switch";
-    frameAfter("mousemove 300 200");
+    pointAt(300, 200);
     expectAim(0, 300, 200);
     EXPECT_EQ(_sInterface::getMousePosX(), 300);
     frameAfter("mousemove 310 195");
@@ -126,7 +133,7 @@ TEST_F(WindowInput, TheCloseButtonAsksToClose) {
 TEST_F(WindowInput, EachPointingDeviceAimsAGunOfItsOwn) {
     test::PointingDevices devices(g_pDisplay);
     testing::internal::CaptureStdout();
-    frameAfter("mousemove 300 200");
+    pointAt(300, 200);
     const int second = devices.addCursor("second");
     ASSERT_NE(second, 0);
     devices.move(second, 1000, 600);
@@ -161,6 +168,25 @@ TEST_F(WindowInput, EachPointingDeviceAimsAGunOfItsOwn) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "gun 1: Virtual core XTEST pointer\n"
                                                       "gun 2: second XTEST pointer\n"
                                                       "gun 2: third XTEST pointer\n");
+}
+
+// A window manager may warp the pointer into a window that opens: that is nobody using a device.
+TEST_F(WindowInput, AWarpTakesNoGunButMovesTheSightOfTheDeviceThatMovedItsCursor) {
+    testing::internal::CaptureStdout();
+    const auto warp = [](int x, int y) {
+        XWarpPointer(g_pDisplay, None, DefaultRootWindow(g_pDisplay), 0, 0, 0, 0, x, y);
+        frame();
+    };
+    warp(300, 200);
+    warp(310, 210);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    expectAim(0, platform::kScreenWidth / 2.0f, platform::kScreenHeight / 2.0f);
+    testing::internal::CaptureStdout();
+    pointAt(400, 300);
+    expectAim(0, 400, 300);
+    warp(500, 350);
+    expectAim(0, 500, 350);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "gun 1: Virtual core XTEST pointer\n");
 }
 
 // Full screen grabs the main pointer, whose events then come as core events without their device.
