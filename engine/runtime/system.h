@@ -107,8 +107,8 @@ public:
     /// text overlay. False, after one line on standard error, when it cannot.
     static bool initialize();
 
-    /// One frame: the draw phase, the game phase, the release of dead databases, the wait. On the
-    /// real clock, after a frame that ended late, the draw phase only does its housekeeping.
+    /// One frame: the draw phase, the game phase, the release of dead databases, the wait. After a
+    /// frame that ended late, the draw phase only does its housekeeping.
     static void execute();
 
     /// Makes the frame under way the last. The game is deleted by `shutDown`, after its phase has

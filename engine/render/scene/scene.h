@@ -76,8 +76,9 @@ public:
     /// Counts the frame, sleeps until it is due (60 / `_sSystem::ulIntervalCount` a second) and
     /// shows it. Does nothing before graphics are ready.
     static void waitFrame();
-    /// Whether the frame that `waitFrame` last ended came a whole frame or more after it was due,
-    /// on a clock that runs in real time.
+    /// Whether the frame that `waitFrame` last ended came a whole frame or more after it was due.
+    /// A virtual clock makes frames late only where its owner moves it on, as a test may for the
+    /// time that a draw takes.
     static bool isFrameLate() { return frameLate_; }
     static void setPreSceneCallBack(void (*proc)(void*), void* data);
     static void setPostSceneCallBack(void (*proc)(void*), void* data);

@@ -185,7 +185,7 @@ void _sScene::waitFrame() {
     // The timer sets the pace; vertical blank only keeps the picture whole, and is given up on a
     // display that is too slow for the game.
     const bool inTime = sleepUntilFrameIsDue();
-    frameLate_ = !inTime && platform::clock().isRealTime();
+    frameLate_ = !inTime;
     if (drawEnabled_) {
         updateSwapInterval();
         if (inTime) {

@@ -11,11 +11,9 @@
 #include "tests/support/temporary_directory.h"
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -139,73 +137,67 @@ TEST(Engine, RunsAScriptedGameOnVirtualTimeAndBootsAgain) {
     EXPECT_EQ(_sSystem::pThreadPool, nullptr);
 }
 
-/// A game whose every drawn frame takes the given time, on the real clock.
+/// A game whose every drawn frame costs the given time on a clock of the test's, which moves only
+/// by that cost and by the frames' sleeps.
 struct SlowDrawing {
     struct Run {
-        double seconds;
+        uint64_t microseconds;
         uint32_t drawn;
         uint32_t longestSkipped;
     };
 
-    static Run run(std::chrono::milliseconds drawTime, uint32_t frames) {
-        test::enterRunDirectory();
-        platform::ScriptedCabinet cabinet;
-        const platform::ScopedCabinet installed(cabinet);
-        const platform::audio::ScopedOutput silence(platform::audio::Output::Silent);
-        cost = std::chrono::milliseconds(0);
-        // Skipping a draw skips the whole of it: the game phase tells by the switch, which the
-        // frame turns off for its draw phase, and stands in for the time a draw takes.
-        const GameHooks slow = {.userExecute = [] {
+    static Run run(uint64_t drawMicroseconds, uint32_t frames) {
+        test::RunningEngine engine({.userExecute = [] {
+            // A skipped draw skips the whole of it: the game phase tells by the switch, which
+            // the frame turns off for its draw phase.
             if (_sScene::isDrawEnabled()) {
-                std::this_thread::sleep_for(cost);
+                clock->advance(cost);
                 skipped = 0;
             } else {
                 longest = std::max(longest, ++skipped);
             }
-        }};
-        EXPECT_TRUE(_sSystem::boot(slow));
-        // The first frames make up for the time that the start took.
-        constexpr uint32_t kSettling = 20;
-        for (uint32_t frame = 0; frame < kSettling; ++frame) {
-            _sSystem::runFrame();
-        }
-        cost = drawTime;
+        }});
+        EXPECT_TRUE(engine.started);
+        clock = &engine.clock;
+        cost = drawMicroseconds;
         skipped = longest = 0;
         const uint32_t drawnBefore = _sSystem::ulDrawnCount;
-        const auto start = std::chrono::steady_clock::now();
-        for (uint32_t frame = 0; frame < frames; ++frame) {
-            EXPECT_TRUE(_sSystem::runFrame());
-        }
-        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        const Run result{seconds.count(), _sSystem::ulDrawnCount - drawnBefore, longest};
-        EXPECT_EQ(_sSystem::ulCount, kSettling + frames);
-        _sSystem::shutDown();
-        return result;
+        const uint64_t start = engine.clock.nowMicroseconds();
+        EXPECT_TRUE(engine.runFrames(int(frames)));
+        return {engine.clock.nowMicroseconds() - start, _sSystem::ulDrawnCount - drawnBefore,
+                longest};
     }
 
-    static inline std::chrono::milliseconds cost{};
+    static inline platform::VirtualClock* clock = nullptr;
+    static inline uint64_t cost = 0;
     static inline uint32_t skipped = 0;
     static inline uint32_t longest = 0;
 };
 
+constexpr uint64_t kFrameMicroseconds = 1'000'000 / 60;
+
 TEST(Engine, SkipsDrawsThatWouldPutTheGameBehindRealTime) {
-    using std::chrono_literals::operator""ms;
-    // Two seconds of frames, each drawn one taking two and a half frames' time: every frame was
-    // drawn before, and the run took five seconds.
-    const SlowDrawing::Run slow = SlowDrawing::run(40ms, 120);
-    EXPECT_LT(slow.seconds, 2.25);
-    EXPECT_GT(slow.drawn, 120u / 8);
-    EXPECT_LT(slow.drawn, 120u * 3 / 4);
+    // Drawing in time skips nothing.
+    const SlowDrawing::Run quick = SlowDrawing::run(kFrameMicroseconds / 2, 120);
+    EXPECT_EQ(quick.drawn, 120u);
+    EXPECT_EQ(quick.longestSkipped, 0u);
+    EXPECT_NEAR(double(quick.microseconds), 120.0 * kFrameMicroseconds, kFrameMicroseconds);
+
+    // Each draw taking two and a half frames' time: drawing every frame would take five seconds.
+    // The game keeps to two, behind by no more than the last draw and the frame it came late in,
+    // and draws as often as they leave time for.
+    constexpr uint64_t kSlowDraw = kFrameMicroseconds * 5 / 2;
+    const SlowDrawing::Run slow = SlowDrawing::run(kSlowDraw, 120);
+    EXPECT_NEAR(double(slow.microseconds), 120.0 * kFrameMicroseconds,
+                kSlowDraw + kFrameMicroseconds);
+    EXPECT_GE(slow.drawn, 120u * 2 / 5 - 1);
+    EXPECT_LE(slow.drawn, 120u * 2 / 5 + 1);
+    EXPECT_LE(slow.longestSkipped, 2u);
 
     // Drawing far too slow to keep up with: the picture still moves every eleventh frame.
-    const SlowDrawing::Run crawling = SlowDrawing::run(250ms, 33);
+    const SlowDrawing::Run crawling = SlowDrawing::run(250'000, 33);
     EXPECT_EQ(crawling.drawn, 3u);
     EXPECT_EQ(crawling.longestSkipped, _sSystem::kMostDrawsSkipped);
-
-    // Drawing in time skips nothing, though a busy machine may make frames late now and then.
-    const SlowDrawing::Run quick = SlowDrawing::run(0ms, 60);
-    EXPECT_GT(quick.drawn, 60u / 2);
-    EXPECT_NEAR(quick.seconds, 1.0, 0.1);
 }
 
 int countRedPixels(int column, int row) {
