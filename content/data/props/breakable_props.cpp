@@ -8,6 +8,7 @@
 #include "content/kit/modelling.h"
 
 #include <functional>
+#include <map>
 
 using namespace kit;
 using content::Bank;
@@ -285,11 +286,103 @@ Mesh muloch() {
     return lizard(8);
 }
 
+/// The pieces that a prop breaks into: its model cut into bands from the bottom up, each about its
+/// own middle. The game gives them their shadows by these names.
+struct Pieces {
+    const char* prop;
+    std::vector<const char*> names;
+};
+
+/// The crash effects that throw pieces of their prop, by the effect's name.
+const std::map<std::string, Pieces>& crashPieces() {
+    static const std::map<std::string, Pieces> pieces = {
+        {"ny_crash_drumcan",
+         {"oso_ny_drumcan", {"ny_drumcan_p01", "ny_drumcan_p02", "ny_drumcan_p03"}}},
+        {"ny_crash_gldrumcan",
+         {"oso_ny_gldrumcan", {"ny_gldrumcan_p1", "ny_gldrumcan_p2", "ny_gldrumcan_p3"}}},
+        {"ny_crash_jar01", {"oso_ny_jar01", {"ny_jar01p1", "ny_jar01p2"}}},
+        {"ny_crash_jar02", {"oso_ny_jar02", {"ny_jar02p1", "ny_jar02p2"}}},
+        {"ny_crash_jar03", {"oso_ny_jar03", {"ny_jar03p1", "ny_jar03p2", "ny_jar03p3"}}},
+        {"ny_crash_tank_oil",
+         {"oso_ny_tank_oil", {"ny_tank_oil_p1", "ny_tank_oil_p2", "ny_tank_oil_p3"}}},
+        {"ny_crash_tank_water",
+         {"oso_ny_tank_water", {"ny_tank_water_p1", "ny_tank_water_p2", "ny_tank_water_p3"}}},
+        {"ny_crash_rock", {"oso_ny_rock", {"ny_rock_p01"}}},
+        {"ny_crash_candlestand",
+         {"oso_ny_candlestand", {"ny_candlestand_p1", "ny_candlestand_p2"}}},
+        {"ny_crash_chemicaltank",
+         {"oso_ny_chemicaltank",
+          {"ny_chemicaltank_p1", "ny_chemicaltank_p2", "ny_chemicaltank_p3"}}},
+        {"ny_crash_bottle_b",
+         {"oso_ny_bottle_b", {"ny_bottle_p01b", "ny_bottle_p02b", "ny_bottle_p03b"}}},
+        {"ny_crash_bottle_c",
+         {"oso_ny_bottle_c", {"ny_bottle_p01c", "ny_bottle_p02c", "ny_bottle_p03c"}}},
+        {"ny_crash_coinjar01",
+         {"oso_ny_coinjar01", {"ny_coinjar01_p01", "ny_coinjar01_p02", "ny_coinjar01_p03"}}},
+        {"ny_crash_coinjar02",
+         {"oso_ny_coinjar02",
+          {"ny_coinjar02_p01", "ny_coinjar02_p02", "ny_coinjar02_p03", "ny_coinjar02_p1",
+           "ny_coinjar02_p2"}}},
+        {"ny_crash_coinjar03",
+         {"oso_ny_coinjar03", {"ny_coinjar03_p01", "ny_coinjar03_p02", "ny_coinjar03_p03"}}},
+        {"ny_crash_woodenbox",
+         {"oso_ny_woodenbox", {"ny_woodenbox_p01", "ny_woodenbox_p02", "ny_woodenbox_p03"}}},
+        {"ny_crash_coinjar01_spot",
+         {"oso_ny_coinjar01_spot",
+          {"ny_coinjar01_p01_spot", "ny_coinjar01_p02_spot", "ny_coinjar01_p03_spot"}}},
+        {"ny_crash_coinjar02_spot",
+         {"oso_ny_coinjar02_spot",
+          {"ny_coinjar02_p01_spot", "ny_coinjar02_p02_spot", "ny_coinjar02_p03_spot"}}},
+        {"ny_crash_coinjar03_spot",
+         {"oso_ny_coinjar03_spot",
+          {"ny_coinjar03_p01_spot", "ny_coinjar03_p02_spot", "ny_coinjar03_p03_spot"}}},
+        {"ny_crash_woodenbox_spot",
+         {"oso_ny_woodenbox_spot",
+          {"ny_woodenbox_p01_spot", "ny_woodenbox_p02_spot", "ny_woodenbox_p03_spot"}}},
+    };
+    return pieces;
+}
+
+/// Band `index` of `count` of the mesh, from the bottom up, moved so that its middle is the origin.
+Mesh band(const Mesh& mesh, int index, int count) {
+    float low = 1e9f;
+    float high = -1e9f;
+    for (const Vertex& vertex : mesh.vertices) {
+        low = std::min(low, vertex.position.y);
+        high = std::max(high, vertex.position.y);
+    }
+    const float step = (high - low) / float(count);
+    const float from = low + step * float(index);
+    const float to = index + 1 == count ? high + 1 : from + step;
+    return mesh.where([&](const Vec3& centre) { return centre.y >= from && centre.y < to; })
+        .moved({0, -(from + step / 2), 0});
+}
+
+/// The pieces fly up and out from where the prop stood, tumble and fall, and fade at the end.
+void throwPieces(fx::EffectFile& file, fx::Layer& burst, const Pieces& pieces) {
+    const Mesh whole = *content::props::meshOf(pieces.prop);
+    const int count = int(pieces.names.size());
+    for (int i = 0; i < count; ++i) {
+        const char* piece = pieces.names[size_t(i)];
+        const Mesh shard = band(whole, i % 3, std::min(count, 3));
+        const float turn = float(i) / float(count) * _sMath::PI2;
+        burst.model(file.addResource(modelFile(piece, shard, {.gloss = 0.3f})))
+            .at({0, 2 + 2 * float(i % 3), 0})
+            .drift({std::sin(turn) * 0.5f, 0.9f + 0.2f * float(i % 3), std::cos(turn) * 0.5f},
+                   {0, -0.06f, 0})
+            .spin(6 + 3 * float(i))
+            .fade({{0, 1}, {26, 1}, {36, 0}});
+    }
+}
+
 void addCrash(content::Output& out, const std::string& name, Color color) {
     fx::EffectFile file("effect/" + name);
     fx::Layer burst = file.world(0, 36);
     burst.debris(6, color, 10);
     burst.puff(5, lighter(color));
+    if (const auto pieces = crashPieces().find(name); pieces != crashPieces().end()) {
+        throwPieces(file, burst, pieces->second);
+    }
     file.addTo(out, Bank::Common);
 }
 
