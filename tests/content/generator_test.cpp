@@ -41,6 +41,10 @@ std::string nameAskedFor(const fs::path& path) {
     if (isPropInAScene(path) || path == "model/accessories/ty_st5_hasira/ty_st5_hasira.zfo") {
         return path;
     }
+    // The stages' arrangements are asked for with their folders.
+    if (path.parent_path().parent_path() == "enemyctrl") {
+        return path;
+    }
     // The lizard is asked for with the folder's slash.
     if (path == "object/prop/ti_muloch.zfo") {
         return "/ti_muloch.zfo";

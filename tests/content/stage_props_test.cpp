@@ -1,4 +1,5 @@
-// The props that the stages' arrangements place, read from the files as the game reads them.
+// The props that the stages' arrangements place and the pictures that stand in for far areas, read
+// from the files as the game reads them.
 
 #include "content/data/props/prop_numbers.h"
 #include "content/data/stage1/forest_layout.h"
@@ -11,10 +12,14 @@
 #include "game/score/cut_scene/scene_table.h"
 #include "game/stage/placed/arrange_code.h"
 #include "game/stage/placed/prop_table.h"
+#include "game/stage/stages/stage2/river_areas.h"
+#include "game/stage/stages/stage5/park_areas.h"
+#include "game/stage/stages/stand_ins.h"
 #include "tests/support/gl_context.h"
 
 #include <map>
 #include <set>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +38,7 @@ protected:
         for (const content::Recipe& recipe : content::recipes()) {
             const std::string_view name = recipe.name;
             if (name == "forestStage" || name == "riverStage" || name == "caveStage" ||
-                name == "parkStage" || name == "oceanStage") {
+                name == "parkStage" || name == "oceanStage" || name == "standIns") {
                 stages.push_back(recipe);
             }
         }
@@ -44,29 +49,34 @@ protected:
     void SetUp() override { ASSERT_TRUE(context_.isReady()); }
     void TearDown() override { _sSerial::DatabaseTable::releaseAll(); }
 
+    /// The scene file at `path`, loaded; null when there is none.
+    _sSerial::_sSceneDatabase* load(const std::string& path) {
+        for (const content::Output::File& file : files_) {
+            if (file.path == path) {
+                return _sSerial::_sSceneDatabase::createFromMemory(
+                    file.bytes.data(), uint32_t(file.bytes.size()), 0, 0);
+            }
+        }
+        return nullptr;
+    }
+
     std::vector<Placed> placedIn(int32_t stage) {
         char path[64];
         std::snprintf(path, sizeof path, "enemyctrl/stage%02d/stage%02d.zfo", stage, stage);
         std::vector<Placed> placed;
-        for (const content::Output::File& file : files_) {
-            if (file.path != path) {
-                continue;
-            }
-            _sSerial::_sSceneDatabase* database = _sSerial::_sSceneDatabase::createFromMemory(
-                file.bytes.data(), uint32_t(file.bytes.size()), 0, 0);
-            EXPECT_NE(database, nullptr) << path;
-            for (size_t i = 0; database && i < database->skeleton.size(); ++i) {
-                for (const auto& bone : database->skeleton[i]->bone) {
-                    const std::string name = bone->name.c_str();
-                    const int32_t number = decodeArrangeNumber(name.c_str(), kLastStageGroup);
-                    if (number != kPlaceNothing) {
-                        placed.push_back({name.substr(0, name.find("__")), number});
-                    }
+        _sSerial::_sSceneDatabase* database = load(path);
+        EXPECT_NE(database, nullptr) << path;
+        for (size_t i = 0; database && i < database->skeleton.size(); ++i) {
+            for (const auto& bone : database->skeleton[i]->bone) {
+                const std::string name = bone->name.c_str();
+                const int32_t number = decodeArrangeNumber(name.c_str(), kLastStageGroup);
+                if (number != kPlaceNothing) {
+                    placed.push_back({name.substr(0, name.find("__")), number});
                 }
             }
-            if (database) {
-                database->destroy();
-            }
+        }
+        if (database) {
+            database->destroy();
         }
         return placed;
     }
@@ -157,6 +167,27 @@ TEST_F(StageProps, TheRuinsPillarsAndPedestalsStandWhereTheParksScenesShowThem) 
         }
     }
     EXPECT_EQ(stones, (std::set<int32_t>{137, 138, 139, 140, 141, 142}));
+}
+
+// Each area of the stages that have level-of-detail files finds both of its pictures there: the
+// one across its entry and the one across its exit.
+TEST_F(StageProps, EveryAreaOfTheFarSeeingStagesHasItsStandInPictures) {
+    const std::pair<const char*, std::span<const char* const>> stages[] = {
+        {"model/field/stage1/dds_stage01.zfo", forest::kParts},
+        {"model/field/stage2/dds_stage02.zfo", river::kParts},
+        {"model/field/stage5/dds_stage05.zfo", park::kParts},
+    };
+    for (const auto& [path, parts] : stages) {
+        _sSerial::_sSceneDatabase* database = load(path);
+        ASSERT_NE(database, nullptr) << path;
+        for (const char* part : parts) {
+            EXPECT_NE(database->getTextureByName(stand_in::entryPicture(part).c_str()), nullptr)
+                << part;
+            EXPECT_NE(database->getTextureByName(stand_in::exitPicture(part).c_str()), nullptr)
+                << part;
+        }
+        database->destroy();
+    }
 }
 
 } // namespace

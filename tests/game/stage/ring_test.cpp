@@ -254,6 +254,8 @@ TEST(StageManager, DrawsTheShownAreasAndAStandInForTheNext) {
     kit::SceneBuilder pictures("pictures");
     pictures.addTexture("wall", kit::Image(4, 4, _sColor8::red));
     stage.files.add(content::Bank::None, "dds_stage01.zfo", pictures.bytes());
+    // The forest's own pictures would be found before these.
+    g_pBankManager->closeFileXaf(kBankStage1);
     stage.start();
 
     const auto colourAhead = [&] {

@@ -10,6 +10,7 @@
 #include "game/stage/script/stage_builder.h"
 #include "game/stage/stages/stage1/forest_areas.h"
 #include "game/stage/stages/stages.h"
+#include "game/stage/stages/stand_ins.h"
 
 #include <vector>
 
@@ -139,7 +140,10 @@ void describeStage1(StageBuilder& stage) {
     std::vector<AreaBuilder> areas;
     areas.reserve(std::size(kParts));
     for (const char* part : kParts) {
-        areas.push_back(stage.area(part).castsShadows());
+        areas.push_back(stage.area(part)
+                            .castsShadows()
+                            .seenFromAfar(stand_in::entryQuad(part))
+                            .seenLookingBack(stand_in::exitQuad(part)));
     }
     AreaBuilder& loopNorth = areas[2];
     AreaBuilder& loopSouth = areas[4];

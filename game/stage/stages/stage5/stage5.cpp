@@ -10,6 +10,7 @@
 #include "game/stage/script/stage_builder.h"
 #include "game/stage/stages/stage5/park_areas.h"
 #include "game/stage/stages/stages.h"
+#include "game/stage/stages/stand_ins.h"
 
 #include <vector>
 
@@ -182,7 +183,10 @@ void describeStage5(StageBuilder& stage) {
     std::vector<AreaBuilder> areas;
     areas.reserve(std::size(kParts));
     for (const char* part : kParts) {
-        areas.push_back(stage.area(part).castsShadows());
+        areas.push_back(stage.area(part)
+                            .castsShadows()
+                            .seenFromAfar(stand_in::entryQuad(part))
+                            .seenLookingBack(stand_in::exitQuad(part)));
     }
     const auto script = [&](size_t area) { return areas[area].script(); };
     script(0).preload(kPreloadWayToTheRuin);

@@ -1,0 +1,85 @@
+// The pictures of the scenery beyond what is drawn, on the quads that stand in for it where the
+// way runs on out of sight: the forest road, the river and the park.
+
+#include "game/stage/stages/stand_ins.h"
+
+#include "content/generator/recipe.h"
+#include "content/kit/noise.h"
+#include "content/kit/palette.h"
+#include "content/kit/scene_builder.h"
+#include "game/stage/stages/stage1/forest_areas.h"
+#include "game/stage/stages/stage2/river_areas.h"
+#include "game/stage/stages/stage5/park_areas.h"
+
+#include <cmath>
+#include <span>
+
+using namespace kit;
+using content::Bank;
+
+namespace {
+
+/// What the far scenery looks like: two lines of crowns against the sky, the near one darker, and
+/// the way running on between its verges.
+struct Skyline {
+    Color near;
+    Color far;
+    Color verge;
+    Color way;
+    float wayWidth; ///< Of the picture's width, where it meets its lower edge.
+    uint32_t seed;
+};
+
+constexpr int kWidth = 128;
+constexpr int kHeight = 64;
+/// The way's level on the quad, from its top.
+constexpr float kHorizon = stand_in::kHeight / (stand_in::kHeight + stand_in::kBelow);
+
+Color paint(const Skyline& sky, float u, float v) {
+    if (v > kHorizon) {
+        const float depth = (v - kHorizon) / (1 - kHorizon);
+        const bool onTheWay = std::abs(u - 0.5f) < sky.wayWidth * (0.15f + 0.85f * depth) / 2;
+        return onTheWay ? sky.way : mix(sky.verge, sky.near, 0.3f * (1 - depth));
+    }
+    const float farTop = 0.38f + 0.12f * fractalNoise({u * 7, 0.5f, 0}, sky.seed);
+    const float nearTop = 0.55f + 0.14f * fractalNoise({u * 13, 1.5f, 0}, sky.seed + 1);
+    if (v > nearTop) {
+        return mix(sky.near, darker(sky.near), (v - nearTop) / (kHorizon - nearTop));
+    }
+    if (v > farTop) {
+        return sky.far;
+    }
+    return Color::zero;
+}
+
+Image picture(const Skyline& sky, bool lookingBack) {
+    return Image::generate(kWidth, kHeight, [&](int x, int y) {
+        const float u = (float(x) + 0.5f) / kWidth;
+        return paint(sky, lookingBack ? 1 - u : u, (float(y) + 0.5f) / kHeight);
+    });
+}
+
+/// Both pictures of every part of a stage, in its level-of-detail file.
+void addStandIns(content::Output& out, Bank bank, const std::string& path,
+                 std::span<const char* const> parts, const Skyline& sky) {
+    SceneBuilder scene(path.substr(path.rfind('/') + 1));
+    const Image ahead = picture(sky, false);
+    const Image behind = picture(sky, true);
+    for (const char* part : parts) {
+        scene.addTexture(stand_in::entryPicture(part), ahead, {.mipmaps = false});
+        scene.addTexture(stand_in::exitPicture(part), behind, {.mipmaps = false});
+    }
+    out.add(bank, path, scene.bytes());
+}
+
+} // namespace
+
+HVZ_RECIPE(standIns) {
+    addStandIns(out, Bank::Stage1, "model/field/stage1/dds_stage01.zfo", forest::kParts,
+                {mix(kForestGreen, kInk, 0.2f), mix(kMoss, kSky, 0.35f), kOlive, kSoil, 0.1f, 3});
+    addStandIns(out, Bank::Stage2, "model/field/stage2/dds_stage02.zfo", river::kParts,
+                {mix(kForestGreen, kInk, 0.15f), mix(kLeaf, kSky, 0.4f), kGrass, kWater, 0.5f, 5});
+    addStandIns(
+        out, Bank::Stage5, "model/field/stage5/dds_stage05.zfo", park::kParts,
+        {mix(kForestGreen, kInk, 0.25f), mix(kOlive, kSky, 0.35f), kGrass, kClay, 0.12f, 7});
+}
