@@ -144,6 +144,44 @@ TEST_F(FishStage, WithEverySlotTakenALoneFishLeapsHarmlesslyAndSplashesAsItGoes)
     EXPECT_EQ(F::s_iCountWaterOut, 0);
 }
 
+// A fish takes its slot as it is let leap at the screen, so fish that ask in the same frame never
+// pass the limit, and each of them bites only once it holds its slot.
+TEST_F(FishStage, FishThatAskInOneFrameNeverTakeMoreSlotsThanThereAre) {
+    F::s_iAttackNumMax = 1;
+    order(12, 0, 0);
+    const std::vector<F*> fish = swarm();
+    std::map<F*, TaskHandle> tasks;
+    for (F* one : fish)
+        tasks[one] = one->getTaskID();
+    int32_t mostLeaping = 0;
+    int32_t framesOverTheLimit = 0;
+    std::set<F*> leapt;
+    stage.runUntil(
+        [&] {
+            int32_t leaping = 0;
+            for (F* one : fish) {
+                if (!_sIdManager::get(tasks[one]))
+                    continue;
+                const bool atTheScreen =
+                    one->currentMode == F::AIMODE_TOATTACK || one->currentMode == F::AIMODE_ATTACK;
+                if (atTheScreen) {
+                    ++leaping;
+                    leapt.insert(one);
+                    EXPECT_TRUE(one->holdsAttackSlot);
+                }
+            }
+            mostLeaping = std::max(mostLeaping, leaping);
+            framesOverTheLimit += F::s_iAttackNum > F::s_iAttackNumMax;
+            return std::none_of(fish.begin(), fish.end(),
+                                [&](F* one) { return _sIdManager::get(tasks[one]) != nullptr; });
+        },
+        60 * 30);
+    EXPECT_EQ(framesOverTheLimit, 0);
+    EXPECT_EQ(mostLeaping, 1);
+    EXPECT_GE(leapt.size(), 1u);
+    EXPECT_EQ(F::s_iAttackNum, 0);
+}
+
 TEST_F(FishStage, GatheringHandsTheLeapOnFromTheOldestFishToTheNewest) {
     F::s_eVarietyCreate = 1;
     F::s_fWaitTime = 5;
