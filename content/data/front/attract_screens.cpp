@@ -188,7 +188,7 @@ kit::Image paintNotice() {
                 u"game sends nothing anywhere.", u"",
                 u"Every picture, model, sound and tune in this game is made by the",
                 u"game's own programs, from its own source.", u"",
-                u"Insert a coin, or press 5, whenever you are ready to play."},
+                u"Insert a coin whenever you are ready to play."},
                {50, 186}, rgb(0x38B8E0));
     return painter.image;
 }
