@@ -86,9 +86,9 @@ void FloorStudy::drawFloor() {
             .count());
 }
 
-void FloorStudy::noteTitle() {
-    if (titleShown_ == 0) {
-        titleShown_ = millisecondsSinceExec();
+void FloorStudy::noteAttract() {
+    if (firstScreen_ == 0) {
+        firstScreen_ = millisecondsSinceExec();
     }
 }
 
@@ -98,7 +98,7 @@ std::string FloorStudy::json() const {
     std::snprintf(text, sizeof text, ",\"floor_ms\":{\"p50\":%.3f,\"frames\":%zu}", floor,
                   floor_.size());
     std::string out = text;
-    std::snprintf(text, sizeof text, ",\"title_shown_ms\":%.0f", titleShown_);
+    std::snprintf(text, sizeof text, ",\"first_screen_ms\":%.0f", firstScreen_);
     out += text;
     out += ",\"draw_by_stage\":{";
     bool first = true;

@@ -16,8 +16,9 @@ public:
     void noteFrame(int32_t stage, double milliseconds);
     /// Draws and times one floor frame.
     void drawFloor();
-    /// A title frame has been drawn: the first tells how long the program took to show it.
-    void noteTitle();
+    /// A frame of the attract sequence has been drawn: the first tells how long the program took to
+    /// show its first screen, the warning or the logo.
+    void noteAttract();
 
     /// The medians as JSON members, each with its leading comma.
     std::string json() const;
@@ -25,7 +26,7 @@ public:
 private:
     std::map<int32_t, std::vector<double>> byStage_;
     std::vector<double> floor_;
-    double titleShown_ = 0; ///< Milliseconds from the program's start to its first title frame.
+    double firstScreen_ = 0; ///< Milliseconds from the program's start to its first attract frame.
 };
 
 } // namespace playtest

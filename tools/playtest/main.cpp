@@ -193,7 +193,7 @@ private:
                 record_.glErrors += countGlErrors();
                 isFloorDue_ = false;
             }
-            if (isAtTitle() && (awaitingTitle_ || !hasSeenTitle_) && options_.games > 1) {
+            if (isAtFrontScreens() && (awaitingTitle_ || !hasSeenTitle_) && options_.games > 1) {
                 noteTitle();
                 if (gamesPlayed_ >= options_.games) {
                     return lastEnded_;
@@ -226,15 +226,18 @@ private:
         record_.glErrors += drawFrame(record_);
         glFinish();
         floor_.noteFrame(g_Progress.stage, millisecondsSince(start));
-        if (isAtTitle()) {
-            floor_.noteTitle();
+        if (isAtFrontScreens()) {
+            floor_.noteAttract();
         }
         isFloorDue_ = ++drawnFrames_ % options_.floorEvery == 0;
     }
 
-    static bool isAtTitle() { return !g_Progress.gameLoop && g_Progress.phase == GamePhase::Title; }
+    /// The title, or one of the attract sequence's still screens before it: after a game, the logo.
+    static bool isAtFrontScreens() {
+        return !g_Progress.gameLoop && g_Progress.phase == GamePhase::Title;
+    }
 
-    // What the process holds as the title screen comes back, before the first game and after
+    // What the process holds as the front screens come back, before the first game and after
     // each: a leak shows as a count that grows from one to the next.
     void noteTitle() {
         const size_t samples = record_.logic.samples.capacity() + record_.draw.samples.capacity();

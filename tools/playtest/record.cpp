@@ -2,6 +2,7 @@
 
 #include "effect/kernel/fdk_module_server.h"
 #include "engine/math/random.h"
+#include "game/core/attract_loop.h"
 #include "game/core/game_state.h"
 #include "game/direction/action_sequence.h"
 #include "game/direction/prompt/prompt_types.h"
@@ -99,6 +100,30 @@ std::string listed(const std::vector<uint32_t>& ids) {
         out += (i ? "," : "") + std::to_string(ids[i]);
     }
     return out + "]";
+}
+
+/// What is on the screen, by the report's names. The attract sequence's still screens before the
+/// title count as the title's to the game, but not here.
+const char* screenName() {
+    static constexpr const char* kScreens[] = {
+        "none",   "title",  "how_to", "demonstration", "ranking",    "loading",      "stage",
+        "result", "select", "ending", "final_result",  "name_entry", "shutting_down"};
+    static_assert(std::size(kScreens) == size_t(GamePhase::ShuttingDown) + 1);
+    if (!g_Progress.gameLoop && g_Progress.phase == GamePhase::Title && pAdvLoop != nullptr) {
+        switch (pAdvLoop->step()) {
+        case usrAdvLoop::Step::Warning:
+            return "warning";
+        case usrAdvLoop::Step::Logo:
+            return "logo";
+        case usrAdvLoop::Step::Rating:
+            return "rating";
+        case usrAdvLoop::Step::Notice:
+            return "notice";
+        default:
+            break;
+        }
+    }
+    return kScreens[size_t(g_Progress.phase)];
 }
 
 double peakResidentMegabytes() {
@@ -203,21 +228,16 @@ void Record::noteLogic(double milliseconds, bool keepSlow) {
     constexpr double kSlowMilliseconds = 1000.0 / 60.0 / 8.0;
     logic.add(milliseconds);
     if (keepSlow && milliseconds > kSlowMilliseconds) {
-        slow_.push_back({milliseconds, frames, g_Progress.stage, int32_t(g_Progress.phase),
-                         int32_t(g_GameStatus)});
+        slow_.push_back(
+            {milliseconds, frames, g_Progress.stage, screenName(), int32_t(g_GameStatus)});
     }
 }
 
 // As "N slow frames: at stage/screen/status COUNT, ...; slowest: frame FRAME at
 // stage/screen/status MILLISECONDS, ...".
 std::string Record::slowFrames(int count) const {
-    static constexpr const char* kScreens[] = {
-        "none",   "title",  "how_to", "demonstration", "ranking",    "loading",      "stage",
-        "result", "select", "ending", "final_result",  "name_entry", "shutting_down"};
-    static_assert(std::size(kScreens) == size_t(GamePhase::ShuttingDown) + 1);
     const auto place = [](const SlowFrame& slow) {
-        return std::to_string(slow.stage) + "/" + kScreens[slow.phase] + "/" +
-               std::to_string(slow.status);
+        return std::to_string(slow.stage) + "/" + slow.screen + "/" + std::to_string(slow.status);
     };
     if (slow_.empty()) {
         return "no slow frames";

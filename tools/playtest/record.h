@@ -69,8 +69,8 @@ private:
         double milliseconds;
         int64_t frame;
         int32_t stage;
-        int32_t phase;
-        int32_t status; ///< The game's status in its stage.
+        const char* screen; ///< As `screenName` gave it.
+        int32_t status;     ///< The game's status in its stage.
     };
     std::vector<SlowFrame> slow_;
 

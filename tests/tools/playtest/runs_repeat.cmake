@@ -65,7 +65,7 @@ string(JSON stage ERROR_VARIABLE title_error MEMBER "${last_report}" draw_by_sta
 if(NOT title_error)
     string(JSON title ERROR_VARIABLE title_error GET "${last_report}" draw_by_stage ${stage} over_floor)
 endif()
-string(JSON shown ERROR_VARIABLE shown_error GET "${last_report}" title_shown_ms)
+string(JSON shown ERROR_VARIABLE shown_error GET "${last_report}" first_screen_ms)
 if(NOT floored STREQUAL first OR error OR title_error OR shown_error OR NOT floor GREATER 0
    OR NOT shown GREATER 0)
     message(FATAL_ERROR "the floor's watch gave ${floored} against ${first}: ${last_report}")
