@@ -26,11 +26,7 @@ using testing::IsEmpty;
 
 /// Files that a table names and that no stage has made yet, with the table that names them. A
 /// stage that makes one takes it off this list.
-const std::set<std::string> kNotYetMade = {
-    "dds_stage01.zfo", // the stand-ins for far scenery, asked for by areas with stand-in quads
-    "dds_stage02.zfo", //
-    "dds_stage05.zfo", //
-};
+const std::set<std::string> kNotYetMade = {};
 
 /// What a file is called in its table, and the source file of the table.
 using NamedFiles = std::map<std::string, std::string>;
