@@ -11,9 +11,9 @@
 /// into the picture.
 class WindowPicture {
 public:
-    /// Makes the picture's surface in the window's context, which must be current and have none
-    /// yet, and selects it. False, with the window drawn on directly as before, where OpenGL cannot
-    /// blit between frame-buffer objects.
+    /// Makes the picture's surface in the window's context, which must be current, have none yet
+    /// and offer frame-buffer objects, and selects it. False, with the window drawn on directly as
+    /// before, where the driver cannot complete the surface.
     bool create();
     /// Needs the window's context current.
     void destroy();
