@@ -172,9 +172,9 @@ private:
             record_.observe();
             record_.noteLogic(logic, options_.slowest > 0);
             const bool isShot = !shots.empty() && record_.frames % options_.every == 0;
-            if (options_.paced) {
-                // The engine's frame has drawn, or skipped its draw.
-            } else if (isShot || (options_.draw && shots.empty())) {
+            // On the real clock the engine's frame has drawn, or skipped its draw, itself.
+            const bool drawsHere = !options_.paced && (isShot || (options_.draw && shots.empty()));
+            if (drawsHere) {
                 if (options_.floorEvery > 0) {
                     studyFloor();
                 } else {
