@@ -75,6 +75,19 @@ void drawText(const char* text, _sVector2d centre, _sColor8 color, float scale) 
     }
 }
 
+// The text queue's box spans the window, moved by the position; left-aligned text starts at its
+// left edge.
+void drawTextFrom(const char* text, _sVector2d start, _sColor8 color, float scale) {
+    const _sVector2d offset = start - _sVector2d(0, kScreenCentre.y);
+    if (*text == '\0') {
+        return;
+    }
+    if (hvzFont::Entry* entry = g_pHVZFont->putCentred(text, _sMath::toInt(offset.x),
+                                                       _sMath::toInt(offset.y), color, scale)) {
+        entry->box.alignment = _sFontTextBox::kALIGN_LEFT;
+    }
+}
+
 bool isBlinkOn() {
     return gameFrame() % kBlinkPeriod < kBlinkOnFrames;
 }

@@ -31,6 +31,10 @@ void drawPanel(_sVector2d centre, _sVector2d size, _sColor8 color);
 void drawText(const char* text, _sVector2d centre, _sColor8 color = _sColor8::white,
               float scale = 1);
 
+/// The same, starting at `start`: the middle of the line's left end.
+void drawTextFrom(const char* text, _sVector2d start, _sColor8 color = _sColor8::white,
+                  float scale = 1);
+
 /// True for two thirds of every second, for text that calls for attention.
 bool isBlinkOn();
 

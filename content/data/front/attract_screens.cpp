@@ -2,7 +2,6 @@
 
 #include "content/data/front/lettering.h"
 
-#include <string_view>
 #include <vector>
 
 namespace front {
@@ -16,11 +15,6 @@ constexpr _sColor8 kLeaf = rgb(0x2EA858);
 constexpr _sColor8 kDeepTeal = rgb(0x0C3038);
 constexpr _sColor8 kText = rgb(0xF2F4F0);
 constexpr _sColor8 kQuiet = rgb(0xA8B8C0);
-
-const kit::Typeface& bodyFace() {
-    static const kit::Typeface face({.face = kit::Typeface::Face::Bold, .size = 30});
-    return face;
-}
 
 const kit::Typeface& smallFace() {
     static const kit::Typeface face({.face = kit::Typeface::Face::Bold, .size = 24});
@@ -40,29 +34,6 @@ std::vector<Point> hexagon(Point centre, float radius) {
 void rule(Painter& painter, float y, float halfWidth, _sColor8 color) {
     const float middle = painter.image.width / 2.0f;
     painter.stroke({{middle - halfWidth, y}, {middle + halfWidth, y}}, 3, 3, color);
-}
-
-/// Paragraphs, each with a mark before its first line; an empty line ends a paragraph.
-void paragraphs(Painter& painter, const std::vector<std::u16string_view>& lines, Point start,
-                _sColor8 mark) {
-    constexpr float kLinePitch = 40;
-    constexpr float kParagraphGap = 16;
-    constexpr float kIndent = 34;
-    Point pen = start;
-    bool first = true;
-    for (const std::u16string_view line : lines) {
-        if (line.empty()) {
-            pen.y += kParagraphGap;
-            first = true;
-            continue;
-        }
-        if (first) {
-            painter.disc(pen + Point(10, -10), 7, mark);
-        }
-        write(painter, bodyFace(), line, pen + Point(kIndent, 0), kText);
-        pen.y += kLinePitch;
-        first = false;
-    }
 }
 
 /// A round-shouldered beetle seen from above, head up, as big as `size` across its shell.
@@ -133,7 +104,7 @@ kit::Image paintLogo() {
 }
 
 kit::Image paintWarning() {
-    Painter painter(1240, 640);
+    Painter painter(1240, 180);
     constexpr _sColor8 kSign = rgb(0xFFB020);
     constexpr float kSignX = 170;
     painter.polygon({{kSignX, 30}, {kSignX + 60, 132}, {kSignX - 60, 132}}, kSign);
@@ -141,55 +112,39 @@ kit::Image paintWarning() {
     painter.disc({kSignX, 118}, 7, _sColor8::black);
     painter.stamp(headline(u"PLEASE PLAY SAFELY", 64), {680, 86});
     rule(painter, 162, 560, kSign);
-    paragraphs(painter,
-               {u"Rest for a few minutes after every hour of play.", u"",
-                u"Stop at once if you feel dizzy, sick or tired, or if your eyes,",
-                u"wrists or hands begin to hurt.", u"",
-                u"This game shows flashing lights and quick patterns. If you or anyone",
-                u"in your family has ever had a seizure, ask a doctor before you play.", u"",
-                u"Keep the space around you clear, and aim only at the screen.", u"",
-                u"Young children should play with a grown-up close by."},
-               {60, 224}, kSign);
     return painter.image;
 }
 
 kit::Image paintRating() {
-    Painter painter(1240, 600);
+    Painter painter(1240, 130);
     painter.stamp(headline(u"WHO CAN PLAY", 64), {620, 56});
     rule(painter, 118, 560, kLeaf);
-    constexpr Point kBadge(190, 300);
+    return painter.image;
+}
+
+kit::Image paintRatingBadge() {
+    Painter painter(300, 360);
+    constexpr Point kBadge(150, 150);
     painter.polygon(hexagon(kBadge, 136), _sColor8::white);
     painter.polygon(hexagon(kBadge, 122), kLeaf);
     const kit::Typeface number(
         {.face = kit::Typeface::Face::Heavy, .size = 80, .outline = 4, .stretch = 0.9f});
     write(painter, number, u"10+", kBadge + Point(0, 28), _sColor8::white, Align::Centre);
     write(painter, smallFace(), u"AGES 10 AND UP", kBadge + Point(0, 176), kText, Align::Centre);
-    paragraphs(painter,
-               {u"Cartoon shooting: the players shoot giant",
-                u"insects, spiders and frogs, which burst into",
-                u"sparks and puffs of light. There is no blood.", u"",
-                u"Mild frights: large creatures leap at the screen.", u"",
-                u"Flashing lights and quick patterns.", u"",
-                u"For one player, or two playing together."},
-               {390, 192}, kGold);
-    write(painter, smallFace(), u"This guide is the game's own: no rating board has rated it.",
-          {620, 570}, kQuiet, Align::Centre);
     return painter.image;
 }
 
 kit::Image paintNotice() {
-    Painter painter(1240, 560);
+    Painter painter(1240, 130);
     painter.stamp(headline(u"NOTICE", 64, kMint, rgb(0x38B8E0)), {620, 56});
     rule(painter, 118, 560, rgb(0x38B8E0));
-    paragraphs(painter,
-               {u"This game is a work of fiction. Its creatures, places and events are",
-                u"made up, and any likeness to real ones is by chance.", u"",
-                u"Scores, names and rankings are kept on this computer alone, and the",
-                u"game sends nothing anywhere.", u"",
-                u"Every picture, model, sound and tune in this game is made by the",
-                u"game's own programs, from its own source.", u"",
-                u"Insert a coin whenever you are ready to play."},
-               {50, 186}, rgb(0x38B8E0));
+    return painter.image;
+}
+
+kit::Image paintParagraphMark() {
+    constexpr int kSize = 14;
+    Painter painter(kSize, kSize);
+    painter.disc({kSize / 2.0f, kSize / 2.0f}, kSize / 2.0f, _sColor8::white);
     return painter.image;
 }
 

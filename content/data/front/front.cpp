@@ -63,5 +63,7 @@ HVZ_RECIPE(frontPictures) {
     add(pictureOf(FrontScreen::Warning), paintWarning());
     add(pictureOf(FrontScreen::Rating), paintRating());
     add(pictureOf(FrontScreen::Notice), paintNotice());
+    add(kRatingBadge, paintRatingBadge());
+    add(kParagraphMark, paintParagraphMark());
     out.add(content::Bank::System, "other/front/front_pictures.zfo", scene.bytes());
 }
