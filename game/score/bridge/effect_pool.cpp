@@ -2,6 +2,7 @@
 
 #include "effect/kernel/fdk_trunk.h"
 #include "effect/kernel/kiv_fandrell_system.h"
+#include "engine/runtime/debug.h"
 #include "engine/runtime/system.h"
 #include "game/collision/collision_type.h"
 #include "game/core/console.h"
@@ -24,6 +25,13 @@ FdkDataInst* instanceOf(int32_t dataNo) {
 bool isExpendable(const SEffectSlot& slot) {
     return slot.state == SEffectSlot::kLive && slot.moveType == hvzFandrell::MOVE_POS_DIR &&
            slot.persistent == 0;
+}
+
+/// Where the effects' notices arrive: the kernel's timed ones, their branches' starts, their
+/// emissions and their modules' moments. The game acts on none of them; like the development
+/// hook that it stands for, it notes each on the development console.
+void noteEffectNotice(uint32_t /*kind*/, float /*time*/, intptr_t /*value1*/, int32_t /*value2*/) {
+    _sDebug::putConsole("effect notice");
 }
 
 } // namespace
@@ -113,6 +121,7 @@ void hvzFandrell::makeTrunk(int32_t slot, int32_t dataNo, int32_t moveType, int3
         renewTrunk(slot);
     }
     if (FdkDataInst* instance = instanceOf(dataNo)) {
+        effect->trunk->SetMessageCallBack(noteEffectNotice);
         effect->trunk->Start(instance, static_cast<uint32_t>(trunkNo));
     }
     effect->state = SEffectSlot::kLive;

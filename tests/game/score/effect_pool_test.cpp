@@ -1,3 +1,4 @@
+#include "effect/kernel/fdk_trunk.h"
 #include "game/score/effect_bridge.h"
 #include "game/score/game_effect_trunks.h"
 #include "tests/support/small_stage.h"
@@ -152,6 +153,18 @@ TEST_F(EffectPool, ShortLivedEffectsThatFollowAVanishedPointEnd) {
     point = {};
     stage.runFrames(1);
     EXPECT_EQ(bridge().slots[follower].state, SEffectSlot::kFree);
+}
+
+TEST_F(EffectPool, EveryEffectItStartsHandsItsNoticesToTheGame) {
+    const int32_t first = lasting();
+    ASSERT_GE(first, 0);
+    EXPECT_NE(bridge().slots[first].trunk->status().messageCallback, nullptr);
+    // Also in a slot whose trunk is made anew for the next effect.
+    bridge().del(first);
+    mine.clear();
+    const int32_t again = lasting();
+    ASSERT_GE(again, 0);
+    EXPECT_NE(bridge().slots[again].trunk->status().messageCallback, nullptr);
 }
 
 } // namespace
