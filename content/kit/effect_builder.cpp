@@ -99,6 +99,14 @@ EffectLeaf& EffectLeaf::count(float min, float max) {
     return *this;
 }
 
+EffectLeaf& EffectLeaf::countAfar(float near, float far, float min, float max) {
+    nearDistanceSq = near * near;
+    farDistanceSq = far * far;
+    farCount.min = min;
+    farCount.max = max;
+    return *this;
+}
+
 EffectLeaf& EffectLeaf::startAt(float frame) {
     emissionStart = frame;
     return *this;

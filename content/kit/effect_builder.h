@@ -91,6 +91,9 @@ struct EffectLeaf : _fddLeafControl {
     EffectLeaf& life(float min, float max = -1);
     /// Leaves per emission, likewise.
     EffectLeaf& count(float min, float max = -1);
+    /// Leaves per emission where the branch is at least `far` from the camera, as `count` has it;
+    /// nearer than `near` `count` holds, and in between the one blends into the other.
+    EffectLeaf& countAfar(float near, float far, float min, float max = -1);
     EffectLeaf& startAt(float frame);
     /// Emits again every `interval` frames, for `duration` frames or for ever.
     EffectLeaf& every(float interval, float duration = -1);

@@ -51,8 +51,11 @@ std::set<uint32_t> moduleIdsOf(File& file) {
     return ids;
 }
 
-/// The effect that shows what the game's own effects leave unused.
-constexpr const char* kShowcase = "effect/showcase_modules.fdd";
+/// Effects of the game that show many kinds.
+constexpr const char* kCreatureHit = "effect/ny_hit_spider01.fdd";
+constexpr const char* kCreatureDeath = "effect/mn_dead_spider01.fdd";
+constexpr const char* kWake = "effect/ny_boatback01.fdd";
+constexpr const char* kForestScenes = "scene/stage1/stage1.fdd";
 
 /// A kind of module that the game's effects show, and an effect that shows it, where one is known
 /// for it.
@@ -116,41 +119,41 @@ constexpr Shown kShown[] = {
     {fdm::kMaterialColorGoal},
     {fdm::kMaterialColorRandomGoal, "effect/ny_boatside01.fdd"},
     {fdm::kMaterialColorSetByCamDist, "effect/mn_onthewater.fdd"},
-    {fdm::kTextureSurfaceAnimation, kShowcase},
-    {fdm::kTexturePatternAnimation, kShowcase},
+    {fdm::kTextureSurfaceAnimation, kCreatureHit},
+    {fdm::kTexturePatternAnimation, "effect/mn_hit_rock01.fdd"},
     {fdm::kTextureSurfaceAnimationEasy, "effect/ny_boatside01.fdd"},
     {fdm::kTexturePatternAnimationEasy, "effect/mn_onthewater.fdd"},
-    {fdm::kTextureListAnimation, kShowcase},
-    {fdm::kUvScrollByCameraDirection, kShowcase},
+    {fdm::kTextureListAnimation, kCreatureDeath},
+    {fdm::kUvScrollByCameraDirection, kWake},
     {fdm::kUvScrollNormal, "effect/ny_boatback01.fdd"},
-    {fdm::kUvScrollSin, kShowcase},
-    {fdm::kUvSet, kShowcase},
-    {fdm::kCameraPosition, kShowcase},
-    {fdm::kCameraTarget, kShowcase},
-    {fdm::kCameraRoll, kShowcase},
+    {fdm::kUvScrollSin, kWake},
+    {fdm::kUvSet, kWake},
+    {fdm::kCameraPosition, kForestScenes},
+    {fdm::kCameraTarget, kForestScenes},
+    {fdm::kCameraRoll, kForestScenes},
     {fdm::kMotionSet},
-    {fdm::kScreenPerspective, kShowcase},
+    {fdm::kScreenPerspective, kForestScenes},
     {fdm::kThunder, "effect/mn_finalshot01.fdd"},
     {fdm::kDetachCoordinate, "effect/ny_boatback01.fdd"},
-    {fdm::kSimpleNoticeByMotion, kShowcase},
-    {fdm::kSimpleNoticeNMByMotion, kShowcase},
-    {fdm::kSimpleNoticeByFrame, kShowcase},
+    {fdm::kSimpleNoticeByMotion, kForestScenes},
+    {fdm::kSimpleNoticeNMByMotion, kForestScenes},
+    {fdm::kSimpleNoticeByFrame, kForestScenes},
     {fdm::kTexScreen, "effect/ok_game.fdd"},
-    {fdm::kSendParamNormal, kShowcase},
-    {fdm::kSendParamAdd, kShowcase},
-    {fdm::kSendParamAccel, kShowcase},
-    {fdm::kSendParamSin, kShowcase},
-    {fdm::kSendParamRandomNormal, kShowcase},
-    {fdm::kSendParamRandomAdd, kShowcase},
-    {fdm::kSendParamRandomAccel, kShowcase},
-    {fdm::kSendParamRandomSin, kShowcase},
-    {fdm::kSendParamGoal, kShowcase},
-    {fdm::kSendParamAddGoal, kShowcase},
-    {fdm::kSendParamSpline, kShowcase},
-    {fdm::kSendParamRandomGoal, kShowcase},
-    {fdm::kSendParamEqualSpace, kShowcase},
-    {fdm::kFontSet, kShowcase},
-    {fdm::kTextBox, kShowcase},
+    {fdm::kSendParamNormal, kForestScenes},
+    {fdm::kSendParamAdd, kForestScenes},
+    {fdm::kSendParamAccel, kForestScenes},
+    {fdm::kSendParamSin, kForestScenes},
+    {fdm::kSendParamRandomNormal, kForestScenes},
+    {fdm::kSendParamRandomAdd, kWake},
+    {fdm::kSendParamRandomAccel, kWake},
+    {fdm::kSendParamRandomSin, kWake},
+    {fdm::kSendParamGoal, kForestScenes},
+    {fdm::kSendParamAddGoal, kWake},
+    {fdm::kSendParamSpline, kWake},
+    {fdm::kSendParamRandomGoal, kWake},
+    {fdm::kSendParamEqualSpace, kWake},
+    {fdm::kFontSet, kForestScenes},
+    {fdm::kTextBox, kForestScenes},
     {fdm::kTextBoxEasy},
 };
 static_assert(std::size(kShown) == test::kModuleIds.size(), "every kind is shown");
@@ -177,6 +180,53 @@ TEST(DefaultEffects, ShowTheirKindsOfModule) {
         EXPECT_NE(std::ranges::find(test::kModuleIds, id), test::kModuleIds.end())
             << *paths.begin() << " has a module of id " << id;
     }
+}
+
+/// What the default effects ask of the kernel besides their modules, by the first file that asks.
+std::set<std::string> kernelFeaturesOf(File& file) {
+    std::set<std::string> features;
+    const _fddHeader* header = FdkSolveChunkFDDA({file.bytes.data(), file.bytes.size()});
+    for (uint32_t t = 0; header && t < FdkGetTrunkNum(header); ++t) {
+        const _fddTrunkData* trunk = FdkGetTrunkData(header, t);
+        if (!trunk) {
+            continue;
+        }
+        if (trunk->notices.count > 0) {
+            features.insert("timed notices");
+        }
+        for (const _fddBranchData& branch : trunk->branches) {
+            const auto note = [&](bool has, const char* feature) {
+                if (has) {
+                    features.insert(feature);
+                }
+            };
+            note(branch.flags & _fddBranchData::kStartNotice, "start notices");
+            note(branch.chains.count > 0, "chains");
+            note(branch.repeatCount > 1, "repeats");
+            note(branch.options & _fddBranchData::kHierarchical, "hierarchical branches");
+            note(branch.coordinateMode == _fddBranchData::kFollowBranch, "followed branches");
+            for (const _fddLeafControl& leaf : branch.controls) {
+                note(leaf.flags & _fddLeafControl::kEmissionNotice, "emission notices");
+                note(leaf.nearCount.max > leaf.nearCount.min, "random counts");
+                note(leaf.nearDistanceSq >= 0 && leaf.farDistanceSq > leaf.nearDistanceSq,
+                     "distance counts");
+            }
+        }
+    }
+    return features;
+}
+
+TEST(DefaultEffects, AskTheKernelForWhatItCanDo) {
+    std::set<std::string> asked;
+    for (File& file : content::make(content::recipes())) {
+        if (file.path.ends_with(".fdd") && file.path != "effect/showcase_modules.fdd") {
+            asked.merge(kernelFeaturesOf(file));
+        }
+    }
+    EXPECT_EQ(asked,
+              (std::set<std::string>{"chains", "distance counts", "emission notices",
+                                     "followed branches", "hierarchical branches", "random counts",
+                                     "repeats", "start notices", "timed notices"}));
 }
 
 /// The showcase effect, out of its archive, in front of the game's cameras.

@@ -44,24 +44,6 @@ Image marked(Color color) {
     return image;
 }
 
-/// A sender of that record that feeds parameter `number` of the next module of the leaf that is
-/// not a sender.
-template <class Record, class Setup>
-void send(EffectLeaf& leaf, uint32_t number, Setup setup) {
-    fx::Block<Record> block;
-    setup(block);
-    block.link(block.parameters, {number});
-    fx::add(leaf, block);
-}
-
-/// Keeps the sent number within [low, high] or wraps it round.
-template <class Block>
-void clamp(Block& block, FDK_CLAMP kind, float low, float high) {
-    block.clamp = kind;
-    block.low = low;
-    block.high = high;
-}
-
 /// Trunk 0: a ring of markers round the origin that the camera circles, while sent numbers roll
 /// it and narrow its view. The floor's squares slide by what is sent to its texture.
 void cameraWork(fx::EffectFile& file) {
@@ -76,39 +58,33 @@ void cameraWork(fx::EffectFile& file) {
 
     // The roll: a steady lean, a slow drift held within bounds, an easing in, a sway and a jolt.
     EffectLeaf& roll = control(layer);
-    send<fdm::SendParamNormal>(roll, 0, [](auto& lean) { lean.curve.value = 4; });
-    send<fdm::SendParamAdd>(roll, 0, [](auto& drift) {
-        drift.curve.value = 0.05f;
-        clamp(drift, kFdkClampLimit, 0, 6);
-    });
-    send<fdm::SendParamAccel>(roll, 0, [](auto& easing) {
-        easing.curve.value = 0.001f;
-        clamp(easing, kFdkClampLimit, 0, 4);
-    });
-    send<fdm::SendParamSin>(roll, 0, [](auto& sway) {
+    fx::send<fdm::SendParamNormal>(roll, 0, [](auto& lean) { lean.curve.value = 4; });
+    fx::sendRate<fdm::SendParamAdd>(roll, 0, 0.05f, kFdkClampLimit, 0, 6);
+    fx::sendRate<fdm::SendParamAccel>(roll, 0, 0.001f, kFdkClampLimit, 0, 4);
+    fx::send<fdm::SendParamSin>(roll, 0, [](auto& sway) {
         sway.curve.period = 90;
         sway.curve.extremes[0] = {-8, 8};
     });
-    send<fdm::SendParamRandomNormal>(roll, 0, [](auto& jolt) {
+    fx::send<fdm::SendParamRandomNormal>(roll, 0, [](auto& jolt) {
         jolt.curve = {-1, 1, fdm::kRandomEveryFrame};
     });
     fx::add(roll, fdm::CameraRoll{});
 
     // The view narrows and widens again, with a little restless breathing.
     EffectLeaf& lens = control(layer);
-    send<fdm::SendParamGoal>(lens, 0, [](auto& zoom) {
+    fx::send<fdm::SendParamGoal>(lens, 0, [](auto& zoom) {
         zoom.link(zoom.curve.keys, {{.target = 50},
                                     {.target = 28, .interpolation = fdm::kSine, .duration = 100},
                                     {.target = 50, .interpolation = fdm::kSine, .duration = 100}});
     });
-    send<fdm::SendParamRandomAdd>(lens, 0, [](auto& breath) {
+    fx::send<fdm::SendParamRandomAdd>(lens, 0, [](auto& breath) {
         breath.curve.min = 0;
         breath.curve.max = 0.02f;
-        clamp(breath, kFdkClampWrap, 0, 2);
+        fx::clamp(breath, kFdkClampWrap, 0, 2);
     });
-    send<fdm::SendParamRandomAccel>(lens, 0, [](auto& sag) {
+    fx::send<fdm::SendParamRandomAccel>(lens, 0, [](auto& sag) {
         sag.curve.min = -0.0002f;
-        clamp(sag, kFdkClampLimit, -2, 0);
+        fx::clamp(sag, kFdkClampLimit, -2, 0);
     });
     fx::add(lens, fdm::ScreenPerspective{});
 
@@ -124,24 +100,24 @@ void cameraWork(fx::EffectFile& file) {
     fx::Element floor = layer.sprite(squares, {60, 60});
     floor.at({0, -2, 0}).turned({-90, 0, 0});
     EffectLeaf& ground = floor.leaf();
-    send<fdm::SendParamRandomSin>(ground, 0, [](auto& sway) {
+    fx::send<fdm::SendParamRandomSin>(ground, 0, [](auto& sway) {
         sway.curve.period = {80, 120};
         sway.curve.extremes[0] = {{-0.1f, -0.05f}, {0.05f, 0.1f}};
     });
-    send<fdm::SendParamAddGoal>(ground, 1, [](auto& push) {
+    fx::send<fdm::SendParamAddGoal>(ground, 1, [](auto& push) {
         push.link(push.curve.keys,
                   {{.target = 0.004f, .duration = 120}, {.target = -0.004f, .duration = 120}});
     });
-    send<fdm::SendParamSpline>(ground, 0, [](auto& glide) {
+    fx::send<fdm::SendParamSpline>(ground, 0, [](auto& glide) {
         glide.link(glide.curve.keys, {{.duration = 80, .value = 0},
                                       {.duration = 80, .value = 0.25f},
                                       {.duration = 80, .value = 0}});
     });
-    send<fdm::SendParamRandomGoal>(ground, 1, [](auto& wander) {
+    fx::send<fdm::SendParamRandomGoal>(ground, 1, [](auto& wander) {
         wander.link(wander.curve.keys, {{.target = {{0, 0.2f}}, .duration = {40, 80}},
                                         {.target = {{-0.2f, 0}}, .duration = {40, 80}}});
     });
-    send<fdm::SendParamEqualSpace>(ground, 0, [](auto& share) { share.curve = {0.1f, 0.3f}; });
+    fx::send<fdm::SendParamEqualSpace>(ground, 0, [](auto& share) { share.curve = {0.1f, 0.3f}; });
     fx::add(ground, fdm::UvSet{});
 }
 
@@ -152,43 +128,12 @@ void texts(fx::EffectFile& file) {
     const int32_t table =
         file.addTextTable(file.uniqueName(), {"WHAT EFFECTS CAN WRITE",
                                               "A box of words that wraps\n$c1in two colours"});
-    EffectLeaf& line = layer.record().addText(table);
-    fx::Block<fdm::FontSet> title;
-    title.x = -300;
-    title.y = 120;
-    title.shadow = 1;
-    const auto colour = [](Color color) {
-        return std::vector<fdm::TextColor>{{color.r, color.g, color.b}};
-    };
-    title.link(title.corners[0], colour(kLemon));
-    title.link(title.corners[1], colour(kLemon));
-    title.link(title.corners[2], colour(kOrange));
-    title.link(title.corners[3], colour(kOrange));
-    fx::Element(line).fadeInOut(180, 10, 20).add(title);
-
-    EffectLeaf& box = layer.record().addText(table);
-    fdm::TextBox words;
-    words.layout = {.text = 1,
-                    .font = int32_t(fx::Font::Text32),
-                    .y = -20,
-                    .width = 700,
-                    .height = 160,
-                    .shadow = 1,
-                    .alignment = int32_t(fx::Align::Centre),
-                    .breakRules = 1};
-    // The palette's entries follow the record: a list of four corners' colour lists each.
-    Params params = Params::of(words);
-    // As many as the largest palette that the game may set up.
-    for (uint32_t entry = 0; entry < _sFontTextBox::kPaletteSize; ++entry) {
-        const Color color = entry == 1 ? kSky : kSnow;
-        Params corners;
-        for (int corner = 0; corner < 4; ++corner) {
-            corners.append(Params::keys({Params::of(fdm::TextColor{color.r, color.g, color.b})}));
-        }
-        params.append(Params::pointer(Params{4, Params::pointer(corners)}));
-    }
-    fx::Element(box).fadeInOut(180, 20, 20);
-    box.addModule(fdm::kTextBox, params).layoutVersion = fdm::TextBoxEasy::kVersionWithSortGroup;
+    layer.line(table, 0, {-300, 120}, kLemon, kOrange).fadeInOut(180, 10, 20);
+    layer
+        .box(table, 1,
+             {.font = fx::Font::Text32, .color = kSnow, .box = {700, 160}, .palette = {kSky}})
+        .at(0, -20)
+        .fadeInOut(180, 20, 20);
 }
 
 /// Trunk 2: tiles that page through pictures in each of the ways there are, and one whose chequer

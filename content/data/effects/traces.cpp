@@ -7,7 +7,6 @@
 #include "content/kit/effects/effect_file.h"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 using namespace kit;
@@ -16,39 +15,22 @@ using fx::Stock;
 
 namespace {
 
-constexpr float kTurn = 2 * std::numbers::pi_v<float>;
-
-fdm::Range around(float middle, float reach) {
-    return {middle - reach, middle + reach};
-}
-
-/// Applied as it stands, not scaled by the frame's step.
-template <class Record>
-void hold(fx::Element& element, const Record& record) {
-    element.add(record).flags |= EffectModule::kFixedStep;
-}
-
-/// The same three ranges for x, y and z.
-Vec3 all(float value) {
-    return Vec3::one * value;
-}
-
-/// Four stock pictures in a grid of two by two, counted row by row.
-Image atlas(Stock a, Stock b, Stock c, Stock d) {
-    const Image cells[] = {fx::picture(a), fx::picture(b), fx::picture(c), fx::picture(d)};
-    const int size = cells[0].width;
-    return Image::generate(2 * size, 2 * size, [&](int x, int y) {
-        return cells[(y / size) * 2 + x / size].at(x % size, y % size);
-    });
-}
-
 /// Soft wavy bands of foam across the picture, which repeats along both axes.
 Image churned() {
     constexpr int kSize = 32;
     return Image::generate(kSize, kSize, [](int x, int y) {
-        const float across = kTurn * float(x) / kSize, along = kTurn * float(y) / kSize;
+        const float across = fx::kTurn * float(x) / kSize, along = fx::kTurn * float(y) / kSize;
         const float crest = 0.5f + 0.5f * std::sin(2 * along + 1.5f * std::sin(across));
         return kSnow.withAlpha(uint8_t(30 + 150 * crest * crest));
+    });
+}
+
+/// Specks of light scattered over a picture that repeats along both axes.
+Image glitter() {
+    constexpr int kSize = 32;
+    return Image::generate(kSize, kSize, [](int x, int y) {
+        const int hash = (x * 73 + y * 151 + x * y * 7) % 97;
+        return Color::white.withAlpha(hash < 4 ? 230 : hash < 9 ? 90 : 0);
     });
 }
 
@@ -59,142 +41,24 @@ fx::Element carrier(fx::Layer& layer, Stock picture) {
     return element;
 }
 
-/// Puffs of sand in a row behind a dragged foot, from where it is back along -z.
+/// Sand furrowed by a dragged foot, from where it is back along -z.
 void furrow(content::Output& out, const char* stem, Color color, float length) {
-    constexpr int kPuffs = 6, kLife = 30;
     fx::EffectFile file(std::string("effect/") + stem);
-    fx::Layer layer = file.world(0, kLife);
-    fx::Element puff = layer.sprite(Stock::Smoke, length / 4, color).during(0, kLife);
-    puff.leaf().count(kPuffs);
-    puff.add(fdm::PlaceLineShaped{{0, length / 20, 0}, {0, length / 12, -length}});
-    puff.drift({0, length / 300, 0})
-        .faceCamera()
-        .scale({{0, 0.5f}, {kLife, 1.3f, fx::Ease::Out}})
-        .fade({{0, 0.9f}, {kLife, 0, fx::Ease::In}});
-    // Each puff drifts its own way, lies at its own angle, has its own size and shade.
-    const float stray = length / 400;
-    puff.add(fdm::TranslateRandomAdd{{{-stray, 0, -stray}, {stray, stray, stray}}});
-    hold(puff, fdm::RotateRandomNormal{{{0, 0, -180}, {0, 0, 180}}});
-    hold(puff, fdm::ScaleRandomNormal{.curve = {all(0.7f), all(1.3f)}, .uniform = 1});
-    puff.add(fdm::MaterialColorRandomNormal{{{{0.85f, 1}, {0.8f, 1}, {0.75f, 1}, {0.8f, 1}}}});
-    layer.debris(length * 0.4f, darker(color), 4);
-    // Pebbles that the foot drags along: they roll back fast, slow down and tip over, and the dust
-    // on them thickens.
-    fx::Element pebble =
-        layer.sprite(Stock::Chip, length / 9, darker(color, 0.55f)).during(0, kLife);
-    pebble.leaf().count(3);
-    pebble.faceCamera().fade({{kLife * 3 / 4, 1}, {kLife, 0}});
-    fx::Block<fdm::TranslateAddGoal> roll;
-    const float speed = length / kLife;
-    roll.link(roll.curve.keys,
-              {{.target = {0, 0, -speed}},
-               {.target = {0, 0, -speed / 4}, .duration = kLife / 2.0f},
-               {.target = {}, .duration = kLife / 2.0f, .exit = {.continues = 0}}});
-    pebble.add(roll);
-    fx::Block<fdm::RotateGoal> tip;
-    tip.link(tip.curve.keys,
-             {{.target = {}}, {.target = {0, 0, 90}, .duration = kLife, .exit = {.continues = 0}}});
-    pebble.add(tip);
-    fx::Block<fdm::RotateRandomGoal> wobble;
-    using WobbleKey = decltype(fdm::RotateRandomGoal::curve)::Key;
-    WobbleKey level{.target = {{0, 0}, {0, 0}, {0, 0}}};
-    WobbleKey aside{.target = {{0, 0}, {0, 0}, {-40, 40}},
-                    .duration = {kLife / 3.0f, kLife / 2.0f}};
-    aside.exit.continues = 0;
-    pebble.add(wobble.link(wobble.curve.keys, {level, aside}));
-    pebble.add(fdm::ScaleRandomAdd{.curve = {all(0), all(0.02f)}, .uniform = 1});
-    pebble.add(fdm::ScaleRandomAccel{.curve = {all(-0.001f), all(0)}, .uniform = 1});
+    file.world(0, 30).furrow(length, color);
     file.addTo(out, Bank::Common);
 }
 
-/// A heavy foot on rock: chips jump from a jagged crack round it, and dust rises.
+/// A heavy foot on rock.
 void crack(content::Output& out, const char* stem, Color color, float size) {
-    constexpr int kCorners = 7, kChips = 14, kLife = 24;
     fx::EffectFile file(std::string("effect/") + stem);
-    fx::Layer layer = file.world(0, 36);
-    fx::Block<fdm::PlacePolygonShaped> outline;
-    outline.closed = 1;
-    std::vector<fdm::PlacePolygonShaped::Point> corners;
-    for (int i = 0; i < kCorners; ++i) {
-        const float angle = kTurn * float(i) / kCorners;
-        const float reach = size / 2 * (i % 2 == 0 ? 1.0f : 0.6f);
-        corners.push_back({.position = {std::sin(angle) * reach, 0.3f, std::cos(angle) * reach}});
-    }
-    fx::Element chip = layer.sprite(Stock::Chip, size / 10, color).during(0, kLife);
-    chip.leaf().count(kChips);
-    chip.add(outline.link(outline.points, corners));
-    const float jump = size / 60;
-    chip.drift({0, jump, 0}, {0, -2 * jump / kLife, 0})
-        .faceCamera()
-        .fade({{kLife * 2 / 3, 1}, {kLife, 0}});
-    // Some are flung harder and spin faster, their spin slows, and they shrink as they settle.
-    const float fling = jump / kLife;
-    chip.add(fdm::TranslateRandomAccel{{{-fling, 0, -fling}, {fling, fling, fling}}});
-    chip.add(fdm::RotateRandomAdd{{{0, 0, -14}, {0, 0, 14}}});
-    chip.add(fdm::RotateRandomAccel{{{0, 0, -0.3f}, {0, 0, 0.3f}}});
-    chip.add(fdm::RotateAccel{{{0, 0, 0.2f}}});
-    fx::Block<fdm::ScaleRandomGoal> settle;
-    settle.uniform = 1;
-    using SettleKey = decltype(fdm::ScaleRandomGoal::curve)::Key;
-    SettleKey start{.target = {{1, 1}, {1, 1}, {1, 1}}};
-    SettleKey shrink{.target = {{0.3f, 0.6f}, {0.3f, 0.6f}, {0.3f, 0.6f}},
-                     .duration = {kLife / 2.0f, kLife}};
-    shrink.exit.continues = 0;
-    chip.add(settle.link(settle.curve.keys, {start, shrink}));
-    layer.puff(size * 0.8f, lighter(color, 0.3f), 36);
+    file.world(0, 36).crack(size, color);
     file.addTo(out, Bank::Common);
 }
 
-/// Glittering scales that trail off the wing along the way it beats, and sink as they fade.
+/// Glittering scales that trail off the great butterfly's wing.
 void scales(content::Output& out) {
-    constexpr float kLife = 36;
     fx::EffectFile file("effect/mn_bossbutterflymove01");
-    fx::Layer layer = file.world(0, 60);
-    fx::Block<fdm::SparklingTail> glitter;
-    glitter.path = fdm::SparklingTail::kSpline;
-    glitter.leastPerFrame = 1;
-    glitter.mostPerFrame = 3;
-    glitter.look.width = glitter.look.height = around(2.2f, 0.8f);
-    glitter.look.keepAspect = 1;
-    glitter.look.blend = kTkBlendAdd;
-    glitter.look.poolSize = 64;
-    glitter.limit = {fdm::EmissionLimit::kTime, 20};
-    glitter.flight.degrees = around(0, 180);
-    for (fdm::Range& axis : glitter.flight.velocity) {
-        axis = around(0, 0.12f);
-    }
-    glitter.flight.acceleration[1] = around(-0.004f, 0.002f);
-    glitter.flight.endValue = kLife;
-    glitter.link(glitter.paint.colorKeys, {{0, fx::toReal(Color::white)},
-                                           {kLife / 3, fx::toReal(kViolet)},
-                                           {kLife * 2 / 3, fx::toReal(kPink.withAlpha(0))}});
-    // The wing's sweep, which the scales spread along.
-    carrier(layer, Stock::Star).bob({6, 2, 0}, 20).drift({0, 0, 0.4f}).add(glitter);
-    // A few larger glints that flutter round the wing, each to its own beat and in its own hue,
-    // and wander off where they will.
-    fx::Element glint = layer.sprite(Stock::Star, 3, kPink).additive().during(0, 60);
-    glint.leaf().count(5);
-    glint.faceCamera().fadeInOut(60, 6, 20);
-    glint.add(fdm::TranslateRandomSin{{.period = {16, 28},
-                                       .extremes = {{{-6, -3}, {3, 6}}, {{-3, -1}, {1, 3}}},
-                                       .phase = {0, 360}}});
-    fx::Block<fdm::TranslateRandomGoal> wander;
-    using WanderKey = decltype(fdm::TranslateRandomGoal::curve)::Key;
-    WanderKey here{.target = {{0, 0}, {0, 0}, {0, 0}}};
-    WanderKey away{.target = {{-8, 8}, {-2, 6}, {0, 24}}, .duration = {40, 60}};
-    away.exit.continues = 0;
-    glint.add(wander.link(wander.curve.keys, {here, away}));
-    glint.add(fdm::RotateSin{{.period = 30, .extremes = {{}, {}, {-30, 30}}}});
-    glint.add(
-        fdm::RotateRandomSin{{.period = {10, 20}, .extremes = {{}, {}, {{-20, -10}, {10, 20}}}}});
-    glint.add(fdm::ScaleRandomSin{
-        .curve = {.period = {8, 14}, .extremes = {{{0.5f, 0.7f}, {1.2f, 1.6f}}}, .phase = {0, 360}},
-        .uniform = 1});
-    glint.add(fdm::MaterialColorRandomSin{{.period = {20, 40},
-                                           .extremes = {{{1, 1}, {0.6f, 1}},
-                                                        {{0.5f, 1}, {0.5f, 0.8f}},
-                                                        {{1, 1}, {0.7f, 1}},
-                                                        {{1, 1}, {0.4f, 0.7f}}}}});
+    file.world(0, 60).shed(12, kViolet, kPink);
     file.addTo(out, Bank::Common);
 }
 
@@ -216,7 +80,7 @@ void ripple(content::Output& out, const char* stem, float radius, int frames) {
     belt.blend = kTkBlendAdd;
     std::vector<fdm::NodeBelt::Node> chain;
     for (int i = 0; i <= kPoints; ++i) {
-        const float angle = kTurn * float(i) / kPoints;
+        const float angle = fx::kTurn * float(i) / kPoints;
         const float reach = radius * (0.6f + 0.4f * float(i) / kPoints); // spreading as it runs
         const float fading = 1 - float(i) / kPoints;
         chain.push_back({.node = 0,
@@ -238,7 +102,7 @@ void ripple(content::Output& out, const char* stem, float radius, int frames) {
                                   {.distance = 600, .color = {0.8f, 0.9f, 1, 0.35f}}});
     glint.add(distance);
     // Sparkles on the ring that flicker from one shape to the next.
-    ring.sprite(file.texture(atlas(Stock::Star, Stock::Glow, Stock::Star, Stock::Glow)),
+    ring.sprite(file.texture(fx::atlas(Stock::Star, Stock::Glow, Stock::Star, Stock::Glow)),
                 {radius, radius})
         .during(0, frames)
         .at({radius * 0.7f, 0.4f, 0})
@@ -263,6 +127,47 @@ void ripple(content::Output& out, const char* stem, float radius, int frames) {
         .fade({{(frames - 4) / 2, 1}, {frames - 4, 0}})
         .add(fdm::ScaleAccel{{{2 * rate * rate, 2 * rate * rate, 2 * rate * rate}}});
     file.addTo(out, Bank::Common);
+}
+
+/// Three bands of lace across the wake, each its own share along the foam, which drift and
+/// wander as the water works them.
+void lace(fx::EffectFile& file, fx::Layer& foam, int frames) {
+    constexpr int kBands = 3;
+    fx::Element band = foam.sprite(file.texture(churned(), fx::EffectFile::Edges::Tiled), {8, 2});
+    band.during(0, frames).upright().turned({-90, 0, 0}).fadeInOut(frames, 6, 12);
+    band.leaf().count(kBands);
+    band.add(fdm::PlaceLineShaped{{0, 0.3f, -2}, {0, 0.3f, -12}});
+    EffectLeaf& leaf = band.leaf();
+    constexpr uint32_t kU = 0, kV = 1;
+    fx::send<fdm::SendParamEqualSpace>(leaf, kU, [](auto& share) { share.curve = {0, 0.66f}; });
+    fx::send<fdm::SendParamSpline>(leaf, kU, [&](auto& glide) {
+        glide.link(glide.curve.keys, {{.duration = 0, .value = 0},
+                                      {.duration = float(frames) / 2, .value = 0.15f},
+                                      {.duration = float(frames) / 2, .value = 0.05f}});
+    });
+    fx::send<fdm::SendParamRandomGoal>(leaf, kU, [](auto& wander) {
+        wander.link(wander.curve.keys, {{.target = {{0, 0.08f}}, .duration = {12, 20}},
+                                        {.target = {{-0.08f, 0}}, .duration = {12, 20}}});
+    });
+    fx::send<fdm::SendParamRandomSin>(leaf, kV, [](auto& sway) {
+        sway.curve.period = {24, 40};
+        sway.curve.extremes[0] = {{-0.06f, -0.03f}, {0.03f, 0.06f}};
+    });
+    // The water tugs at them now and then, and they slowly lag behind.
+    fx::send<fdm::SendParamRandomAdd>(leaf, kV, [](auto& tug) {
+        tug.curve.min = 0;
+        tug.curve.max = 0.01f;
+        fx::clamp(tug, kFdkClampWrap, 0, 1);
+    });
+    fx::send<fdm::SendParamRandomAccel>(leaf, kU, [](auto& lag) {
+        lag.curve.min = -0.0001f;
+        fx::clamp(lag, kFdkClampLimit, -0.1f, 0);
+    });
+    fx::send<fdm::SendParamAddGoal>(leaf, kV, [&](auto& drift) {
+        drift.link(drift.curve.keys, {{.target = -0.02f, .duration = float(frames) / 2},
+                                      {.target = -0.005f, .duration = float(frames) / 2}});
+    });
+    band.add(fdm::UvSet{});
 }
 
 /// The boat's wake: the foam that the hull's two sides leave, spreading behind it.
@@ -303,7 +208,22 @@ void wake(content::Output& out) {
         .upright()
         .turned({-90, 0, 0})
         .fadeInOut(kFrames, 4, 12)
-        .scroll(0, -0.06f);
+        .scroll(0, -0.06f)
+        .add(fdm::UvScrollSin{.period = 50, .u = {-0.08f, 0.08f}, .v = {0, 0}});
+    // Glitter on the churned water, which shifts as the view turns over it.
+    fx::Block<fdm::UvScrollByCameraDirection> view;
+    view.direction = {0, 0, -1};
+    view.link(view.byYaw, {{.from = 0, .to = 180, .rate = 0.02f}});
+    view.link(view.byPitch, {{.from = 0, .to = 180, .rate = 0.02f}});
+    foam.sprite(file.texture(glitter(), fx::EffectFile::Edges::Tiled), {7, 6})
+        .during(0, kFrames)
+        .at({0, 0.25f, -3})
+        .upright()
+        .turned({-90, 0, 0})
+        .additive()
+        .fadeInOut(kFrames, 6, 14)
+        .add(view);
+    lace(file, foam, kFrames);
     // Patches of foam that the stern drops as it goes: each is let go of where it was born.
     fx::Element patch = foam.sprite(Stock::Smoke, 5, kSnow.withAlpha(180)).every(6, kFrames - 12);
     patch.leaf().life(18);
@@ -335,14 +255,14 @@ void spray(content::Output& out, const char* stem, float size) {
     fx::Block<fdm::ParticleBillboardEx> sheets;
     sheets.quadMode = fdm::ParticleBillboardEx::kUpright;
     fdm::ParticleBillboardPV& drops = sheets.particles;
-    drops.look.width = around(size / 20, size / 60);
-    drops.look.height = around(size / 6, size / 18);
+    drops.look.width = fx::around(size / 20, size / 60);
+    drops.look.height = fx::around(size / 6, size / 18);
     drops.look.blend = kTkBlendAdd;
     drops.look.poolSize = drops.perEmission = 12;
     drops.limit = {fdm::EmissionLimit::kCount, 12}; // one batch
-    drops.flight.velocity[0] = drops.flight.velocity[2] = around(0, speed);
-    drops.flight.velocity[1] = around(speed * 1.6f, speed * 0.6f);
-    drops.flight.acceleration[1] = around(-speed / 10, 0);
+    drops.flight.velocity[0] = drops.flight.velocity[2] = fx::around(0, speed);
+    drops.flight.velocity[1] = fx::around(speed * 1.6f, speed * 0.6f);
+    drops.flight.acceleration[1] = fx::around(-speed / 10, 0);
     drops.flight.endValue = 22;
     sheets.link(drops.paint.colorKeys, {{0, fx::toReal(kSnow)},
                                         {14, fx::toReal(lighter(kSky, 0.5f))},
@@ -372,8 +292,8 @@ void spray(content::Output& out, const char* stem, float size) {
     fx::Block<fdm::ScaleAddGoal> swell;
     swell.link(swell.curve.keys,
                {{.target = {}},
-                {.target = all(0.05f), .duration = 10},
-                {.target = all(-0.06f), .duration = 18, .exit = {.continues = 0}}});
+                {.target = fx::all(0.05f), .duration = 10},
+                {.target = fx::all(-0.06f), .duration = 18, .exit = {.continues = 0}}});
     bead.add(swell);
     fx::Block<fdm::MaterialColorRandomGoal> sheen;
     using LevelKey = fdm::RandomGoalKey<float>;

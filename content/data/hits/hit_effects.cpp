@@ -19,14 +19,15 @@ using fx::Stock;
 namespace {
 
 enum class Look {
-    Dust,      ///< Soft ground: a cloud and a few clods.
+    Dust,      ///< Soft ground: puffs thrown back the way the blow came, and pebbles.
     Splinters, ///< Wood and stalks: chips thrown out, a little sawdust.
     Leaves,    ///< Grass and flowers: torn leaves that flutter down.
-    Stone,     ///< Rock: grit, chips and a spark or two.
+    Stone,     ///< Rock: chips from a crack, grit, a glint and a spark or two.
     Sparks,    ///< Metal: a glare and a spray of sparks.
     Water,     ///< A splash with a ripple.
     Splash,    ///< A creature hit: drops of its body's colour flung out.
     Death,     ///< A creature killed: a burst of drops, a pop and a cloud.
+    WingDeath, ///< A winged one killed, whose wings shed glittering scales as well.
 };
 
 struct HitFile {
@@ -73,7 +74,7 @@ constexpr HitFile kFiles[] = {
     // Creatures killed.
     {"mn_dead_spider01", Look::Death, kLime, 16, true},
     {"mn_dead_cavespider01", Look::Death, kTeal, 16, true},
-    {"mn_dead_butterfly01", Look::Death, kViolet, 12, true},
+    {"mn_dead_butterfly01", Look::WingDeath, kViolet, 12, true},
     {"mn_dead_bossbutterfly01", Look::Death, kViolet, 48},
     {"mn_dead_plantmanu01", Look::Death, kMoss, 24},
     {"mn_dead_bossfrog01", Look::Death, kLime, 60},
@@ -81,7 +82,7 @@ constexpr HitFile kFiles[] = {
     {"ny_dead_spider02", Look::Death, kTeal, 16, true},
     {"ny_dead_spider03", Look::Death, kLime, 14, true},
     {"ny_dead_bigspider01", Look::Death, kLime, 56, true},
-    {"ny_dead_dragonfly01", Look::Death, kTeal, 12, true},
+    {"ny_dead_dragonfly01", Look::WingDeath, kTeal, 12, true},
     {"ny_dead_microfish01", Look::Water, kSky, 8},
     {"ny_dead_microfrog01", Look::Death, kGrass, 12, true},
     {"ny_dead_leech01", Look::Death, kCrimson, 12, true},
@@ -133,16 +134,13 @@ fx::Spray flung(Stock picture, float size, Color color, int count, float life) {
             .fadeShare = 0.4f};
 }
 
-fdm::Range around(float middle, float reach) {
-    return {middle - reach, middle + reach};
-}
-
 /// A crown of drops that stands up round a splash and falls back, spaced evenly about y.
 void crown(fx::Layer& layer, float size, Color color) {
-    constexpr int kDrops = 10;
+    constexpr int kDrops = 10, kAfar = 5;
     constexpr int kLife = 26;
     fx::Element drop = layer.sprite(Stock::Drop, size / 9, lighter(color, 0.3f)).during(0, kLife);
-    drop.leaf().count(kDrops);
+    // Far off a few will do.
+    drop.leaf().count(kDrops).countAfar(80, 400, kAfar);
     drop.add(fdm::PlaceFanShaped{.axis = fdm::kAxisY, .radius = size / 6, .rotates = 1});
     const float rise = size / 50;
     drop.drift({0, rise, size / 120}, {0, -2 * rise / kLife, 0})
@@ -162,9 +160,9 @@ void streaks(fx::Layer& layer, float size, Color color) {
     lines.interval = 1;
     lines.life = kLife;
     lines.perEmission = 7;
-    lines.velocity[0] = lines.velocity[1] = around(0, speed * 0.8f);
-    lines.velocity[2] = around(speed, speed * 0.5f);
-    lines.acceleration[1] = around(-speed / kLife, speed / kLife / 3);
+    lines.velocity[0] = lines.velocity[1] = fx::around(0, speed * 0.8f);
+    lines.velocity[2] = fx::around(speed, speed * 0.5f);
+    lines.acceleration[1] = fx::around(-speed / kLife, speed / kLife / 3);
     lines.link(lines.colorKeys, {{0, fx::toReal(Color::white)},
                                  {kLife / 3, fx::toReal(color)},
                                  {kLife * 2 / 3, fx::toReal(color.withAlpha(0))}});
@@ -194,14 +192,114 @@ void lastPops(fx::Layer& layer, float size, Color color) {
         .fade({{0, 1}, {kLife, 0, fx::Ease::In}});
 }
 
+/// The branches of a hit's trunk besides the first.
+enum Branch : int32_t { kEmberBranch = 1, kPopBranch, kMistBranch, kShockBranch };
+
+/// Bits of hot metal that fly off a struck plate, each shedding glints that stay where they were
+/// shed. Far off, where they would be specks, there are fewer of them.
+void embers(fx::Layer& layer, float size, Color color) {
+    constexpr int kLife = 14, kGlintLife = 6;
+    fx::Layer flight = layer.branch(kEmberBranch);
+    flight.record().hierarchical();
+    const float speed = size / 2 / kLife;
+    fx::Element ember = flight.sprite(Stock::Dot, size / 14, lighter(color, 0.6f)).additive();
+    ember.leaf().life(kLife).count(3, 5).countAfar(60, 300, 1, 2);
+    ember.add(fdm::TranslateRandomAdd{{{-speed, 0, speed * 0.3f}, {speed, speed, speed}}});
+    ember.drift({}, {0, -speed / kLife, 0}).faceCamera();
+    fx::Element glint = flight.sprite(Stock::Star, size / 20, color).additive();
+    glint.leaf().life(kGlintLife).every(2);
+    glint.add(fdm::DetachCoordinate{});
+    glint.fade({{0, 1}, {kGlintLife, 0}});
+}
+
+/// A glint that twinkles on struck rock, cell by cell of one picture.
+void twinkle(fx::Layer& layer, float size) {
+    // One name for every file's copy, of which the game then keeps one.
+    const int32_t cells = layer.file().addTextures(
+        "fx_hit_twinkle", {fx::atlas(Stock::Star, Stock::Glow, Stock::Dot, Stock::Star)});
+    fx::Block<fdm::TexturePatternAnimation> turns;
+    turns.link(turns.frames, {{.duration = 3, .columns = 2, .cell = 0},
+                              {.duration = 2, .columns = 2, .cell = 1},
+                              {.duration = 3, .columns = 2, .cell = 3},
+                              {.duration = 4, .columns = 2, .cell = 2}});
+    layer.sprite(cells, {size / 4, size / 4})
+        .during(0, 12)
+        .at({0, size / 10, 0})
+        .faceCamera(size / 8)
+        .additive()
+        .tinted(kLemon)
+        .fade({{6, 1}, {12, 0}})
+        .add(turns);
+}
+
+/// The glare of a creature hit, which flickers from a glow to a star and back: surfaces of one
+/// picture.
+void flicker(fx::Layer& layer, float size, Color color) {
+    constexpr int kFrames = 5;
+    fx::EffectFile& file = layer.file();
+    // One name for every file's copy, of which the game then keeps one.
+    const int32_t shapes =
+        file.addTextures("fx_hit_flicker", {fx::picture(Stock::Glow), fx::picture(Stock::Star)});
+    fx::Block<fdm::TextureSurfaceAnimation> pages;
+    pages.link(pages.frames,
+               {{.duration = 1, .surface = 0}, {.duration = 2, .surface = 1}, {.surface = 0}});
+    layer.sprite(shapes, {size, size})
+        .during(0, kFrames)
+        .faceCamera(size / 4)
+        .additive()
+        .tinted(color)
+        .scale({{0, 0.6f}, {kFrames, 1.1f, fx::Ease::Out}})
+        .fade({{0, 1}, {kFrames, 0, fx::Ease::In}})
+        .add(pages);
+}
+
+/// What a death tells the game: when it pops, when a big one bursts, and when its last wave has
+/// gone.
+enum DeathNotice : int32_t { kDeathPopped = 1, kDeathBurst, kDeathSettled };
+
+/// A creature's last pop, where its body was, and then a ring of mist that spreads from where the
+/// pop ended: the ring's branch starts when the pop's ends, at the place that it hands over.
+void lastPop(fx::Layer& layer, float size, Color color) {
+    constexpr int kPop = 10, kMist = 24;
+    fx::Layer burst = layer.branch(kPopBranch).during(0, kPop);
+    fx::Element pop = burst.sprite(Stock::Bang, size / 3, lighter(color, 0.7f));
+    pop.additive()
+        .at({0, size / 8, 0})
+        .faceCamera(size / 8)
+        .scale({{0, 0.4f}, {kPop, 1.1f, fx::Ease::Out}})
+        .fade({{0, 1}, {kPop, 0, fx::Ease::In}});
+    pop.leaf().flags |= _fddLeafControl::kEmissionNotice;
+    pop.leaf().noticeValue1 = kDeathPopped;
+    // The pop flips from a bang to a star to a glow, pictures of the leaf's list.
+    for (const Stock shape : {Stock::Star, Stock::Glow}) {
+        pop.leaf().refer(EffectLeaf::kMainList, layer.file().texture(shape));
+    }
+    fx::Block<fdm::TextureListAnimation> shapes;
+    pop.add(shapes.link(shapes.frames, {{.duration = 3, .texture = 0},
+                                        {.duration = 3, .texture = 1},
+                                        {.duration = 4, .texture = 2}}));
+    fx::Layer mist = layer.branch(kMistBranch).onDemand().during(0, kMist);
+    mist.record().flags |= _fddBranchData::kIgnoreTrunkMatrix;
+    const auto mistIndex = static_cast<uint32_t>(layer.trunk().parts.size() - 1);
+    burst.record().chainTo(mistIndex, _fddBranchChain::kHandOver).keepRotation = 0;
+    mist.ring(size * 0.9f, lighter(mix(color, kSnow, 0.5f), 0.3f), kMist).faceCamera();
+}
+
+/// Three shock waves, one after the other: a branch that runs three times.
+constexpr int kShocks = 3, kShockFrames = 9;
+void shocks(fx::Layer& layer, float size, Color color) {
+    fx::Layer wave = layer.branch(kShockBranch).during(0, kShockFrames);
+    wave.record().repeatCount = kShocks;
+    wave.ring(size * 1.2f, lighter(color, 0.5f), kShockFrames).additive().faceCamera();
+}
+
 /// So large that it ends with pops of its own.
 constexpr float kBigDeath = 40;
 
 void draw(fx::Layer& layer, Look look, Color color, float size) {
     switch (look) {
     case Look::Dust:
-        layer.puff(size, color, 30);
-        layer.debris(size * 0.6f, darker(color), 5);
+        layer.furrow(size, color);
         break;
     case Look::Splinters:
         layer.debris(size, color, 9, Stock::Chip);
@@ -212,29 +310,38 @@ void draw(fx::Layer& layer, Look look, Color color, float size) {
         layer.puff(size * 0.4f, kKhaki, 20);
         break;
     case Look::Stone:
-        layer.puff(size * 0.8f, color, 30);
-        layer.debris(size * 0.8f, darker(color), 6);
+        layer.crack(size, color);
         layer.sparks(size * 0.5f, kLemon, 4);
+        twinkle(layer, size);
         break;
     case Look::Sparks:
         layer.flash(size * 0.4f, kIvory, 6, Stock::Star);
         layer.sparks(size, color, 14);
         streaks(layer, size, color);
+        embers(layer, size, color);
         break;
     case Look::Water:
         layer.splash(size, color);
         crown(layer, size, color);
         break;
     case Look::Splash:
-        layer.flash(size * 0.3f, lighter(color, 0.5f), 5);
+        flicker(layer, size * 0.3f, lighter(color, 0.5f));
         layer.spray(flung(Stock::Drop, size, color, 12, 24));
         break;
+    case Look::WingDeath:
+        layer.shed(size, color, lighter(color, 0.5f));
+        [[fallthrough]];
     case Look::Death:
         layer.flash(size * 0.5f, lighter(color, 0.6f), 8, Stock::Bang);
         layer.spray(flung(Stock::Drop, size, color, 18, 32));
         layer.puff(size * 0.7f, mix(color, kStone, 0.5f), 36);
+        lastPop(layer, size, color);
         if (size >= kBigDeath) {
             lastPops(layer, size, color);
+            shocks(layer, size, color);
+            layer.trunk()
+                .addNotice(0, kDeathBurst)
+                .addNotice(kShocks * kShockFrames, kDeathSettled);
         }
         break;
     }
@@ -250,6 +357,8 @@ constexpr int lasting(Look look) {
     case Look::Water:
     case Look::Death:
         return 40;
+    case Look::WingDeath:
+        return 60;
     default:
         return 36;
     }

@@ -81,6 +81,18 @@ bool isTitle(const SceneRecord& record) {
 }
 constexpr int kTitleFrames = 150;
 constexpr int32_t kTitleBranch = 5;
+constexpr int32_t kHandheldBranch = 6;
+constexpr int32_t kWayBranch = 7;
+constexpr int32_t kCraneBranch = 8;
+constexpr int32_t kFirstCastBranch = 2;
+/// The length of the figures' motions, which loop.
+constexpr int kFigureMotionFrames = 120;
+/// The frame at which the stage's name has come up.
+constexpr int kTitleLanding = 32;
+/// The last frames of a scene held in the hand, in which the camera rises.
+constexpr int kCraneFrames = 40;
+/// What the scenes' notices tell the game.
+enum SceneNotice : int32_t { kTitleNameLanded = 1, kWayMiddle = 2 };
 
 std::string titleOf(int32_t stage) {
     return "THE " + std::string(stageName(stage));
@@ -339,9 +351,13 @@ public:
         const auto pattern = static_cast<Pattern>(first % 4);
         const float seed = static_cast<float>(first);
         fx::Layer shots = file_.world(static_cast<uint32_t>(trunk), frames);
-        // The camera's clip plays on the ground, which saves the file a model of its own.
-        shots.model(ground_).play({file_.addMotion(
-            cameraClip(record.name, frames, [=](float t) { return shotOf(pattern, t, seed); }))});
+        fx::Element ground = shots.model(ground_);
+        const bool handheld = !isTitle(record) && pattern == Pattern::Approach;
+        if (!handheld) {
+            // The camera's clip plays on the ground, which saves the file a model of its own.
+            ground.play({file_.addMotion(cameraClip(
+                record.name, frames, [=](float t) { return shotOf(pattern, t, seed); }))});
+        }
         if (sky_) {
             shots.model(*sky_);
         }
@@ -350,27 +366,103 @@ public:
         if (isTitle(record)) {
             addTitle(fx::Layer(file_, shots.trunk(), kTitleBranch, true), frames);
         }
+        if (handheld) {
+            addHandheld(shots, frames, seed);
+        }
     }
 
     void addTo(content::Output& out) const { file_.addTo(out, bankOf(stage_)); }
 
 private:
     /// The stage's number and name come up in the middle of the screen and go before the end.
+    /// The effect tells when the title comes up, when the stage's name lands and when the camera
+    /// passes the middle of its way.
     void addTitle(fx::Layer layer, int frames) {
         const int shown = frames - 20;
+        layer.record().flags |= _fddBranchData::kStartNotice;
+        layer.trunk().addNotice(float(kTitleLanding), kTitleNameLanded);
         layer.rectangle({fx::kScreen.x, 190}, Color::black.withAlpha(115))
             .at(0, 0)
             .during(10, shown)
             .fadeInOut(shown, 16, 16);
-        layer.text("STAGE " + std::to_string(stage_), {.font = fx::Font::Large44, .color = kLemon})
-            .at(0, 48)
-            .during(10, shown)
-            .fadeInOut(shown, 16, 16);
-        layer.text(titleOf(stage_), {.font = fx::Font::Headline72, .color = kSnow})
-            .at(0, -28)
-            .during(16, shown - 6)
-            .popIn(16)
-            .fadeInOut(shown - 6, 16, 16);
+        const std::string number = "STAGE " + std::to_string(stage_);
+        const int32_t words = file_.addTextTable(file_.uniqueName(), {number, titleOf(stage_)});
+        // The first font's capitals are about 18 pixels wide.
+        const float half = float(number.size()) * 9;
+        layer.line(words, 0, {-half, 62}, kLemon, kOrange).during(10, shown);
+        fx::Element name =
+            layer.box(words, 1, {.font = fx::Font::Headline72, .color = kSnow, .box = {1300, 120}})
+                .at(0, -28)
+                .during(16, shown - 6)
+                .fadeInOut(shown - 6, 16, 16);
+        fx::Block<fdm::SimpleNoticeByFrame> landing;
+        landing.repeats = 0;
+        name.add(landing.link(landing.notices, {{.interval = float(kTitleLanding - 16),
+                                                 .value1 = kTitleNameLanded}}));
+    }
+
+    /// The camera comes up to the cast as if held in the hand, driven by leaves of its own in
+    /// place of a clip: it follows one leaf and looks at another that sways, it leans,
+    /// its view narrows a little, and at the end its eye holds still and rises. Notices mark the
+    /// middle of a figure's motion.
+    void addHandheld(fx::Layer& shots, int frames, float seed) {
+        const Shot from = shotOf(Pattern::Approach, 0, seed);
+        const Shot to = shotOf(Pattern::Approach, 1, seed);
+        fx::Layer layer = shots.branch(kHandheldBranch);
+        fx::Element eye(layer.record().addLeaf());
+        eye.move({{0, from.eye}, {frames, to.eye}});
+        eye.add(fdm::CameraPosition{});
+        fx::Element target(layer.record().addLeaf());
+        target.at(from.target).bob({1.5f, 0.8f, 0}, 100);
+        target.add(fdm::CameraTarget{});
+        addLean(layer.record().addLeaf());
+        addZoom(layer.record().addLeaf(), from.fovDegrees, frames);
+        // The rise is carried from where the eye is in the world, which takes no placement.
+        fx::Layer crane = shots.branch(kCraneBranch);
+        crane.record().flags |= _fddBranchData::kIgnoreTrunkMatrix;
+        fx::Element rise(crane.record().addLeaf());
+        const auto riseStart = float(frames - kCraneFrames);
+        rise.add(fdm::TranslateAdd{{{0, 0.05f, 0}}}).window(riseStart);
+        rise.add(fdm::CameraPosition{.carried = 1}).window(riseStart);
+        fx::Layer way = shots.branch(kWayBranch);
+        way.record().coordinateMode = _fddBranchData::kFollowBranch;
+        const auto& parts = shots.trunk().parts;
+        way.record().followedBranch = static_cast<uint32_t>(
+            std::ranges::find(parts, kFirstCastBranch, &EffectBranch::id) - parts.begin());
+        EffectLeaf& marks = way.record().addLeaf();
+        const float middle = kFigureMotionFrames / 2.0f;
+        fx::Block<fdm::SimpleNoticeByMotion> passes;
+        fx::add(marks, passes.link(passes.notices, {{.frame = middle, .value1 = kWayMiddle}}));
+        fx::Block<fdm::SimpleNoticeNMByMotion> node;
+        fx::add(marks, node.link(node.notices, {{.frame = middle, .node = 0}}));
+    }
+
+    /// A lean of a few degrees that grows, with a slow sway.
+    static void addLean(EffectLeaf& roll) {
+        fx::send<fdm::SendParamNormal>(roll, 0, [](auto& lean) { lean.curve.value = 1.5f; });
+        fx::send<fdm::SendParamSin>(roll, 0, [](auto& sway) {
+            sway.curve.period = 120;
+            sway.curve.extremes[0] = {-2.5f, 2.5f};
+        });
+        // Each scene's hand leans a little differently: drawn from the effects' own table, which
+        // leaves the game's numbers alone.
+        fx::send<fdm::SendParamRandomNormal>(roll, 0, [](auto& hand) {
+            hand.curve = {-1.0f, 1.0f, fdm::kRandomByBranchTime};
+        });
+        fx::sendRate<fdm::SendParamAdd>(roll, 0, 0.01f, kFdkClampLimit, 0, 1.5f);
+        fx::sendRate<fdm::SendParamAccel>(roll, 0, 0.0002f, kFdkClampLimit, 0, 1);
+        fx::add(roll, fdm::CameraRoll{});
+    }
+
+    /// The view narrows by some degrees from `wide` over the scene.
+    static void addZoom(EffectLeaf& lens, float wide, int frames) {
+        fx::send<fdm::SendParamGoal>(lens, 0, [&](auto& zoom) {
+            zoom.link(
+                zoom.curve.keys,
+                {{.target = wide},
+                 {.target = wide - 6, .interpolation = fdm::kSine, .duration = float(frames)}});
+        });
+        fx::add(lens, fdm::ScreenPerspective{});
     }
 
     /// Leaf j stands where part j of the stage's scenery is to be put: someone of the stage, for
@@ -470,7 +562,7 @@ private:
             figure = content::cast::figureOf(row);
         }
         std::optional<int32_t> motion;
-        if (auto clip = figure->clip(file_.uniqueName(), 120, mood)) {
+        if (auto clip = figure->clip(file_.uniqueName(), kFigureMotionFrames, mood)) {
             motion = file_.addMotion(*clip);
         }
         return motions_[key] = motion;

@@ -1,9 +1,24 @@
 #pragma once
 
+#include "content/kit/basics.h"
 #include "content/kit/effect_builder.h"
 #include "effect/modules/records/records.h"
 
+#include <numbers>
+
 namespace kit::fx {
+
+inline constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+
+/// From `reach` below `middle` to as far above it.
+inline fdm::Range around(float middle, float reach) {
+    return {middle - reach, middle + reach};
+}
+
+/// The same three numbers for x, y and z.
+inline Vec3 all(float value) {
+    return Vec3::one * value;
+}
 
 /// A module's record together with the lists that it points to:
 ///
@@ -65,6 +80,35 @@ EffectModule& add(EffectLeaf& leaf, const Record& record) {
     EffectModule& module = leaf.addModule(Record::kId, paramsOf(record));
     module.layoutVersion = fdm::TextBoxEasy::kVersionWithSortGroup;
     return module;
+}
+
+/// Appends a sender of that record, which `setup` fills in, to feed parameter `number` of the next
+/// module of the leaf that is not a sender.
+template <class Record, class Setup>
+void send(EffectLeaf& leaf, uint32_t number, Setup setup) {
+    Block<Record> block;
+    setup(block);
+    block.link(block.parameters, {number});
+    add(leaf, block);
+}
+
+/// Keeps a sender's number within [low, high], or wraps it round.
+template <class Sender>
+void clamp(Sender& sender, FDK_CLAMP kind, float low, float high) {
+    sender.clamp = kind;
+    sender.low = low;
+    sender.high = high;
+}
+
+/// A sender whose number grows by `rate` a frame (or a frame squared, as `Record` has it), held
+/// within [low, high] or wrapped round.
+template <class Record>
+void sendRate(EffectLeaf& leaf, uint32_t number, float rate, FDK_CLAMP kind, float low,
+              float high) {
+    send<Record>(leaf, number, [&](auto& sender) {
+        sender.curve.value = rate;
+        clamp(sender, kind, low, high);
+    });
 }
 
 } // namespace kit::fx

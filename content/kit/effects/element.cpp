@@ -66,6 +66,11 @@ TkColorReal toReal(Color color) {
     return TkColorReal::fromVector(color.toVector());
 }
 
+EffectModule& Element::add(uint32_t typeId, const Params& params) {
+    leaf_->addModule(typeId, params).layoutVersion = fdm::TextBoxEasy::kVersionWithSortGroup;
+    return sortNewest();
+}
+
 EffectModule& Element::sortNewest() {
     std::list<EffectModule>& modules = leaf_->lists.front().entries;
     const auto newest = std::prev(modules.end());

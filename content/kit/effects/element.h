@@ -91,6 +91,8 @@ public:
         fx::add(*leaf_, record);
         return sortNewest();
     }
+    /// Any module, from its id and its words.
+    EffectModule& add(uint32_t typeId, const Params& params);
     EffectLeaf& leaf() const { return *leaf_; }
 
 private:

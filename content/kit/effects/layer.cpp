@@ -11,9 +11,22 @@ namespace {
 constexpr float kDepthStep = 0.5f;
 constexpr float kGaugeRim = 3;
 
+fdm::TextColor textColor(Color color) {
+    return {color.r, color.g, color.b};
+}
+
 fdm::TextBoxEasy::PaletteEntry gradient(Color top, Color bottom) {
-    const fdm::TextColor upper{top.r, top.g, top.b}, lower{bottom.r, bottom.g, bottom.b};
+    const fdm::TextColor upper = textColor(top), lower = textColor(bottom);
     return {{upper, upper, lower, lower}};
+}
+
+/// The first two corners of a letter are its top ones.
+Params cornerLists(const fdm::TextBoxEasy::PaletteEntry& entry) {
+    Params corners;
+    for (const fdm::TextColor& corner : entry.corners) {
+        corners.append(Params::keys({Params::of(corner)}));
+    }
+    return corners;
 }
 
 } // namespace
@@ -132,6 +145,48 @@ Element Layer::text(int32_t table, int32_t index, const TextStyle& style) {
     box.sortGroup = branch_->sortGroup;
     Element element = stack(branch_->addText(table));
     element.add(box.link(box.palette, palette));
+    return element;
+}
+
+Element Layer::line(int32_t table, int32_t index, const Vec2& offset, Color top, Color bottom) {
+    Block<fdm::FontSet> line;
+    line.text = index;
+    line.x = int32_t(offset.x);
+    line.y = int32_t(offset.y);
+    line.alpha = Color::toLevel(top.a);
+    line.shadow = 1;
+    const fdm::TextBoxEasy::PaletteEntry colours = gradient(top, bottom);
+    for (size_t corner = 0; corner < std::size(line.corners); ++corner) {
+        line.link(line.corners[corner], {colours.corners[corner]});
+    }
+    Element element = stack(branch_->addText(table));
+    element.add(line);
+    return element;
+}
+
+Element Layer::box(int32_t table, int32_t index, const TextStyle& style) {
+    fdm::TextBox box;
+    box.layout = {.text = index,
+                  .font = int32_t(style.font),
+                  .width = int32_t(style.box.x),
+                  .height = int32_t(style.box.y),
+                  .alpha = Color::toLevel(style.color.a),
+                  .shadow = 1,
+                  .alignment = int32_t(style.align),
+                  .breakRules = 1};
+    // The palette's entries follow the record, as many as the largest palette that the game may
+    // set up: each a list of its four corners' colour lists.
+    Params params = Params::of(box);
+    for (uint32_t entry = 0; entry < _sFontTextBox::kPaletteSize; ++entry) {
+        const Color color = entry == 0                      ? style.color
+                            : entry <= style.palette.size() ? style.palette[entry - 1]
+                                                            : Color::white;
+        const Color bottom = entry == 0 ? style.bottom.value_or(color) : color;
+        params.append(
+            Params::pointer(Params{4, Params::pointer(cornerLists(gradient(color, bottom)))}));
+    }
+    Element element = stack(branch_->addText(table));
+    element.add(fdm::kTextBox, params);
     return element;
 }
 

@@ -96,6 +96,12 @@ public:
     Element text(const std::string& words, const TextStyle& style = {});
     /// A text of a table, whose "$[n]" the game can fill in.
     Element text(int32_t table, int32_t index, const TextStyle& style = {});
+    /// One line of a table in the first font, at `offset` pixels from the element, its letters
+    /// shaded from `top` to `bottom`, with a drop shadow. It ignores the element's turn and scale.
+    Element line(int32_t table, int32_t index, const Vec2& offset, Color top, Color bottom);
+    /// A box of a table's words that takes only its place from the element, not its turn, scale
+    /// or fade; `style.scale` and `style.fit` are not used.
+    Element box(int32_t table, int32_t index, const TextStyle& style = {});
 
     // Ready-made effects. `size` is about the width that they reach.
 
@@ -114,6 +120,14 @@ public:
     void splash(float size, Color color = kSky);
     /// A flash, a ring, a ball of fire and sparks: 30 frames.
     void burst(float size, Color color = kOrange);
+    /// Puffs in a row behind a dragged foot, from where it is back along -z, each its own way, and
+    /// pebbles dragged along that roll, slow and tip over: 30 frames.
+    void furrow(float length, Color color);
+    /// Chips that jump from a jagged crack round a heavy foot, spinning, and dust: 36 frames.
+    void crack(float size, Color color);
+    /// Glittering scales that trail off a beating wing of that size and sink as they fade, from
+    /// white through `color`, and larger glints that flutter round it: 60 frames.
+    void shed(float size, Color color, Color glints);
     /// A ribbon along the last `frames` of the element's path.
     Element trail(float width, Color color, int frames = 10, bool additive = true);
     /// A flickering bolt.
@@ -126,6 +140,7 @@ public:
     /// Plays a camera clip on the view's camera, in the element's space.
     Element camera(const ClipBuilder& clip);
 
+    EffectFile& file() const { return *file_; }
     EffectTrunk& trunk() const { return *trunk_; }
     EffectBranch& record() const { return *branch_; }
 

@@ -92,6 +92,14 @@ Image picture(Stock stock) {
     return Image(4, 4, Color::white);
 }
 
+Image atlas(Stock a, Stock b, Stock c, Stock d) {
+    const Image cells[] = {picture(a), picture(b), picture(c), picture(d)};
+    const int size = cells[0].width;
+    return Image::generate(2 * size, 2 * size, [&](int x, int y) {
+        return cells[(y / size) * 2 + x / size].at(x % size, y % size);
+    });
+}
+
 Image paint(int width, int height, const Outline& outline, const Finish& finish) {
     return Image::generate(width, height, [&](int x, int y) {
         const float inside = -outline(fromCentre(x, y, width, height));

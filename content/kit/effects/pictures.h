@@ -28,6 +28,8 @@ enum class Stock {
 };
 
 Image picture(Stock stock);
+/// Four stock pictures in a grid of two by two, counted row by row: cells for a flipbook.
+Image atlas(Stock a, Stock b, Stock c, Stock d);
 
 /// How far a point lies outside a shape; negative inside. The picture's centre is the origin, y
 /// points up, and the unit is a pixel.

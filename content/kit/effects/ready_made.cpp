@@ -9,10 +9,6 @@ namespace {
 /// Sizes and lives differ by this share of their mean.
 constexpr float kVariety = 0.25f;
 
-fdm::Range around(float middle, float reach) {
-    return {middle - reach, middle + reach};
-}
-
 fdm::Thunder::Style boltStyle(Color color, float jitter) {
     const TkColorReal c = toReal(color);
     return {Vec3::one * jitter, {{c.r}, {c.g}, {c.b}, {c.a}}};
