@@ -3,10 +3,14 @@
 
 #include "game/stage/stages/stand_ins.h"
 
+#include "content/data/stand_ins.h"
 #include "content/generator/recipe.h"
 #include "content/kit/noise.h"
 #include "content/kit/palette.h"
 #include "content/kit/scene_builder.h"
+#include "engine/database/texture.h"
+#include "engine/database/texture_image.h"
+#include "game/core/stage_number.h"
 #include "game/stage/stages/stage1/forest_areas.h"
 #include "game/stage/stages/stage2/river_areas.h"
 #include "game/stage/stages/stage5/park_areas.h"
@@ -60,26 +64,45 @@ Image picture(const Skyline& sky, bool lookingBack) {
 }
 
 /// Both pictures of every part of a stage, in its level-of-detail file.
+Skyline skylineOf(int32_t stage);
+
+/// Both pictures of every part of a stage, in its level-of-detail file. Those ahead name the
+/// picture's file, as `standInPicture` does.
 void addStandIns(content::Output& out, Bank bank, const std::string& path,
-                 std::span<const char* const> parts, const Skyline& sky) {
+                 std::span<const char* const> parts, int32_t stage) {
     SceneBuilder scene(path.substr(path.rfind('/') + 1));
-    const Image ahead = picture(sky, false);
-    const Image behind = picture(sky, true);
+    const Picture ahead = content::standInPicture(stage);
+    const Image behind = picture(skylineOf(stage), true);
     for (const char* part : parts) {
-        scene.addTexture(stand_in::entryPicture(part), ahead, {.mipmaps = false});
-        scene.addTexture(stand_in::exitPicture(part), behind, {.mipmaps = false});
+        _sSerial::_sTexture* texture = scene.addTexture(stand_in::entryPicture(part), *ahead.image);
+        texture->fileName.set(ahead.fileName.c_str());
+        texture->textureImage->setFileName(ahead.fileName.c_str());
+        scene.addTexture(stand_in::exitPicture(part), behind);
     }
     out.add(bank, path, scene.bytes());
 }
 
+Skyline skylineOf(int32_t stage) {
+    switch (stage) {
+    case kStage1:
+        return {mix(kForestGreen, kInk, 0.2f), mix(kMoss, kSky, 0.35f), kOlive, kSoil, 0.1f, 3};
+    case kStage2:
+        return {mix(kForestGreen, kInk, 0.15f), mix(kLeaf, kSky, 0.4f), kGrass, kWater, 0.5f, 5};
+    default:
+        return {mix(kForestGreen, kInk, 0.25f), mix(kOlive, kSky, 0.35f), kGrass, kClay, 0.12f, 7};
+    }
+}
+
 } // namespace
 
+Picture content::standInPicture(int32_t stage) {
+    Picture far("st" + std::to_string(stage) + "_far", picture(skylineOf(stage), false));
+    far.fileName = far.name + ".dds";
+    return far;
+}
+
 HVZ_RECIPE(standIns) {
-    addStandIns(out, Bank::Stage1, "model/field/stage1/dds_stage01.zfo", forest::kParts,
-                {mix(kForestGreen, kInk, 0.2f), mix(kMoss, kSky, 0.35f), kOlive, kSoil, 0.1f, 3});
-    addStandIns(out, Bank::Stage2, "model/field/stage2/dds_stage02.zfo", river::kParts,
-                {mix(kForestGreen, kInk, 0.15f), mix(kLeaf, kSky, 0.4f), kGrass, kWater, 0.5f, 5});
-    addStandIns(
-        out, Bank::Stage5, "model/field/stage5/dds_stage05.zfo", park::kParts,
-        {mix(kForestGreen, kInk, 0.25f), mix(kOlive, kSky, 0.35f), kGrass, kClay, 0.12f, 7});
+    addStandIns(out, Bank::Stage1, "model/field/stage1/dds_stage01.zfo", forest::kParts, kStage1);
+    addStandIns(out, Bank::Stage2, "model/field/stage2/dds_stage02.zfo", river::kParts, kStage2);
+    addStandIns(out, Bank::Stage5, "model/field/stage5/dds_stage05.zfo", park::kParts, kStage5);
 }

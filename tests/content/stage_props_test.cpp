@@ -6,6 +6,7 @@
 #include "content/generator/generator.h"
 #include "engine/database/database_table.h"
 #include "engine/database/scene_database.h"
+#include "engine/database/texture.h"
 #include "engine/records/bone.h"
 #include "engine/records/skeleton.h"
 #include "game/core/stage_number.h"
@@ -188,6 +189,27 @@ TEST_F(StageProps, EveryAreaOfTheFarSeeingStagesHasItsStandInPictures) {
         }
         database->destroy();
     }
+}
+
+// The picture beyond the forest's gorge and the pictures that stand in for the road's far areas
+// name one image file, so that the stage loads that image once.
+TEST_F(StageProps, TheForestsFarPicturesNameTheImageOfTheOneBeyondTheGorge) {
+    const auto fileNamesIn = [&](const char* path) {
+        std::set<std::string> names;
+        _sSerial::_sSceneDatabase* database = load(path);
+        EXPECT_NE(database, nullptr) << path;
+        for (size_t i = 0; database && i < database->texture.size(); ++i) {
+            names.insert(database->texture[i]->fileName.c_str());
+        }
+        if (database) {
+            database->destroy();
+        }
+        return names;
+    };
+    const std::set<std::string> scenery = fileNamesIn("model/field/stage1/stage1.zfo");
+    const std::set<std::string> standIns = fileNamesIn("model/field/stage1/dds_stage01.zfo");
+    EXPECT_TRUE(scenery.contains("st1_far.dds"));
+    EXPECT_TRUE(standIns.contains("st1_far.dds"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "content/data/props/hanging_rack.h"
 #include "content/data/props/prop_numbers.h"
 #include "content/data/stage1/forest_layout.h"
+#include "content/data/stand_ins.h"
 #include "content/kit/game_shaders.h"
 #include "content/kit/modelling.h"
 #include "content/kit/scenery/courses.h"
@@ -268,6 +269,12 @@ void gorge(AreaSet& area, const Path& course) {
             .moved(floorCentre);
     area.model(rocks + edge, {.shader = shader::kScenery});
     area.model(floor, {.shader = shader::kScenery});
+    // Far beyond the crags the forest goes on, in the picture that stands in for the road's far
+    // areas: it shares that picture's image.
+    const Vec3 ahead = course.direction(end);
+    const Mesh farSide = Mesh::quad(1800, 300).placed(
+        beyond(900, 0, -10), std::atan2(-ahead.x, -ahead.z) * 180 / _sMath::PI);
+    area.model(farSide, {.texture = standInPicture(kStage1), .shader = shader::kScenery});
 }
 
 } // namespace

@@ -65,8 +65,15 @@ std::vector<Part> sortIntoBatches(const std::vector<Part>& parts) {
 }
 
 _sTexture* textureOf(SceneBuilder& scene, const Picture& picture) {
-    _sTexture* known = scene.database().getTextureByName(picture.name.c_str());
-    return known ? known : scene.addTexture(picture.name, *picture.image);
+    if (_sTexture* known = scene.database().getTextureByName(picture.name.c_str())) {
+        return known;
+    }
+    _sTexture* texture = scene.addTexture(picture.name, *picture.image);
+    if (!picture.fileName.empty()) {
+        texture->fileName.set(picture.fileName.c_str());
+        texture->textureImage->setFileName(picture.fileName.c_str());
+    }
+    return texture;
 }
 
 Material materialOf(const Look& look, int bonesPerVertex) {

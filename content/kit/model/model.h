@@ -24,6 +24,9 @@ struct Picture {
 
     std::string name;
     std::shared_ptr<const Image> image;
+    /// When set, the image's file name: scenes of one bank that name the same file load the image
+    /// once, from the first of them.
+    std::string fileName;
 };
 
 /// How a painted mesh is drawn. Its colours are the mesh's own.
