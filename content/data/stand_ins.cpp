@@ -1,5 +1,5 @@
 // The pictures of the scenery beyond what is drawn, on the quads that stand in for it where the
-// way runs on out of sight: the forest road, the river and the park.
+// way runs on out of sight: the forest road and the park.
 
 #include "game/stage/stages/stand_ins.h"
 
@@ -12,7 +12,6 @@
 #include "engine/database/texture_image.h"
 #include "game/core/stage_number.h"
 #include "game/stage/stages/stage1/forest_areas.h"
-#include "game/stage/stages/stage2/river_areas.h"
 #include "game/stage/stages/stage5/park_areas.h"
 
 #include <cmath>
@@ -86,8 +85,6 @@ Skyline skylineOf(int32_t stage) {
     switch (stage) {
     case kStage1:
         return {mix(kForestGreen, kInk, 0.2f), mix(kMoss, kSky, 0.35f), kOlive, kSoil, 0.1f, 3};
-    case kStage2:
-        return {mix(kForestGreen, kInk, 0.15f), mix(kLeaf, kSky, 0.4f), kGrass, kWater, 0.5f, 5};
     default:
         return {mix(kForestGreen, kInk, 0.25f), mix(kOlive, kSky, 0.35f), kGrass, kClay, 0.12f, 7};
     }
@@ -103,6 +100,5 @@ Picture content::standInPicture(int32_t stage) {
 
 HVZ_RECIPE(standIns) {
     addStandIns(out, Bank::Stage1, "model/field/stage1/dds_stage01.zfo", forest::kParts, kStage1);
-    addStandIns(out, Bank::Stage2, "model/field/stage2/dds_stage02.zfo", river::kParts, kStage2);
     addStandIns(out, Bank::Stage5, "model/field/stage5/dds_stage05.zfo", park::kParts, kStage5);
 }

@@ -8,7 +8,7 @@
 
 namespace content {
 
-/// The picture of a far-seeing stage's scenery as the ride sees it ahead (stages 1, 2 and 5). It
+/// The picture of a far-seeing stage's scenery as the ride sees it ahead (stages 1 and 5). It
 /// names its image file, so that the stage's other files with the same picture share its image.
 kit::Picture standInPicture(int32_t stage);
 

@@ -13,7 +13,6 @@
 #include "game/score/cut_scene/scene_table.h"
 #include "game/stage/placed/arrange_code.h"
 #include "game/stage/placed/prop_table.h"
-#include "game/stage/stages/stage2/river_areas.h"
 #include "game/stage/stages/stage5/park_areas.h"
 #include "game/stage/stages/stand_ins.h"
 #include "tests/support/gl_context.h"
@@ -175,7 +174,6 @@ TEST_F(StageProps, TheRuinsPillarsAndPedestalsStandWhereTheParksScenesShowThem) 
 TEST_F(StageProps, EveryAreaOfTheFarSeeingStagesHasItsStandInPictures) {
     const std::pair<const char*, std::span<const char* const>> stages[] = {
         {"model/field/stage1/dds_stage01.zfo", forest::kParts},
-        {"model/field/stage2/dds_stage02.zfo", river::kParts},
         {"model/field/stage5/dds_stage05.zfo", park::kParts},
     };
     for (const auto& [path, parts] : stages) {

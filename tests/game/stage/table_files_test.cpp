@@ -26,7 +26,9 @@ using testing::IsEmpty;
 
 /// Files that a table names and that no stage has made yet, with the table that names them. A
 /// stage that makes one takes it off this list.
-const std::set<std::string> kNotYetMade = {};
+const std::set<std::string> kNotYetMade = {
+    "dds_stage02.zfo", // the river's views end in its trees, and no area of it has stand-in quads
+};
 
 /// What a file is called in its table, and the source file of the table.
 using NamedFiles = std::map<std::string, std::string>;

@@ -10,7 +10,6 @@
 #include "game/stage/script/stage_builder.h"
 #include "game/stage/stages/stage2/river_areas.h"
 #include "game/stage/stages/stages.h"
-#include "game/stage/stages/stand_ins.h"
 
 #include <utility>
 #include <vector>
@@ -179,10 +178,7 @@ void describeStage2(StageBuilder& stage) {
     std::vector<AreaBuilder> areas;
     areas.reserve(std::size(kParts));
     for (const char* part : kParts) {
-        areas.push_back(stage.area(part)
-                            .castsShadows()
-                            .seenFromAfar(stand_in::entryQuad(part))
-                            .seenLookingBack(stand_in::exitQuad(part)));
+        areas.push_back(stage.area(part).castsShadows());
     }
     const auto script = [&](size_t area) { return areas[area].script(); };
     script(0).preload(kPreloadRestOfTheRiver);
