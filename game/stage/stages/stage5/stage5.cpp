@@ -64,15 +64,15 @@ constexpr int32_t kSceneTentacles = 100;
 constexpr int32_t kSceneElephantLeaves = 57;
 constexpr int32_t kSceneTankArrives = 58;
 
-// A chicken of the village, thrown out across the square from a yard on the right, where the
-// players stop: its life in tenths of a second, its throw, where it starts in the area and its
-// heading in half turns.
+// A chicken of the village, thrown out of a yard on the right across the lane ahead of the
+// players as they come into the square: its life in tenths of a second, its throw, where it
+// starts in the area and its heading in half turns (to the left).
 constexpr int32_t kObjCreature = 2;
 constexpr int32_t kCreatureChicken = 3;
 constexpr int32_t kChickenTenths = 120;
 constexpr int32_t kChickenThrow = 25;
-constexpr _sVector3d kChickenYard{18, 6, -75};
-constexpr float kChickenHeading = 0.5f;
+constexpr _sVector3d kChickenYard{16, 6, -70};
+constexpr float kChickenHeading = -0.5f;
 
 // The fleas' third swarm flies its course round the villa of the landing, from these data ids.
 constexpr int32_t kFleaVillaSwarm = 2;
@@ -209,9 +209,10 @@ void describeStage5(StageBuilder& stage) {
         Script s = script(1);
         s.progress(8).at(10).killEnemies().direct(kEntryParkView).wait(kParkViewHeld);
         Script square = script(2);
+        square.passing(10).object({kObjCreature, kCreatureChicken, kChickenTenths, kChickenThrow,
+                                   kChickenYard.x, kChickenYard.y, kChickenYard.z,
+                                   kChickenHeading});
         square.progress(15).at(15).stop(45);
-        square.object({kObjCreature, kCreatureChicken, kChickenTenths, kChickenThrow,
-                       kChickenYard.x, kChickenYard.y, kChickenYard.z, kChickenHeading});
         missileSpiders(square, 2).wait(3).enemyCommand(kEnemySpider5, kSpiderMissile);
         spiders(square, 2);
         standAndFight(square, 6).speed(kWalk);
