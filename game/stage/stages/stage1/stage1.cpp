@@ -76,6 +76,12 @@ constexpr _sVector3d kAcrossTheGorge = {0, -60, -780};
 // Where enemies come from: the undergrowth beside the road, and the canopy above it.
 constexpr char kCanopy[] = "canopy";
 
+/// The undergrowth beside the road at the third of each area's four rows of points, and the
+/// sequence that a spider starts in there: it leaps out. The points of a row are numbered on
+/// from the row before, four a row and one over the road: 11 to 14 (and 16 to 19, the last row's).
+constexpr char kUndergrowthThirdRow[] = "forest1";
+constexpr int32_t kSpiderLeapsOut = 11;
+
 /// The spiders' command that sends away those that are out of view.
 constexpr int32_t kSpidersOutOfViewLeave = 7;
 /// Where a wave of spiders comes: abreast on the road, this far ahead of the jeep.
@@ -88,6 +94,13 @@ constexpr _sVector3d kSpidersAhead = {0, 0, -170};
 Script& spiders(Script& script, int32_t count, int32_t group = 0) {
     return script.enemyCommand(kEnemySpider, kSpidersOutOfViewLeave)
         .spawn({.kind = kEnemySpider, .count = count, .offset = kSpidersAhead, .group = group});
+}
+
+/// Where the ride slows, spiders leap out of the undergrowth at the nearest points ahead: the
+/// points' key names the leap, and `point` is its data id. Half way through an area, the nearest
+/// of the third row lie ahead, nearer than the last row of the area behind.
+Script& leapingSpiders(Script& script, int32_t point, int32_t count) {
+    return script.spawn({.kind = kEnemySpider, .count = count, .point = point});
 }
 
 /// The flies gather into a swarm above the road, circle in front of the players and then dive at
@@ -136,6 +149,9 @@ void describeStage1(StageBuilder& stage) {
     // Both demonstrations of the road begin in its second area.
     stage.preloadAll(kPreloadFirstDemo, {"stage1:"});
     stage.preloadAll(kPreloadFirstDemo + 5, {"stage1:"});
+
+    // The spiders' points in the undergrowth name the sequence in which they come out of it.
+    const int32_t undergrowth = stage.key(kEnemySpider, kUndergrowthThirdRow, kSpiderLeapsOut);
 
     std::vector<AreaBuilder> areas;
     areas.reserve(std::size(kParts));
@@ -213,6 +229,8 @@ void describeStage1(StageBuilder& stage) {
         crew(s, kSceneGunnerAndInsect, 12);
         s.at(30).direct(kEntryBrake).speed(kSlow, 30).rideSound(kJeepLowSpeed);
         spiders(s, 3);
+        s.at(45);
+        leapingSpiders(s, undergrowth, 2);
         standAndFight(s, 7).speed(kCruise).rideSound(kJeepMidSpeed);
     }
     // The crew's own jeep comes up from behind, picks up its people and drives beside the ride.
