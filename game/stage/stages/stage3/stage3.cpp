@@ -94,6 +94,11 @@ constexpr int32_t kDragonflyAhead = 0;
 constexpr int32_t kDragonflyHovering = 1; ///< Each at one of the "tnb" points, hovering there.
 /// An order of this variety sends every dragonfly away, or every leech.
 constexpr int32_t kAllAway = -1;
+/// The orders queued in the 360 spiders of a group: walk to a point of the arrangement, attack.
+constexpr int32_t kSpidersGoTo = 2;
+constexpr int32_t kSpidersAttack = 3;
+/// The camel spiders of the galleries, which take those orders.
+constexpr int32_t kGalleryGroup = 2;
 /// Straight up, where the horseflies go when sent away.
 constexpr _sVector3d kSkywards{0, 1, 0};
 
@@ -107,6 +112,13 @@ Script& wave(Script& script, const EnemySpawn& order, const char* key = nullptr)
         return script;
     }
     return key ? script.spawn(order, key) : script.spawn(order);
+}
+
+/// The 360 spiders of `group` walk to the nearest point of the arrangement under `point`, the data
+/// id of a key of `kind`, and attack from there.
+Script& spidersCloseIn(Script& script, int32_t group, EnemyKind kind, int32_t point) {
+    return script.enemyCommand(kEnemySpider360, kSpidersGoTo, group, point, {float(kind), 0, 0})
+        .enemyCommand(kEnemySpider360, kSpidersAttack, group);
 }
 
 /// Rolling bugs come out ahead of the players and roll at them, in view; the bugs that look for
@@ -219,6 +231,9 @@ void describeStage3(StageBuilder& stage) {
     // The demonstrations begin in the deep cave and on the rim.
     stage.preloadAll(kPreloadFirstDemo + 3, {"stage3:"});
     stage.preloadAll(kPreloadFirstDemo + 4, {"stage3:"});
+
+    // Where the galleries' camel spiders are sent to: the same key as the floor's spiders'.
+    const int32_t galleryFloor = stage.key(kEnemySpider360, kFloor);
 
     std::vector<AreaBuilder> areas;
     areas.reserve(std::size(kParts));
@@ -346,7 +361,12 @@ void describeStage3(StageBuilder& stage) {
         on.at(90).killEnemies(kEnemyFlea);
         Script loop = script(kGalleryLoopArea);
         loop.progress(55);
-        camelSpiders(loop, 3);
+        // The camel spiders come down off the walls onto the floor beside the players before
+        // they go for them.
+        camelSpiders(loop, 3, kWall, kGalleryGroup);
+        if (isBuilt(kEnemySpider360)) {
+            spidersCloseIn(loop.wait(0.5f), kGalleryGroup, kEnemySpider360, galleryFloor);
+        }
         pSpiders(loop, 2);
         caveSpiders(loop, 1);
         // Once round and a little more at most: what is still about follows the players out.
