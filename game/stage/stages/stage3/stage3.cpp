@@ -53,7 +53,11 @@ constexpr int32_t kGalleryAreasAtMost = 4;
 constexpr float kMantisSeconds = 6;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 4;
-/// The longest that the boulder may come at the players where they stop in the valley.
+/// The boulder chases the players once they are 350 past it: it comes down where they are so far
+/// into the first area of the valley, and they stop to meet it so far into the second, some 390
+/// on. It may come at them there for so long at most.
+constexpr float kRockFrom = 5;
+constexpr float kRockStandAt = 95;
 constexpr float kRockSeconds = 8;
 /// The frames between one enemy's attack and the next one's.
 constexpr int32_t kBreather = 240;
@@ -385,8 +389,9 @@ void describeStage3(StageBuilder& stage) {
         // Out of the cave, into the wind over the valley.
         s.wait(kLeapSeconds).waitForCutScenes().surroundings(kAmbienceWind);
         walk(s).speed(kWalk);
-        rockBall(s);
         Script light = script(kCaveExitArea + 1);
+        // It comes down on the valley floor, where the players are just out of the cave.
+        rockBall(light.passing(kRockFrom));
         light.show(3, 2, true).at(10).directAndWait(kEntrySlingshotInstruction, 4);
     }
     // The valley: the boulder comes rolling after the players, then a rolling bug, and then the
@@ -394,7 +399,7 @@ void describeStage3(StageBuilder& stage) {
     // is down or gone: both at once would be more than the players can watch.
     {
         Script s = script(kCaveExitArea + 2);
-        s.progress(68).at(75).stop(40);
+        s.progress(68).at(kRockStandAt).stop(40);
         standAndFight(s, kRockSeconds).killEnemies(kEnemySphere);
         rollingBugs(s, 1);
         standAndFight(s, kHoldSeconds).speed(kWalk);
