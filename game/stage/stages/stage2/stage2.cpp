@@ -40,6 +40,8 @@ constexpr float kRapidsSeconds = 13;
 constexpr float kOarsInHandSeconds = 6.5f;
 /// The view of the still water, in which the players are held.
 constexpr float kStillWaterViewSeconds = 6.7f;
+/// How long the horseflies sent off take to fly out of sight.
+constexpr float kFliesGoneSeconds = 3;
 /// The longest that each of the brood's waves holds the boat at the raft.
 constexpr float kBroodSeconds = 30;
 
@@ -332,16 +334,18 @@ void describeStage2(StageBuilder& stage) {
         // them in turn.
         reach.at(55).speed(kDrift, 60);
         standAndFight(reach, 6);
-        // The horseflies leave the boat to the spiders.
+        // The horseflies that are left fly off and leave the boat to the spiders, which come once
+        // the flies are out of sight.
         if (isBuilt(kEnemyHorsefly)) {
             reach.enemyCommand(kEnemyHorsefly, kHorseflyFlyAway, 0, 0, {0, 1, 0});
+            reach.wait(kFliesGoneSeconds).removeEnemies(kEnemyHorsefly);
         }
         for (const auto& [side, ahead] :
              {std::pair(-8.0f, -110.0f), {8.0f, -135.0f}, {0.0f, -160.0f}}) {
             waterSpiders(reach, kEnemySpiderWC, 1, side, 0, ahead);
         }
         reach.lookAtEnemies(4).waitUntilCleared({.kind = kEnemySpiderWC, .atMostSeconds = 12});
-        reach.removeEnemies(kEnemySpiderWC).removeEnemies(kEnemyHorsefly).speed(kCruise, 60);
+        reach.removeEnemies(kEnemySpiderWC).speed(kCruise, 60);
     }
     // The raft is sighted; the boat comes up to it, and the great frog's brood swarms off it.
     {
