@@ -131,8 +131,10 @@ public:
     /// In place of the one before; -1 is none.
     Script& ambience(int32_t file);
 
-    // The surroundings, which the direction plays. The end of a cut scene silences them, so they
-    // come after it; none of these takes a step of its own, like `sendAside`.
+    // The surroundings, which the direction plays. They go on through cut scenes and prompts until
+    // the stage ends or the direction's items are cleared: by a skipped opening, so they come
+    // after it, or by `directAndWait(kEntryClear, 0)`. Sent again, a file plays twice over. None
+    // of these takes a step of its own, like `sendAside`.
 
     /// Plays a sound file from behind the players, at its own volume, for as long as it plays.
     Script& surroundings(int32_t file);

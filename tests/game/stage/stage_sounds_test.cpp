@@ -5,6 +5,7 @@
 #include "game/player/stage_events.h"
 #include "game/stage/stage_definition.h"
 
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -91,6 +92,29 @@ TEST(StageSounds, EveryChangeOfTheRideIsHeard) {
         EXPECT_TRUE(changedIn.empty()) << "stage " << start.stage << ": the ride that came in "
                                        << changedIn << " is never heard";
         EXPECT_GT(audible, 0) << "stage " << start.stage;
+    }
+}
+
+// A file of the surroundings plays until the direction's items are cleared, whatever scenes and
+// prompts come between; so a stage sends one only when none plays, and never the same one twice.
+TEST(StageSounds, EachStageHasOneSurroundingAtATime) {
+    for (const StageStart& start : kStages) {
+        int32_t playing = -1;
+        for (const _sm_stage_data_tbl& area : stageDefinition(start.stage).areas) {
+            for (const SM_EVENT_DATA_TBL& row : area.events) {
+                const EventParameters& p = row.parameters;
+                if (isNamed(row, event_module::kDirectionStage) && p[0] == kEntryClear) {
+                    playing = -1;
+                }
+                if (!isNamed(row, event_module::kDirectionSound) ||
+                    !(std::bit_cast<float>(p[7]) > 0)) {
+                    continue;
+                }
+                EXPECT_EQ(playing, -1) << "stage " << start.stage << ", " << area.partName
+                                       << ": file " << p[0] << " over file " << playing;
+                playing = p[0];
+            }
+        }
     }
 }
 

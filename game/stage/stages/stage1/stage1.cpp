@@ -268,8 +268,7 @@ void describeStage1(StageBuilder& stage) {
         Script s = script(kJeepLeadsOn);
         s.progress(55).at(15).direct(kEntryCaution).actionSequence(kSequenceCaution);
         s.at(45).stop(40).rideSound(kJeepLowSpeed).wait(2).actionSequence(kSequenceArrows);
-        // The end of the prompts' scenes has silenced the forest.
-        s.wait(kArrowsSeconds).waitForCutScenes().surroundings(kAmbienceForest);
+        s.wait(kArrowsSeconds).waitForCutScenes();
         jeep(s, kJeepSuggestedRoute).speed(kCruise).rideSound(kJeepMidSpeed);
         s.at(80).direct(kEntryHardBrake);
         Script on = script(13);
@@ -290,7 +289,7 @@ void describeStage1(StageBuilder& stage) {
         Script s = script(15);
         s.at(30).stop(40).rideSound(kJeepLowSpeed).killEnemies().wait(1);
         s.actionSequence(kSequenceRapid).wait(kRapidSeconds).waitForCutScenes();
-        s.surroundings(kAmbienceForest).speed(kCruise).rideSound(kJeepMidSpeed);
+        s.speed(kCruise).rideSound(kJeepMidSpeed);
         script(16).rebase().speed(kCruise, 60);
     }
     // The last of the forest, thick with both.

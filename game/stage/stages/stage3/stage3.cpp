@@ -297,7 +297,7 @@ void describeStage3(StageBuilder& stage) {
         s.progress(18).at(5).speed(kCreep).direct(kEntryChamberAhead);
         story(s, kStoryDoor, 3);
         s.at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceDoor);
-        s.wait(kDoorSeconds).waitForCutScenes().surroundings(kAmbienceCave);
+        s.wait(kDoorSeconds).waitForCutScenes();
         story(s, kStoryThrough, 2);
         walk(s).speed(kWalk);
         // The camel spiders come up the passage at the players, in view, and the leeches cling
@@ -316,7 +316,7 @@ void describeStage3(StageBuilder& stage) {
         Script s = script(kChuteTopArea);
         s.at(30).stop(40).directAndWait(kEntryChuteAhead, 6);
         s.killEnemies().directAndWait(kEntryFadeOut, 1).cutScenes(kSceneSlide);
-        s.surroundings(kAmbienceCave).attackLimit(1, 2).ride(kRideTube).rideSound(kTubeStream);
+        s.attackLimit(1, 2).ride(kRideTube).rideSound(kTubeStream);
         s.direct(kEntryDownTheChute).speed(kSlide, 60);
         Script down = script(kChuteTopArea + 1);
         down.progress(32).at(20);
@@ -386,8 +386,10 @@ void describeStage3(StageBuilder& stage) {
         horseflies(s, 2);
         s.at(40).stop(40);
         standAndFight(s, 4).killEnemies().wait(1).actionSequence(kSequenceLeap);
-        // Out of the cave, into the wind over the valley.
-        s.wait(kLeapSeconds).waitForCutScenes().surroundings(kAmbienceWind);
+        // Out of the cave, into the wind over the valley: the cave's echo ends with whatever else
+        // the direction still plays, and the wind blows until the stage ends.
+        s.wait(kLeapSeconds).waitForCutScenes().directAndWait(kEntryClear, 0);
+        s.surroundings(kAmbienceWind);
         walk(s).speed(kWalk);
         Script light = script(kCaveExitArea + 1);
         // It comes down on the valley floor, where the players are just out of the cave.
@@ -430,7 +432,7 @@ void describeStage3(StageBuilder& stage) {
         s.at(65);
         fliesAway(s);
         s.at(85).stop(40).killEnemies().wait(1).actionSequence(kSequenceClimb);
-        s.wait(kClimbSeconds).waitForCutScenes().surroundings(kAmbienceWind).speed(kClimb);
+        s.wait(kClimbSeconds).waitForCutScenes().speed(kClimb);
         horseflySwarm(s, 2);
         Script up = script(kCliffArea + 1);
         up.at(10);
@@ -457,7 +459,6 @@ void describeStage3(StageBuilder& stage) {
         s.at(15).rebase().wait(1).speed(kWalk, 40);
         // Its coming takes the players' aim: the valley's last dragonflies wait until it is over.
         s.at(40).stop(40).attackLimit(0, 0).direct(kEntryMantisArrives).wait(1).waitForCutScenes();
-        s.surroundings(kAmbienceWind);
         s.bossMusic().attackLimit(2, 3).speed(kCreep);
         Script brood = script(kRebaseArea + 1);
         brood.progress(88).at(10).direct(kEntryMantisHint);

@@ -223,7 +223,7 @@ void describeStage5(StageBuilder& stage) {
         s.progress(22).at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceSpiderReturns);
         // The players walk on as soon as the last prompt is answered and its scene is over.
         s.sendAndWait(event_module::kActionSequenceWatch, {}).waitForCutScenes();
-        s.surroundings(kAmbienceForest).speed(kWalk);
+        s.speed(kWalk);
         // The fleas of the lanes follow the players to the elephant's house.
         fleas(s, 1);
     }
@@ -237,7 +237,7 @@ void describeStage5(StageBuilder& stage) {
             .lights(kLightsElephantHouse)
             .stop(45);
         s.wait(2).lights(kLightsMounting).actionSequence(kSequenceMounting);
-        s.wait(kMountingSeconds).waitForCutScenes().surroundings(kAmbienceForest);
+        s.wait(kMountingSeconds).waitForCutScenes();
         // It charges until it has rammed the gates, with its head up before the players' eyes:
         // the gates stand early in the next area. The players are on it from its rising on.
         s.directAndWait(kEntryElephantRises, 4).rideSound(kEngineOff, -1, kStepsOfTheElephant);
@@ -301,7 +301,7 @@ void describeStage5(StageBuilder& stage) {
         s.waitUntilLoaded();
         // The players climb down; the guide leads the elephant off, and the crew's tank rolls up
         // with the drum.
-        s.killEnemies().cutScenes(kSceneHeliport).surroundings(kAmbienceForest).ride(kRideWalk);
+        s.killEnemies().cutScenes(kSceneHeliport).ride(kRideWalk);
         s.rideSound(kEngineOff, -1, kStepsOnEarth);
         s.direct(kEntryTakeOff);
         scene(s, kSceneElephantLeaves).wait(1);
