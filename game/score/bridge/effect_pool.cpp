@@ -11,6 +11,7 @@
 #include "game/stage/bank_manager.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -27,11 +28,20 @@ bool isExpendable(const SEffectSlot& slot) {
            slot.persistent == 0;
 }
 
-/// Where the effects' notices arrive: the kernel's timed ones, their branches' starts, their
-/// emissions and their modules' moments. The game acts on none of them; like the development
-/// hook that it stands for, it notes each on the development console.
+/// The effect that the development hook listens to: the one that tries every module.
+constexpr std::string_view kNoticeTestEffect = "showcase_modules.fdr";
+
+/// The development hook on the test effect's notices. The game acts on none of them; every
+/// other effect runs without a hook, and so skips its notices.
 void noteEffectNotice(uint32_t /*kind*/, float /*time*/, intptr_t /*value1*/, int32_t /*value2*/) {
     _sDebug::putConsole("effect notice");
+}
+
+FdkMessageCallback hookOf(int32_t dataNo) {
+    const bool listened =
+        g_pBankManager &&
+        std::string_view(g_pBankManager->fdResourceName(dataNo)).ends_with(kNoticeTestEffect);
+    return listened ? noteEffectNotice : nullptr;
 }
 
 } // namespace
@@ -121,7 +131,7 @@ void hvzFandrell::makeTrunk(int32_t slot, int32_t dataNo, int32_t moveType, int3
         renewTrunk(slot);
     }
     if (FdkDataInst* instance = instanceOf(dataNo)) {
-        effect->trunk->SetMessageCallBack(noteEffectNotice);
+        effect->trunk->SetMessageCallBack(hookOf(dataNo));
         effect->trunk->Start(instance, static_cast<uint32_t>(trunkNo));
     }
     effect->state = SEffectSlot::kLive;

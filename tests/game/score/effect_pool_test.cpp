@@ -1,3 +1,4 @@
+#include "content/kit/effect_builder.h"
 #include "effect/kernel/fdk_trunk.h"
 #include "game/score/effect_bridge.h"
 #include "game/score/game_effect_trunks.h"
@@ -14,6 +15,10 @@ using test::SmallStage;
 class EffectPool : public testing::Test {
 protected:
     void SetUp() override {
+        kit::EffectBuilder test;
+        test.addTrunk();
+        stage.files.addEffect(content::Bank::None, "showcase_modules", test.nativeData(),
+                              test.resourceData());
         stage.start(1);
         data = hvzFandrell::getDataNo(kGameEffectFile);
         ASSERT_GT(data, 0);
@@ -155,16 +160,21 @@ TEST_F(EffectPool, ShortLivedEffectsThatFollowAVanishedPointEnd) {
     EXPECT_EQ(bridge().slots[follower].state, SEffectSlot::kFree);
 }
 
-TEST_F(EffectPool, EveryEffectItStartsHandsItsNoticesToTheGame) {
-    const int32_t first = lasting();
-    ASSERT_GE(first, 0);
-    EXPECT_NE(bridge().slots[first].trunk->status().messageCallback, nullptr);
-    // Also in a slot whose trunk is made anew for the next effect.
-    bridge().del(first);
-    mine.clear();
-    const int32_t again = lasting();
-    ASSERT_GE(again, 0);
-    EXPECT_NE(bridge().slots[again].trunk->status().messageCallback, nullptr);
+TEST_F(EffectPool, OnlyTheTestEffectsNoticesReachTheDevelopmentHook) {
+    const int32_t game = lasting();
+    ASSERT_GE(game, 0);
+    EXPECT_EQ(bridge().slots[game].trunk->status().messageCallback, nullptr);
+
+    const int32_t test =
+        bridge().set(hvzFandrell::getDataNo("showcase_modules.fdr"), hvzFandrell::MOVE_NONE, 0);
+    ASSERT_GE(test, 0);
+    mine.push_back(test);
+    EXPECT_NE(bridge().slots[test].trunk->status().messageCallback, nullptr);
+    // The slot's next effect does not inherit the hook.
+    bridge().del(test);
+    mine.pop_back();
+    EXPECT_EQ(lasting(), test);
+    EXPECT_EQ(bridge().slots[test].trunk->status().messageCallback, nullptr);
 }
 
 } // namespace
