@@ -169,11 +169,11 @@ void describeStage1(StageBuilder& stage) {
         areas[i].exitsTo(afterLoop);
     }
     const auto script = [&](size_t area) { return areas[area].script(); };
-    script(0).preload(kPreloadRestOfTheRoad);
 
     // The landing: the opening plays, the radio crackles, a stray shot, and the jeep sets off.
     {
         Script s = script(0);
+        s.preload(kPreloadRestOfTheRoad);
         s.progress(0).lookHome(-4, 0).attackLimit(4, 4).waitForCutScenes();
         s.rideSound(kJeepLowSpeed, kRevOn).surroundings(kAmbienceForest);
         s.waitUntilLoaded();

@@ -183,11 +183,11 @@ void describeStage2(StageBuilder& stage) {
         areas.push_back(stage.area(part).castsShadows());
     }
     const auto script = [&](size_t area) { return areas[area].script(); };
-    script(0).preload(kPreloadRestOfTheRiver);
 
     // The bank: the opening plays, the map comes out, and the players set off along the path.
     {
         Script s = script(0);
+        s.preload(kPreloadRestOfTheRiver);
         s.progress(0).lookHome(-4, 0).attackLimit(3, 3).waitForCutScenes();
         s.rideSound(kEngineOff, -1, kStepsOnEarth).soundAt(kCueStream, kStreamX, kStreamZ);
         s.waitUntilLoaded();

@@ -253,11 +253,11 @@ void describeStage3(StageBuilder& stage) {
         areas[i].exitsTo(areas[kCaveExitArea]);
     }
     const auto script = [&](size_t area) { return areas[area].script(); };
-    script(0).preload(kPreloadRestOfTheCave);
 
     // The mouth of the cave: the opening plays, and the players go in on foot.
     {
         Script s = script(0);
+        s.preload(kPreloadRestOfTheCave);
         // One more area is drawn ahead at the mouth, so that the dark beyond the passage shows.
         s.progress(0)
             .show(4, 2)

@@ -189,13 +189,12 @@ void describeStage5(StageBuilder& stage) {
                             .seenLookingBack(stand_in::exitQuad(part)));
     }
     const auto script = [&](size_t area) { return areas[area].script(); };
-    script(0).preload(kPreloadWayToTheRuin);
-    script(kGateArea).preload(kPreloadPlant);
 
     // The landing: the opening plays, and the players set off on foot into the village, where
     // the fleas swarm round the villa.
     {
         Script s = script(0);
+        s.preload(kPreloadWayToTheRuin);
         s.progress(0).ride(kRideWalk).lookHome(-4, 0).attackLimit(1, 2).attackInterval(kAttackGap);
         s.waitForCutScenes().rideSound(kEngineOff, -1, kStepsOnEarth).surroundings(kAmbienceForest);
         s.waitUntilLoaded();
@@ -242,8 +241,9 @@ void describeStage5(StageBuilder& stage) {
         // the gates stand early in the next area. The players are on it from its rising on.
         s.directAndWait(kEntryElephantRises, 4).rideSound(kEngineOff, -1, kStepsOfTheElephant);
         s.speed(kElephant, 60);
-        Script gate = script(5);
-        // Beyond them spores drift round the players.
+        Script gate = script(kGateArea);
+        // Beyond them spores drift round the players, while the plant loads.
+        gate.preload(kPreloadPlant);
         gate.progress(36).at(5).direct(kEntryElephantRams).at(30).direct(kEntrySpores);
         scene(gate, kSceneSpores);
     }
