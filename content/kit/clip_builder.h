@@ -99,6 +99,7 @@ public:
 
     const std::string& name() const { return name_; }
     int frameCount() const { return frameCount_; }
+    const std::deque<Material>& materials() const { return materials_; }
 
     /// The database, not registered. Tests may bind it as it is, or amend it and `encode` it.
     peltrano::Ref<oxa::AnimDatabase> build() const;

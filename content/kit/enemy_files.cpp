@@ -45,8 +45,10 @@ void EnemyFiles::addClips(std::span<const SAnimationTable> table, const std::vec
         const std::string name = file.substr(file.rfind('/') + 1);
         ClipBuilder built = make(rig_, name, clip->frames, clip->motion);
         built.compact(compaction);
-        if (clip->tracks)
+        if (clip->tracks) {
             clip->tracks(built);
+            rig_.holdLooks(built);
+        }
         out_.add(bank_, pathOf(file), built.bytes());
     }
 }

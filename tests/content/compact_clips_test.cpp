@@ -70,6 +70,12 @@ int keyedComponents(const AnimCurveDelegater& track) {
     return keyed;
 }
 
+/// Each component, as close as the clip builder promises for every frame.
+void expectWithin(const _sVector3d& value, const _sVector3d& expected, float tolerance) {
+    for (const float _sVector3d::*part : {&_sVector3d::x, &_sVector3d::y, &_sVector3d::z})
+        EXPECT_LE(std::fabs(value.*part - expected.*part), tolerance * 1.001f);
+}
+
 class CompactClips : public testing::Test {
 protected:
     CompactClips() { AnimDatabase::initialize(AnimDatabase::kDefaultCapacity); }
@@ -126,6 +132,18 @@ TEST_F(CompactClips, StayWithinTheirTolerancesOfEveryFrameInLessRoom) {
             EXPECT_NEAR(turn.length(), 1, 0.004f);
             EXPECT_LT(distance(scale, expectedScale), 0.002f * slack);
             EXPECT_LT(distance(color, expectedColor), 1.0f / 255 * slack);
+            if (frame == std::floor(frame)) {
+                expectWithin(place, expectedPlace, 0.01f);
+                expectWithin(scale, expectedScale, 0.001f);
+                expectWithin(color, expectedColor, 0.5f / 255);
+                // Fitted to the unrounded rotation, whose every frame the exact clip rounds down
+                // to 16 bits; of two signs, the one nearer.
+                const float sign = dot(turn, expectedTurn) < 0 ? -1.0f : 1.0f;
+                for (const float _sQuaternion::*part :
+                     {&_sQuaternion::x, &_sQuaternion::y, &_sQuaternion::z, &_sQuaternion::w})
+                    EXPECT_LE(std::fabs(turn.*part - sign * expectedTurn.*part),
+                              0.001f + 1.0f / 32767);
+            }
         }
     }
 }

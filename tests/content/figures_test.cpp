@@ -5,6 +5,7 @@
 #include "content/kit/figure/creature.h"
 #include "content/kit/figure/human.h"
 #include "content/kit/game_shaders.h"
+#include "content/kit/model/tangents.h"
 #include "content/kit/modelling.h"
 #include "content/kit/scene_builder.h"
 #include "engine/render/scene/model_node.h"
@@ -181,10 +182,12 @@ TEST_F(Figures, NamedLooksTakeTheColoursAndTextureOffsetsOfTheirClips) {
     rig.attach("body", box({1, 1, 1}, kSand));
     rig.attach("body", sphere(1).moved({0, 2, 0}),
                {.texture = {"glass", Image(2, 2, Color::white)}, .name = "bulb"});
+    rig.attach("body", box({1, 1, 1}, kSand).moved({0, 4, 0}), {.gloss = 0.5f});
     ClipBuilder clip = still(rig, "glow", 20);
     clip.material("bulb").diffuse.key(0, {0, 0, 0}).key(10, {1, 0.5f, 0}).linear();
     clip.texture("glass").v.key(0, 0).key(10, 1).linear();
     clip.compact(Compaction::PackedKeys);
+    rig.holdLooks(clip);
     play(rig, clip);
     object->update(5);
 
@@ -193,6 +196,58 @@ TEST_F(Figures, NamedLooksTakeTheColoursAndTextureOffsetsOfTheirClips) {
     ASSERT_GE(bulb, 0);
     EXPECT_EQ(*model.getDiffuseColorByHandler(bulb), _sColor8(127, 63, 0, 255));
     EXPECT_EQ(*model.getUVOffsetByHandler(model.getUVHandler("glass")), _sVector2d(0, 0.5f));
+
+    // Once a clip colours one look, the model draws each shape by the colours that it keeps at
+    // the shape's number: the looks that the clip does not animate keep those of their states.
+    const auto& shapes = model.getShapeHeader()->shape;
+    ASSERT_EQ(shapes.size(), 3u);
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const _sSerial::_sState& state = *shapes[i]->state;
+        SCOPED_TRACE(state.name.str());
+        const auto drawn = [&](const _sColor8* kept) { return kept->withAlpha(0); };
+        const int32_t shape = int32_t(i);
+        if (state.name.str() == "bulb") {
+            EXPECT_EQ(drawn(model.getDiffuseColorByHandler(shape)), _sColor8(127, 63, 0, 0));
+            continue;
+        }
+        EXPECT_EQ(drawn(model.getDiffuseColorByHandler(shape)), state.diffuse.withAlpha(0));
+        EXPECT_EQ(drawn(model.getAmbientColorByHandler(shape)), state.ambient.withAlpha(0));
+        EXPECT_EQ(drawn(model.getSpecularColorByHandler(shape)), state.specular.withAlpha(0));
+        EXPECT_EQ(drawn(model.getConstantColorByHandler(shape)), state.constant.withAlpha(0));
+    }
+}
+
+TEST(Models, RefuseToDrawOneNamedLookInTwoCalls) {
+    // Partly see-through, so it takes an opaque call and a blended one.
+    Mesh glass = box({1, 1, 1}, kSand);
+    for (size_t i = 0; i < 4; ++i)
+        glass.vertices[i].color.a = 128;
+    SceneBuilder scene("pane");
+    EXPECT_EQ(looksOf("pane", {{glass, {}}}).size(), 2u);
+    EXPECT_DEATH(addModel(scene, "pane", {{glass, {.name = "glass"}}}),
+                 "\"glass\" names two draw calls of one model");
+}
+
+TEST(Models, TangentsRunAlongTheTextureAndSayWhichWayItsSecondAxisRuns) {
+    // A square facing +z, textured four ways: u along x or against it, v along y or against it.
+    for (const float uSign : {1.0f, -1.0f}) {
+        for (const float vSign : {1.0f, -1.0f}) {
+            SCOPED_TRACE(testing::Message() << uSign << " " << vSign);
+            Mesh square;
+            for (const auto& [x, y] :
+                 {std::pair{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}})
+                square.add(
+                    {.position = {x, y, 0}, .normal = Vec3::unitPZ, .uv = {uSign * x, vSign * y}});
+            square.indices = {0, 1, 2, 0, 2, 3};
+            for (const Vertex& vertex : withTangents(square).vertices) {
+                const Vec3 tangent = vertex.tangent.xyz();
+                // What the bump shaders take for the direction in which v grows.
+                const Vec3 binormal = cross(vertex.normal, tangent) * vertex.tangent.w;
+                EXPECT_NEAR(distance(tangent, Vec3::unitPX * uSign), 0, 1e-5f);
+                EXPECT_NEAR(distance(binormal, Vec3::unitPY * vSign), 0, 1e-5f);
+            }
+        }
+    }
 }
 
 TEST_F(Figures, FeetStayPlantedWhileRootMotionCarriesTheBody) {

@@ -4,12 +4,14 @@
 #include "content/kit/mesh_triangles.h"
 #include "content/kit/model/tangents.h"
 #include "content/kit/palette.h"
+#include "content/kit/require.h"
 #include "content/kit/scene_builder.h"
 #include "engine/render/scene/scene_enums.h"
 #include "engine/render/shader/shader_desc.h"
 #include "engine/vertex/vertex_layout.h"
 
 #include <algorithm>
+#include <set>
 
 namespace kit {
 namespace {
@@ -147,16 +149,38 @@ Shape toShape(SceneBuilder& scene, const std::string& name, Part& batch, int bon
     return shape;
 }
 
+/// The batches of `parts`, each look named after its state.
+std::vector<Part> drawCalls(const std::string& name, const std::vector<Part>& parts) {
+    std::vector<Part> batches = sortIntoBatches(parts);
+    std::set<std::string> names;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        std::string& state = batches[i].look.name;
+        if (state.empty()) {
+            state = i == 0 ? name : name + "_" + std::to_string(i);
+        }
+        require(names.insert(state).second, state, "names two draw calls of one model");
+    }
+    return batches;
+}
+
 } // namespace
 
 _sSerial::_sShapeHeader* addModel(SceneBuilder& scene, const std::string& name,
                                   const std::vector<Part>& parts, int bonesPerVertex) {
     std::vector<Shape> shapes;
-    for (Part& batch : sortIntoBatches(parts)) {
+    for (Part& batch : drawCalls(name, parts)) {
         const std::string suffix = shapes.empty() ? "" : "_" + std::to_string(shapes.size());
         shapes.push_back(toShape(scene, name + suffix, batch, bonesPerVertex));
     }
     return scene.addModel(name, shapes);
+}
+
+std::vector<Look> looksOf(const std::string& name, const std::vector<Part>& parts) {
+    std::vector<Look> looks;
+    for (const Part& batch : drawCalls(name, parts)) {
+        looks.push_back(batch.look);
+    }
+    return looks;
 }
 
 std::vector<uint8_t> modelFile(const std::string& name, const Mesh& mesh, const Look& look) {

@@ -67,6 +67,13 @@ struct Part {
 _sSerial::_sShapeHeader* addModel(SceneBuilder& scene, const std::string& name,
                                   const std::vector<Part>& parts, int bonesPerVertex = 0);
 
+/// The look of each draw call that `addModel` makes of `parts`, named as its render state is: a
+/// named look keeps its name, the others take `name`, `name`_1 and so on. A clip colours a look by
+/// that name. The program ends with a message when two draw calls would share a name, as a named
+/// look that is partly translucent or too large for one mesh would, since the model numbers the
+/// colours that a clip gives by name and draws each call by its own number.
+std::vector<Look> looksOf(const std::string& name, const std::vector<Part>& parts);
+
 /// A ".zfo" file with one model, on the one bone of a skeleton. For more bones, see `Rig`.
 std::vector<uint8_t> modelFile(const std::string& name, const Mesh& mesh, const Look& look = {});
 std::vector<uint8_t> modelFile(const std::string& name, const std::vector<Part>& parts);

@@ -1,7 +1,9 @@
 #include "content/kit/model/rig.h"
 
+#include "content/kit/clip_builder.h"
 #include "content/kit/mesh_triangles.h"
 #include "content/kit/model/solids.h"
+#include "content/kit/palette.h"
 #include "content/kit/scene_builder.h"
 
 #include <algorithm>
@@ -229,12 +231,17 @@ Mesh Rig::hitShape(const std::string& bone, float margin) const {
         bone, barrel.scaled(size * (margin / 2)).moved(bounds.centre()).transformed(lengthwise));
 }
 
-void Rig::addTo(SceneBuilder& scene) const {
+std::vector<Part> Rig::skin() const {
     std::vector<Part> skin = skin_;
     for (Part& part : skin) {
         part.look.gloss = part.look.gloss > 0 ? part.look.gloss : gloss_;
         part.look.shortNormals |= shortNormals_;
     }
+    return skin;
+}
+
+void Rig::addTo(SceneBuilder& scene) const {
+    const std::vector<Part> skin = this->skin();
     require(skin.empty() || joints_[0].rigid.empty(), name_, "has two models on its root");
     std::vector<Bone> bones;
     for (const Joint& joint : joints_) {
@@ -263,6 +270,37 @@ std::vector<uint8_t> Rig::bytes() const {
     SceneBuilder scene(name_);
     addTo(scene);
     return scene.bytes();
+}
+
+void Rig::holdLooks(ClipBuilder& clip) const {
+    std::vector<std::vector<Look>> models;
+    if (!skin_.empty()) {
+        models.push_back(looksOf(name_, skin()));
+    }
+    for (const Joint& joint : joints_) {
+        if (!joint.rigid.empty()) {
+            models.push_back(looksOf(joint.name, joint.rigid));
+        }
+    }
+    const auto coloured = [&](const Look& look) {
+        return std::ranges::any_of(clip.materials(), [&](const ClipBuilder::Material& material) {
+            return material.name == look.name;
+        });
+    };
+    for (const std::vector<Look>& looks : models) {
+        if (std::ranges::none_of(looks, coloured)) {
+            continue;
+        }
+        for (const Look& look : looks) {
+            if (coloured(look)) {
+                continue;
+            }
+            // As the state has it, and a little over so that it comes back to the same byte.
+            const float highlight =
+                (float(mix(Color::black, Color::white, look.gloss).r) + 0.5f) / 255;
+            clip.material(look.name).specular = Vec3::one * highlight;
+        }
+    }
 }
 
 } // namespace kit

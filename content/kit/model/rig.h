@@ -4,6 +4,8 @@
 
 namespace kit {
 
+class ClipBuilder;
+
 /// What a rig does when a clip is bound with left and right swapped.
 enum class Mirroring {
     /// It is never asked to. Its bones have the model's axes.
@@ -96,7 +98,16 @@ public:
     /// A ".zfo" file with nothing else in it.
     std::vector<uint8_t> bytes() const;
 
+    /// Gives a clip that colours some named looks the colours that the other looks of the same
+    /// models have in the file: a model that a clip colours draws each of its looks by the colours
+    /// that the clip gives that look, white where it gives none, which would light every other
+    /// look with a full highlight.
+    void holdLooks(ClipBuilder& clip) const;
+
 private:
+    /// The parts of the skinned model, as it is built.
+    std::vector<Part> skin() const;
+
     std::string name_;
     Matrix axes_;
     std::vector<Joint> joints_;
