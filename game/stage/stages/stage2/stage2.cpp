@@ -40,6 +40,8 @@ constexpr float kRapidsSeconds = 13;
 constexpr float kOarsInHandSeconds = 6.5f;
 /// The view of the still water, in which the players are held.
 constexpr float kStillWaterViewSeconds = 6.7f;
+/// The longest that the fish below the rapids wait for the water bugs before them.
+constexpr float kBugsFirstSeconds = 4;
 /// How long the horseflies sent off take to fly out of sight.
 constexpr float kFliesGoneSeconds = 3;
 /// The longest that each of the brood's waves holds the boat at the raft.
@@ -284,6 +286,9 @@ void describeStage2(StageBuilder& stage) {
     {
         Script s = script(8);
         s.progress(58).at(10).direct(kEntrySplashesAstern);
+        // The fish come once the water bugs that followed the boat are down: both at once would be
+        // more than the players can watch.
+        s.waitUntilCleared({.kind = kEnemyLethocerus, .atMostSeconds = kBugsFirstSeconds});
         fish(s, 5, kFishRelay, -40);
         // The last of them, still waiting their turn, leap all at once.
         s.at(40);
