@@ -253,8 +253,8 @@ void flicker(fx::Layer& layer, float size, Color color) {
         .add(pages);
 }
 
-/// What a death tells the game: when it pops, when a big one bursts, and when its last wave has
-/// gone.
+/// The moments that a death marks: when it pops, when a big one bursts, and when its last wave
+/// has gone. Only the development hook hears notices, and the game's effects run without it.
 enum DeathNotice : int32_t { kDeathPopped = 1, kDeathBurst, kDeathSettled };
 
 /// A creature's last pop, where its body was, and then a ring of mist that spreads from where the

@@ -91,7 +91,8 @@ constexpr int kFigureMotionFrames = 120;
 constexpr int kTitleLanding = 32;
 /// The last frames of a scene held in the hand, in which the camera rises.
 constexpr int kCraneFrames = 40;
-/// What the scenes' notices tell the game.
+/// The moments that the scenes mark. Only the development hook hears notices, and the game's
+/// effects run without it.
 enum SceneNotice : int32_t { kTitleNameLanded = 1, kWayMiddle = 2 };
 
 std::string titleOf(int32_t stage) {
@@ -375,8 +376,7 @@ public:
 
 private:
     /// The stage's number and name come up in the middle of the screen and go before the end.
-    /// The effect tells when the title comes up, when the stage's name lands and when the camera
-    /// passes the middle of its way.
+    /// The effect marks when the title comes up and when the stage's name lands.
     void addTitle(fx::Layer layer, int frames) {
         const int shown = frames - 20;
         layer.record().flags |= _fddBranchData::kStartNotice;
