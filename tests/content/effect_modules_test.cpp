@@ -54,7 +54,7 @@ std::set<uint32_t> moduleIdsOf(File& file) {
 /// Effects of the game that show many kinds.
 constexpr const char* kCreatureHit = "effect/ny_hit_spider01.fdd";
 constexpr const char* kCreatureDeath = "effect/mn_dead_spider01.fdd";
-constexpr const char* kWake = "effect/ny_boatback01.fdd";
+constexpr const char* kWaterHit = "effect/ny_hit_water01.fdd";
 constexpr const char* kForestScenes = "scene/stage1/stage1.fdd";
 
 /// A kind of module that the game's effects show, and an effect that shows it, where one is known
@@ -124,10 +124,10 @@ constexpr Shown kShown[] = {
     {fdm::kTextureSurfaceAnimationEasy, "effect/ny_boatside01.fdd"},
     {fdm::kTexturePatternAnimationEasy, "effect/mn_onthewater.fdd"},
     {fdm::kTextureListAnimation, kCreatureDeath},
-    {fdm::kUvScrollByCameraDirection, kWake},
+    {fdm::kUvScrollByCameraDirection, kWaterHit},
     {fdm::kUvScrollNormal, "effect/ny_boatback01.fdd"},
-    {fdm::kUvScrollSin, kWake},
-    {fdm::kUvSet, kWake},
+    {fdm::kUvScrollSin, kWaterHit},
+    {fdm::kUvSet, kWaterHit},
     {fdm::kCameraPosition, kForestScenes},
     {fdm::kCameraTarget, kForestScenes},
     {fdm::kCameraRoll, kForestScenes},
@@ -144,14 +144,14 @@ constexpr Shown kShown[] = {
     {fdm::kSendParamAccel, kForestScenes},
     {fdm::kSendParamSin, kForestScenes},
     {fdm::kSendParamRandomNormal, kForestScenes},
-    {fdm::kSendParamRandomAdd, kWake},
-    {fdm::kSendParamRandomAccel, kWake},
-    {fdm::kSendParamRandomSin, kWake},
+    {fdm::kSendParamRandomAdd, kWaterHit},
+    {fdm::kSendParamRandomAccel, kWaterHit},
+    {fdm::kSendParamRandomSin, kWaterHit},
     {fdm::kSendParamGoal, kForestScenes},
-    {fdm::kSendParamAddGoal, kWake},
-    {fdm::kSendParamSpline, kWake},
-    {fdm::kSendParamRandomGoal, kWake},
-    {fdm::kSendParamEqualSpace, kWake},
+    {fdm::kSendParamAddGoal, kWaterHit},
+    {fdm::kSendParamSpline, kWaterHit},
+    {fdm::kSendParamRandomGoal, kWaterHit},
+    {fdm::kSendParamEqualSpace, kWaterHit},
     {fdm::kFontSet, kForestScenes},
     {fdm::kTextBox, kForestScenes},
     {fdm::kTextBoxEasy},

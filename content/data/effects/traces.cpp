@@ -15,25 +15,6 @@ using fx::Stock;
 
 namespace {
 
-/// Soft wavy bands of foam across the picture, which repeats along both axes.
-Image churned() {
-    constexpr int kSize = 32;
-    return Image::generate(kSize, kSize, [](int x, int y) {
-        const float across = fx::kTurn * float(x) / kSize, along = fx::kTurn * float(y) / kSize;
-        const float crest = 0.5f + 0.5f * std::sin(2 * along + 1.5f * std::sin(across));
-        return kSnow.withAlpha(uint8_t(30 + 150 * crest * crest));
-    });
-}
-
-/// Specks of light scattered over a picture that repeats along both axes.
-Image glitter() {
-    constexpr int kSize = 32;
-    return Image::generate(kSize, kSize, [](int x, int y) {
-        const int hash = (x * 73 + y * 151 + x * y * 7) % 97;
-        return Color::white.withAlpha(hash < 4 ? 230 : hash < 9 ? 90 : 0);
-    });
-}
-
 /// A hidden quad whose modules draw with the picture.
 fx::Element carrier(fx::Layer& layer, Stock picture) {
     fx::Element element = layer.sprite(picture, {1, 1});
@@ -129,47 +110,6 @@ void ripple(content::Output& out, const char* stem, float radius, int frames) {
     file.addTo(out, Bank::Common);
 }
 
-/// Three bands of lace across the wake, each its own share along the foam, which drift and
-/// wander as the water works them.
-void lace(fx::EffectFile& file, fx::Layer& foam, int frames) {
-    constexpr int kBands = 3;
-    fx::Element band = foam.sprite(file.texture(churned(), fx::EffectFile::Edges::Tiled), {8, 2});
-    band.during(0, frames).upright().turned({-90, 0, 0}).fadeInOut(frames, 6, 12);
-    band.leaf().count(kBands);
-    band.add(fdm::PlaceLineShaped{{0, 0.3f, -2}, {0, 0.3f, -12}});
-    EffectLeaf& leaf = band.leaf();
-    constexpr uint32_t kU = 0, kV = 1;
-    fx::send<fdm::SendParamEqualSpace>(leaf, kU, [](auto& share) { share.curve = {0, 0.66f}; });
-    fx::send<fdm::SendParamSpline>(leaf, kU, [&](auto& glide) {
-        glide.link(glide.curve.keys, {{.duration = 0, .value = 0},
-                                      {.duration = float(frames) / 2, .value = 0.15f},
-                                      {.duration = float(frames) / 2, .value = 0.05f}});
-    });
-    fx::send<fdm::SendParamRandomGoal>(leaf, kU, [](auto& wander) {
-        wander.link(wander.curve.keys, {{.target = {{0, 0.08f}}, .duration = {12, 20}},
-                                        {.target = {{-0.08f, 0}}, .duration = {12, 20}}});
-    });
-    fx::send<fdm::SendParamRandomSin>(leaf, kV, [](auto& sway) {
-        sway.curve.period = {24, 40};
-        sway.curve.extremes[0] = {{-0.06f, -0.03f}, {0.03f, 0.06f}};
-    });
-    // The water tugs at them now and then, and they slowly lag behind.
-    fx::send<fdm::SendParamRandomAdd>(leaf, kV, [](auto& tug) {
-        tug.curve.min = 0;
-        tug.curve.max = 0.01f;
-        fx::clamp(tug, kFdkClampWrap, 0, 1);
-    });
-    fx::send<fdm::SendParamRandomAccel>(leaf, kU, [](auto& lag) {
-        lag.curve.min = -0.0001f;
-        fx::clamp(lag, kFdkClampLimit, -0.1f, 0);
-    });
-    fx::send<fdm::SendParamAddGoal>(leaf, kV, [&](auto& drift) {
-        drift.link(drift.curve.keys, {{.target = -0.02f, .duration = float(frames) / 2},
-                                      {.target = -0.005f, .duration = float(frames) / 2}});
-    });
-    band.add(fdm::UvSet{});
-}
-
 /// The boat's wake: the foam that the hull's two sides leave, spreading behind it.
 void wake(content::Output& out) {
     constexpr int kFrames = 40;
@@ -200,30 +140,8 @@ void wake(content::Output& out) {
                      .widening = fdm::BlurBelt::Edge::kTowardTail,
                      .amount = 6};
     carrier(foam, Stock::Band).add(belt);
-    // The water churned up right behind the stern runs back under it.
-    const int32_t churn = file.texture(churned(), fx::EffectFile::Edges::Tiled);
-    foam.sprite(churn, {7, 5})
-        .during(0, kFrames)
-        .at({0, 0.2f, -2})
-        .upright()
-        .turned({-90, 0, 0})
-        .fadeInOut(kFrames, 4, 12)
-        .scroll(0, -0.06f)
-        .add(fdm::UvScrollSin{.period = 50, .u = {-0.08f, 0.08f}, .v = {0, 0}});
-    // Glitter on the churned water, which shifts as the view turns over it.
-    fx::Block<fdm::UvScrollByCameraDirection> view;
-    view.direction = {0, 0, -1};
-    view.link(view.byYaw, {{.from = 0, .to = 180, .rate = 0.02f}});
-    view.link(view.byPitch, {{.from = 0, .to = 180, .rate = 0.02f}});
-    foam.sprite(file.texture(glitter(), fx::EffectFile::Edges::Tiled), {7, 6})
-        .during(0, kFrames)
-        .at({0, 0.25f, -3})
-        .upright()
-        .turned({-90, 0, 0})
-        .additive()
-        .fadeInOut(kFrames, 6, 14)
-        .add(view);
-    lace(file, foam, kFrames);
+    // The water churned up behind the stern, glittering and laced.
+    foam.foam(1, 2, kFrames);
     // Patches of foam that the stern drops as it goes: each is let go of where it was born.
     fx::Element patch = foam.sprite(Stock::Smoke, 5, kSnow.withAlpha(180)).every(6, kFrames - 12);
     patch.leaf().life(18);

@@ -293,6 +293,16 @@ void shocks(fx::Layer& layer, float size, Color color) {
     wave.ring(size * 1.2f, lighter(color, 0.5f), kShockFrames).additive().faceCamera();
 }
 
+constexpr int lasting(Look look);
+
+/// Foam that the splash leaves on the water, across the middle of its ripple.
+void foam(fx::Layer& layer, float size) {
+    // The foam's own numbers are those of a boat's stern, 14 across; a splash's foam is a little
+    // over half the splash.
+    const float f = size / 24;
+    layer.foam(f, -5 * f, lasting(Look::Water));
+}
+
 /// So large that it ends with pops of its own.
 constexpr float kBigDeath = 40;
 
@@ -323,6 +333,7 @@ void draw(fx::Layer& layer, Look look, Color color, float size) {
     case Look::Water:
         layer.splash(size, color);
         crown(layer, size, color);
+        foam(layer, size);
         break;
     case Look::Splash:
         flicker(layer, size * 0.3f, lighter(color, 0.5f));

@@ -128,6 +128,10 @@ public:
     /// Glittering scales that trail off a beating wing of that size and sink as they fade, from
     /// white through `color`, and larger glints that flutter round it: 60 frames.
     void shed(float size, Color color, Color glints);
+    /// Churned water `f` times a boat's stern across, which starts `back` behind the origin and
+    /// runs back along -z, glittering as the view turns over it and crossed by three drifting
+    /// bands of lace.
+    void foam(float f, float back, int frames);
     /// A ribbon along the last `frames` of the element's path.
     Element trail(float width, Color color, int frames = 10, bool additive = true);
     /// A flickering bolt.

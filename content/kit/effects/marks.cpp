@@ -1,4 +1,4 @@
-// The marks that movers leave: a furrow, a crack and shed scales.
+// The marks that movers leave: a furrow, a crack, shed scales and foam on the water.
 
 #include "content/kit/effects/effect_file.h"
 
@@ -11,6 +11,67 @@ namespace {
 template <class Record>
 void hold(Element& element, const Record& record) {
     element.add(record).flags |= EffectModule::kFixedStep;
+}
+
+/// Soft wavy bands of foam across the picture, which repeats along both axes.
+Image churned() {
+    constexpr int kSize = 32;
+    return Image::generate(kSize, kSize, [](int x, int y) {
+        const float across = kTurn * float(x) / kSize, along = kTurn * float(y) / kSize;
+        const float crest = 0.5f + 0.5f * std::sin(2 * along + 1.5f * std::sin(across));
+        return kSnow.withAlpha(uint8_t(30 + 150 * crest * crest));
+    });
+}
+
+/// Specks of light scattered over a picture that repeats along both axes.
+Image glitter() {
+    constexpr int kSize = 32;
+    return Image::generate(kSize, kSize, [](int x, int y) {
+        const int hash = (x * 73 + y * 151 + x * y * 7) % 97;
+        return Color::white.withAlpha(hash < 4 ? 230 : hash < 9 ? 90 : 0);
+    });
+}
+
+/// Three bands of lace across the foam, each its own share along it, which drift and wander as
+/// the water works them; they lie along -z from `from`.
+void lace(Layer& foam, const Vec3& from, float f, int frames) {
+    constexpr int kBands = 3;
+    Element band =
+        foam.sprite(foam.file().texture(churned(), EffectFile::Edges::Tiled), {8 * f, 2 * f});
+    band.during(0, frames).upright().turned({-90, 0, 0}).fadeInOut(frames, 6, 12);
+    band.leaf().count(kBands);
+    band.add(fdm::PlaceLineShaped{from, from + Vec3{0, 0, -10 * f}});
+    EffectLeaf& leaf = band.leaf();
+    constexpr uint32_t kU = 0, kV = 1;
+    send<fdm::SendParamEqualSpace>(leaf, kU, [](auto& share) { share.curve = {0, 0.66f}; });
+    send<fdm::SendParamSpline>(leaf, kU, [&](auto& glide) {
+        glide.link(glide.curve.keys, {{.duration = 0, .value = 0},
+                                      {.duration = float(frames) / 2, .value = 0.15f},
+                                      {.duration = float(frames) / 2, .value = 0.05f}});
+    });
+    send<fdm::SendParamRandomGoal>(leaf, kU, [](auto& wander) {
+        wander.link(wander.curve.keys, {{.target = {{0, 0.08f}}, .duration = {12, 20}},
+                                        {.target = {{-0.08f, 0}}, .duration = {12, 20}}});
+    });
+    send<fdm::SendParamRandomSin>(leaf, kV, [](auto& sway) {
+        sway.curve.period = {24, 40};
+        sway.curve.extremes[0] = {{-0.06f, -0.03f}, {0.03f, 0.06f}};
+    });
+    // The water tugs at them now and then, and they slowly lag behind.
+    send<fdm::SendParamRandomAdd>(leaf, kV, [](auto& tug) {
+        tug.curve.min = 0;
+        tug.curve.max = 0.01f;
+        clamp(tug, kFdkClampWrap, 0, 1);
+    });
+    send<fdm::SendParamRandomAccel>(leaf, kU, [](auto& lag) {
+        lag.curve.min = -0.0001f;
+        clamp(lag, kFdkClampLimit, -0.1f, 0);
+    });
+    send<fdm::SendParamAddGoal>(leaf, kV, [&](auto& drift) {
+        drift.link(drift.curve.keys, {{.target = -0.02f, .duration = float(frames) / 2},
+                                      {.target = -0.005f, .duration = float(frames) / 2}});
+    });
+    band.add(fdm::UvSet{});
 }
 
 } // namespace
@@ -145,6 +206,32 @@ void Layer::shed(float size, Color color, Color glints) {
                                                         {{0.5f, 1}, {0.5f, 0.8f}},
                                                         {{1, 1}, {0.7f, 1}},
                                                         {{1, 1}, {0.4f, 0.7f}}}}});
+}
+
+void Layer::foam(float f, float back, int frames) {
+    // Churned water that runs back along -z.
+    sprite(file().texture(churned(), EffectFile::Edges::Tiled), {7 * f, 5 * f})
+        .during(0, frames)
+        .at({0, 0.2f, -back})
+        .upright()
+        .turned({-90, 0, 0})
+        .fadeInOut(frames, 4, 12)
+        .scroll(0, -0.06f)
+        .add(fdm::UvScrollSin{.period = 50, .u = {-0.08f, 0.08f}, .v = {0, 0}});
+    // Glitter on it, which shifts as the view turns over it.
+    Block<fdm::UvScrollByCameraDirection> view;
+    view.direction = {0, 0, -1};
+    view.link(view.byYaw, {{.from = 0, .to = 180, .rate = 0.02f}});
+    view.link(view.byPitch, {{.from = 0, .to = 180, .rate = 0.02f}});
+    sprite(file().texture(glitter(), EffectFile::Edges::Tiled), {7 * f, 6 * f})
+        .during(0, frames)
+        .at({0, 0.25f, -back - f})
+        .upright()
+        .turned({-90, 0, 0})
+        .additive()
+        .fadeInOut(frames, 6, 14)
+        .add(view);
+    lace(*this, {0, 0.3f, -back}, f, frames);
 }
 
 } // namespace kit::fx
