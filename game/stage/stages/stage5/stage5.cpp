@@ -66,12 +66,13 @@ constexpr int32_t kSceneTankArrives = 58;
 
 // A chicken of the village, thrown out of a yard on the right across the lane ahead of the
 // players as they come into the square: its life in tenths of a second, its throw, where it
-// starts in the area and its heading in half turns (to the left).
+// starts in the area and its heading in half turns (to the left). It starts far enough ahead that
+// it crosses the lane in the middle of the view; nearer, it ran past under the players' feet.
 constexpr int32_t kObjCreature = 2;
 constexpr int32_t kCreatureChicken = 3;
 constexpr int32_t kChickenTenths = 120;
 constexpr int32_t kChickenThrow = 25;
-constexpr _sVector3d kChickenYard{16, 6, -70};
+constexpr _sVector3d kChickenYard{16, 6, -100};
 constexpr float kChickenHeading = -0.5f;
 
 // The fleas' third swarm flies its course round the villa of the landing, from these data ids.
