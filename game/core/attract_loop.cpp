@@ -219,12 +219,13 @@ void usrAdvLoop::runLoading() {
     }
 }
 
-// The practice stretches are always loaded, so the stage banks are only emptied.
+// The practice stretches are always loaded, but the players walk them with the forest's ride, so
+// the how-to loads what a game loads for the forest's entry.
 void usrAdvLoop::beginLoadingHowTo() {
     howToShown_ = true;
     g_Progress.stage = kStage0;
     g_Progress.startArea = 0;
-    loader_.begin(StageLoader::kNothing);
+    loader_.begin(StageLoader::entryEventOf(kStage0));
     enter(Step::LoadingHowTo);
 }
 

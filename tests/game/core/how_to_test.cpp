@@ -1,6 +1,7 @@
 // The how-to-play part of the attract sequence, on the default data.
 
 #include "game/core/attract_loop.h"
+#include "game/core/console.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
 #include "game/player/player.h"
@@ -12,9 +13,12 @@
 
 #include <set>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
+
+using testing::IsEmpty;
 
 bool isHeldByTheGun(int32_t side) {
     return playerOf(side)->isManualInput && isPlayerInPlay(side);
@@ -41,8 +45,10 @@ bool damagePausesWithTheGame() {
 
 // The first round walks both players over the five stretches of the practice range, one lesson
 // each, with the guns read as in a game; then the demonstration follows, and the next round goes
-// straight to its demonstration.
+// straight to its demonstration. The range is walked with the forest's ride, which its loading
+// brought beforehand.
 TEST(HowTo, TheFirstRoundTeachesOnThePracticeRangeWithTheGunsInHand) {
+    g_dbgConsole.clear();
     test::RunningGame game;
     ASSERT_TRUE(game.started);
     ASSERT_TRUE(game.runUntil(GamePhase::HowTo));
@@ -88,6 +94,7 @@ TEST(HowTo, TheFirstRoundTeachesOnThePracticeRangeWithTheGunsInHand) {
     EXPECT_GT(frames, 25 * 60) << "six seconds a lesson";
     EXPECT_FALSE(isHowToPlaying());
     EXPECT_FALSE(playerOf(kSide1P)->isManualInput);
+    EXPECT_THAT(g_dbgConsole.getLateFiles(), IsEmpty());
 
     // The title comes back while the demonstration loads, in place of an empty screen.
     EXPECT_EQ(g_Progress.phase, GamePhase::Title);
