@@ -42,7 +42,7 @@ constexpr int32_t kJeepBesideTheGunner = 3;
 constexpr int32_t kJeepClosingTalk = 4;
 constexpr int32_t kJeepEscapeEnds = 3;
 
-/// A jeep order of none: the objects then keep watch for what the jeep, or the next order, asks.
+/// A jeep order that asks nothing of the jeep: like every jeep order, it starts the objects' watch.
 constexpr int32_t kJeepNoOrder = 0;
 
 // The butterflies of the glades: a few at a time, each for some seconds, until the ride has left
@@ -126,7 +126,9 @@ Script& jeepTalk(Script& script, int32_t subMode) {
     return jeep(script, kJeepSubMode, subMode).objectAndWait({kObjJeep, 0, 0});
 }
 
-/// The butterflies' order leaves only its values, for the watch that the jeep order keeps.
+/// The objects make butterflies only while they keep the watch that a jeep order starts, from the
+/// values that an idle order leaves them; an order that they acted on would make none. The glades
+/// have no jeep yet, so the watch waits for nothing else; butterflies come until the next order.
 Script& butterflies(Script& script) {
     jeep(script, kJeepNoOrder);
     return script.send(event_module::kObj,
