@@ -54,10 +54,10 @@ constexpr float kMantisSeconds = 6;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 4;
 /// The boulder chases the players once they are 350 past it: it comes down where they are so far
-/// into the first area of the valley, and they stop to meet it so far into the second, some 390
-/// on. It may come at them there for so long at most.
+/// into the first area of the valley, and they stop to meet it so far into the third, some 450
+/// on, which leaves room for its own bounces ahead. It may come at them there for so long at most.
 constexpr float kRockFrom = 5;
-constexpr float kRockStandAt = 95;
+constexpr float kRockStandAt = 40;
 constexpr float kRockSeconds = 8;
 /// The frames between one enemy's attack and the next one's.
 constexpr int32_t kBreather = 240;
@@ -398,18 +398,20 @@ void describeStage3(StageBuilder& stage) {
     }
     // The valley: the boulder comes rolling after the players, then a rolling bug, and then the
     // dragonflies, which fly in only once nothing else is about. The bug comes once the boulder
-    // is down or gone: both at once would be more than the players can watch.
+    // is down or gone: both at once would be more than the players can watch. The players walk on
+    // through the second area while it falls behind, and it rolls after them as they stop.
     {
-        Script s = script(kCaveExitArea + 2);
-        s.progress(68).at(kRockStandAt).stop(40);
-        standAndFight(s, kRockSeconds).killEnemies(kEnemySphere);
-        rollingBugs(s, 1);
-        standAndFight(s, kHoldSeconds).speed(kWalk);
-        dragonflies(s, 2);
-        // The view over the valley takes the players' aim for a while: the dragonflies that came
-        // before it may not strike until the next ones come, which it has let go by then.
+        script(kCaveExitArea + 2).progress(68);
         Script floor = script(kCliffArea - 1);
-        floor.at(10).attackLimit(0, 0).direct(kEntryValleyView);
+        floor.at(kRockStandAt).stop(40);
+        standAndFight(floor, kRockSeconds).killEnemies(kEnemySphere);
+        rollingBugs(floor, 1);
+        standAndFight(floor, kHoldSeconds).speed(kWalk);
+        dragonflies(floor, 2);
+        // The view over the valley takes the players' aim for a while, once the boulder is gone:
+        // the dragonflies that came before it may not strike until the next ones come, which it
+        // has let go by then.
+        floor.attackLimit(0, 0).direct(kEntryValleyView);
         floor.at(45).stop(40);
         // The talk waits for the dragonflies of the valley, which would hover before it unshot.
         standAndFight(floor, kHoldSeconds);
