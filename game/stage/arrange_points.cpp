@@ -7,10 +7,10 @@
 #include "game/enemy/enemy_view.h"
 #include "game/stage/bank_manager.h"
 #include "game/stage/placed_objects.h"
+#include "game/stage/script/stage_builder.h"
 #include "game/stage/stage_manager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -58,13 +58,13 @@ void TEnemyArrange::makeList() {
 }
 
 void TEnemyArrange::collectPoints(int32_t stage) {
-    char file[64];
-    std::snprintf(file, sizeof file, "enemyctrl/stage%02d/stage%02d.zfo", stage, stage);
-    const _sSerial::_sSceneDatabase* scene = g_pBankManager->getSceneDatabase(file, kLookupProbe);
+    const std::string file = StageBuilder::arrangementFile(stage);
+    const _sSerial::_sSceneDatabase* scene =
+        g_pBankManager->getSceneDatabase(file.c_str(), kLookupProbe);
     if (!scene) {
         // Only the stage being played must have its points; others may have none.
         if (stage == s_iStageNo) {
-            g_dbgConsole.reportMissingFile(file);
+            g_dbgConsole.reportMissingFile(file.c_str());
         }
         return;
     }

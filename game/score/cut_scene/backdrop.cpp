@@ -18,8 +18,8 @@
 #include "game/stage/bank_manager.h"
 #include "game/stage/name_match.h"
 #include "game/stage/placed_objects.h"
+#include "game/stage/script/stage_builder.h"
 
-#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -215,10 +215,9 @@ void SceneBackdrop::put() {
 }
 
 void gFDSceneMakePlant(int32_t stage, const char* part, const _sMatrix34* matrix) {
-    char name[64];
-    std::snprintf(name, sizeof name, "enemyctrl/stage%02d/stage%02d.zfo", stage, stage);
+    const std::string name = StageBuilder::arrangementFile(stage);
     auto* database =
-        g_pBankManager ? g_pBankManager->getSceneDatabase(name, kLookupProbe) : nullptr;
+        g_pBankManager ? g_pBankManager->getSceneDatabase(name.c_str(), kLookupProbe) : nullptr;
     if (database == nullptr) {
         return;
     }
