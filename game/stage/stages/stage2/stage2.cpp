@@ -226,21 +226,25 @@ void describeStage2(StageBuilder& stage) {
         s.ride(kRideBoat).rideSound(kBoatStartRun, kRevOn).direct(kEntryBowWave);
         s.speed(kCruise, 120).rideSound(kBoatRun).attackLimit(2, 2);
     }
-    // Downstream: water bugs surface beside the boat, and fish leap at it.
+    // Downstream: water bugs surface beside the boat, striders skate up and leap at it, and fish
+    // leap at it.
     {
         Script s = script(3);
         s.progress(22).at(0);
         waterBugs(s, 1, 30);
+        // They go for the boat one at a time until the narrows come near, where they give up.
+        s.at(15).direct(kEntryStriders);
+        striders(s, 3);
         // The boarding's talk runs on after its scene; the next line waits for it.
         s.at(50).direct(kEntryUnderway);
         fish(s, 2, kFishPairs);
         s.at(80);
         waterBugs(s, 1, -30);
     }
-    // The striders skate round the boat.
+    // More striders skate round the boat ahead of the narrows, and drift off.
     {
         Script s = script(4);
-        s.progress(30).at(10).direct(kEntryStriders);
+        s.progress(30).at(10);
         striders(s, 4);
         s.at(45).direct(kEntryRiverTalk);
         s.at(60).speed(kDrift, 60).rideSound(kBoatLowSpeed);
