@@ -4,6 +4,7 @@
 // the great mantis comes down on the players.
 
 #include "game/direction/entries.h"
+#include "game/enemy/camera_module.h"
 #include "game/enemy/enemy_registry.h"
 #include "game/enemy/horsefly/horsefly_commands.h"
 #include "game/player/stage_events.h"
@@ -54,11 +55,26 @@ constexpr float kMantisSeconds = 6;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 4;
 /// The boulder chases the players once they are 350 past it: it comes down where they are so far
-/// into the first area of the valley, and they stop to meet it so far into the third, some 450
-/// on, which leaves room for its own bounces ahead. It may come at them there for so long at most.
+/// into the first area of the valley, and they stop to meet it some 450 on, in the third, which
+/// leaves room for its own bounces ahead. It may come at them there for so long at most.
 constexpr float kRockFrom = 5;
-constexpr float kRockStandAt = 40;
 constexpr float kRockSeconds = 8;
+/// It passes over the players' heads and comes down behind them, so far into the first area: the
+/// ground shakes. They see it first as it starts after them.
+constexpr float kRockDownAt = 45;
+constexpr int32_t kRockJoltFrames = 24;
+constexpr _sVector3d kRockJolt{1.5f, 2.5f, 1.5f};
+/// The boulder is a group of its own, so that the view can be turned to it over all else. So far
+/// into the second area it may start after them: they turn back to it, and come to a stand as
+/// they watch it come. Walkers lurch ahead and nod as they stop, the more the faster they stop:
+/// a slow stop keeps the boulder in view.
+constexpr int32_t kRockGroup = 3;
+constexpr float kRockChasesFrom = 60;
+constexpr float kRockStopFrom = 70;
+constexpr float kRockStopFrames = 240;
+/// Above every other enemy's; the highest would be the only one seen, and would be left at the
+/// edge of the picture.
+constexpr int32_t kRockInView = HVZEnemyCameraModule::kHighestPriority - 1;
 /// The frames between one enemy's attack and the next one's.
 constexpr int32_t kBreather = 240;
 /// Degrees of the view's pitch: a little down on the way ahead, and up under the stalactites.
@@ -198,7 +214,8 @@ Script& fliesAway(Script& script) {
 /// off ahead to do it again. It needs the players to walk on, well over two areas from where it
 /// comes down, to strike once.
 Script& rockBall(Script& script) {
-    return wave(script, {.kind = kEnemySphere, .count = 1, .offset = {0, 0, 100}});
+    return wave(script,
+                {.kind = kEnemySphere, .count = 1, .offset = {0, 0, 100}, .group = kRockGroup});
 }
 
 /// Dragonflies fly in only while nothing else is about: what is left of the wave before goes first.
@@ -394,16 +411,21 @@ void describeStage3(StageBuilder& stage) {
         Script light = script(kCaveExitArea + 1);
         // It comes down on the valley floor, where the players are just out of the cave.
         rockBall(light.passing(kRockFrom));
+        light.passing(kRockDownAt).jolt(kRockJoltFrames, kRockJolt);
         light.show(3, 2, true).at(10).directAndWait(kEntrySlingshotInstruction, 4);
     }
     // The valley: the boulder comes rolling after the players, then a rolling bug, and then the
     // dragonflies, which fly in only once nothing else is about. The bug comes once the boulder
     // is down or gone: both at once would be more than the players can watch. The players walk on
-    // through the second area while it falls behind, and it rolls after them as they stop.
+    // through the second area while it falls behind, and turn to it as it rolls after them.
     {
-        script(kCaveExitArea + 2).progress(68);
+        script(kCaveExitArea + 2)
+            .progress(68)
+            .passing(kRockChasesFrom)
+            .lookAtEnemies(kRockInView, kRockGroup)
+            .passing(kRockStopFrom)
+            .stop(kRockStopFrames);
         Script floor = script(kCliffArea - 1);
-        floor.at(kRockStandAt).stop(40);
         standAndFight(floor, kRockSeconds).killEnemies(kEnemySphere);
         rollingBugs(floor, 1);
         standAndFight(floor, kHoldSeconds).speed(kWalk);
