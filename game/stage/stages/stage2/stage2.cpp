@@ -226,25 +226,26 @@ void describeStage2(StageBuilder& stage) {
         s.ride(kRideBoat).rideSound(kBoatStartRun, kRevOn).direct(kEntryBowWave);
         s.speed(kCruise, 120).rideSound(kBoatRun).attackLimit(2, 2);
     }
-    // Downstream: water bugs surface beside the boat, striders skate up and leap at it, and fish
-    // leap at it.
+    // Downstream: striders skate up and leap at the boat, fish leap at it, and a water bug
+    // surfaces beside it.
     {
         Script s = script(3);
-        s.progress(22).at(0);
-        waterBugs(s, 1, 30);
         // They go for the boat one at a time until the narrows come near, where they give up.
-        s.at(15).direct(kEntryStriders);
+        s.progress(22).at(0);
         striders(s, 3);
         // The boarding's talk runs on after its scene; the next line waits for it.
-        s.at(50).direct(kEntryUnderway);
+        s.at(50).direct(kEntryStriders);
         fish(s, 2, kFishPairs);
         s.at(80);
         waterBugs(s, 1, -30);
     }
-    // More striders skate round the boat ahead of the narrows, and drift off.
+    // Another water bug, and more striders that skate round the boat ahead of the narrows and
+    // drift off.
     {
         Script s = script(4);
-        s.progress(30).at(10);
+        s.progress(30).at(0).direct(kEntryUnderway);
+        s.at(10);
+        waterBugs(s, 1, 30);
         striders(s, 4);
         s.at(45).direct(kEntryRiverTalk);
         s.at(60).speed(kDrift, 60).rideSound(kBoatLowSpeed);
