@@ -64,6 +64,21 @@ constexpr int32_t kAllAway = -1;
 constexpr int32_t kFrogSwarm = 1;
 constexpr int32_t kSwarmFrogs = 6;
 
+// The water's looks: still by the bank and in the still water, running under the boat, and white in
+// the rapids.
+constexpr int32_t kWaterStill = 1;
+constexpr int32_t kWaterRunning = 3;
+constexpr int32_t kWaterRapids = 5;
+
+/// The rapids throw the boat onto a rock, where it sticks for a moment.
+constexpr int32_t kOnTheRockFrames = 10;
+constexpr _sVector3d kOnTheRockShake = {1.5f, 2.5f, 1};
+constexpr int32_t kOnTheRockShakeFrames = 24;
+/// Adrift below the falls, the boat rocks on the swell, less and less.
+constexpr _sVector3d kSwell = {0.6f, 1.2f, 0};
+constexpr float kSwellFrequency = 0.7f;
+constexpr int32_t kSwellFrames = 420;
+
 /// The river's murmur, from its middle to the right of the bank path, halfway along the bank.
 constexpr uint32_t kCueStream = 0x041E0405;
 constexpr float kStreamX = 70;
@@ -224,7 +239,7 @@ void describeStage2(StageBuilder& stage) {
         leeches(s, 0, kAllAway);
         s.soundOff(kCueStream).cutScenes(kSceneBoarding);
         s.ride(kRideBoat).rideSound(kBoatStartRun, kRevOn).direct(kEntryBowWave);
-        s.speed(kCruise, 120).rideSound(kBoatRun).attackLimit(2, 2);
+        s.speed(kCruise, 120).rideSound(kBoatRun).attackLimit(2, 2).water(kWaterRunning);
     }
     // Downstream: striders skate up and leap at the boat, fish leap at it, and a water bug
     // surfaces beside it.
@@ -290,7 +305,7 @@ void describeStage2(StageBuilder& stage) {
     // The rapids: splashes astern, a warning, and the rocks and the falls with their prompts.
     {
         Script s = script(8);
-        s.progress(58).at(10).direct(kEntrySplashesAstern);
+        s.progress(58).water(kWaterRapids).at(10).direct(kEntrySplashesAstern);
         // The fish come once the water bugs that followed the boat are down: both at once would be
         // more than the players can watch.
         s.waitUntilCleared({.kind = kEnemyLethocerus, .atMostSeconds = kBugsFirstSeconds});
@@ -299,6 +314,7 @@ void describeStage2(StageBuilder& stage) {
         s.at(40);
         fish(s, 0, kFishTogether);
         s.at(60).direct(kEntryRiverWarning);
+        s.at(70).jolt(kOnTheRockShakeFrames, kOnTheRockShake).holdRide(kOnTheRockFrames);
         Script rocks = script(9);
         rocks.at(20).stop(30).rideSound(kBoatLowSpeed).killEnemies().direct(kEntryRiverPrompts);
         rocks.wait(kRapidsSeconds).waitForCutScenes().speed(kCruise, 60).rideSound(kBoatHighSpeed);
@@ -318,13 +334,14 @@ void describeStage2(StageBuilder& stage) {
         // the frog where the leap ends. So each reach sends one or two, not a wave.
         s.progress(70).at(5).speed(kDrift, 90).rideSound(kEngineOff, kRevOff).attackLimit(1, 2);
         s.removeEnemies(kEnemyLethocerus).removeEnemies(kEnemySpiderWaterA).direct(kEntryAdrift);
+        s.water(kWaterRunning).sway(kSwellFrames, kSwell, kSwellFrequency);
         // No frog leaps before the oars are in hand, nor while the still water's view holds the
         // players.
         s.at(40).direct(kEntryTakeUpOars).attackLimit(0, 2);
         s.at(50);
         frogs(s, 1).wait(kOarsInHandSeconds).attackLimit(1, 2);
         Script still = script(12);
-        still.progress(75).at(25).attackLimit(0, 2).direct(kEntryStillWater);
+        still.progress(75).water(kWaterStill).at(25).attackLimit(0, 2).direct(kEntryStillWater);
         still.wait(kStillWaterViewSeconds).attackLimit(1, 2);
         still.at(40);
         frogs(still, 1, 8);
