@@ -37,6 +37,10 @@ constexpr float kClimb = 140;
 constexpr float kClimbFrom = 25;
 constexpr float kClimbTo = 75;
 
+/// The chute drops the players onto the rock at its foot.
+constexpr int32_t kChuteFootJoltFrames = 16;
+constexpr _sVector3d kChuteFootJolt{2, 3, 2};
+
 // The action sequences of the cave: the door, the jump out of the chute, the climb.
 constexpr int32_t kSequenceDoor = 4;
 constexpr int32_t kSequenceLeap = 5;
@@ -351,7 +355,7 @@ void describeStage3(StageBuilder& stage) {
     {
         Script s = script(kDripstoneArea);
         s.progress(40).direct(kEntryChuteFallsSilent).speed(kCreep, 40);
-        walk(s).direct(kEntryStalactites);
+        walk(s).jolt(kChuteFootJoltFrames, kChuteFootJolt).direct(kEntryStalactites);
         // A moment to shoot down the first of them before walking under them; the players look
         // up at them until the last is behind them, for they hang above a level view.
         s.at(5);
