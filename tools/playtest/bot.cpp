@@ -46,6 +46,11 @@ constexpr _sVector2d kMarkerSpots[] = {{0, 0},           {0.6f, 0},      {-0.6f,
                                        {0, -0.6f},       {0, 0.6f},      {0.45f, -0.45f},
                                        {-0.45f, -0.45f}, {0.45f, 0.45f}, {-0.45f, 0.45f}};
 
+/// The careless player's gun is down for the last `kCarelessLapse` frames of every
+/// `kCarelessCycle`.
+constexpr int64_t kCarelessCycle = 1200;
+constexpr int64_t kCarelessLapse = 480;
+
 /// The prompt that waits for an answer now, if any.
 std::optional<CheckKind> promptToAnswer() {
     if (!g_pActionSequence || g_pActionSequence->ready ||
@@ -144,7 +149,7 @@ void Bot::play(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand) {
         return;
     }
     if (player->getStatus() == kPlayerContinue) {
-        if (options_.bot == BotKind::Aim && !hand.hasPaidContinue) {
+        if (aims() && !hand.hasPaidContinue) {
             cabinet.insertCoin();
             hand.startHeld = true;
             hand.hasPaidContinue = true;
@@ -165,10 +170,14 @@ void Bot::play(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand) {
         return;
     }
     hand.startHeld = controls.start;
-    if (options_.bot == BotKind::Aim && answerPrompt(side, hand)) {
+    if (aims() && answerPrompt(side, hand)) {
         return;
     }
-    const bool isAiming = options_.bot == BotKind::Aim && player->canShoot() && takeAim(side, hand);
+    if (isLookingAway()) {
+        hand.target = nullptr;
+        return;
+    }
+    const bool isAiming = aims() && player->canShoot() && takeAim(side, hand);
     if (!isAiming) {
         hand.target = nullptr;
         hand.sight = demoSight;
@@ -253,7 +262,7 @@ _sVector2d Bot::spotOn(const Target& target, Hand& hand) {
 }
 
 void Bot::chooseStage(platform::ScriptedCabinet&, int32_t, Hand& hand) {
-    if (options_.bot != BotKind::Aim) {
+    if (!aims()) {
         return;
     }
     hand.sight = StageSelect::cardCentre(options_.firstStage);
@@ -265,7 +274,7 @@ void Bot::chooseStage(platform::ScriptedCabinet&, int32_t, Hand& hand) {
 void Bot::enterName(int32_t side, Hand& hand) {
     hand.triggerHeld = false;
     const int64_t frames = frame_ - nameEntryStart_ - kKeysArriveFrames;
-    if (options_.bot != BotKind::Aim || frames < 0) {
+    if (!aims() || frames < 0) {
         return;
     }
     const int64_t step = frames / kFramesPerKey;
@@ -288,6 +297,16 @@ void Bot::mash(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand) {
         acpPlayer* player = playerOf(side);
         continues_ += player != nullptr && player->getStatus() == kPlayerContinue ? 1 : 0;
     }
+}
+
+bool Bot::aims() const {
+    return options_.bot == BotKind::Aim || options_.bot == BotKind::Careless;
+}
+
+// Prompts are still answered: only the gun drops.
+bool Bot::isLookingAway() const {
+    return options_.bot == BotKind::Careless &&
+           frame_ % kCarelessCycle >= kCarelessCycle - kCarelessLapse;
 }
 
 // The prompt that decides the ending is the last shot of the last stage; the others are played.

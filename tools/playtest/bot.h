@@ -60,6 +60,10 @@ private:
     void enterName(int32_t side, Hand& hand);
     void mash(platform::ScriptedCabinet& cabinet, int32_t side, Hand& hand);
     bool missesThisPrompt() const;
+    /// Whether the bot plays for itself: aims, answers prompts, pays to go on, enters a name.
+    bool aims() const;
+    /// Whether the careless bot's gun is down this frame.
+    bool isLookingAway() const;
 
     Options options_;
     Hand hands_[kSideCount];

@@ -7,8 +7,9 @@
 namespace playtest {
 
 const char* const kUsage =
-    "usage: hvzplaytest [--stage N] [--players 0|1|2] [--bot aim|idle|random] [--seed N]\n"
-    "                   [--region N] [--frames N] [--no-draw] [--shots DIR --every N]\n"
+    "usage: hvzplaytest [--stage N] [--players 0|1|2] [--bot aim|idle|random|careless]\n"
+    "                   [--seed N] [--region N] [--frames N] [--no-draw]\n"
+    "                   [--shots DIR --every N]\n"
     "                   [--state DIR] [--first-stage 2|3] [--miss-last-prompt]\n"
     "                   [--games N] [--floor N] [--slowest N]\n"
     "                   [--blows] [--listen] [--paced]\n"
@@ -18,7 +19,9 @@ const char* const kUsage =
     "--slowest N tells on stderr where the frames over an eighth of a frame's time were, and the\n"
     "N slowest of them. --blows tells there each area entered, each sequence of prompts, each\n"
     "loss of life, by what took it, and each wait of over five seconds with nothing to do.\n"
-    "--listen plays the sound on the audio device, in time: no faster than 60 frames a second.\n";
+    "--listen plays the sound on the audio device, in time: no faster than 60 frames a second.\n"
+    "--bot careless aims as the aim bot does, but lets its gun drop for eight seconds in every\n"
+    "twenty, so that markers run out and blows land.\n";
 
 namespace {
 
@@ -71,10 +74,11 @@ std::optional<Options> Options::parse(int argc, const char* const* argv) {
             good = readNumber(value, options.players, 0, 2);
         } else if (name == "--bot") {
             const std::string_view kind = value;
-            options.bot = kind == "idle"     ? BotKind::Idle
-                          : kind == "random" ? BotKind::Random
-                                             : BotKind::Aim;
-            good = kind == "aim" || kind == "idle" || kind == "random";
+            options.bot = kind == "idle"       ? BotKind::Idle
+                          : kind == "random"   ? BotKind::Random
+                          : kind == "careless" ? BotKind::Careless
+                                               : BotKind::Aim;
+            good = kind == "aim" || kind == "idle" || kind == "random" || kind == "careless";
         } else if (name == "--seed") {
             good = readNumber<uint32_t>(value, options.seed, 0, UINT32_MAX);
         } else if (name == "--region") {

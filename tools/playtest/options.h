@@ -8,7 +8,9 @@ namespace playtest {
 
 extern const char* const kUsage;
 
-enum class BotKind { Aim, Idle, Random };
+/// `Careless` aims as `Aim` does, but now and then lets its gun drop for a while, as a player
+/// who looks away: markers run out and blows land, and it pays to go on as `Aim` does.
+enum class BotKind { Aim, Idle, Random, Careless };
 
 /// The command line, as `kUsage` explains it.
 struct Options {

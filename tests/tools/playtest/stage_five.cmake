@@ -1,7 +1,7 @@
 # Plays the park alone: the aiming bot clears it with one player and with two, through the village,
 # along the river and against the great plant, and fights the fleas, spiders, frogs and water bugs
-# on the way. No run may have a console error, a missing file or a GL error in the frames that it
-# draws.
+# on the way; a careless pair, struck by the plant's arms, clear it too. No run may have a console
+# error, a missing file or a GL error in the frames that it draws.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -35,3 +35,14 @@ foreach(kind frog lethocerus)
         message(FATAL_ERROR "the river's ${kind} were fought in no run")
     endif()
 endforeach()
+
+# Two careless players look away now and then: the plant's arms strike them while their guns are
+# down, and they pay to go on and clear the park all the same.
+play(report --players 2 --bot careless --no-draw)
+string(JSON ended GET "${report}" ended)
+string(JSON cleared GET "${report}" stages_cleared)
+string(JSON struck ERROR_VARIABLE none GET "${report}" life_lost_by_stage 5 plant_arm_a)
+if(NOT ended STREQUAL "finished" OR NOT cleared MATCHES "^\\[ *5 *\\]$" OR none)
+    message(FATAL_ERROR "the careless pair were not struck by the plant's arms, or did not clear "
+                        "the park: ${report}")
+endif()
