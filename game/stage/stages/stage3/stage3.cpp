@@ -109,6 +109,7 @@ constexpr char kAir[] = "air";
 
 // The kinds' own varieties.
 constexpr int32_t kBugAhead = 0;
+constexpr int32_t kBugLeapingIn = 1; ///< Rolled up, at the players' eyes; only while it is alone.
 constexpr int32_t kBugWhite = 2;
 constexpr int32_t kLeechStuck = 0;
 constexpr int32_t kLeechHanging = 2;
@@ -154,6 +155,13 @@ Script& rollingBugs(Script& script, int32_t count, int32_t group = 0) {
                          .offset = {0, 0, 120},
                          .group = group,
                          .variety = kBugAhead});
+}
+
+/// A rolling bug leaps in rolled up at the players' eyes from before them, and then rolls at them
+/// as the others do.
+Script& leapingBug(Script& script) {
+    return wave(script,
+                {.kind = kEnemyDango, .count = 1, .offset = {0, 0, 120}, .variety = kBugLeapingIn});
 }
 
 Script& whiteBugs(Script& script, int32_t count, int32_t group = 0) {
@@ -421,7 +429,9 @@ void describeStage3(StageBuilder& stage) {
     // The valley: the boulder comes rolling after the players, then a rolling bug, and then the
     // dragonflies, which fly in only once nothing else is about. The bug comes once the boulder
     // is down or gone: both at once would be more than the players can watch. The players walk on
-    // through the second area while it falls behind, and turn to it as it rolls after them.
+    // through the second area while it falls behind, and turn to it as it rolls after them. They
+    // stand where they stopped for it until they have talked: a walker who stops at once nods
+    // into the ground.
     {
         script(kCaveExitArea + 2)
             .progress(68)
@@ -431,14 +441,13 @@ void describeStage3(StageBuilder& stage) {
             .stop(kRockStopFrames);
         Script floor = script(kCliffArea - 1);
         standAndFight(floor, kRockSeconds).killEnemies(kEnemySphere);
-        rollingBugs(floor, 1);
-        standAndFight(floor, kHoldSeconds).speed(kWalk);
+        leapingBug(floor);
+        standAndFight(floor, kHoldSeconds);
         dragonflies(floor, 2);
         // The view over the valley takes the players' aim for a while, once the boulder is gone:
         // the dragonflies that came before it may not strike until the next ones come, which it
         // has let go by then.
         floor.attackLimit(0, 0).direct(kEntryValleyView);
-        floor.at(45).stop(40);
         // The talk waits for the dragonflies of the valley, which would hover before it unshot.
         standAndFight(floor, kHoldSeconds);
         story(floor, kStoryTalk, 3);
