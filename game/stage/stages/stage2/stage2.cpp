@@ -49,8 +49,9 @@ constexpr float kBroodSeconds = 30;
 
 // Varieties of the kinds' own orders.
 constexpr int32_t kLeechesCrawl = 4; ///< Out of the reeds at the "lee" points.
-/// They lie in wait on the path a moment, then gather at the "rly__lee" point before they leap.
-constexpr int32_t kLeechesGather = 7;
+/// They drop onto the path from the trees over it, lie there a moment, then gather at the
+/// "rly__lee" point before they leap.
+constexpr int32_t kLeechesDrop = 1;
 constexpr int32_t kLeechesBoard = 6; ///< Onto the boat from astern.
 constexpr int32_t kFishRelay = 1;    ///< Five batches that leap in turn, keeping up with the boat.
 constexpr int32_t kFishPairs = 4;    ///< Two batches.
@@ -120,6 +121,18 @@ Script& fish(Script& script, int32_t count, int32_t variety = kFishRelay, float 
                          .offset = {side, 0, -120},
                          .variety = variety,
                          .value = 2});
+}
+
+/// Leeches that drop onto the path ahead of the players.
+Script& droppingLeeches(Script& script, int32_t count) {
+    constexpr float kAbove = 20;
+    constexpr float kAhead = -35;
+    constexpr float kSpread = 15;
+    return wave(script, {.kind = kEnemyLeech,
+                         .count = count,
+                         .offset = {0, kAbove, kAhead},
+                         .variety = kLeechesDrop,
+                         .value = kSpread});
 }
 
 /// A school that passes under the boat, each fish hopping out of the water by it once.
@@ -227,12 +240,13 @@ void describeStage2(StageBuilder& stage) {
         s.at(85);
         horseflies(s, 2);
     }
-    // The jetty: the reeds rustle, a gasp, the last leeches; the players board and cast off.
+    // The jetty: the reeds rustle, a gasp, and the last leeches drop from the trees; the players
+    // board and cast off.
     {
         Script s = script(kLastOnFoot);
         s.progress(15).at(5).direct(kEntryReedsRustle);
         s.at(18).stop(40).direct(kEntryGasp);
-        leeches(s, 4, kLeechesGather);
+        droppingLeeches(s, 4);
         standAndFight(s, 14).speed(kWalk, 40);
         // Those left crawl back into the reeds as the boat is boarded.
         s.at(58).stop(30);
