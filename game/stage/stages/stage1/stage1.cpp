@@ -70,6 +70,12 @@ constexpr float kRapidSeconds = 21;
 /// The longest that each of the last two waves holds the players at the cliff.
 constexpr float kBroodSeconds = 8;
 
+// The hard brake: the jeep pulls up short, lurching on its springs, and stands a moment.
+constexpr float kHardBrakeFrames = 15;
+constexpr int32_t kLurchFrames = 20;
+constexpr _sVector3d kLurch = {1.5f, 2.5f, 0};
+constexpr float kStandsSeconds = 1;
+
 /// Where the backdrop lies in the gorge's area: straight on, far beyond the crags, and lower.
 constexpr _sVector3d kAcrossTheGorge = {0, -60, -780};
 
@@ -272,7 +278,8 @@ void describeStage1(StageBuilder& stage) {
         s.at(45).stop(40).rideSound(kJeepLowSpeed).wait(2).actionSequence(kSequenceArrows);
         s.wait(kArrowsSeconds).waitForCutScenes();
         jeep(s, kJeepSuggestedRoute).speed(kCruise).rideSound(kJeepMidSpeed);
-        s.at(80).direct(kEntryHardBrake);
+        s.at(80).direct(kEntryHardBrake).stop(kHardBrakeFrames).rideSound(kJeepLowSpeed);
+        s.jolt(kLurchFrames, kLurch).wait(kStandsSeconds).speed(kCruise).rideSound(kJeepMidSpeed);
         Script on = script(13);
         on.at(20);
         horseflies(on, 3);

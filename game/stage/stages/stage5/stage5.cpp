@@ -41,6 +41,13 @@ constexpr float kIntoTheRuin = 360;
 /// spiders of the park bite hard.
 constexpr int32_t kAttackGap = 150;
 
+// The gates hold the charging elephant for a moment, and it bursts through them with a shock
+// that shakes its riders: the gates stand this far into their area.
+constexpr float kGatesStruck = 8;
+constexpr int32_t kGatesHoldFrames = 8;
+constexpr int32_t kBurstFrames = 24;
+constexpr _sVector3d kBurst = {2, 3, 1};
+
 /// How far into the last area the ride stops before the plant, in percent.
 constexpr float kPlantStandOff = 30;
 constexpr size_t kLastArea = kParts.size() - 1;
@@ -245,7 +252,9 @@ void describeStage5(StageBuilder& stage) {
         Script gate = script(kGateArea);
         // Beyond them spores drift round the players, while the plant loads.
         gate.preload(kPreloadPlant);
-        gate.progress(36).at(5).direct(kEntryElephantRams).at(30).direct(kEntrySpores);
+        gate.progress(36).at(5).direct(kEntryElephantRams);
+        gate.passing(kGatesStruck).holdRide(kGatesHoldFrames).jolt(kBurstFrames, kBurst);
+        gate.at(30).direct(kEntrySpores);
         scene(gate, kSceneSpores);
     }
     // The overgrown park: the players are shown the river ahead, once the warning of the spores

@@ -34,6 +34,13 @@ constexpr int32_t kScenePilotWaves = 101;
 constexpr int32_t kScenePilotGone = 110;
 constexpr int32_t kSceneRopeLadder = 121;
 
+/// The rope ladder swings out under the helicopter as the players come down it, two slow swings
+/// that die away.
+constexpr int32_t kLadderSwingFrames = 480;
+constexpr _sVector3d kLadderSwing = {25, 6, 0};
+/// Half swings a second.
+constexpr float kLadderSwingRate = 0.5f;
+
 /// The prompt of the last shot, with its scenes.
 constexpr int32_t kSequenceLastShot = 9;
 
@@ -97,6 +104,14 @@ Script& scene(Script& script, int32_t number) {
     return script.object({kObjScene, kOwnStage, number});
 }
 
+Script& ladderSwings(Script& script) {
+    return script.sway(kLadderSwingFrames, kLadderSwing, kLadderSwingRate);
+}
+
+Script& downTheLadder(Script& script) {
+    return ladderSwings(script.ride(kRideHelicopter, kOnTheLadder));
+}
+
 } // namespace
 
 void describeStage6(StageBuilder& stage) {
@@ -122,7 +137,7 @@ void describeStage6(StageBuilder& stage) {
         s.progress(0).show(3, 2, true).lights(kLightsDawn).lookHome(-6, 0).attackLimit(4, 4);
         s.ride(kRideHelicopter, kOnTheLadder);
         scene(s, kSceneRopeLadder).waitForCutScenes();
-        s.rideSound(kHeliFly).surroundings(kAmbienceWind);
+        ladderSwings(s).rideSound(kHeliFly).surroundings(kAmbienceWind);
         scene(s, kScenePilot);
         s.speed(kCruise, 120).wait(2);
         horseflies(s, 3, {0, 10, 260});
@@ -154,7 +169,8 @@ void describeStage6(StageBuilder& stage) {
         s.at(60);
         horseflies(s, 4, {0, 0, 280});
         Script reef = script(5);
-        reef.progress(38).at(20).ride(kRideHelicopter, kOnTheLadder).rideSound(kHeliFlyDown);
+        reef.progress(38).at(20);
+        downTheLadder(reef).rideSound(kHeliFlyDown);
         reef.stop(60);
         horseflies(reef, 5, {50, 10, 240});
         standAndFight(reef, 15).speed(kCruise).rideSound(kHeliFlyUp);
@@ -179,7 +195,8 @@ void describeStage6(StageBuilder& stage) {
         Script on = script(9);
         on.progress(66).at(20);
         horseflies(on, 5, {0, -10, 300});
-        on.at(70).ride(kRideHelicopter, kOnTheLadder).rideSound(kHeliFly);
+        on.at(70);
+        downTheLadder(on).rideSound(kHeliFly);
     }
     // The butterfly's brood: the players are held while the butterfly is sighted, then wave after
     // wave of its brood comes, the last and heaviest where the butterfly itself would fight.
