@@ -80,6 +80,22 @@ constexpr _sVector3d kSwell = {0.6f, 1.2f, 0};
 constexpr float kSwellFrequency = 0.7f;
 constexpr int32_t kSwellFrames = 420;
 
+/// Horseflies that chase the boat in pairs: they keep pace with it along the way that it came, and
+/// circle and dive only briefly before it leaves them behind. The second pair comes a moment after
+/// the first.
+constexpr int32_t kHorseflyAimBehind = 9; ///< The aim type of flies that follow the camera's way.
+constexpr int32_t kChasingPair = 2;
+constexpr int32_t kChaseAroundFrames = 60;
+constexpr int32_t kChaseAttackFrames = 150;
+constexpr int32_t kSecondPairFrames = 60;
+/// A group takes its flies and its times a frame or two after its wait has run out.
+constexpr int32_t kGroupStartFrames = 5;
+/// What a group of horseflies takes, and how long it circles and dives, as at the start of a game;
+/// later groups, in this stage and the next, keep what the script last set.
+constexpr int32_t kHorseflyGroupAsAtStart = 15;
+constexpr int32_t kHorseflyAroundAsAtStart = 120;
+constexpr int32_t kHorseflyAttackAsAtStart = 240;
+
 /// The river's murmur, from its middle to the right of the bank path, halfway along the bank.
 constexpr uint32_t kCueStream = 0x041E0405;
 constexpr float kStreamX = 70;
@@ -150,6 +166,26 @@ Script& horseflySwarm(Script& script, int32_t count) {
         return script;
     }
     return script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup);
+}
+
+/// Two pairs of horseflies that chase the boat.
+Script& horseflyChase(Script& script) {
+    if (!isBuilt(kEnemyHorsefly)) {
+        return script;
+    }
+    script.enemyCommand(kEnemyHorsefly, kHorseflySetAim, kHorseflyAimBehind);
+    horseflies(script, 2 * kChasingPair);
+    script.enemyCommand(kEnemyHorsefly, kHorseflyResetAim);
+    script.enemyCommand(kEnemyHorsefly, kHorseflyGroupSize, kChasingPair);
+    script.enemyCommand(kEnemyHorsefly, kHorseflyGroupTimer, kChaseAroundFrames,
+                        kChaseAttackFrames);
+    script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup);
+    script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup, kSecondPairFrames);
+    // Both pairs have taken their flies and their times once the second has started.
+    script.waitFrames(kSecondPairFrames + kGroupStartFrames);
+    script.enemyCommand(kEnemyHorsefly, kHorseflyGroupSize, kHorseflyGroupAsAtStart);
+    return script.enemyCommand(kEnemyHorsefly, kHorseflyGroupTimer, kHorseflyAroundAsAtStart,
+                               kHorseflyAttackAsAtStart);
 }
 
 Script& waterBugs(Script& script, int32_t count, float side = 30, int32_t group = 0) {
@@ -298,15 +334,23 @@ void describeStage2(StageBuilder& stage) {
         }
         standAndFight(s, 6).speed(kCruise, 60).rideSound(kBoatRun);
     }
-    // The reeds again: leeches climb aboard from astern.
+    // The reeds again: horseflies chase the boat, leeches climb aboard from astern, and fish leap
+    // at it.
     {
         Script s = script(6);
         s.progress(45).at(10).direct(kEntryReedsRustleAgain);
+        s.at(15);
+        horseflyChase(s);
         s.at(25);
         leeches(s, 3, kLeechesBoard);
         s.at(60);
         fish(s, 4, kFishPairs, -40);
-        horseflies(s, 2);
+        // The flies that are left give up the chase and fly off, and are gone before the world is
+        // moved in the quiet water.
+        if (isBuilt(kEnemyHorsefly)) {
+            s.at(90).enemyCommand(kEnemyHorsefly, kHorseflyFlyAway, 0, 0, {0, 1, 0});
+            s.wait(kFliesGoneSeconds).removeEnemies(kEnemyHorsefly);
+        }
     }
     // Quiet water, where the world is moved back to its origin; the rapids are heard ahead.
     {
