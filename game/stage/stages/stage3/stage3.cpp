@@ -124,12 +124,6 @@ constexpr int32_t kSpidersGoTo = 2;
 constexpr int32_t kSpidersAttack = 3;
 /// The camel spiders of the galleries, which take those orders.
 constexpr int32_t kGalleryGroup = 2;
-/// Frames that a swarm circles before it dives: its own, and on the climb.
-constexpr int32_t kSwarmCircleFrames = 120;
-constexpr int32_t kClimbCircleFrames = 200;
-/// The flies that a swarm takes: its own number takes them all.
-constexpr int32_t kSwarmSize = 15;
-constexpr int32_t kPair = 2;
 /// Straight up, where the horseflies go when sent away.
 constexpr _sVector3d kSkywards{0, 1, 0};
 
@@ -219,26 +213,6 @@ Script& horseflySwarm(Script& script, int32_t count) {
     return script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup);
 }
 
-/// Above the holds the horseflies gather in pairs, each a swarm of its own, as far out as the
-/// nearest of the points that they come from, and circle longer before they dive than elsewhere,
-/// for the climbers hold on with one hand. The swarms' own size, which takes every free fly,
-/// and their own frames and distance are set back at once: a swarm takes them as it gathers.
-Script& horseflyPairs(Script& script, int32_t pairs, int32_t air) {
-    horseflies(script, kPair * pairs);
-    if (!isBuilt(kEnemyHorsefly)) {
-        return script;
-    }
-    script.enemyCommand(kEnemyHorsefly, kHorseflyGroupSize, kPair)
-        .enemyCommand(kEnemyHorsefly, kHorseflyGroupTimer, kClimbCircleFrames)
-        .enemyCommand(kEnemyHorsefly, kHorseflyGroupDepth, kEnemyHorsefly, air);
-    for (int32_t i = 0; i < pairs; ++i) {
-        script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup);
-    }
-    return script.enemyCommand(kEnemyHorsefly, kHorseflyGroupSize, kSwarmSize)
-        .enemyCommand(kEnemyHorsefly, kHorseflyGroupTimer, kSwarmCircleFrames)
-        .enemyCommand(kEnemyHorsefly, kHorseflyResetAim);
-}
-
 /// The horseflies and the dragonflies that are still about fly off out of the players' way.
 Script& fliesAway(Script& script) {
     if (isBuilt(kEnemyHorsefly)) {
@@ -293,8 +267,6 @@ void describeStage3(StageBuilder& stage) {
 
     // Where the galleries' camel spiders are sent to: the same key as the floor's spiders'.
     const int32_t galleryFloor = stage.key(kEnemySpider360, kFloor);
-    // The points that the horseflies come from.
-    const int32_t air = stage.key(kEnemyHorsefly, kAir);
 
     std::vector<AreaBuilder> areas;
     areas.reserve(std::size(kParts));
@@ -498,7 +470,7 @@ void describeStage3(StageBuilder& stage) {
         fliesAway(s);
         s.at(85).stop(40).killEnemies().wait(1).actionSequence(kSequenceClimb);
         s.wait(kClimbSeconds).waitForCutScenes().speed(kClimb);
-        horseflyPairs(s, 2, air);
+        horseflySwarm(s, 2);
         Script up = script(kCliffArea + 1);
         up.at(10);
         dragonflies(up, 3);
