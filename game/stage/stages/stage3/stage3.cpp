@@ -37,9 +37,10 @@ constexpr float kClimb = 140;
 constexpr float kClimbFrom = 25;
 constexpr float kClimbTo = 75;
 
-/// The chute drops the players onto the rock at its foot.
+/// The chute drops the players onto the rock at its foot, where they lie a moment.
 constexpr int32_t kChuteFootJoltFrames = 16;
 constexpr _sVector3d kChuteFootJolt{2, 3, 2};
+constexpr int32_t kChuteFootFrames = 30;
 
 // The action sequences of the cave: the door, the jump out of the chute, the climb.
 constexpr int32_t kSequenceDoor = 4;
@@ -122,8 +123,9 @@ constexpr int32_t kAllAway = -1;
 /// The orders queued in the 360 spiders of a group: walk to a point of the arrangement, attack.
 constexpr int32_t kSpidersGoTo = 2;
 constexpr int32_t kSpidersAttack = 3;
-/// The camel spiders of the galleries, which take those orders.
+/// The camel spiders of the galleries, which take those orders once they are down off the walls.
 constexpr int32_t kGalleryGroup = 2;
+constexpr int32_t kSpidersDownFrames = 30;
 /// Straight up, where the horseflies go when sent away.
 constexpr _sVector3d kSkywards{0, 1, 0};
 
@@ -363,7 +365,8 @@ void describeStage3(StageBuilder& stage) {
     {
         Script s = script(kDripstoneArea);
         s.progress(40).direct(kEntryChuteFallsSilent).speed(kCreep, 40);
-        walk(s).jolt(kChuteFootJoltFrames, kChuteFootJolt).direct(kEntryStalactites);
+        walk(s).jolt(kChuteFootJoltFrames, kChuteFootJolt).holdRide(kChuteFootFrames);
+        s.direct(kEntryStalactites);
         // A moment to shoot down the first of them before walking under them; the players look
         // up at them until the last is behind them, for they hang above a level view.
         s.at(5);
@@ -398,7 +401,8 @@ void describeStage3(StageBuilder& stage) {
         // they go for them.
         camelSpiders(loop, 3, kWall, kGalleryGroup);
         if (isBuilt(kEnemySpider360)) {
-            spidersCloseIn(loop.wait(0.5f), kGalleryGroup, kEnemySpider360, galleryFloor);
+            spidersCloseIn(loop.waitFrames(kSpidersDownFrames), kGalleryGroup, kEnemySpider360,
+                           galleryFloor);
         }
         pSpiders(loop, 2);
         caveSpiders(loop, 1);
