@@ -223,10 +223,10 @@ Script& fliesAway(Script& script) {
     return wave(script, {.kind = kEnemyDragonfly, .count = 0, .variety = kAllAway});
 }
 
-/// A boulder breaks loose from the valley's side ahead of the players and bounces down before
-/// them; once they are well past it, it rolls after them, leaps and lands on them, and bounces
-/// off ahead to do it again. It needs the players to walk on, well over two areas from where it
-/// comes down, to strike once.
+/// A boulder breaks loose above the players, whatever the offset, passes over their heads and
+/// bounces down behind them; once they are well past it, it rolls after them, leaps and lands on
+/// them, and bounces off ahead to do it again. It needs the players to walk on, well over two
+/// areas from where it comes down, to strike once.
 Script& rockBall(Script& script) {
     return wave(script,
                 {.kind = kEnemySphere, .count = 1, .offset = {0, 0, 100}, .group = kRockGroup});
