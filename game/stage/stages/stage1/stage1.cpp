@@ -3,7 +3,9 @@
 
 #include "game/direction/entries.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/enemy/horsefly/horsefly.h"
 #include "game/enemy/horsefly/horsefly_commands.h"
+#include "game/enemy/horsefly/horsefly_swarm.h"
 #include "game/player/stage_events.h"
 #include "game/sound/sound_files.h"
 #include "game/stage/load_request.h"
@@ -90,8 +92,29 @@ constexpr int32_t kSpiderLeapsOut = 11;
 
 /// The spiders' command that sends away those that are out of view.
 constexpr int32_t kSpidersOutOfViewLeave = 7;
+/// The spiders' command that scales those made from then on.
+constexpr int32_t kSpidersDisplayScale = 10;
+/// The great spider's brood is larger than the spiders of the road.
+constexpr float kBroodScale = 1.25f;
 /// Where a wave of spiders comes: abreast on the road, this far ahead of the jeep.
 constexpr _sVector3d kSpidersAhead = {0, 0, -170};
+
+// The swarm's own timing and size, which a stage must give back once it has made its groups:
+// every stage's groups take them.
+constexpr int32_t kUsualCircleFrames = 120;
+constexpr int32_t kUsualGroupSize = 15;
+/// The first swarm circles in front of the players twice as long before it dives, so that they
+/// see it gather.
+constexpr int32_t kFirstSwarmCircleFrames = 2 * kUsualCircleFrames;
+/// The brood's horseflies come in pairs, each pair circling on its own.
+constexpr int32_t kBroodPair = 2;
+
+// Horseflies that go for the crew's jeep beside the ride swarm above it, and the camera turns to
+// it, a little above it, where they fly: its priority, kind and reach among the camera's targets.
+constexpr int32_t kCameraOn = 1;
+constexpr _sVector3d kCrewsJeepInView = {3, 1, 10};
+constexpr _sVector3d kAboveTheCrewsJeep = {0, 20, 0};
+constexpr float kSwarmOnTheJeepSeconds = 3;
 
 /// Spiders come ahead of the ride, where the players look; out of the undergrowth nearby they
 /// would as often come from behind, out of view. The ride outruns spiders, and those left behind
@@ -112,10 +135,48 @@ Script& leapingSpiders(Script& script, int32_t point, int32_t count) {
 /// The flies gather into a swarm above the road, circle in front of the players and then dive at
 /// them one after another. The swarm flies where the players look, in the upper half of the view;
 /// a camera that followed it would climb with it into the treetops, so it is left to the road.
-Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
-    script.spawn({.kind = kEnemyHorsefly, .count = count, .group = group}, kCanopy);
+Script& swarmGathers(Script& script) {
     return script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup)
         .enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, 0);
+}
+
+Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
+    script.spawn({.kind = kEnemyHorsefly, .count = count, .group = group}, kCanopy);
+    return swarmGathers(script);
+}
+
+/// A swarm copies the timing at its start, so it is given back at once.
+Script& firstSwarm(Script& script, int32_t count) {
+    script.enemyCommand(kEnemyHorsefly, kHorseflyGroupTimer, kFirstSwarmCircleFrames, 0);
+    return horseflies(script, count)
+        .enemyCommand(kEnemyHorsefly, kHorseflyGroupTimer, kUsualCircleFrames, 0);
+}
+
+/// The brood's horseflies in pairs. Each group takes its size as it starts.
+Script& broodInPairs(Script& script, int32_t count) {
+    script.spawn({.kind = kEnemyHorsefly, .count = count, .group = 1}, kCanopy)
+        .enemyCommand(kEnemyHorsefly, kHorseflyGroupSize, kBroodPair);
+    for (int32_t pair = 0; pair < count / kBroodPair; ++pair) {
+        script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup);
+    }
+    return script.enemyCommand(kEnemyHorsefly, kHorseflyGroupSize, kUsualGroupSize)
+        .enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, 0);
+}
+
+/// Flies without a group keep to the aim that they are made with, and harm nobody: these swarm
+/// above the crew's jeep until they gather, and then dive at the players. The swarm's camera goes
+/// with the swarm, so it is set once the flies are there.
+Script& horsefliesOnTheCrewsJeep(Script& script, int32_t count) {
+    script.enemyCommand(kEnemyHorsefly, kHorseflySetAim, TEnemyHorsefly::AIMPOS_VEHICLE)
+        .spawn({.kind = kEnemyHorsefly, .count = count}, kCanopy)
+        .enemyCommand(kEnemyHorsefly, kHorseflyResetAim);
+    script
+        .enemyCommand(kEnemyHorsefly, kHorseflyManagerCamera, kCameraOn,
+                      TEnemyHorseflyGroupManager::kCamTargetVehicle, kCrewsJeepInView)
+        .enemyCommand(kEnemyHorsefly, kHorseflyManagerCameraOffset, 0, 0, kAboveTheCrewsJeep)
+        .wait(kSwarmOnTheJeepSeconds);
+    script.enemyCommand(kEnemyHorsefly, kHorseflyManagerCamera, 0);
+    return swarmGathers(script);
 }
 
 /// Holds the steps after it until the wave is down, or for so long at most.
@@ -219,7 +280,7 @@ void describeStage1(StageBuilder& stage) {
         s.progress(25).at(5);
         butterflies(s);
         s.at(20).direct(kEntryBuzzing).at(60);
-        horseflies(s, 3);
+        firstSwarm(s, 3);
         Script glade = script(6);
         glade.at(15).direct(kEntryHorseflies).stop(60).rideSound(kJeepLowSpeed);
         horseflies(glade, 3);
@@ -265,7 +326,7 @@ void describeStage1(StageBuilder& stage) {
         // The crew's talk is given its time: its riders need not all be aboard to end it.
         // Horseflies dive at the two jeeps meanwhile, and as they part.
         jeep(beside, kJeepSubMode, kJeepCrewTalk);
-        horseflies(beside, 3).wait(6);
+        horsefliesOnTheCrewsJeep(beside, 3).wait(6 - kSwarmOnTheJeepSeconds);
         jeepTalk(beside, kJeepBesideTheGunner);
         jeep(beside, kJeepSubMode, kJeepClosingTalk).speed(kCruise, 90).rideSound(kJeepMidSpeed);
         horseflies(beside, 2);
@@ -325,10 +386,11 @@ void describeStage1(StageBuilder& stage) {
     {
         Script rises = script(21);
         rises.at(20).direct(kEntrySpiderBossRises).bossMusic().attackLimit(5, 5);
+        rises.enemyCommand(kEnemySpider, kSpidersDisplayScale, 0, 0, {kBroodScale, 0, 0});
         spiders(rises, 4, 1);
         Script brood = script(22);
         brood.at(10).directAndWait(kEntrySpiderBossBegins, 2);
-        horseflies(brood, 4, 1);
+        broodInPairs(brood, 4);
         brood.at(50).direct(kEntrySpiderBossHint);
         spiders(brood, 5, 1);
         Script swarm = script(23);
