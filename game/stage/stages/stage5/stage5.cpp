@@ -90,9 +90,19 @@ constexpr const char* kFleaVilla[] = {
 /// The small fish that rise in the river's pool and leap at the players over the way.
 constexpr int32_t kFishOfThePool = 6;
 constexpr float kFishLeaps = 3;
-// The stage-5 spiders curl up and throw themselves at the players.
+// The stage-5 spiders curl up and throw themselves at the players. Before that they crouch where
+// they came down, which they do only while no great spider calls them to it; the throw turns the
+// camera to them.
+constexpr int32_t kSpiderMissileWait = 11;
 constexpr int32_t kSpiderMissile = 12;
 constexpr int32_t kMissileGroup = 2;
+constexpr int32_t kSpiderCameraPriority = 13;
+/// They come down off the roofs and the trees in this time, and crouch for the rest of it.
+constexpr int32_t kComingDownFrames = 60;
+constexpr float kCrouchSeconds = 2;
+/// A negative priority hands the camera back, and `-1 - priority` is the spiders' own from then on:
+/// those left behind as the players walk on turn it no more.
+constexpr int32_t kHandTheCameraBack = -1;
 
 // The evening's lights by the elephant's house, and while the players climb onto it; the scenes
 // bring the others.
@@ -220,9 +230,14 @@ void describeStage5(StageBuilder& stage) {
                                    kChickenYard.x, kChickenYard.y, kChickenYard.z,
                                    kChickenHeading});
         square.progress(15).at(15).stop(45);
-        missileSpiders(square, 2).wait(3).enemyCommand(kEnemySpider5, kSpiderMissile);
+        missileSpiders(square, 2).waitFrames(kComingDownFrames);
+        square.enemyCommand(kEnemySpider5, kSpiderMissileWait, kMissileGroup)
+            .wait(kCrouchSeconds)
+            .enemyCommand(kEnemySpider5, kSpiderMissile);
         spiders(square, 2);
         standAndFight(square, 6).speed(kWalk);
+        square.enemyCommand(kEnemySpider5, kSpiderCameraPriority, kAnyEnemyGroup,
+                            kHandTheCameraBack);
     }
     // The great spider comes back: the prompts carry the players out of its reach.
     {
