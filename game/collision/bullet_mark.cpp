@@ -124,7 +124,7 @@ void TBulletMarkManager::del(const _sMatrix34* carrier) {
 
 void TBulletMarkManager::dropSurplus() {
     if (std::ssize(marks_) > s_iDataNumberMax)
-        marks_.back().setDelete(true);
+        CData::dellFirst();
 }
 
 void TBulletMarkManager::passOverMarks() {
@@ -141,7 +141,7 @@ void TBulletMarkManager::passOverMarks() {
 
 void TBulletMarkManager::calc() {
     if (!marks_.empty())
-        passOverMarks();
+        CData::calcAll();
     dropSurplus();
 }
 

@@ -289,21 +289,9 @@ void TEnemyBossPlant::runBattle2P() {
         if (battle_round < 2 && plantBothPlayersInPlay()) {
             reset_child_arm_a(false, true, false);
             set_max_life_for_sight_arm_a_all(Battle2P_sight_life);
-            for (int32_t i = 0; i < FlowerL_PosRotData.count; ++i) {
-                ChildWork& work = flower_l[size_t(i)];
-                if (work.child) {
-                    set_wakeup_child_flower_l(work.child, mode);
-                    get_child_status_flower_l(work.child, &work.status);
-                }
-            }
+            reset_child_flower_l(true);
             set_max_life_for_sight_flower_l_all(Battle2P_sight_life);
-            for (int32_t i = 0; i < FlowerS_PosRotData.count; ++i) {
-                ChildWork& work = flower_s[size_t(i)];
-                if (work.child) {
-                    set_wakeup_child_flower_s(work.child, mode);
-                    get_child_status_flower_s(work.child, &work.status);
-                }
-            }
+            reset_child_flower_s(true);
             set_child_sight_time_arm_a_all();
             set_child_sight_time_flower_l_all();
             battle_result = 0;

@@ -265,20 +265,8 @@ void TEnemyBossPlant::reinit() {
     grow_count = 0;
     drum_id = 0;
     all_arms = drum_sight_on = drum_hit = drum_timed_out = false;
-    for (int32_t i = 0; i < FlowerL_PosRotData.count; ++i) {
-        ChildWork& work = flower_l[size_t(i)];
-        if (work.status.state == -1) {
-            set_wakeup_child_flower_l(work.child, mode);
-            get_child_status_flower_l(work.child, &work.status);
-        }
-    }
-    for (int32_t i = 0; i < FlowerS_PosRotData.count; ++i) {
-        ChildWork& work = flower_s[size_t(i)];
-        if (work.status.state == -1) {
-            set_wakeup_child_flower_s(work.child, mode);
-            get_child_status_flower_s(work.child, &work.status);
-        }
-    }
+    reset_child_flower_l(false);
+    reset_child_flower_s(false);
     kept_sound = hvzAudio_request_keep_add_base(0);
 }
 
