@@ -48,6 +48,10 @@ constexpr int32_t kSequenceLastShot = 9;
 constexpr int32_t kLightsDawn = 39;
 constexpr int32_t kLightsLastShot = 40;
 
+/// The brood's last dragonflies, where the butterfly itself would fight, are its largest.
+constexpr float kLargestBrood = 1.4f;
+constexpr float kUsualSize = 1;
+
 /// The longest that each wave of the brood holds the helicopter.
 constexpr float kBroodSeconds = 25;
 /// The butterfly falters: its camera path lasts 200 frames.
@@ -218,8 +222,8 @@ void describeStage6(StageBuilder& stage) {
         Script heaviest = script(kSwarmArea + 1);
         heaviest.progress(86).at(20).stop(90);
         horseflies(heaviest, 6, {40, 0, 260}, 1);
-        standAndFight(heaviest, kBroodSeconds);
-        dragonflies(heaviest, 5, 1);
+        standAndFight(heaviest, kBroodSeconds).enemyScale(kLargestBrood);
+        dragonflies(heaviest, 5, 1).enemyScale(kUsualSize);
         standAndFight(heaviest, kBroodSeconds);
         horseflies(heaviest, 8, {-40, 10, 280}, 1);
         // The last wave down, the helicopter makes for the faltering butterfly without delay.
