@@ -90,6 +90,7 @@ constexpr int32_t kChaseAttackFrames = 150;
 constexpr int32_t kSecondPairFrames = 60;
 /// A group takes its flies and its times a frame or two after its wait has run out.
 constexpr int32_t kGroupStartFrames = 5;
+constexpr int32_t kGroupCameraOff = 0;
 /// What a group of horseflies takes, and how long it circles and dives, as at the start of a game;
 /// later groups, in this stage and the next, keep what the script last set.
 constexpr int32_t kHorseflyGroupAsAtStart = 15;
@@ -179,10 +180,13 @@ Script& horseflyChase(Script& script) {
     script.enemyCommand(kEnemyHorsefly, kHorseflyGroupSize, kChasingPair);
     script.enemyCommand(kEnemyHorsefly, kHorseflyGroupTimer, kChaseAroundFrames,
                         kChaseAttackFrames);
+    // The pairs do not draw the view after them: it stays on the river ahead, where they circle.
     script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup);
+    script.enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, kGroupCameraOff);
     script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup, kSecondPairFrames);
     // Both pairs have taken their flies and their times once the second has started.
     script.waitFrames(kSecondPairFrames + kGroupStartFrames);
+    script.enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, kGroupCameraOff);
     script.enemyCommand(kEnemyHorsefly, kHorseflyGroupSize, kHorseflyGroupAsAtStart);
     return script.enemyCommand(kEnemyHorsefly, kHorseflyGroupTimer, kHorseflyAroundAsAtStart,
                                kHorseflyAttackAsAtStart);
