@@ -27,6 +27,9 @@ constexpr int32_t kPreloadRestOfTheRiver = 9;
 constexpr float kWalk = 100;
 constexpr float kCruise = 216;
 constexpr float kDrift = 120;
+/// Walkers lurch ahead and nod as they stop, the more the faster they stop: over a second, the
+/// nod is a step's. Such a stop starts a little before where the players are to stand.
+constexpr float kWalkerStopFrames = 60;
 
 // The floating stage: the raft's area rides on the water.
 constexpr int32_t kObjFloatingStage = 3;
@@ -274,7 +277,7 @@ void describeStage2(StageBuilder& stage) {
         s.progress(8).at(10).direct(kEntryBoatSighted);
         s.at(35);
         leeches(s, 4);
-        s.at(55).stop(40);
+        s.at(53.5f).stop(kWalkerStopFrames).at(55);
         horseflies(s, 3);
         standAndFight(s, 12).speed(kWalk, 60).direct(kEntryNearTheJetty);
         s.at(85);
@@ -285,11 +288,11 @@ void describeStage2(StageBuilder& stage) {
     {
         Script s = script(kLastOnFoot);
         s.progress(15).at(5).direct(kEntryReedsRustle);
-        s.at(18).stop(40).direct(kEntryGasp);
+        s.at(16.9f).stop(kWalkerStopFrames).at(18).direct(kEntryGasp);
         droppingLeeches(s, 4);
         standAndFight(s, 14).speed(kWalk, 40);
         // Those left crawl back into the reeds as the boat is boarded.
-        s.at(58).stop(30);
+        s.at(56.3f).stop(kWalkerStopFrames).at(58);
         leeches(s, 0, kAllAway);
         s.soundOff(kCueStream).cutScenes(kSceneBoarding);
         s.ride(kRideBoat).rideSound(kBoatStartRun, kRevOn).direct(kEntryBowWave);
