@@ -30,6 +30,9 @@ constexpr size_t kGateArea = 5;
 constexpr float kWalk = 250;
 constexpr float kElephant = 450;
 constexpr float kSlow = 100;
+/// Walkers lurch ahead and nod as they stop, the more the faster they stop: over two and a half
+/// seconds, the nod is a step's. Such a stop starts well before where the players are to stand.
+constexpr float kWalkerStopFrames = 150;
 /// The elephant's pace out of the pool, where the last fish still leap from its points.
 constexpr float kWade = 230;
 /// Its pace beyond the pool, unhurried while the last of the fish fall back into the water.
@@ -253,11 +256,12 @@ void describeStage5(StageBuilder& stage) {
     {
         Script s = script(4);
         s.progress(30)
+            .at(16.3f)
+            .stop(kWalkerStopFrames)
             .at(40)
             .killEnemies()
             .direct(kEntryElephantSighted)
-            .lights(kLightsElephantHouse)
-            .stop(45);
+            .lights(kLightsElephantHouse);
         s.wait(2).lights(kLightsMounting).actionSequence(kSequenceMounting);
         s.wait(kMountingSeconds).waitForCutScenes();
         // It charges until it has rammed the gates, with its head up before the players' eyes:
