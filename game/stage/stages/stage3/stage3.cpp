@@ -32,6 +32,13 @@ constexpr float kWalk = 330;
 constexpr float kCreep = 220;
 constexpr float kSlide = 360;
 constexpr float kClimb = 140;
+/// Walkers lurch ahead and nod as they slow down, the more the faster they slow: over so many
+/// frames, the nod is a step's. A stop starts well before where the players are to stand.
+constexpr float kWalkStopFrames = 190;
+constexpr float kCreepStopFrames = 130;
+constexpr float kSlowDownFrames = 70;
+/// Where the walk from the stop before leaves less room, the players stop as slowly as it allows.
+constexpr float kHidesStopFrames = 77;
 /// Where in the slope's first area the players take to the rock, and where in its second they
 /// are on their feet again: the rock lies well below the course between the two.
 constexpr float kClimbFrom = 25;
@@ -304,7 +311,7 @@ void describeStage3(StageBuilder& stage) {
         rollingBugs(s, 1);
         Script on = script(1);
         on.show(3, 2).at(10).direct(kEntryCaveTalk).direct(kEntryWaterfall);
-        on.at(40).speed(kCreep);
+        on.at(33).speed(kCreep, kSlowDownFrames).at(40);
         rollingBugs(on, 1);
         standAndFight(on, kHoldSeconds).speed(kWalk);
     }
@@ -318,14 +325,14 @@ void describeStage3(StageBuilder& stage) {
         standAndFight(s, kHoldSeconds).direct(kEntryWaterfallFades).speed(kWalk);
         Script rumble = script(3);
         rumble.at(20).direct(kEntryRumble);
-        rumble.at(40).speed(kCreep);
+        rumble.at(33).speed(kCreep, kSlowDownFrames).at(40);
         whiteBugs(rumble, 1);
         standAndFight(rumble, kHoldSeconds).speed(kWalk);
     }
     // The sealed door: the rapid presses force it, and the room beyond plays.
     {
         Script s = script(kDoorRoomArea);
-        s.progress(18).at(5).speed(kCreep).direct(kEntryChamberAhead);
+        s.progress(18).at(5).speed(kCreep, kSlowDownFrames).direct(kEntryChamberAhead);
         story(s, kStoryDoor, 3);
         s.at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceDoor);
         s.wait(kDoorSeconds).waitForCutScenes();
@@ -372,7 +379,7 @@ void describeStage3(StageBuilder& stage) {
         s.at(5);
         pSpiders(s, 1);
         s.stop(30).lookHome(kLookUp, 0).wait(4).speed(kCreep, 40);
-        s.at(60).stop(45);
+        s.at(39.4f).stop(kCreepStopFrames).at(60);
         camelSpiders(s, 1, kRoof);
         standAndFight(s, kHoldSeconds).speed(kWalk);
     }
@@ -385,10 +392,11 @@ void describeStage3(StageBuilder& stage) {
         fleas(s);
         s.at(40);
         caveSpiders(s, 2);
-        s.at(60);
+        // They come to a stand a third of the way into the next area.
+        s.at(56.3f).stop(kWalkStopFrames).at(60);
         horseflies(s, 3);
         Script on = script(kDripstoneArea + 2);
-        on.at(20).stop(40);
+        on.at(20);
         story(on, kStoryLum, 3);
         horseflies(on, 2);
         pSpiders(on, 2);
@@ -505,11 +513,15 @@ void describeStage3(StageBuilder& stage) {
         brood.progress(88).at(10).direct(kEntryMantisHint);
         camelSpiders(brood, 4, kFloor, 1);
         horseflies(brood, 3, 1);
-        brood.at(60).stop(45);
+        brood.at(37.2f).stop(kCreepStopFrames).at(60);
         standAndFight(brood, kMantisSeconds).direct(kEntryMantisWounded).speed(kCreep);
         // It hides, and holds the players still while it does: nothing comes at them then.
         Script hides = script(kRebaseArea + 2);
-        hides.at(10).stop(40).directAndWait(kEntryMantisHides, 3).direct(kEntryMantisReturns);
+        // The players stop from the start of the area, as slowly as there is room for.
+        hides.stop(kHidesStopFrames)
+            .at(10)
+            .directAndWait(kEntryMantisHides, 3)
+            .direct(kEntryMantisReturns);
         hides.wait(1);
         pSpiders(hides, 3, kFloor, 1);
         leeches(hides, 2, kLeechCrawling, 1);
@@ -517,7 +529,7 @@ void describeStage3(StageBuilder& stage) {
         Script ledge = script(kLedgeArea);
         // The rim's own demonstration begins here, and shows the far hills too; it sets off from a
         // standstill as play comes in.
-        ledge.show(3, 2, true).progress(95).speed(kCreep).at(20).stop(50);
+        ledge.show(3, 2, true).progress(95).speed(kCreep).at(6.4f).stop(kCreepStopFrames).at(20);
         camelSpiders(ledge, 2, kFloor, 1);
         rollingBugs(ledge, 2, 1);
         horseflies(ledge, 3, 1);
