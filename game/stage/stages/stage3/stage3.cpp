@@ -39,6 +39,7 @@ constexpr float kCreepStopFrames = 130;
 constexpr float kSlowDownFrames = 70;
 /// Where the walk from the stop before leaves less room, the players stop as slowly as it allows.
 constexpr float kHidesStopFrames = 77;
+constexpr float kCaveExitStopFrames = 134;
 /// Where in the slope's first area the players take to the rock, and where in its second they
 /// are on their feet again: the rock lies well below the course between the two.
 constexpr float kClimbFrom = 25;
@@ -423,9 +424,11 @@ void describeStage3(StageBuilder& stage) {
     // The way out: the light ahead, and the leap from the ledge to the valley floor.
     {
         Script s = script(kCaveExitArea);
-        s.progress(62).at(5);
+        // The players stop from where they come out of the galleries, as slowly as there is room
+        // for.
+        s.progress(62).stop(kCaveExitStopFrames).at(5);
         horseflies(s, 2);
-        s.at(40).stop(40);
+        s.at(40);
         standAndFight(s, 4).killEnemies().wait(1).actionSequence(kSequenceLeap);
         // Out of the cave, into the wind over the valley: the cave's echo ends with whatever else
         // the direction still plays, and the wind blows until the stage ends.
