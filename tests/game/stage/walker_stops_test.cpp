@@ -1,0 +1,138 @@
+// The stages' stops and slow-downs on foot against the walker's lurch: a walker who slows down
+// too fast pitches the view down into the ground.
+
+#include "game/core/stage_number.h"
+#include "game/direction/entries.h"
+#include "game/player/ride/ride_kind.h"
+#include "game/player/stage_events.h"
+#include "game/stage/event.h"
+#include "game/stage/stage_definition.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// About the pitch of a step's own lurch.
+constexpr float kMostNodDegrees = 20;
+
+bool isNamed(const SM_EVENT_DATA_TBL& row, const char* module) {
+    return row.name != nullptr && std::strcmp(row.name, module) == 0;
+}
+
+/// The greatest nod, in degrees, of a walker ramped from one speed to another: the ride's course
+/// speed steps linearly, and the lurch ahead follows the loss of speed through a damped spring, 20
+/// degrees of pitch to each frame of the course that it lurches.
+float peakNod(float from, float to, float rampFrames) {
+    constexpr float kUnitsPerFrame = 216;
+    const float target = to / kUnitsPerFrame;
+    float speed = from / kUnitsPerFrame;
+    float step = rampFrames != 0 ? (speed - target) / rampFrames : speed - target;
+    float inertia = 0;
+    float inertiaVelocity = 0;
+    float peak = 0;
+    for (int frame = 0; frame < 2000; ++frame) {
+        const float before = speed;
+        if (std::fabs(step) < 1.1920929e-7f ||
+            std::fabs(2 * step) > std::fabs(speed - step - target)) {
+            speed = target;
+            step = 0;
+        } else {
+            speed -= step;
+        }
+        inertiaVelocity = ((before - speed) * 0.95f + inertiaVelocity - inertia * 0.01f) * 0.93f;
+        inertia += inertiaVelocity;
+        if (inertia < 0) {
+            inertia = inertiaVelocity = 0;
+        }
+        peak = std::max(peak, inertia);
+    }
+    return peak * 20;
+}
+
+struct StageStart {
+    int32_t stage;
+    RideKind kind; ///< Before the script says otherwise.
+};
+
+constexpr StageStart kStages[] = {
+    {kStage0, kRideWalk}, {kStage1, kRideJeep}, {kStage2, kRideWalk},
+    {kStage3, kRideWalk}, {kStage5, kRideWalk}, {kStage6, kRideHelicopter},
+};
+
+/// The stops that still nod more, each no more than it does: those whose place in play hangs on the
+/// end of a wait or a fight before them, and those with no room for a slower stop in their area.
+struct SteepStop {
+    int32_t stage;
+    const char* part;
+    float percent;
+    float mostNod;
+};
+
+constexpr SteepStop kSteepStops[] = {
+    {kStage3, "parts01b_01", 50, 85},  {kStage3, "parts01c_01", 45, 65},
+    {kStage3, "parts01c_02", 55, 85},  {kStage3, "parts02a_01", 30, 65},
+    {kStage3, "parts02c", 5, 85},      {kStage3, "parts02f_01", 0, 30},
+    {kStage3, "parts03b_02", 12, 125}, {kStage3, "parts04a", 40, 95},
+    {kStage3, "parts04c_01", 0, 35},   {kStage5, "parts02a", 15, 65},
+    {kStage5, "parts02b", 45, 75},
+};
+
+float mostNod(int32_t stage, const std::string& part, float percent) {
+    for (const SteepStop& stop : kSteepStops) {
+        if (stop.stage == stage && part == stop.part && stop.percent == percent) {
+            return stop.mostNod;
+        }
+    }
+    return kMostNodDegrees;
+}
+
+// The nod of a sudden stop is far over a step's, and a slow one's well under it.
+TEST(WalkerStops, TheNodFollowsHowFastTheWalkerSlows) {
+    EXPECT_GT(peakNod(330, 0, 40), 80);
+    EXPECT_LT(peakNod(330, 0, 240), kMostNodDegrees);
+    EXPECT_EQ(peakNod(0, 330, 40), 0);
+}
+
+// Read in the order of the ride, every change of speed while the players are on foot, from the
+// speed that the one before set, nods no more than a step does, or than the few steep stops left;
+// the elephant's direction is what puts the players on it.
+TEST(WalkerStops, NoStopOnFootNodsIntoTheGround) {
+    std::ostringstream over;
+    for (const StageStart& start : kStages) {
+        RideKind kind = start.kind;
+        float speed = 0;
+        for (const _sm_stage_data_tbl& area : stageDefinition(start.stage).areas) {
+            for (const SM_EVENT_DATA_TBL& row : area.events) {
+                const EventParameters& p = row.parameters;
+                if (isNamed(row, event_module::kVehicleType)) {
+                    kind = RideKind(p[0]);
+                } else if (isNamed(row, event_module::kDirectionStage) &&
+                           p[0] == kEntryElephantRises) {
+                    kind = kRideElephant;
+                }
+                if (!isNamed(row, event_module::kVehicle) || row.kind != ride_event::kKindSpeed) {
+                    continue;
+                }
+                const float target = std::bit_cast<float>(p[4]);
+                const float frames = std::bit_cast<float>(p[5]);
+                const float nod = kind == kRideWalk ? peakNod(speed, target, frames) : 0;
+                if (nod > mostNod(start.stage, area.partName, row.triggerPercent)) {
+                    over << "\n  stage " << start.stage << ", " << area.partName << " at "
+                         << row.triggerPercent << "%: " << speed << " to " << target << " over "
+                         << frames << " frames nods " << nod << " degrees";
+                }
+                speed = target;
+            }
+        }
+    }
+    EXPECT_TRUE(over.str().empty()) << "walkers nod more than a step:" << over.str();
+}
+
+} // namespace
