@@ -66,7 +66,7 @@ constexpr NumberedFile kSoundFiles[] = {
     {42, "env_crash_splash.adx"},        {61, "env_slide_left.adx"},
     {62, "env_slide_right.adx"},         {kAmbienceCave, "env_cave.adx"},
     {147, "env_waterfall_front.adx"},    {148, "env_waterfall_rear.adx"},
-    {160, "env_river_front.adx"},        {161, "env_river_rear.adx"},
+    {kAmbienceRiver, "env_river_front.adx"},        {161, "env_river_rear.adx"},
     {kAmbienceWind, "env_wind.adx"},
 };
 

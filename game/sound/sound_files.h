@@ -33,4 +33,5 @@ inline constexpr char kJingleGameOver[] = "s00_jover_m.adx";
 // Entries of `get_adx_filename` that stages can use as their backdrop.
 inline constexpr int32_t kAmbienceForest = 29;
 inline constexpr int32_t kAmbienceCave = 68;
+inline constexpr int32_t kAmbienceRiver = 160;
 inline constexpr int32_t kAmbienceWind = 203;

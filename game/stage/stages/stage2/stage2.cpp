@@ -6,6 +6,7 @@
 #include "game/enemy/enemy_registry.h"
 #include "game/enemy/horsefly/horsefly_commands.h"
 #include "game/player/stage_events.h"
+#include "game/sound/sound_files.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
 #include "game/stage/stages/stage2/river_areas.h"
@@ -400,6 +401,8 @@ void describeStage2(StageBuilder& stage) {
         s.progress(70).at(5).speed(kDrift, 90).rideSound(kEngineOff, kRevOff).attackLimit(1, 2);
         s.removeEnemies(kEnemyLethocerus).removeEnemies(kEnemySpiderWaterA).direct(kEntryAdrift);
         s.water(kWaterRunning).sway(kSwellFrames, kSwell, kSwellFrequency);
+        // With the engine dead the river itself is heard, to the end of the stage.
+        s.ambience(kAmbienceRiver);
         // No frog leaps before the oars are in hand, nor while the still water's view holds the
         // players.
         s.at(40).direct(kEntryTakeUpOars).attackLimit(0, 2);

@@ -49,6 +49,8 @@ constexpr float kClimbTo = 75;
 constexpr int32_t kChuteFootJoltFrames = 16;
 constexpr _sVector3d kChuteFootJolt{2, 3, 2};
 constexpr int32_t kChuteFootFrames = 30;
+/// The music fades out so slowly where the chute falls silent.
+constexpr int32_t kSilenceFadeFrames = 90;
 
 // The action sequences of the cave: the door, the jump out of the chute, the climb.
 constexpr int32_t kSequenceDoor = 4;
@@ -373,6 +375,9 @@ void describeStage3(StageBuilder& stage) {
     {
         Script s = script(kDripstoneArea);
         s.progress(40).direct(kEntryChuteFallsSilent).speed(kCreep, 40);
+        // The music falls silent with the chute, and comes back as the players walk on out of
+        // the hall.
+        s.musicOff(kSilenceFadeFrames);
         walk(s).jolt(kChuteFootJoltFrames, kChuteFootJolt).holdRide(kChuteFootFrames);
         s.direct(kEntryStalactites);
         // A moment to shoot down the first of them before walking under them; the players look
@@ -382,7 +387,7 @@ void describeStage3(StageBuilder& stage) {
         s.stop(30).lookHome(kLookUp, 0).wait(4).speed(kCreep, 40);
         s.at(39.4f).stop(kCreepStopFrames).at(60);
         camelSpiders(s, 1, kRoof);
-        standAndFight(s, kHoldSeconds).speed(kWalk);
+        standAndFight(s, kHoldSeconds).speed(kWalk).stageMusic();
     }
     // The deep galleries: fleas in swarms and horseflies in the dark, then round and round among
     // the spiders until they are down.
