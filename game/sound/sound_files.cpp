@@ -61,12 +61,18 @@ struct NumberedFile {
 };
 
 constexpr NumberedFile kSoundFiles[] = {
-    {kAmbienceForest, "env_forest.adx"}, {39, "env_bow_wave.adx"},
-    {40, "env_crash_timber.adx"},        {41, "env_crash_rumble.adx"},
-    {42, "env_crash_splash.adx"},        {61, "env_slide_left.adx"},
-    {62, "env_slide_right.adx"},         {kAmbienceCave, "env_cave.adx"},
-    {147, "env_waterfall_front.adx"},    {148, "env_waterfall_rear.adx"},
-    {kAmbienceRiver, "env_river_front.adx"},        {161, "env_river_rear.adx"},
+    {kAmbienceForest, "env_forest.adx"},
+    {39, "env_bow_wave.adx"},
+    {40, "env_crash_timber.adx"},
+    {41, "env_crash_rumble.adx"},
+    {42, "env_crash_splash.adx"},
+    {61, "env_slide_left.adx"},
+    {62, "env_slide_right.adx"},
+    {kAmbienceCave, "env_cave.adx"},
+    {147, "env_waterfall_front.adx"},
+    {148, "env_waterfall_rear.adx"},
+    {kAmbienceRiver, "env_river_front.adx"},
+    {161, "env_river_rear.adx"},
     {kAmbienceWind, "env_wind.adx"},
 };
 
