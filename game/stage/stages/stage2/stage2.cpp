@@ -4,6 +4,7 @@
 
 #include "game/direction/entries.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/enemy/horsefly/horsefly.h"
 #include "game/enemy/horsefly/horsefly_commands.h"
 #include "game/player/stage_events.h"
 #include "game/sound/sound_files.h"
@@ -87,12 +88,12 @@ constexpr int32_t kSwellFrames = 420;
 /// Horseflies that chase the boat in pairs: they keep pace with it along the way that it came, and
 /// circle and dive only briefly before it leaves them behind. The second pair comes a moment after
 /// the first.
-constexpr int32_t kHorseflyAimBehind = 9; ///< The aim type of flies that follow the camera's way.
 constexpr int32_t kChasingPair = 2;
 constexpr int32_t kChaseAroundFrames = 60;
 constexpr int32_t kChaseAttackFrames = 150;
 constexpr int32_t kSecondPairFrames = 60;
-/// A group takes its flies and its times a frame or two after its wait has run out.
+/// A group takes its times when it is made, and its flies a frame or two after its wait has run
+/// out.
 constexpr int32_t kGroupStartFrames = 5;
 constexpr int32_t kGroupCameraOff = 0;
 /// What a group of horseflies takes, and how long it circles and dives, as at the start of a game;
@@ -178,7 +179,8 @@ Script& horseflyChase(Script& script) {
     if (!isBuilt(kEnemyHorsefly)) {
         return script;
     }
-    script.enemyCommand(kEnemyHorsefly, kHorseflySetAim, kHorseflyAimBehind);
+    // Flies that follow the players from behind drift along the way that the view came.
+    script.enemyCommand(kEnemyHorsefly, kHorseflySetAim, TEnemyHorsefly::AIMPOS_BACK);
     horseflies(script, 2 * kChasingPair);
     script.enemyCommand(kEnemyHorsefly, kHorseflyResetAim);
     script.enemyCommand(kEnemyHorsefly, kHorseflyGroupSize, kChasingPair);
