@@ -446,15 +446,16 @@ void describeStage2(StageBuilder& stage) {
     }
     // The raft is sighted; the boat comes up to it, and the great frog's brood swarms off it.
     {
-        // The demonstrations start here and at the raft, already afloat.
+        // The demonstrations start here and at the raft, already afloat on the still water, which
+        // what played before them may have left another look.
         Script s = script(15);
-        s.ride(kRideBoat).rideSound(kEngineOff).at(30).direct(kEntryRaftSighted);
+        s.ride(kRideBoat).rideSound(kEngineOff).water(kWaterStill).at(30).direct(kEntryRaftSighted);
         frogs(s, 1, 4);
         Script reach = script(16);
         reach.progress(88).at(40);
         frogs(reach, 2, 8);
         Script raft = script(kFloatingArea);
-        raft.ride(kRideBoat).rideSound(kEngineOff).progress(90);
+        raft.ride(kRideBoat).rideSound(kEngineOff).water(kWaterStill).progress(90);
         raft.object({kObjFloatingStage, kFloatingStageCreate});
         raft.at(40).stop(60).bossMusic().attackLimit(0, 2);
         // The first of the brood leaps off the raft as the players look round for the great frog,
