@@ -69,9 +69,10 @@ constexpr int32_t kGalleryAreasAtMost = 4;
 constexpr float kMantisSeconds = 6;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 4;
-/// The boulder chases the players once they are 350 past it: it comes down where they are so far
-/// into the first area of the valley, and they stop to meet it some 450 on, in the third, which
-/// leaves room for its own bounces ahead. It may come at them there for so long at most.
+/// The boulder breaks loose above the players so far into the first area of the valley, and
+/// chases them once they are 350 past it; they come to a stand to meet it some 450 on, in the
+/// third, which leaves room for its own bounces ahead. It may come at them there for so long at
+/// most.
 constexpr float kRockFrom = 5;
 constexpr float kRockSeconds = 8;
 /// It passes over the players' heads and comes down behind them, so far into the first area: the
