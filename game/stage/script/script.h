@@ -88,7 +88,11 @@ public:
     Script& look(float pitch, float yaw);
     /// Cuts to that view, and drifts back.
     Script& glance(float pitch, float yaw);
+    /// Shakes the eye for so many frames, every other frame to a new random offset of up to
+    /// `amplitude` along the view's right, up and back, in world units. A new one replaces it.
     Script& jolt(int32_t frames, const _sVector3d& amplitude);
+    /// Moves the eye to and fro along those axes, by `amplitude` at first and fading to nothing
+    /// over the frames; `frequency` is in half waves a second. A new one replaces it.
     Script& sway(int32_t frames, const _sVector3d& amplitude, float frequency);
 
     // Enemies.
