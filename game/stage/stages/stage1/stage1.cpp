@@ -10,6 +10,7 @@
 #include "game/sound/sound_files.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
+#include "game/stage/script/stage_steps.h"
 #include "game/stage/stages/stage1/forest_areas.h"
 #include "game/stage/stages/stages.h"
 #include "game/stage/stages/stand_ins.h"
@@ -177,11 +178,6 @@ Script& horsefliesOnTheCrewsJeep(Script& script, int32_t count) {
         .wait(kSwarmOnTheJeepSeconds);
     script.enemyCommand(kEnemyHorsefly, kHorseflyManagerCamera, 0);
     return swarmGathers(script);
-}
-
-/// Holds the steps after it until the wave is down, or for so long at most.
-Script& standAndFight(Script& script, float seconds) {
-    return script.waitUntilCleared({.atMostSeconds = seconds});
 }
 
 Script& jeep(Script& script, int32_t command, int32_t subMode = 0) {

@@ -10,6 +10,7 @@
 #include "game/sound/sound_files.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
+#include "game/stage/script/stage_steps.h"
 #include "game/stage/stages/stage2/river_areas.h"
 #include "game/stage/stages/stages.h"
 
@@ -32,6 +33,11 @@ constexpr float kDrift = 120;
 /// Walkers lurch ahead and nod as they stop, the more the faster they stop: over a second, the
 /// nod is a step's. Such a stop starts a little before where the players are to stand.
 constexpr float kWalkerStopFrames = 60;
+// Where they stand, in areas of so many frames of course: among the reeds, and on the jetty as
+// the leeches drop and as the boat is boarded.
+constexpr Stand kInTheReeds = {58, kWalk, kWalkerStopFrames, 300};
+constexpr Stand kWhereLeechesDrop = {20.3f, kWalk, kWalkerStopFrames, 405};
+constexpr Stand kAtTheBoat = {59.7f, kWalk, kWalkerStopFrames, 405};
 
 // The floating stage: the raft's area rides on the water.
 constexpr int32_t kObjFloatingStage = 3;
@@ -110,23 +116,14 @@ constexpr float kStreamZ = -150;
 // Where enemies come from, by the names of the area's points.
 constexpr char kSky[] = "sky";
 
-/// A kind that this build lacks is left out, so that the river still plays from end to end.
-bool isBuilt(EnemyKind kind) {
-    return enemyKindEntry(kind).create != nullptr;
-}
-
-Script& wave(Script& script, const EnemySpawn& order) {
-    if (!isBuilt(order.kind)) {
-        return script;
-    }
-    return script.spawn(order);
-}
-
 Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
-    if (!isBuilt(kEnemyHorsefly)) {
-        return script;
-    }
-    return script.spawn({.kind = kEnemyHorsefly, .count = count, .group = group}, kSky);
+    return wave(script, {.kind = kEnemyHorsefly, .count = count, .group = group}, kSky);
+}
+
+/// The horseflies that are left give up and fly off, and are gone once they are out of sight.
+Script& horsefliesFlyOff(Script& script) {
+    script.enemyCommand(kEnemyHorsefly, kHorseflyFlyAway, 0, 0, {0, 1, 0});
+    return script.wait(kFliesGoneSeconds).removeEnemies(kEnemyHorsefly);
 }
 
 Script& leeches(Script& script, int32_t count, int32_t variety = kLeechesCrawl) {
@@ -164,21 +161,8 @@ Script& school(Script& script, int32_t count) {
         {.kind = kEnemyFishMicro, .count = count, .offset = {0, 0, -40}, .variety = kFishSchool});
 }
 
-/// Horseflies that gather into a swarm of their own, circle before the players and dive at them
-/// together.
-Script& horseflySwarm(Script& script, int32_t count) {
-    horseflies(script, count);
-    if (!isBuilt(kEnemyHorsefly)) {
-        return script;
-    }
-    return script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup);
-}
-
 /// Two pairs of horseflies that chase the boat.
 Script& horseflyChase(Script& script) {
-    if (!isBuilt(kEnemyHorsefly)) {
-        return script;
-    }
     // Flies that follow the players from behind drift along the way that the view came.
     script.enemyCommand(kEnemyHorsefly, kHorseflySetAim, TEnemyHorsefly::AIMPOS_BACK);
     horseflies(script, 2 * kChasingPair);
@@ -237,11 +221,6 @@ Script& frogs(Script& script, int32_t count, int32_t row = 0, int32_t group = 0)
                          .value = 30});
 }
 
-/// Holds the steps after it until the wave is down, or for so long at most.
-Script& standAndFight(Script& script, float seconds) {
-    return script.waitUntilCleared({.atMostSeconds = seconds});
-}
-
 } // namespace
 
 void describeStage2(StageBuilder& stage) {
@@ -280,7 +259,7 @@ void describeStage2(StageBuilder& stage) {
         s.progress(8).at(10).direct(kEntryBoatSighted);
         s.at(35);
         leeches(s, 4);
-        s.at(53.5f).stop(kWalkerStopFrames).at(55);
+        stopAt(s, kInTheReeds).at(55);
         horseflies(s, 3);
         standAndFight(s, 12).speed(kWalk, 60).direct(kEntryNearTheJetty);
         s.at(85);
@@ -291,11 +270,11 @@ void describeStage2(StageBuilder& stage) {
     {
         Script s = script(kLastOnFoot);
         s.progress(15).at(5).direct(kEntryReedsRustle);
-        s.at(16.9f).stop(kWalkerStopFrames).at(18).direct(kEntryGasp);
+        stopAt(s, kWhereLeechesDrop).at(18).direct(kEntryGasp);
         droppingLeeches(s, 4);
         standAndFight(s, 14).speed(kWalk, 40);
         // Those left crawl back into the reeds as the boat is boarded.
-        s.at(56.3f).stop(kWalkerStopFrames).at(58);
+        stopAt(s, kAtTheBoat).at(58);
         leeches(s, 0, kAllAway);
         s.soundOff(kCueStream).cutScenes(kSceneBoarding);
         s.ride(kRideBoat).rideSound(kBoatStartRun, kRevOn).direct(kEntryBowWave);
@@ -357,10 +336,7 @@ void describeStage2(StageBuilder& stage) {
         fish(s, 4, kFishPairs, -40);
         // The flies that are left give up the chase and fly off, and are gone before the world is
         // moved in the quiet water.
-        if (isBuilt(kEnemyHorsefly)) {
-            s.at(90).enemyCommand(kEnemyHorsefly, kHorseflyFlyAway, 0, 0, {0, 1, 0});
-            s.wait(kFliesGoneSeconds).removeEnemies(kEnemyHorsefly);
-        }
+        horsefliesFlyOff(s.at(90));
     }
     // Quiet water, where the world is moved back to its origin; the rapids are heard ahead.
     {
@@ -422,7 +398,7 @@ void describeStage2(StageBuilder& stage) {
         frogs(on, 1, 5);
         standAndFight(on, 10);
         on.at(60);
-        horseflySwarm(on, 3);
+        horseflySwarm(on, 3, kSky);
         Script reach = script(14);
         reach.progress(82).at(20);
         frogs(reach, 1, 7);
@@ -433,10 +409,7 @@ void describeStage2(StageBuilder& stage) {
         standAndFight(reach, 6);
         // The horseflies that are left fly off and leave the boat to the spiders, which come once
         // the flies are out of sight.
-        if (isBuilt(kEnemyHorsefly)) {
-            reach.enemyCommand(kEnemyHorsefly, kHorseflyFlyAway, 0, 0, {0, 1, 0});
-            reach.wait(kFliesGoneSeconds).removeEnemies(kEnemyHorsefly);
-        }
+        horsefliesFlyOff(reach);
         for (const auto& [side, ahead] :
              {std::pair(-8.0f, -110.0f), {8.0f, -135.0f}, {0.0f, -160.0f}}) {
             waterSpiders(reach, kEnemySpiderWC, 1, side, 0, ahead);

@@ -11,6 +11,7 @@
 #include "game/sound/sound_files.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
+#include "game/stage/script/stage_steps.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "game/stage/stages/stages.h"
 
@@ -39,6 +40,13 @@ constexpr float kCreepStopFrames = 130;
 constexpr float kSlowDownFrames = 70;
 /// Where the walk from the stop before leaves less room, the players stop as slowly as it allows.
 constexpr float kHidesStopFrames = 77;
+// Where they come to a stand, in areas of so many frames of course: under the last stalactites,
+// a third of the way into the galleries' second area (as long as their first), among the
+// mantis's brood and on the ledge.
+constexpr Stand kUnderTheStalactites = {70.7f, kCreep, kCreepStopFrames, 210};
+constexpr Stand kInTheGalleries = {136.5f, kWalk, kWalkStopFrames, 180};
+constexpr Stand kAmongTheBrood = {71.8f, kCreep, kCreepStopFrames, 190};
+constexpr Stand kOnTheLedge = {28.3f, kCreep, kCreepStopFrames, 300};
 constexpr float kCaveExitStopFrames = 134;
 /// Where in the slope's first area the players take to the rock, and where in its second they
 /// are on their feet again: the rock lies well below the course between the two.
@@ -140,18 +148,6 @@ constexpr int32_t kSpidersDownFrames = 30;
 /// Straight up, where the horseflies go when sent away.
 constexpr _sVector3d kSkywards{0, 1, 0};
 
-/// A kind that this build lacks is left out, so that the way still plays from end to end.
-bool isBuilt(EnemyKind kind) {
-    return enemyKindEntry(kind).create != nullptr;
-}
-
-Script& wave(Script& script, const EnemySpawn& order, const char* key = nullptr) {
-    if (!isBuilt(order.kind)) {
-        return script;
-    }
-    return key ? script.spawn(order, key) : script.spawn(order);
-}
-
 /// The 360 spiders of `group` walk to the nearest point of the arrangement under `point`, the data
 /// id of a key of `kind`, and attack from there.
 Script& spidersCloseIn(Script& script, int32_t group, EnemyKind kind, int32_t point) {
@@ -216,21 +212,9 @@ Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
     return wave(script, {.kind = kEnemyHorsefly, .count = count, .group = group}, kAir);
 }
 
-/// Horseflies that gather into a swarm of their own, circle before the players and dive at them
-/// together.
-Script& horseflySwarm(Script& script, int32_t count) {
-    horseflies(script, count);
-    if (!isBuilt(kEnemyHorsefly)) {
-        return script;
-    }
-    return script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup);
-}
-
 /// The horseflies and the dragonflies that are still about fly off out of the players' way.
 Script& fliesAway(Script& script) {
-    if (isBuilt(kEnemyHorsefly)) {
-        script.enemyCommand(kEnemyHorsefly, kHorseflyFlyAway, 0, 0, kSkywards);
-    }
+    script.enemyCommand(kEnemyHorsefly, kHorseflyFlyAway, 0, 0, kSkywards);
     return wave(script, {.kind = kEnemyDragonfly, .count = 0, .variety = kAllAway});
 }
 
@@ -249,11 +233,6 @@ Script& dragonflies(Script& script, int32_t count, int32_t variety = kDragonflyA
     return wave(
         script,
         {.kind = kEnemyDragonfly, .count = count, .offset = {0, 20, 150}, .variety = variety});
-}
-
-/// Holds the steps after it until the wave is down, or for so long at most.
-Script& standAndFight(Script& script, float seconds) {
-    return script.waitUntilCleared({.atMostSeconds = seconds});
 }
 
 /// One of the story scenes of the cave's people, played at the current area's origin, where the
@@ -386,7 +365,7 @@ void describeStage3(StageBuilder& stage) {
         s.at(5);
         pSpiders(s, 1);
         s.stop(30).lookHome(kLookUp, 0).wait(4).speed(kCreep, 40);
-        s.at(39.4f).stop(kCreepStopFrames).at(60);
+        stopAt(s, kUnderTheStalactites).at(60);
         camelSpiders(s, 1, kRoof);
         standAndFight(s, kHoldSeconds).speed(kWalk).stageMusic();
     }
@@ -399,8 +378,7 @@ void describeStage3(StageBuilder& stage) {
         fleas(s);
         s.at(40);
         caveSpiders(s, 2);
-        // They come to a stand a third of the way into the next area.
-        s.at(56.3f).stop(kWalkStopFrames).at(60);
+        stopAt(s, kInTheGalleries).at(60);
         horseflies(s, 3);
         Script on = script(kDripstoneArea + 2);
         on.at(20);
@@ -415,10 +393,8 @@ void describeStage3(StageBuilder& stage) {
         // The camel spiders come down off the walls onto the floor beside the players before
         // they go for them.
         camelSpiders(loop, 3, kWall, kGalleryGroup);
-        if (isBuilt(kEnemySpider360)) {
-            spidersCloseIn(loop.waitFrames(kSpidersDownFrames), kGalleryGroup, kEnemySpider360,
-                           galleryFloor);
-        }
+        spidersCloseIn(loop.waitFrames(kSpidersDownFrames), kGalleryGroup, kEnemySpider360,
+                       galleryFloor);
         pSpiders(loop, 2);
         caveSpiders(loop, 1);
         // Once round and a little more at most: what is still about follows the players out.
@@ -482,7 +458,7 @@ void describeStage3(StageBuilder& stage) {
     {
         Script s = script(kCliffArea);
         s.progress(75).direct(kEntryClimb);
-        horseflySwarm(s, 2);
+        horseflySwarm(s, 2, kAir);
         s.passing(kClimbFrom).ride(kRideClimb).rideSound(kEngineOff, -1, kStepsClimbing);
         s.speed(kClimb, 60);
         // The climb's scenes are played where the players stand: no fly may be left at their
@@ -491,7 +467,7 @@ void describeStage3(StageBuilder& stage) {
         fliesAway(s);
         s.at(85).stop(40).killEnemies().wait(1).actionSequence(kSequenceClimb);
         s.wait(kClimbSeconds).waitForCutScenes().speed(kClimb);
-        horseflySwarm(s, 2);
+        horseflySwarm(s, 2, kAir);
         Script up = script(kCliffArea + 1);
         up.at(10);
         dragonflies(up, 3);
@@ -522,7 +498,7 @@ void describeStage3(StageBuilder& stage) {
         brood.progress(88).at(10).direct(kEntryMantisHint);
         camelSpiders(brood, 4, kFloor, 1);
         horseflies(brood, 3, 1);
-        brood.at(37.2f).stop(kCreepStopFrames).at(60);
+        stopAt(brood, kAmongTheBrood).at(60);
         standAndFight(brood, kMantisSeconds).direct(kEntryMantisWounded).speed(kCreep);
         // It hides, and holds the players still while it does: nothing comes at them then.
         Script hides = script(kRebaseArea + 2);
@@ -538,7 +514,7 @@ void describeStage3(StageBuilder& stage) {
         Script ledge = script(kLedgeArea);
         // The rim's own demonstration begins here, and shows the far hills too; it sets off from a
         // standstill as play comes in.
-        ledge.show(3, 2, true).progress(95).speed(kCreep).at(6.4f).stop(kCreepStopFrames).at(20);
+        stopAt(ledge.show(3, 2, true).progress(95).speed(kCreep), kOnTheLedge).at(20);
         camelSpiders(ledge, 2, kFloor, 1);
         rollingBugs(ledge, 2, 1);
         horseflies(ledge, 3, 1);

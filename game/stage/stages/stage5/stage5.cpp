@@ -8,6 +8,7 @@
 #include "game/sound/sound_files.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
+#include "game/stage/script/stage_steps.h"
 #include "game/stage/stages/stage5/park_areas.h"
 #include "game/stage/stages/stages.h"
 #include "game/stage/stages/stand_ins.h"
@@ -33,6 +34,8 @@ constexpr float kSlow = 100;
 /// Walkers lurch ahead and nod as they stop, the more the faster they stop: over two and a half
 /// seconds, the nod is a step's. Such a stop starts well before where the players are to stand.
 constexpr float kWalkerStopFrames = 150;
+/// Where they stand before the elephant's house, in an area of so many frames of course.
+constexpr Stand kByTheElephantsHouse = {52.2f, kWalk, kWalkerStopFrames, 240};
 /// The elephant's pace out of the pool, where the last fish still leap from its points.
 constexpr float kWade = 230;
 /// Its pace beyond the pool, unhurried while the last of the fish fall back into the water.
@@ -130,18 +133,6 @@ constexpr int32_t kPlantRisesScenes = 4;
 constexpr char kGround[] = "ground";
 constexpr char kWater[] = "water";
 
-/// A kind that this build lacks is left out, so that the park still plays from end to end.
-bool isBuilt(EnemyKind kind) {
-    return enemyKindEntry(kind).create != nullptr;
-}
-
-Script& wave(Script& script, const EnemySpawn& order, const char* key) {
-    if (!isBuilt(order.kind)) {
-        return script;
-    }
-    return script.spawn(order, key);
-}
-
 Script& spiders(Script& script, int32_t count, int32_t group = 0) {
     return wave(script, {.kind = kEnemySpider5, .count = count, .group = group}, kGround);
 }
@@ -172,11 +163,6 @@ Script& fish(Script& script, int32_t count) {
 
 Script& scene(Script& script, int32_t number) {
     return script.object({kObjScene, kObjStage, number});
-}
-
-/// Holds the steps after it until the wave is down, or for so long at most.
-Script& standAndFight(Script& script, float seconds) {
-    return script.waitUntilCleared({.atMostSeconds = seconds});
 }
 
 } // namespace
@@ -255,9 +241,7 @@ void describeStage5(StageBuilder& stage) {
     // The elephant: it is sighted, the players climb on, and it rises and rams the gates.
     {
         Script s = script(4);
-        s.progress(30)
-            .at(16.3f)
-            .stop(kWalkerStopFrames)
+        stopAt(s.progress(30), kByTheElephantsHouse)
             .at(40)
             .killEnemies()
             .direct(kEntryElephantSighted)

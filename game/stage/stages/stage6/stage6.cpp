@@ -8,6 +8,7 @@
 #include "game/sound/sound_files.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
+#include "game/stage/script/stage_steps.h"
 #include "game/stage/stages/stage6/ocean_areas.h"
 #include "game/stage/stages/stages.h"
 
@@ -59,11 +60,6 @@ constexpr float kFaltersSeconds = 3.5f;
 /// The fade into the last prompt's scenes.
 constexpr float kFadeSeconds = 1.1f;
 
-/// A kind that this build lacks is left out, so that the flight still plays from end to end.
-bool isBuilt(EnemyKind kind) {
-    return enemyKindEntry(kind).create != nullptr;
-}
-
 /// Where flying enemies come from, round the helicopter: `ahead` in front of it, `right` of it,
 /// `up` above it.
 struct Approach {
@@ -72,12 +68,9 @@ struct Approach {
     float ahead;
 };
 
-Script& wave(Script& script, EnemyKind kind, int32_t count, const Approach& from,
-             int32_t group = 0) {
-    if (!isBuilt(kind)) {
-        return script;
-    }
-    return script.spawn({.kind = kind,
+Script& flyIn(Script& script, EnemyKind kind, int32_t count, const Approach& from,
+              int32_t group = 0) {
+    return wave(script, {.kind = kind,
                          .count = count,
                          .offset = {from.right, from.up, -from.ahead},
                          .group = group,
@@ -85,7 +78,7 @@ Script& wave(Script& script, EnemyKind kind, int32_t count, const Approach& from
 }
 
 Script& horseflies(Script& script, int32_t count, const Approach& from, int32_t group = 0) {
-    return wave(script, kEnemyHorsefly, count, from, group);
+    return flyIn(script, kEnemyHorsefly, count, from, group);
 }
 
 /// They come only while nothing else is about: the flight waits for the sky to clear first, as
@@ -96,12 +89,7 @@ Script& dragonflies(Script& script, int32_t count, int32_t group = 0) {
     /// Up is their height over the camera; they are made just ahead of the ride, not on it.
     constexpr Approach kFromAbove = {0, 60, 1};
     script.waitUntilCleared({.atMostSeconds = kClearSkySeconds}).removeEnemies(kEnemyHorsefly);
-    return wave(script, kEnemyDragonfly, count, kFromAbove, group);
-}
-
-/// Holds the steps after it until the wave is down, or for so long at most.
-Script& standAndFight(Script& script, float seconds) {
-    return script.waitUntilCleared({.atMostSeconds = seconds});
+    return flyIn(script, kEnemyDragonfly, count, kFromAbove, group);
 }
 
 Script& scene(Script& script, int32_t number) {
