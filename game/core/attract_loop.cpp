@@ -18,23 +18,11 @@
 #include "game/score/rank.h"
 #include "game/sound/sound.h"
 #include "game/stage/load_request.h"
+#include "game/stage/stages/demonstrations.h"
 #include "platform/cabinet/backup_memory.h"
 #include "platform/cabinet/cabinet.h"
 
 namespace {
-
-struct Demonstration {
-    int32_t stage;
-    int32_t startArea;
-    int32_t preloadEvent;
-    bool showsPrompt = false; ///< Halfway through it changes to the first action sequence.
-};
-
-constexpr Demonstration kDemonstrations[] = {
-    {kStage1, 1, kPreloadFirstDemo},      {kStage2, 15, kPreloadFirstDemo + 1},
-    {kStage3, 11, kPreloadFirstDemo + 3}, {kStage1, 1, kPreloadFirstDemo + 5, true},
-    {kStage2, 17, kPreloadFirstDemo + 2}, {kStage3, 27, kPreloadFirstDemo + 4},
-};
 
 constexpr int32_t kPromptFrame = usrAdvLoop::kDemonstrationFrames / 2;
 constexpr int32_t kDemonstratedSequence = 0;

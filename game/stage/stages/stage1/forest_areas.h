@@ -25,8 +25,19 @@ inline constexpr std::array<const char*, 26> kParts = {
     "parts11b_01", kLastStretch,
 };
 
-/// The areas from whose origins the crew's jeep takes its two routes.
+// The areas by their places in `kParts`: where each stretch of the road begins, and the areas
+// from whose origins the crew's jeep takes its two routes.
+inline constexpr size_t kLandingArea = 0;
+inline constexpr size_t kFirstBendArea = 1;
+inline constexpr size_t kLoopArea = 2; ///< The first of the loop's three.
+inline constexpr size_t kGladesArea = 5;
+inline constexpr size_t kCrewInTroubleArea = 8;
 inline constexpr size_t kJeepComesUp = 9;
 inline constexpr size_t kJeepLeadsOn = 12;
+inline constexpr size_t kWebArea = 15;
+inline constexpr size_t kRebaseArea = 16;
+inline constexpr size_t kLastOfTheForestArea = 17;
+inline constexpr size_t kGorgeArea = 21;
+inline constexpr size_t kCliffArea = 25;
 
 } // namespace forest

@@ -11,6 +11,7 @@
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
 #include "game/stage/script/stage_steps.h"
+#include "game/stage/stages/demonstrations.h"
 #include "game/stage/stages/stage1/forest_areas.h"
 #include "game/stage/stages/stages.h"
 #include "game/stage/stages/stand_ins.h"
@@ -189,11 +190,16 @@ Script& jeepTalk(Script& script, int32_t subMode) {
     return jeep(script, kJeepSubMode, subMode).objectAndWait({kObjJeep, 0, 0});
 }
 
-/// The objects make butterflies only while they keep the watch that a jeep order starts, from the
-/// values that an idle order leaves them; an order that they acted on would make none. The glades
-/// have no jeep yet, so the watch waits for nothing else; butterflies come until the next order.
+/// Starts the objects' watch, which every jeep order starts, with an order that asks nothing of
+/// the jeep. The glades have no jeep yet, so the watch waits for nothing else.
+Script& keepTheObjectsWatch(Script& script) {
+    return jeep(script, kJeepNoOrder);
+}
+
+/// The objects make butterflies only while they keep their watch, from the values that an idle
+/// order leaves them; an order that they acted on would make none. They come until the objects'
+/// next order.
 Script& butterflies(Script& script) {
-    jeep(script, kJeepNoOrder);
     return script.send(event_module::kObj,
                        {kObjCreature, kCreatureButterfly, 0, kButterfliesAtOnce, kButterflySeconds,
                         0, kButterflyReach},
@@ -204,21 +210,21 @@ Script& crew(Script& script, int32_t scene, float seconds) {
     return script.object({kObjScene, 1, scene, 0, seconds});
 }
 
-} // namespace
+/// The road's areas, in the order of `kParts`.
+using Areas = std::vector<AreaBuilder>;
 
-void describeStage1(StageBuilder& stage) {
+void preloadTheRoad(StageBuilder& stage) {
     stage.preloadAll(kPreloadStage1, {"stage1:stage1/model/", "stage1:stage1/scene/",
                                       "stage1:stage1/object/ride/"});
     stage.preloadParts(kPreloadStage1, std::span(kParts).first(kAreasLoadedFirst));
     stage.preloadAll(kPreloadRestOfTheRoad, {"stage1:"});
-    // Both demonstrations of the road begin in its second area.
-    stage.preloadAll(kPreloadFirstDemo, {"stage1:"});
-    stage.preloadAll(kPreloadFirstDemo + 5, {"stage1:"});
+    preloadDemonstrations(stage, "stage1:");
+}
 
-    // The spiders' points in the undergrowth name the sequence in which they come out of it.
-    const int32_t undergrowth = stage.key(kEnemySpider, kUndergrowthThirdRow, kSpiderLeapsOut);
-
-    std::vector<AreaBuilder> areas;
+/// Every area, with the pictures that stand in for it far off; the loop's last area leads back to
+/// its first, and each of the three has a way out to the glades.
+Areas layOutTheRoad(StageBuilder& stage) {
+    Areas areas;
     areas.reserve(std::size(kParts));
     for (const char* part : kParts) {
         areas.push_back(stage.area(part)
@@ -226,187 +232,223 @@ void describeStage1(StageBuilder& stage) {
                             .seenFromAfar(stand_in::entryQuad(part))
                             .seenLookingBack(stand_in::exitQuad(part)));
     }
-    AreaBuilder& loopNorth = areas[2];
-    AreaBuilder& loopSouth = areas[4];
-    AreaBuilder& afterLoop = areas[5];
-    loopSouth.leadsTo(loopNorth);
-    for (size_t i = 2; i <= 4; ++i) {
-        areas[i].exitsTo(afterLoop);
+    areas[kLoopArea + 2].leadsTo(areas[kLoopArea]);
+    for (size_t i = kLoopArea; i < kGladesArea; ++i) {
+        areas[i].exitsTo(areas[kGladesArea]);
     }
-    const auto script = [&](size_t area) { return areas[area].script(); };
+    return areas;
+}
 
-    // The landing: the opening plays, the radio crackles, a stray shot, and the jeep sets off.
-    {
-        Script s = script(0);
-        s.preload(kPreloadRestOfTheRoad);
-        s.progress(0).lookHome(-4, 0).attackLimit(4, 4).waitForCutScenes();
-        s.rideSound(kJeepLowSpeed, kRevOn).surroundings(kAmbienceForest);
-        s.waitUntilLoaded();
-        crew(s, kSceneCrewMember, 6);
-        s.directAndWait(kEntryRadioCheck, 2.5f).directAndWait(kEntryStrayShot, 1.5f);
-        s.direct(kEntrySetOff).speed(kCruise, 90).rideSound(kJeepMidSpeed);
-        s.at(45).direct(kEntryTakeUpGuns);
-    }
-    // The first bend: spiders out of the undergrowth, and one on the windscreen. The ride comes
-    // here at its cruising speed, and the demonstrations, which begin here, set off at it.
-    {
-        Script s = script(1);
-        s.speed(kCruise).progress(5).at(8).direct(kEntryFirstSpiders);
-        spiders(s, 3);
-        s.at(35).stop(45).rideSound(kJeepLowSpeed);
-        spiders(s, 2).direct(kEntrySpiderOnTheWindow);
-        standAndFight(s, 6).direct(kEntryAfterTheAmbush).speed(kCruise).rideSound(kJeepMidSpeed);
-    }
-    // The loop: the jeep goes round until the spiders are down.
-    {
-        Script north = script(2);
-        north.progress(12).at(10);
-        spiders(north, 4);
-        north.at(55);
-        spiders(north, 2);
-        Script bend = script(3);
-        crew(bend, kSceneGunnerPair, 8);
-        bend.at(20);
-        spiders(bend, 3);
-        script(4).loopUntilCleared(1);
-    }
-    // The glades: a buzzing, and the horseflies come down from the canopy.
-    {
-        Script s = script(5);
-        s.progress(25).at(5);
-        butterflies(s);
-        s.at(20).direct(kEntryBuzzing).at(60);
-        firstSwarm(s, 3);
-        Script glade = script(6);
-        glade.at(15).direct(kEntryHorseflies).stop(60).rideSound(kJeepLowSpeed);
-        horseflies(glade, 3);
-        standAndFight(glade, 6).speed(kCruise).rideSound(kJeepMidSpeed);
-        Script thicket = script(7);
-        thicket.progress(35).at(10);
-        spiders(thicket, 3);
-        thicket.at(40);
-        horseflies(thicket, 2);
-    }
-    // Crew in trouble: a gunner holds off an insect, and the jeep brakes beside him.
-    {
-        Script s = script(8);
-        s.at(10).direct(kEntryCrewInTrouble);
-        crew(s, kSceneGunnerAndInsect, 12);
-        s.at(30).direct(kEntryBrake).speed(kSlow, 30).rideSound(kJeepLowSpeed);
-        spiders(s, 3);
-        s.at(45);
-        leapingSpiders(s, undergrowth, 2);
-        standAndFight(s, 7).speed(kCruise).rideSound(kJeepMidSpeed);
-    }
-    // The crew's own jeep comes up from behind, picks up its people and drives beside the ride.
-    // The ride keeps its speed until the jeep is alongside, so that the jeep has the time to draw
-    // out to the side; slower, it would catch up across the ride's tail, close by the guns. The
-    // ride slows for the crew's talk.
-    {
-        Script s = script(kJeepComesUp);
-        // Its route is laid out from this area's origin, so it sets off here whatever the waves
-        // are holding up.
-        s.passing(0);
-        jeep(s, kJeepFightWithAlly);
-        s.at(0).progress(45).at(30);
-        spiders(s, 3);
-        Script flies = script(10);
-        flies.at(50);
-        horseflies(flies, 3);
-        Script beside = script(11);
-        // The jeep takes its talk only once its route is over, and then lasts a fixed time; so the
-        // talk is given its time rather than waited for, and a jeep that comes late can never
-        // hold up the stage.
-        jeep(beside, kJeepSubMode, kJeepFirstTalk).speed(kSlow, 60).rideSound(kJeepLowSpeed);
-        beside.wait(kFirstTalkSeconds);
-        // The crew's talk is given its time: its riders need not all be aboard to end it.
-        // Horseflies dive at the two jeeps meanwhile, and as they part.
-        jeep(beside, kJeepSubMode, kJeepCrewTalk);
-        horsefliesOnTheCrewsJeep(beside, 3).wait(6 - kSwarmOnTheJeepSeconds);
-        jeepTalk(beside, kJeepBesideTheGunner);
-        jeep(beside, kJeepSubMode, kJeepClosingTalk).speed(kCruise, 90).rideSound(kJeepMidSpeed);
-        horseflies(beside, 2);
-    }
-    // A warning, and the first prompts: the arrows. Then the crew's jeep sets off ahead down the
-    // road, waits at the fork, and is left behind.
-    {
-        Script s = script(kJeepLeadsOn);
-        s.progress(55).at(15).direct(kEntryCaution).actionSequence(kSequenceCaution);
-        s.at(45).stop(40).rideSound(kJeepLowSpeed).wait(2).actionSequence(kSequenceArrows);
-        s.wait(kArrowsSeconds).waitForCutScenes();
-        jeep(s, kJeepSuggestedRoute).speed(kCruise).rideSound(kJeepMidSpeed);
-        s.at(80).direct(kEntryHardBrake).stop(kHardBrakeFrames).rideSound(kJeepLowSpeed);
-        s.jolt(kLurchFrames, kLurch).wait(kStandsSeconds).speed(kCruise).rideSound(kJeepMidSpeed);
-        Script on = script(13);
-        on.at(20);
-        horseflies(on, 3);
-        on.at(50);
-        spiders(on, 4);
-        Script thicket = script(14);
-        thicket.progress(65);
-        jeep(thicket, kJeepRemove);
-        spiders(thicket, 3);
-        thicket.at(50);
-        horseflies(thicket, 2);
-    }
-    // The web: the rapid presses tear the jeep free. Then the world is moved back to the origin,
-    // where nothing is about.
-    {
-        Script s = script(15);
-        s.at(30).stop(40).rideSound(kJeepLowSpeed).killEnemies().wait(1);
-        s.actionSequence(kSequenceRapid).wait(kRapidSeconds).waitForCutScenes();
-        s.speed(kCruise).rideSound(kJeepMidSpeed);
-        script(16).rebase().speed(kCruise, 60);
-    }
-    // The last of the forest, thick with both.
-    {
-        Script s = script(17);
-        s.progress(75).at(10);
-        spiders(s, 4);
-        s.at(50);
-        horseflies(s, 3);
-        Script bend = script(18);
-        bend.at(20).speed(kSlow, 50).rideSound(kJeepLowSpeed);
-        spiders(bend, 2);
-        horseflies(bend, 2);
-        standAndFight(bend, 6).speed(kCruise).rideSound(kJeepMidSpeed);
-        Script rise = script(19);
-        rise.at(20);
-        spiders(rise, 5);
-        Script fall = script(20);
-        fall.progress(85).at(30);
-        horseflies(fall, 4);
-    }
-    // The gorge. The great spider's brood comes in waves; the crew's jeep escapes past them; the
-    // last prompt throws the players clear, and the stage ends on the cliff.
-    {
-        Script rises = script(21);
-        rises.at(20).direct(kEntrySpiderBossRises).bossMusic().attackLimit(5, 5);
-        rises.enemyCommand(kEnemySpider, kSpidersDisplayScale, 0, 0, {kBroodScale, 0, 0});
-        spiders(rises, 4, 1);
-        Script brood = script(22);
-        brood.at(10).directAndWait(kEntrySpiderBossBegins, 2);
-        broodInPairs(brood, 4);
-        brood.at(50).direct(kEntrySpiderBossHint);
-        spiders(brood, 5, 1);
-        Script swarm = script(23);
-        swarm.progress(92).at(20);
-        spiders(swarm, 4, 1);
-        horseflies(swarm, 3, 1);
-        Script escape = script(24);
-        // Across the gorge lies more forest: the landing's, far below the crags.
-        escape.passing(0).backdrop(1, kAcrossTheGorge);
-        escape.at(10);
-        jeep(escape, kJeepEscape).objectAndWait({kObjJeep, 0, 0});
-        jeep(escape, kJeepSubMode, kJeepEscapeEnds);
-        Script cliff = script(25);
-        cliff.progress(97).at(40).stop(60).rideSound(kJeepLowSpeed, kRevOff);
-        spiders(cliff, 5, 1);
-        horseflies(cliff, 3, 1);
-        standAndFight(cliff, kBroodSeconds).direct(kEntrySpiderBossWounded);
-        spiders(cliff, 5, 1);
-        horseflies(cliff, 2, 1);
-        standAndFight(cliff, kBroodSeconds).directAndWait(kEntrySpiderBossFalls, 2);
-        cliff.directAndWait(kEntrySpiderBossCharges, 8).waitForCutScenes();
-    }
+/// The landing: the opening plays, the radio crackles, a stray shot, and the jeep sets off.
+void theLanding(const Areas& areas) {
+    Script s = areas[kLandingArea].script();
+    s.preload(kPreloadRestOfTheRoad);
+    s.progress(0).lookHome(-4, 0).attackLimit(4, 4).waitForCutScenes();
+    s.rideSound(kJeepLowSpeed, kRevOn).surroundings(kAmbienceForest);
+    s.waitUntilLoaded();
+    crew(s, kSceneCrewMember, 6);
+    s.directAndWait(kEntryRadioCheck, 2.5f).directAndWait(kEntryStrayShot, 1.5f);
+    s.direct(kEntrySetOff).speed(kCruise, 90).rideSound(kJeepMidSpeed);
+    s.at(45).direct(kEntryTakeUpGuns);
+}
+
+/// The first bend: spiders out of the undergrowth, and one on the windscreen. The ride comes here
+/// at its cruising speed, and the demonstrations, which begin here, set off at it.
+void theFirstBend(const Areas& areas) {
+    Script s = areas[kFirstBendArea].script();
+    s.speed(kCruise).progress(5).at(8).direct(kEntryFirstSpiders);
+    spiders(s, 3);
+    s.at(35).stop(45).rideSound(kJeepLowSpeed);
+    spiders(s, 2).direct(kEntrySpiderOnTheWindow);
+    standAndFight(s, 6).direct(kEntryAfterTheAmbush).speed(kCruise).rideSound(kJeepMidSpeed);
+}
+
+/// The loop: the jeep goes round until the spiders are down.
+void theLoop(const Areas& areas) {
+    Script north = areas[kLoopArea].script();
+    north.progress(12).at(10);
+    spiders(north, 4);
+    north.at(55);
+    spiders(north, 2);
+    Script bend = areas[kLoopArea + 1].script();
+    crew(bend, kSceneGunnerPair, 8);
+    bend.at(20);
+    spiders(bend, 3);
+    areas[kLoopArea + 2].script().loopUntilCleared(1);
+}
+
+/// The glades: a buzzing, and the horseflies come down from the canopy.
+void theGlades(const Areas& areas) {
+    Script s = areas[kGladesArea].script();
+    s.progress(25).at(5);
+    keepTheObjectsWatch(s);
+    butterflies(s);
+    s.at(20).direct(kEntryBuzzing).at(60);
+    firstSwarm(s, 3);
+    Script glade = areas[kGladesArea + 1].script();
+    glade.at(15).direct(kEntryHorseflies).stop(60).rideSound(kJeepLowSpeed);
+    horseflies(glade, 3);
+    standAndFight(glade, 6).speed(kCruise).rideSound(kJeepMidSpeed);
+    Script thicket = areas[kGladesArea + 2].script();
+    thicket.progress(35).at(10);
+    spiders(thicket, 3);
+    thicket.at(40);
+    horseflies(thicket, 2);
+}
+
+/// Crew in trouble: a gunner holds off an insect, and the jeep brakes beside him; spiders leap out
+/// of the undergrowth at the points of `undergrowth`.
+void theCrewInTrouble(const Areas& areas, int32_t undergrowth) {
+    Script s = areas[kCrewInTroubleArea].script();
+    s.at(10).direct(kEntryCrewInTrouble);
+    crew(s, kSceneGunnerAndInsect, 12);
+    s.at(30).direct(kEntryBrake).speed(kSlow, 30).rideSound(kJeepLowSpeed);
+    spiders(s, 3);
+    s.at(45);
+    leapingSpiders(s, undergrowth, 2);
+    standAndFight(s, 7).speed(kCruise).rideSound(kJeepMidSpeed);
+}
+
+/// The crew's own jeep comes up from behind, picks up its people and drives beside the ride. The
+/// ride keeps its speed until the jeep is alongside, so that the jeep has the time to draw out to
+/// the side; slower, it would catch up across the ride's tail, close by the guns.
+void theCrewsJeepComesUp(const Areas& areas) {
+    Script s = areas[kJeepComesUp].script();
+    // Its route is laid out from this area's origin, so it sets off here whatever the waves are
+    // holding up.
+    s.passing(0);
+    jeep(s, kJeepFightWithAlly);
+    s.at(0).progress(45).at(30);
+    spiders(s, 3);
+    Script flies = areas[kJeepComesUp + 1].script();
+    flies.at(50);
+    horseflies(flies, 3);
+}
+
+/// The ride slows for the crew's talk beside it. The jeep takes its talk only once its route is
+/// over, and then lasts a fixed time; so the talk is given its time rather than waited for, and a
+/// jeep that comes late can never hold up the stage.
+void besideTheCrewsJeep(const Areas& areas) {
+    Script beside = areas[kJeepComesUp + 2].script();
+    jeep(beside, kJeepSubMode, kJeepFirstTalk).speed(kSlow, 60).rideSound(kJeepLowSpeed);
+    beside.wait(kFirstTalkSeconds);
+    // The crew's talk is given its time: its riders need not all be aboard to end it. Horseflies
+    // dive at the two jeeps meanwhile, and as they part.
+    jeep(beside, kJeepSubMode, kJeepCrewTalk);
+    horsefliesOnTheCrewsJeep(beside, 3).wait(6 - kSwarmOnTheJeepSeconds);
+    jeepTalk(beside, kJeepBesideTheGunner);
+    jeep(beside, kJeepSubMode, kJeepClosingTalk).speed(kCruise, 90).rideSound(kJeepMidSpeed);
+    horseflies(beside, 2);
+}
+
+/// A warning, and the first prompts: the arrows. Then the crew's jeep sets off ahead down the
+/// road, waits at the fork, and is left behind.
+void theFork(const Areas& areas) {
+    Script s = areas[kJeepLeadsOn].script();
+    s.progress(55).at(15).direct(kEntryCaution).actionSequence(kSequenceCaution);
+    s.at(45).stop(40).rideSound(kJeepLowSpeed).wait(2).actionSequence(kSequenceArrows);
+    s.wait(kArrowsSeconds).waitForCutScenes();
+    jeep(s, kJeepSuggestedRoute).speed(kCruise).rideSound(kJeepMidSpeed);
+    s.at(80).direct(kEntryHardBrake).stop(kHardBrakeFrames).rideSound(kJeepLowSpeed);
+    s.jolt(kLurchFrames, kLurch).wait(kStandsSeconds).speed(kCruise).rideSound(kJeepMidSpeed);
+    Script on = areas[kJeepLeadsOn + 1].script();
+    on.at(20);
+    horseflies(on, 3);
+    on.at(50);
+    spiders(on, 4);
+    Script thicket = areas[kJeepLeadsOn + 2].script();
+    thicket.progress(65);
+    jeep(thicket, kJeepRemove);
+    spiders(thicket, 3);
+    thicket.at(50);
+    horseflies(thicket, 2);
+}
+
+/// The web: the rapid presses tear the jeep free. Then the world is moved back to the origin,
+/// where nothing is about.
+void theWeb(const Areas& areas) {
+    Script s = areas[kWebArea].script();
+    s.at(30).stop(40).rideSound(kJeepLowSpeed).killEnemies().wait(1);
+    s.actionSequence(kSequenceRapid).wait(kRapidSeconds).waitForCutScenes();
+    s.speed(kCruise).rideSound(kJeepMidSpeed);
+    areas[kRebaseArea].script().rebase().speed(kCruise, 60);
+}
+
+/// The last of the forest, thick with both.
+void theLastOfTheForest(const Areas& areas) {
+    Script s = areas[kLastOfTheForestArea].script();
+    s.progress(75).at(10);
+    spiders(s, 4);
+    s.at(50);
+    horseflies(s, 3);
+    Script bend = areas[kLastOfTheForestArea + 1].script();
+    bend.at(20).speed(kSlow, 50).rideSound(kJeepLowSpeed);
+    spiders(bend, 2);
+    horseflies(bend, 2);
+    standAndFight(bend, 6).speed(kCruise).rideSound(kJeepMidSpeed);
+    Script rise = areas[kLastOfTheForestArea + 2].script();
+    rise.at(20);
+    spiders(rise, 5);
+    Script fall = areas[kLastOfTheForestArea + 3].script();
+    fall.progress(85).at(30);
+    horseflies(fall, 4);
+}
+
+/// The gorge: the great spider rises, and its brood comes in waves.
+void theGorge(const Areas& areas) {
+    Script rises = areas[kGorgeArea].script();
+    rises.at(20).direct(kEntrySpiderBossRises).bossMusic().attackLimit(5, 5);
+    rises.enemyCommand(kEnemySpider, kSpidersDisplayScale, 0, 0, {kBroodScale, 0, 0});
+    spiders(rises, 4, 1);
+    Script brood = areas[kGorgeArea + 1].script();
+    brood.at(10).directAndWait(kEntrySpiderBossBegins, 2);
+    broodInPairs(brood, 4);
+    brood.at(50).direct(kEntrySpiderBossHint);
+    spiders(brood, 5, 1);
+    Script swarm = areas[kGorgeArea + 2].script();
+    swarm.progress(92).at(20);
+    spiders(swarm, 4, 1);
+    horseflies(swarm, 3, 1);
+    Script escape = areas[kGorgeArea + 3].script();
+    // The crew's jeep escapes past them. Across the gorge lies more forest: the landing's, far
+    // below the crags.
+    escape.passing(0).backdrop(1, kAcrossTheGorge);
+    escape.at(10);
+    jeep(escape, kJeepEscape).objectAndWait({kObjJeep, 0, 0});
+    jeep(escape, kJeepSubMode, kJeepEscapeEnds);
+}
+
+/// The cliff: the last of the brood, until the last prompt throws the players clear and the stage
+/// ends.
+void theCliff(const Areas& areas) {
+    Script cliff = areas[kCliffArea].script();
+    cliff.progress(97).at(40).stop(60).rideSound(kJeepLowSpeed, kRevOff);
+    spiders(cliff, 5, 1);
+    horseflies(cliff, 3, 1);
+    standAndFight(cliff, kBroodSeconds).direct(kEntrySpiderBossWounded);
+    spiders(cliff, 5, 1);
+    horseflies(cliff, 2, 1);
+    standAndFight(cliff, kBroodSeconds).directAndWait(kEntrySpiderBossFalls, 2);
+    cliff.directAndWait(kEntrySpiderBossCharges, 8).waitForCutScenes();
+}
+
+} // namespace
+
+void describeStage1(StageBuilder& stage) {
+    preloadTheRoad(stage);
+    // The spiders' points in the undergrowth name the sequence in which they come out of it.
+    const int32_t undergrowth = stage.key(kEnemySpider, kUndergrowthThirdRow, kSpiderLeapsOut);
+    const Areas areas = layOutTheRoad(stage);
+    theLanding(areas);
+    theFirstBend(areas);
+    theLoop(areas);
+    theGlades(areas);
+    theCrewInTrouble(areas, undergrowth);
+    theCrewsJeepComesUp(areas);
+    besideTheCrewsJeep(areas);
+    theFork(areas);
+    theWeb(areas);
+    theLastOfTheForest(areas);
+    theGorge(areas);
+    theCliff(areas);
 }

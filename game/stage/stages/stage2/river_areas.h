@@ -26,8 +26,19 @@ inline constexpr std::array<const char*, 18> kParts = {
     "parts03a_02", "parts03a_03", "parts03a_04", "parts03a_05", kRaftReach,    kRaft,
 };
 
-/// The areas walked on the bank; the boat takes over in the last of them.
+// The areas by their places in `kParts`: where each stretch of the river begins.
+inline constexpr size_t kBankArea = 0;
+inline constexpr size_t kReedsArea = 1;
+/// The areas walked on the bank; the boat takes over in the last of them, at the jetty.
 inline constexpr size_t kLastOnFoot = 2;
+inline constexpr size_t kDownstreamArea = 3;
+inline constexpr size_t kNarrowsArea = 5;
+inline constexpr size_t kReedsAgainArea = 6;
+inline constexpr size_t kQuietWaterArea = 7;
+inline constexpr size_t kRapidsArea = 8;
+inline constexpr size_t kBelowTheFallsArea = 11;
+inline constexpr size_t kStillWaterArea = 12;
+inline constexpr size_t kRaftInSightArea = 15;
 /// The area that floats, and where the raft lies in it when at rest.
 inline constexpr size_t kFloatingArea = 17;
 

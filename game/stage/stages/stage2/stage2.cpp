@@ -11,6 +11,7 @@
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
 #include "game/stage/script/stage_steps.h"
+#include "game/stage/stages/demonstrations.h"
 #include "game/stage/stages/stage2/river_areas.h"
 #include "game/stage/stages/stages.h"
 
@@ -221,229 +222,254 @@ Script& frogs(Script& script, int32_t count, int32_t row = 0, int32_t group = 0)
                          .value = 30});
 }
 
-} // namespace
+/// The river's areas, in the order of `kParts`.
+using Areas = std::vector<AreaBuilder>;
 
-void describeStage2(StageBuilder& stage) {
+void preloadTheRiver(StageBuilder& stage) {
     stage.preloadAll(kPreloadStage2, {"stage2:stage2/model/", "stage2:stage2/scene/",
                                       "stage2:stage2/object/", "col_colli_powerboat01.pbo"});
     stage.preloadParts(kPreloadStage2, std::span(kParts).first(kAreasLoadedFirst));
     stage.preloadAll(kPreloadRestOfTheRiver, {"stage2:"});
-    // The demonstrations of the river begin in the still water and at the raft.
-    stage.preloadAll(kPreloadFirstDemo + 1, {"stage2:"});
-    stage.preloadAll(kPreloadFirstDemo + 2, {"stage2:"});
+    preloadDemonstrations(stage, "stage2:");
+}
 
-    std::vector<AreaBuilder> areas;
+/// The bank: the opening plays, the map comes out, and the players set off along the path.
+void theBank(const Areas& areas) {
+    Script s = areas[kBankArea].script();
+    s.preload(kPreloadRestOfTheRiver);
+    s.progress(0).lookHome(-4, 0).attackLimit(3, 3).waitForCutScenes();
+    s.rideSound(kEngineOff, -1, kStepsOnEarth).soundAt(kCueStream, kStreamX, kStreamZ);
+    s.waitUntilLoaded();
+    s.directAndWait(kEntryOnTheBank, 3.5f).speed(kWalk, 60);
+    s.at(20).direct(kEntryFleas);
+    horseflies(s, 2);
+    s.at(60);
+    leeches(s, 3);
+    standAndFight(s, 10);
+}
+
+/// The reeds: the boat is sighted across the water, and the leeches crawl out to the path.
+void theReeds(const Areas& areas) {
+    Script s = areas[kReedsArea].script();
+    s.progress(8).at(10).direct(kEntryBoatSighted);
+    s.at(35);
+    leeches(s, 4);
+    stopAt(s, kInTheReeds).at(55);
+    horseflies(s, 3);
+    standAndFight(s, 12).speed(kWalk, 60).direct(kEntryNearTheJetty);
+    s.at(85);
+    horseflies(s, 2);
+}
+
+/// The jetty: the reeds rustle, a gasp, and the last leeches drop from the trees; the players
+/// board and cast off.
+void theJetty(const Areas& areas) {
+    Script s = areas[kLastOnFoot].script();
+    s.progress(15).at(5).direct(kEntryReedsRustle);
+    stopAt(s, kWhereLeechesDrop).at(18).direct(kEntryGasp);
+    droppingLeeches(s, 4);
+    standAndFight(s, 14).speed(kWalk, 40);
+    // Those left crawl back into the reeds as the boat is boarded.
+    stopAt(s, kAtTheBoat).at(58);
+    leeches(s, 0, kAllAway);
+    s.soundOff(kCueStream).cutScenes(kSceneBoarding);
+    s.ride(kRideBoat).rideSound(kBoatStartRun, kRevOn).direct(kEntryBowWave);
+    s.speed(kCruise, 120).rideSound(kBoatRun).attackLimit(2, 2).water(kWaterRunning);
+}
+
+/// Downstream: striders skate up and leap at the boat, fish leap at it, and water bugs surface
+/// beside it; more striders skate round the boat ahead of the narrows and drift off.
+void downstream(const Areas& areas) {
+    Script s = areas[kDownstreamArea].script();
+    // They go for the boat one at a time until the narrows come near, where they give up.
+    s.progress(22).at(0);
+    striders(s, 3);
+    // The boarding's talk runs on after its scene; the next line waits for it.
+    s.at(50).direct(kEntryStriders);
+    fish(s, 2, kFishPairs);
+    s.at(80);
+    waterBugs(s, 1, -30);
+    Script on = areas[kDownstreamArea + 1].script();
+    on.progress(30).at(0).direct(kEntryUnderway);
+    on.at(10);
+    waterBugs(on, 1, 30);
+    striders(on, 4);
+    on.at(45).direct(kEntryRiverTalk);
+    on.at(60).speed(kDrift, 60).rideSound(kBoatLowSpeed);
+    school(on, 8);
+    standAndFight(on, 12).speed(kCruise, 60).rideSound(kBoatRun);
+}
+
+/// The narrows: the striders drift off; a crash upstream, a scream, and water spiders.
+void theNarrows(const Areas& areas) {
+    Script s = areas[kNarrowsArea].script();
+    s.progress(38).at(10).direct(kEntryCrash);
+    s.at(35).direct(kEntryScream);
+    waterSpiders(s, kEnemySpiderWaterA, 3, 20);
+    s.at(65).speed(kDrift, 60).rideSound(kBoatLowSpeed);
+    standAndFight(s, 6);
+    // The boat stops, and the larger spiders walk across the water to it one after the other;
+    // each is waited for until it is shot.
+    s.stop(60);
+    for (const float side : {-25.0f, 25.0f}) {
+        largerWaterSpider(s, side);
+        s.lookAtEnemies(4).waitUntilCleared({.kind = kEnemySpiderWaterB, .atMostSeconds = 15});
+    }
+    standAndFight(s, 6).speed(kCruise, 60).rideSound(kBoatRun);
+}
+
+/// The reeds again: horseflies chase the boat, leeches climb aboard from astern, and fish leap at
+/// it. Then quiet water, where the world is moved back to its origin; the rapids are heard ahead.
+void theReedsAgain(const Areas& areas) {
+    Script s = areas[kReedsAgainArea].script();
+    s.progress(45).at(10).direct(kEntryReedsRustleAgain);
+    s.at(15);
+    horseflyChase(s);
+    s.at(25);
+    leeches(s, 3, kLeechesBoard);
+    s.at(60);
+    fish(s, 4, kFishPairs, -40);
+    // The flies that are left are gone before the world is moved in the quiet water.
+    horsefliesFlyOff(s.at(90));
+    Script quiet = areas[kQuietWaterArea].script();
+    quiet.progress(52).at(20).direct(kEntryRapids);
+    quiet.at(50).rebase().speed(kCruise, 60);
+    quiet.at(70);
+    waterBugs(quiet, 2, 30);
+}
+
+/// The rapids: splashes astern, a warning, and the rocks and the falls with their prompts.
+void theRapids(const Areas& areas) {
+    Script s = areas[kRapidsArea].script();
+    s.progress(58).water(kWaterRapids).at(10).direct(kEntrySplashesAstern);
+    // The fish come once the water bugs that followed the boat are down: both at once would be
+    // more than the players can watch.
+    s.waitUntilCleared({.kind = kEnemyLethocerus, .atMostSeconds = kBugsFirstSeconds});
+    fish(s, 5, kFishRelay, -40);
+    // The last of them, still waiting their turn, leap all at once.
+    s.at(40);
+    fish(s, 0, kFishTogether);
+    s.at(60).direct(kEntryRiverWarning);
+    s.at(70).jolt(kOnTheRockShakeFrames, kOnTheRockShake).holdRide(kOnTheRockFrames);
+    Script rocks = areas[kRapidsArea + 1].script();
+    rocks.at(20).stop(30).rideSound(kBoatLowSpeed).killEnemies().direct(kEntryRiverPrompts);
+    rocks.wait(kRapidsSeconds).waitForCutScenes().speed(kCruise, 60).rideSound(kBoatHighSpeed);
+    Script below = areas[kRapidsArea + 2].script();
+    below.progress(65).at(30);
+    waterSpiders(below, kEnemySpiderWaterA, 2, -20);
+    below.at(50);
+    waterBugs(below, 1, 30);
+    standAndFight(below, 8);
+}
+
+/// Adrift below the falls: the engine is dead, the map comes out, and then the oars.
+void adriftBelowTheFalls(const Areas& areas) {
+    Script s = areas[kBelowTheFallsArea].script();
+    // What is left of the rapids' insects stays behind with the engine, and one frog at a time
+    // leaps at the boat while the players have only their oars. A blow seldom meets a leaping
+    // frog: it strikes the water within five frames, and the top of its blade passes just under
+    // the frog where the leap ends. So each reach sends one or two, not a wave.
+    s.progress(70).at(5).speed(kDrift, 90).rideSound(kEngineOff, kRevOff).attackLimit(1, 2);
+    s.removeEnemies(kEnemyLethocerus).removeEnemies(kEnemySpiderWaterA).direct(kEntryAdrift);
+    s.water(kWaterRunning).sway(kSwellFrames, kSwell, kSwellFrequency);
+    // With the engine dead the river itself is heard, to the end of the stage.
+    s.ambience(kAmbienceRiver);
+    // No frog leaps before the oars are in hand, nor while the still water's view holds the
+    // players.
+    s.at(40).direct(kEntryTakeUpOars).attackLimit(0, 2);
+    s.at(50);
+    frogs(s, 1).wait(kOarsInHandSeconds).attackLimit(1, 2);
+}
+
+/// The still water: frogs one at a time, and a swarm of horseflies.
+void theStillWater(const Areas& areas) {
+    Script still = areas[kStillWaterArea].script();
+    still.progress(75).water(kWaterStill).at(25).attackLimit(0, 2).direct(kEntryStillWater);
+    still.wait(kStillWaterViewSeconds).attackLimit(1, 2);
+    still.at(40);
+    frogs(still, 1, 8);
+    standAndFight(still, 10);
+    fish(still, 2, kFishPairs, 40);
+    Script on = areas[kStillWaterArea + 1].script();
+    on.at(20);
+    frogs(on, 1, 5);
+    standAndFight(on, 10);
+    on.at(60);
+    horseflySwarm(on, 3, kSky);
+}
+
+/// Spiders sit on the water ahead, waiting to be shot, while the boat drifts past them. Each has a
+/// spot of its own near the boat's way, one behind the other, so that the oars reach them in turn.
+void theSpidersOnTheWater(const Areas& areas) {
+    Script reach = areas[kStillWaterArea + 2].script();
+    reach.progress(82).at(20);
+    frogs(reach, 1, 7);
+    reach.at(55).speed(kDrift, 60);
+    standAndFight(reach, 6);
+    // The horseflies that are left leave the boat to the spiders, which come once the flies are
+    // out of sight.
+    horsefliesFlyOff(reach);
+    for (const auto& [side, ahead] :
+         {std::pair(-8.0f, -110.0f), {8.0f, -135.0f}, {0.0f, -160.0f}}) {
+        waterSpiders(reach, kEnemySpiderWC, 1, side, 0, ahead);
+    }
+    reach.lookAtEnemies(4).waitUntilCleared({.kind = kEnemySpiderWC, .atMostSeconds = 12});
+    reach.removeEnemies(kEnemySpiderWC).speed(kCruise, 60);
+}
+
+/// The raft is sighted, and the boat comes up to it. The demonstrations start here and at the
+/// raft, already afloat on the still water, which what played before them may have left another
+/// look.
+void theRaftInSight(const Areas& areas) {
+    Script s = areas[kRaftInSightArea].script();
+    s.ride(kRideBoat).rideSound(kEngineOff).water(kWaterStill).at(30).direct(kEntryRaftSighted);
+    frogs(s, 1, 4);
+    Script reach = areas[kRaftInSightArea + 1].script();
+    reach.progress(88).at(40);
+    frogs(reach, 2, 8);
+}
+
+/// The raft, where the great frog's brood swarms off it.
+void theRaft(const Areas& areas) {
+    Script raft = areas[kFloatingArea].script();
+    raft.ride(kRideBoat).rideSound(kEngineOff).water(kWaterStill).progress(90);
+    raft.object({kObjFloatingStage, kFloatingStageCreate});
+    raft.at(40).stop(60).bossMusic().attackLimit(0, 2);
+    // The first of the brood leaps off the raft as the players look round for the great frog, and
+    // goes for them once they may fight.
+    frogs(raft, 3, 6, 1);
+    raft.directAndWait(kEntryFrogBossBegins, 8).attackLimit(2, 2);
+    waterBugs(raft, 1, 30, 1);
+    standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossTalk);
+    frogs(raft, 3, 7, 1);
+    horseflies(raft, 2, 1);
+    standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossWounded);
+    // The last of the brood swarms off the raft, a few at a time.
+    raft.enemyCommand(kEnemyFrog, kFrogSwarm, kSwarmFrogs, 0, {0, 0, -150});
+    fish(raft, 3, kFishPairs, 40);
+    standAndFight(raft, kBroodSeconds).wait(2);
+    raft.direct(kEntryRiverEnd).wait(1).waitForCutScenes();
+}
+
+} // namespace
+
+void describeStage2(StageBuilder& stage) {
+    preloadTheRiver(stage);
+    Areas areas;
     areas.reserve(std::size(kParts));
     for (const char* part : kParts) {
         areas.push_back(stage.area(part).castsShadows());
     }
-    const auto script = [&](size_t area) { return areas[area].script(); };
-
-    // The bank: the opening plays, the map comes out, and the players set off along the path.
-    {
-        Script s = script(0);
-        s.preload(kPreloadRestOfTheRiver);
-        s.progress(0).lookHome(-4, 0).attackLimit(3, 3).waitForCutScenes();
-        s.rideSound(kEngineOff, -1, kStepsOnEarth).soundAt(kCueStream, kStreamX, kStreamZ);
-        s.waitUntilLoaded();
-        s.directAndWait(kEntryOnTheBank, 3.5f).speed(kWalk, 60);
-        s.at(20).direct(kEntryFleas);
-        horseflies(s, 2);
-        s.at(60);
-        leeches(s, 3);
-        standAndFight(s, 10);
-    }
-    // The reeds: the boat is sighted across the water, and the leeches crawl out to the path.
-    {
-        Script s = script(1);
-        s.progress(8).at(10).direct(kEntryBoatSighted);
-        s.at(35);
-        leeches(s, 4);
-        stopAt(s, kInTheReeds).at(55);
-        horseflies(s, 3);
-        standAndFight(s, 12).speed(kWalk, 60).direct(kEntryNearTheJetty);
-        s.at(85);
-        horseflies(s, 2);
-    }
-    // The jetty: the reeds rustle, a gasp, and the last leeches drop from the trees; the players
-    // board and cast off.
-    {
-        Script s = script(kLastOnFoot);
-        s.progress(15).at(5).direct(kEntryReedsRustle);
-        stopAt(s, kWhereLeechesDrop).at(18).direct(kEntryGasp);
-        droppingLeeches(s, 4);
-        standAndFight(s, 14).speed(kWalk, 40);
-        // Those left crawl back into the reeds as the boat is boarded.
-        stopAt(s, kAtTheBoat).at(58);
-        leeches(s, 0, kAllAway);
-        s.soundOff(kCueStream).cutScenes(kSceneBoarding);
-        s.ride(kRideBoat).rideSound(kBoatStartRun, kRevOn).direct(kEntryBowWave);
-        s.speed(kCruise, 120).rideSound(kBoatRun).attackLimit(2, 2).water(kWaterRunning);
-    }
-    // Downstream: striders skate up and leap at the boat, fish leap at it, and a water bug
-    // surfaces beside it.
-    {
-        Script s = script(3);
-        // They go for the boat one at a time until the narrows come near, where they give up.
-        s.progress(22).at(0);
-        striders(s, 3);
-        // The boarding's talk runs on after its scene; the next line waits for it.
-        s.at(50).direct(kEntryStriders);
-        fish(s, 2, kFishPairs);
-        s.at(80);
-        waterBugs(s, 1, -30);
-    }
-    // Another water bug, and more striders that skate round the boat ahead of the narrows and
-    // drift off.
-    {
-        Script s = script(4);
-        s.progress(30).at(0).direct(kEntryUnderway);
-        s.at(10);
-        waterBugs(s, 1, 30);
-        striders(s, 4);
-        s.at(45).direct(kEntryRiverTalk);
-        s.at(60).speed(kDrift, 60).rideSound(kBoatLowSpeed);
-        school(s, 8);
-        standAndFight(s, 12).speed(kCruise, 60).rideSound(kBoatRun);
-    }
-    // The narrows: the striders drift off; a crash upstream, a scream, and water spiders.
-    {
-        Script s = script(5);
-        s.progress(38).at(10).direct(kEntryCrash);
-        s.at(35).direct(kEntryScream);
-        waterSpiders(s, kEnemySpiderWaterA, 3, 20);
-        s.at(65).speed(kDrift, 60).rideSound(kBoatLowSpeed);
-        standAndFight(s, 6);
-        // The boat stops, and the larger spiders walk across the water to it one after the other;
-        // each is waited for until it is shot.
-        s.stop(60);
-        for (const float side : {-25.0f, 25.0f}) {
-            largerWaterSpider(s, side);
-            s.lookAtEnemies(4).waitUntilCleared({.kind = kEnemySpiderWaterB, .atMostSeconds = 15});
-        }
-        standAndFight(s, 6).speed(kCruise, 60).rideSound(kBoatRun);
-    }
-    // The reeds again: horseflies chase the boat, leeches climb aboard from astern, and fish leap
-    // at it.
-    {
-        Script s = script(6);
-        s.progress(45).at(10).direct(kEntryReedsRustleAgain);
-        s.at(15);
-        horseflyChase(s);
-        s.at(25);
-        leeches(s, 3, kLeechesBoard);
-        s.at(60);
-        fish(s, 4, kFishPairs, -40);
-        // The flies that are left give up the chase and fly off, and are gone before the world is
-        // moved in the quiet water.
-        horsefliesFlyOff(s.at(90));
-    }
-    // Quiet water, where the world is moved back to its origin; the rapids are heard ahead.
-    {
-        Script s = script(7);
-        s.progress(52).at(20).direct(kEntryRapids);
-        s.at(50).rebase().speed(kCruise, 60);
-        s.at(70);
-        waterBugs(s, 2, 30);
-    }
-    // The rapids: splashes astern, a warning, and the rocks and the falls with their prompts.
-    {
-        Script s = script(8);
-        s.progress(58).water(kWaterRapids).at(10).direct(kEntrySplashesAstern);
-        // The fish come once the water bugs that followed the boat are down: both at once would be
-        // more than the players can watch.
-        s.waitUntilCleared({.kind = kEnemyLethocerus, .atMostSeconds = kBugsFirstSeconds});
-        fish(s, 5, kFishRelay, -40);
-        // The last of them, still waiting their turn, leap all at once.
-        s.at(40);
-        fish(s, 0, kFishTogether);
-        s.at(60).direct(kEntryRiverWarning);
-        s.at(70).jolt(kOnTheRockShakeFrames, kOnTheRockShake).holdRide(kOnTheRockFrames);
-        Script rocks = script(9);
-        rocks.at(20).stop(30).rideSound(kBoatLowSpeed).killEnemies().direct(kEntryRiverPrompts);
-        rocks.wait(kRapidsSeconds).waitForCutScenes().speed(kCruise, 60).rideSound(kBoatHighSpeed);
-        Script below = script(10);
-        below.progress(65).at(30);
-        waterSpiders(below, kEnemySpiderWaterA, 2, -20);
-        below.at(50);
-        waterBugs(below, 1, 30);
-        standAndFight(below, 8);
-    }
-    // Adrift below the falls: the engine is dead, the map comes out, and then the oars.
-    {
-        Script s = script(11);
-        // What is left of the rapids' insects stays behind with the engine, and one frog at a time
-        // leaps at the boat while the players have only their oars. A blow seldom meets a leaping
-        // frog: it strikes the water within five frames, and the top of its blade passes just under
-        // the frog where the leap ends. So each reach sends one or two, not a wave.
-        s.progress(70).at(5).speed(kDrift, 90).rideSound(kEngineOff, kRevOff).attackLimit(1, 2);
-        s.removeEnemies(kEnemyLethocerus).removeEnemies(kEnemySpiderWaterA).direct(kEntryAdrift);
-        s.water(kWaterRunning).sway(kSwellFrames, kSwell, kSwellFrequency);
-        // With the engine dead the river itself is heard, to the end of the stage.
-        s.ambience(kAmbienceRiver);
-        // No frog leaps before the oars are in hand, nor while the still water's view holds the
-        // players.
-        s.at(40).direct(kEntryTakeUpOars).attackLimit(0, 2);
-        s.at(50);
-        frogs(s, 1).wait(kOarsInHandSeconds).attackLimit(1, 2);
-        Script still = script(12);
-        still.progress(75).water(kWaterStill).at(25).attackLimit(0, 2).direct(kEntryStillWater);
-        still.wait(kStillWaterViewSeconds).attackLimit(1, 2);
-        still.at(40);
-        frogs(still, 1, 8);
-        standAndFight(still, 10);
-        fish(still, 2, kFishPairs, 40);
-        Script on = script(13);
-        on.at(20);
-        frogs(on, 1, 5);
-        standAndFight(on, 10);
-        on.at(60);
-        horseflySwarm(on, 3, kSky);
-        Script reach = script(14);
-        reach.progress(82).at(20);
-        frogs(reach, 1, 7);
-        // Spiders sit on the water ahead, waiting to be shot, while the boat drifts past them. Each
-        // has a spot of its own near the boat's way, one behind the other, so that the oars reach
-        // them in turn.
-        reach.at(55).speed(kDrift, 60);
-        standAndFight(reach, 6);
-        // The horseflies that are left fly off and leave the boat to the spiders, which come once
-        // the flies are out of sight.
-        horsefliesFlyOff(reach);
-        for (const auto& [side, ahead] :
-             {std::pair(-8.0f, -110.0f), {8.0f, -135.0f}, {0.0f, -160.0f}}) {
-            waterSpiders(reach, kEnemySpiderWC, 1, side, 0, ahead);
-        }
-        reach.lookAtEnemies(4).waitUntilCleared({.kind = kEnemySpiderWC, .atMostSeconds = 12});
-        reach.removeEnemies(kEnemySpiderWC).speed(kCruise, 60);
-    }
-    // The raft is sighted; the boat comes up to it, and the great frog's brood swarms off it.
-    {
-        // The demonstrations start here and at the raft, already afloat on the still water, which
-        // what played before them may have left another look.
-        Script s = script(15);
-        s.ride(kRideBoat).rideSound(kEngineOff).water(kWaterStill).at(30).direct(kEntryRaftSighted);
-        frogs(s, 1, 4);
-        Script reach = script(16);
-        reach.progress(88).at(40);
-        frogs(reach, 2, 8);
-        Script raft = script(kFloatingArea);
-        raft.ride(kRideBoat).rideSound(kEngineOff).water(kWaterStill).progress(90);
-        raft.object({kObjFloatingStage, kFloatingStageCreate});
-        raft.at(40).stop(60).bossMusic().attackLimit(0, 2);
-        // The first of the brood leaps off the raft as the players look round for the great frog,
-        // and goes for them once they may fight.
-        frogs(raft, 3, 6, 1);
-        raft.directAndWait(kEntryFrogBossBegins, 8).attackLimit(2, 2);
-        waterBugs(raft, 1, 30, 1);
-        standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossTalk);
-        frogs(raft, 3, 7, 1);
-        horseflies(raft, 2, 1);
-        standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossWounded);
-        // The last of the brood swarms off the raft, a few at a time.
-        raft.enemyCommand(kEnemyFrog, kFrogSwarm, kSwarmFrogs, 0, {0, 0, -150});
-        fish(raft, 3, kFishPairs, 40);
-        standAndFight(raft, kBroodSeconds).wait(2);
-        raft.direct(kEntryRiverEnd).wait(1).waitForCutScenes();
-    }
+    theBank(areas);
+    theReeds(areas);
+    theJetty(areas);
+    downstream(areas);
+    theNarrows(areas);
+    theReedsAgain(areas);
+    theRapids(areas);
+    adriftBelowTheFalls(areas);
+    theStillWater(areas);
+    theSpidersOnTheWater(areas);
+    theRaftInSight(areas);
+    theRaft(areas);
 }

@@ -31,12 +31,16 @@ inline constexpr std::array<const char*, 28> kParts = {
 };
 
 /// Indices into `kParts` that the plan and the scenery both need.
+inline constexpr size_t kMouthArea = 0;
+inline constexpr size_t kFallsArea = 2;
 inline constexpr size_t kDoorRoomArea = 4;
 inline constexpr size_t kChuteTopArea = 6;
 inline constexpr size_t kChuteLoopArea = 8;
 inline constexpr size_t kDripstoneArea = 10;
+inline constexpr size_t kDeepGalleriesArea = 11;
 inline constexpr size_t kGalleryLoopArea = 13;
 inline constexpr size_t kCaveExitArea = 16;
+inline constexpr size_t kValleyFloorArea = 19;
 inline constexpr size_t kCliffArea = 20;
 inline constexpr size_t kRebaseArea = 24;
 inline constexpr size_t kLedgeArea = 27;

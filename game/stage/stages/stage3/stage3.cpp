@@ -12,6 +12,7 @@
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_builder.h"
 #include "game/stage/script/stage_steps.h"
+#include "game/stage/stages/demonstrations.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "game/stage/stages/stages.h"
 
@@ -246,282 +247,324 @@ Script& walk(Script& script) {
     return script.ride(kRideWalk, kCrouch).rideSound(kEngineOff, -1, kStepsOnRockHurried);
 }
 
-} // namespace
+/// The way's areas, in the order of `kParts`.
+using Areas = std::vector<AreaBuilder>;
 
-void describeStage3(StageBuilder& stage) {
+void preloadTheCave(StageBuilder& stage) {
     stage.preloadAll(kPreloadStage3,
                      {"stage3:stage3/model/", "stage3:stage3/scene/", "stage3:stage3/enemy/"});
     stage.preloadParts(kPreloadStage3, std::span(kParts).first(kAreasLoadedFirst));
     stage.preloadAll(kPreloadRestOfTheCave, {"stage3:"});
-    // The demonstrations begin in the deep cave and on the rim.
-    stage.preloadAll(kPreloadFirstDemo + 3, {"stage3:"});
-    stage.preloadAll(kPreloadFirstDemo + 4, {"stage3:"});
+    preloadDemonstrations(stage, "stage3:");
+}
 
-    // Where the galleries' camel spiders are sent to: the same key as the floor's spiders'.
-    const int32_t galleryFloor = stage.key(kEnemySpider360, kFloor);
-
-    std::vector<AreaBuilder> areas;
+/// Every area. The chute runs on into itself until the leeches in it are down, and the galleries
+/// go round until the spiders in them are.
+Areas layOutTheCave(StageBuilder& stage) {
+    Areas areas;
     areas.reserve(std::size(kParts));
     for (const char* part : kParts) {
         areas.push_back(stage.area(part));
     }
-    // The chute runs on into itself until the leeches in it are down.
     areas[kChuteLoopArea].leadsTo(areas[kChuteLoopArea]).exitsTo(areas[kChuteLoopArea + 1]);
-    // The galleries go round until the spiders in them are.
     AreaBuilder& galleryEnd = areas[kGalleryLoopArea + 2];
     galleryEnd.leadsTo(areas[kGalleryLoopArea]);
     for (size_t i = kGalleryLoopArea; i <= kGalleryLoopArea + 2; ++i) {
         areas[i].exitsTo(areas[kCaveExitArea]);
     }
-    const auto script = [&](size_t area) { return areas[area].script(); };
+    return areas;
+}
 
-    // The mouth of the cave: the opening plays, and the players go in on foot.
-    {
-        Script s = script(0);
-        s.preload(kPreloadRestOfTheCave);
-        // One more area is drawn ahead at the mouth, so that the dark beyond the passage shows.
-        s.progress(0)
-            .show(4, 2)
-            .lookHome(kLookAhead, 0)
-            .attackLimit(1, 2)
-            .attackInterval(kBreather)
-            .waitForCutScenes()
-            .surroundings(kAmbienceCave);
-        s.waitUntilLoaded();
-        walk(s).speed(kWalk, 90);
-        s.at(20).direct(kEntryIntoTheCave);
-        s.at(55);
-        rollingBugs(s, 1);
-        Script on = script(1);
-        on.show(3, 2).at(10).direct(kEntryCaveTalk).direct(kEntryWaterfall);
-        on.at(33).speed(kCreep, kSlowDownFrames).at(40);
-        rollingBugs(on, 1);
-        standAndFight(on, kHoldSeconds).speed(kWalk);
-    }
-    // The falls: leeches drop from the roof and crawl out of the spray.
-    {
-        Script s = script(2);
-        s.progress(8).at(15);
-        leeches(s, 3, kLeechHanging);
-        s.at(50).stop(45);
-        leeches(s, 3, kLeechCrawling);
-        standAndFight(s, kHoldSeconds).direct(kEntryWaterfallFades).speed(kWalk);
-        Script rumble = script(3);
-        rumble.at(20).direct(kEntryRumble);
-        rumble.at(33).speed(kCreep, kSlowDownFrames).at(40);
-        whiteBugs(rumble, 1);
-        standAndFight(rumble, kHoldSeconds).speed(kWalk);
-    }
-    // The sealed door: the rapid presses force it, and the room beyond plays.
-    {
-        Script s = script(kDoorRoomArea);
-        s.progress(18).at(5).speed(kCreep, kSlowDownFrames).direct(kEntryChamberAhead);
-        story(s, kStoryDoor, 3);
-        s.at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceDoor);
-        s.wait(kDoorSeconds).waitForCutScenes();
-        story(s, kStoryThrough, 2);
-        walk(s).speed(kWalk);
-        // The camel spiders come up the passage at the players, in view, and the leeches cling
-        // ahead. From the dead end on, views hold the players, who cannot shoot then, until they
-        // slide: nothing may strike in that time, and what is left is gone with the slide.
-        Script beyond = script(kDoorRoomArea + 1);
-        beyond.progress(25).at(15);
-        camelSpiders(beyond, 2, kFloor);
-        beyond.at(30);
-        leeches(beyond, 2, kLeechStuck);
-        beyond.at(55).stop(45).attackLimit(0, 0).direct(kEntryDeadEnd);
-        standAndFight(beyond, kHoldSeconds).direct(kEntryDraught).speed(kCreep);
-    }
-    // The chute: a look down, the slide, and the water carries them away.
-    {
-        Script s = script(kChuteTopArea);
-        s.at(30).stop(40).directAndWait(kEntryChuteAhead, 6);
-        s.killEnemies().directAndWait(kEntryFadeOut, 1).cutScenes(kSceneSlide);
-        s.attackLimit(1, 2).ride(kRideTube).rideSound(kTubeStream);
-        s.direct(kEntryDownTheChute).speed(kSlide, 60);
-        Script down = script(kChuteTopArea + 1);
-        down.progress(32).at(20);
-        leeches(down, 3, kLeechStuck);
-        Script loop = script(kChuteLoopArea);
-        loop.at(10);
-        leeches(loop, 3, kLeechCrawling);
-        standAndFight(loop, kHoldSeconds).leaveLoop();
-        Script out = script(kChuteLoopArea + 1);
-        out.at(40).direct(kEntryYelp);
-        // What still clings to the chute is washed away at its foot.
-        out.at(85).killEnemies();
-    }
-    // The hall of stalactites: on foot again, under the roof that the spiders shake down.
-    {
-        Script s = script(kDripstoneArea);
-        s.progress(40).direct(kEntryChuteFallsSilent).speed(kCreep, 40);
-        // The music falls silent with the chute, and comes back as the players walk on out of
-        // the hall.
-        s.musicOff(kSilenceFadeFrames);
-        walk(s).jolt(kChuteFootJoltFrames, kChuteFootJolt).holdRide(kChuteFootFrames);
-        s.direct(kEntryStalactites);
-        // A moment to shoot down the first of them before walking under them; the players look
-        // up at them until the last is behind them, for they hang above a level view.
-        s.at(5);
-        pSpiders(s, 1);
-        s.stop(30).lookHome(kLookUp, 0).wait(4).speed(kCreep, 40);
-        stopAt(s, kUnderTheStalactites).at(60);
-        camelSpiders(s, 1, kRoof);
-        standAndFight(s, kHoldSeconds).speed(kWalk).stageMusic();
-    }
-    // The deep galleries: fleas in swarms and horseflies in the dark, then round and round among
-    // the spiders until they are down.
-    {
-        Script s = script(kDripstoneArea + 1);
-        // A demonstration begins here from a standstill: it sets off as play comes in.
-        s.progress(48).lookHome(kLookAhead, 0).speed(kWalk).at(20);
-        fleas(s);
-        s.at(40);
-        caveSpiders(s, 2);
-        stopAt(s, kInTheGalleries).at(60);
-        horseflies(s, 3);
-        Script on = script(kDripstoneArea + 2);
-        on.at(20);
-        story(on, kStoryLum, 3);
-        horseflies(on, 2);
-        pSpiders(on, 2);
-        standAndFight(on, kHoldSeconds).speed(kWalk);
-        // Fleas that struck and left would hold up the way out of the galleries.
-        on.at(90).killEnemies(kEnemyFlea);
-        Script loop = script(kGalleryLoopArea);
-        loop.progress(55);
-        // The camel spiders come down off the walls onto the floor beside the players before
-        // they go for them.
-        camelSpiders(loop, 3, kWall, kGalleryGroup);
-        spidersCloseIn(loop.waitFrames(kSpidersDownFrames), kGalleryGroup, kEnemySpider360,
-                       galleryFloor);
-        pSpiders(loop, 2);
-        caveSpiders(loop, 1);
-        // Once round and a little more at most: what is still about follows the players out.
-        loop.loopUntilCleared(kGalleryAreasAtMost);
-        Script round = script(kGalleryLoopArea + 1);
-        round.passing(40);
-        camelSpiders(round, 2, kRoof);
-    }
-    // The way out: the light ahead, and the leap from the ledge to the valley floor.
-    {
-        Script s = script(kCaveExitArea);
-        // The players stop from where they come out of the galleries, as slowly as there is room
-        // for.
-        s.progress(62).stop(kCaveExitStopFrames).at(5);
-        horseflies(s, 2);
-        s.at(40);
-        standAndFight(s, 4).killEnemies().wait(1).actionSequence(kSequenceLeap);
-        // Out of the cave, into the wind over the valley: the cave's echo ends with whatever else
-        // the direction still plays, and the wind blows until the stage ends.
-        s.wait(kLeapSeconds).waitForCutScenes().directAndWait(kEntryClear, 0);
-        s.surroundings(kAmbienceWind);
-        walk(s).speed(kWalk);
-        Script light = script(kCaveExitArea + 1);
-        // It comes down on the valley floor, where the players are just out of the cave.
-        rockBall(light.passing(kRockFrom));
-        light.passing(kRockDownAt).jolt(kRockJoltFrames, kRockJolt);
-        light.show(3, 2, true).at(10).directAndWait(kEntrySlingshotInstruction, 4);
-    }
-    // The valley: the boulder comes rolling after the players, then a rolling bug, and then the
-    // dragonflies, which fly in only once nothing else is about. The bug comes once the boulder
-    // is down or gone: both at once would be more than the players can watch. The players walk on
-    // through the second area while it falls behind, and turn to it as it rolls after them. They
-    // stand where they stopped for it until they have talked: a walker who stops at once nods
-    // into the ground.
-    {
-        script(kCaveExitArea + 2)
-            .progress(68)
-            .passing(kRockChasesFrom)
-            .lookAtEnemies(kRockInView, kRockGroup)
-            .passing(kRockStopFrom)
-            .stop(kRockStopFrames);
-        Script floor = script(kCliffArea - 1);
-        standAndFight(floor, kRockSeconds).killEnemies(kEnemySphere);
-        leapingBug(floor);
-        standAndFight(floor, kHoldSeconds);
-        dragonflies(floor, 2);
-        // The view over the valley takes the players' aim for a while, once the boulder is gone:
-        // the dragonflies that came before it may not strike until the next ones come, which it
-        // has let go by then.
-        floor.attackLimit(0, 0).direct(kEntryValleyView);
-        // The talk waits for the dragonflies of the valley, which would hover before it unshot.
-        standAndFight(floor, kHoldSeconds);
-        story(floor, kStoryTalk, 3);
-        floor.direct(kEntryValleyScream);
-        dragonflies(floor, 3).attackLimit(1, 2);
-        standAndFight(floor, kHoldSeconds).speed(kWalk);
-    }
-    // The climb up the valley's side, its holds given by the prompts. The climbers' eyes are on
-    // the course, which runs above the rock only where the side is steep: they walk up to there,
-    // and walk on where it levels out at the top, so that the view never sinks into the rock.
-    {
-        Script s = script(kCliffArea);
-        s.progress(75).direct(kEntryClimb);
-        horseflySwarm(s, 2, kAir);
-        s.passing(kClimbFrom).ride(kRideClimb).rideSound(kEngineOff, -1, kStepsClimbing);
-        s.speed(kClimb, 60);
-        // The climb's scenes are played where the players stand: no fly may be left at their
-        // faces. Those still about fly off first, and what is left of them is gone at the holds.
-        s.at(65);
-        fliesAway(s);
-        s.at(85).stop(40).killEnemies().wait(1).actionSequence(kSequenceClimb);
-        s.wait(kClimbSeconds).waitForCutScenes().speed(kClimb);
-        horseflySwarm(s, 2, kAir);
-        Script up = script(kCliffArea + 1);
-        up.at(10);
-        dragonflies(up, 3);
-        walk(up.passing(kClimbTo)).speed(kWalk, 60);
-        Script top = script(kCliffArea + 2);
-        walk(top).speed(kWalk, 60);
-        top.at(10);
-        dragonflies(top, 3, kDragonflyHovering);
-        top.at(60);
-        fleas(top);
-        Script rim = script(kCliffArea + 3);
-        rim.progress(82).at(12).stop(30);
-        story(rim, kStoryValley, 3).speed(kWalk).direct(kEntryRustling);
-        rim.at(40);
-        leeches(rim, 1, kLeechCrawling);
-        rollingBugs(rim, 1);
-        rim.at(90).killEnemies(kEnemyFlea);
-    }
-    // The rim, and the mantis. The world is moved back first; then the mantis comes down, and its
-    // brood fights in its stead until it falls back into the valley.
-    {
-        Script s = script(kRebaseArea);
-        s.at(15).rebase().wait(1).speed(kWalk, 40);
-        // Its coming takes the players' aim: the valley's last dragonflies wait until it is over.
-        s.at(40).stop(40).attackLimit(0, 0).direct(kEntryMantisArrives).wait(1).waitForCutScenes();
-        s.bossMusic().attackLimit(2, 3).speed(kCreep);
-        Script brood = script(kRebaseArea + 1);
-        brood.progress(88).at(10).direct(kEntryMantisHint);
-        camelSpiders(brood, 4, kFloor, 1);
-        horseflies(brood, 3, 1);
-        stopAt(brood, kAmongTheBrood).at(60);
-        standAndFight(brood, kMantisSeconds).direct(kEntryMantisWounded).speed(kCreep);
-        // It hides, and holds the players still while it does: nothing comes at them then.
-        Script hides = script(kRebaseArea + 2);
-        // The players stop from the start of the area, as slowly as there is room for.
-        hides.stop(kHidesStopFrames)
-            .at(10)
-            .directAndWait(kEntryMantisHides, 3)
-            .direct(kEntryMantisReturns);
-        hides.wait(1);
-        pSpiders(hides, 3, kFloor, 1);
-        leeches(hides, 2, kLeechCrawling, 1);
-        standAndFight(hides, kMantisSeconds).speed(kCreep);
-        Script ledge = script(kLedgeArea);
-        // The rim's own demonstration begins here, and shows the far hills too; it sets off from a
-        // standstill as play comes in.
-        stopAt(ledge.show(3, 2, true).progress(95).speed(kCreep), kOnTheLedge).at(20);
-        camelSpiders(ledge, 2, kFloor, 1);
-        rollingBugs(ledge, 2, 1);
-        horseflies(ledge, 3, 1);
-        standAndFight(ledge, kMantisSeconds / 2);
-        pSpiders(ledge, 2, kFloor, 1);
-        whiteBugs(ledge, 2, 1);
-        standAndFight(ledge, kMantisSeconds);
-        story(ledge, kStoryRescue, 3).direct(kEntryCaveEnd).wait(1).waitForCutScenes();
-    }
+/// The mouth of the cave: the opening plays, and the players go in on foot.
+void theMouth(const Areas& areas) {
+    Script s = areas[kMouthArea].script();
+    s.preload(kPreloadRestOfTheCave);
+    // One more area is drawn ahead at the mouth, so that the dark beyond the passage shows.
+    s.progress(0)
+        .show(4, 2)
+        .lookHome(kLookAhead, 0)
+        .attackLimit(1, 2)
+        .attackInterval(kBreather)
+        .waitForCutScenes()
+        .surroundings(kAmbienceCave);
+    s.waitUntilLoaded();
+    walk(s).speed(kWalk, 90);
+    s.at(20).direct(kEntryIntoTheCave);
+    s.at(55);
+    rollingBugs(s, 1);
+    Script on = areas[kMouthArea + 1].script();
+    on.show(3, 2).at(10).direct(kEntryCaveTalk).direct(kEntryWaterfall);
+    on.at(33).speed(kCreep, kSlowDownFrames).at(40);
+    rollingBugs(on, 1);
+    standAndFight(on, kHoldSeconds).speed(kWalk);
+}
+
+/// The falls: leeches drop from the roof and crawl out of the spray.
+void theFalls(const Areas& areas) {
+    Script s = areas[kFallsArea].script();
+    s.progress(8).at(15);
+    leeches(s, 3, kLeechHanging);
+    s.at(50).stop(45);
+    leeches(s, 3, kLeechCrawling);
+    standAndFight(s, kHoldSeconds).direct(kEntryWaterfallFades).speed(kWalk);
+    Script rumble = areas[kFallsArea + 1].script();
+    rumble.at(20).direct(kEntryRumble);
+    rumble.at(33).speed(kCreep, kSlowDownFrames).at(40);
+    whiteBugs(rumble, 1);
+    standAndFight(rumble, kHoldSeconds).speed(kWalk);
+}
+
+/// The sealed door: the rapid presses force it, and the room beyond plays.
+void theSealedDoor(const Areas& areas) {
+    Script s = areas[kDoorRoomArea].script();
+    s.progress(18).at(5).speed(kCreep, kSlowDownFrames).direct(kEntryChamberAhead);
+    story(s, kStoryDoor, 3);
+    s.at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceDoor);
+    s.wait(kDoorSeconds).waitForCutScenes();
+    story(s, kStoryThrough, 2);
+    walk(s).speed(kWalk);
+    // The camel spiders come up the passage at the players, in view, and the leeches cling ahead.
+    // From the dead end on, views hold the players, who cannot shoot then, until they slide:
+    // nothing may strike in that time, and what is left is gone with the slide.
+    Script beyond = areas[kDoorRoomArea + 1].script();
+    beyond.progress(25).at(15);
+    camelSpiders(beyond, 2, kFloor);
+    beyond.at(30);
+    leeches(beyond, 2, kLeechStuck);
+    beyond.at(55).stop(45).attackLimit(0, 0).direct(kEntryDeadEnd);
+    standAndFight(beyond, kHoldSeconds).direct(kEntryDraught).speed(kCreep);
+}
+
+/// The chute: a look down, the slide, and the water carries them away.
+void theChute(const Areas& areas) {
+    Script s = areas[kChuteTopArea].script();
+    s.at(30).stop(40).directAndWait(kEntryChuteAhead, 6);
+    s.killEnemies().directAndWait(kEntryFadeOut, 1).cutScenes(kSceneSlide);
+    s.attackLimit(1, 2).ride(kRideTube).rideSound(kTubeStream);
+    s.direct(kEntryDownTheChute).speed(kSlide, 60);
+    Script down = areas[kChuteTopArea + 1].script();
+    down.progress(32).at(20);
+    leeches(down, 3, kLeechStuck);
+    Script loop = areas[kChuteLoopArea].script();
+    loop.at(10);
+    leeches(loop, 3, kLeechCrawling);
+    standAndFight(loop, kHoldSeconds).leaveLoop();
+    Script out = areas[kChuteLoopArea + 1].script();
+    out.at(40).direct(kEntryYelp);
+    // What still clings to the chute is washed away at its foot.
+    out.at(85).killEnemies();
+}
+
+/// The hall of stalactites: on foot again, under the roof that the spiders shake down.
+void theStalactites(const Areas& areas) {
+    Script s = areas[kDripstoneArea].script();
+    s.progress(40).direct(kEntryChuteFallsSilent).speed(kCreep, 40);
+    // The music falls silent with the chute, and comes back as the players walk on out of the
+    // hall.
+    s.musicOff(kSilenceFadeFrames);
+    walk(s).jolt(kChuteFootJoltFrames, kChuteFootJolt).holdRide(kChuteFootFrames);
+    s.direct(kEntryStalactites);
+    // A moment to shoot down the first of them before walking under them; the players look up at
+    // them until the last is behind them, for they hang above a level view.
+    s.at(5);
+    pSpiders(s, 1);
+    s.stop(30).lookHome(kLookUp, 0).wait(4).speed(kCreep, 40);
+    stopAt(s, kUnderTheStalactites).at(60);
+    camelSpiders(s, 1, kRoof);
+    standAndFight(s, kHoldSeconds).speed(kWalk).stageMusic();
+}
+
+/// The deep galleries: fleas in swarms and horseflies in the dark.
+void theDeepGalleries(const Areas& areas) {
+    Script s = areas[kDeepGalleriesArea].script();
+    // A demonstration begins here from a standstill: it sets off as play comes in.
+    s.progress(48).lookHome(kLookAhead, 0).speed(kWalk).at(20);
+    fleas(s);
+    s.at(40);
+    caveSpiders(s, 2);
+    stopAt(s, kInTheGalleries).at(60);
+    horseflies(s, 3);
+    Script on = areas[kDeepGalleriesArea + 1].script();
+    on.at(20);
+    story(on, kStoryLum, 3);
+    horseflies(on, 2);
+    pSpiders(on, 2);
+    standAndFight(on, kHoldSeconds).speed(kWalk);
+    // Fleas that struck and left would hold up the way out of the galleries.
+    on.at(90).killEnemies(kEnemyFlea);
+}
+
+/// Round and round the galleries among the spiders until they are down; the camel spiders of the
+/// walls go for the players from the points of `galleryFloor`.
+void roundTheGalleries(const Areas& areas, int32_t galleryFloor) {
+    Script loop = areas[kGalleryLoopArea].script();
+    loop.progress(55);
+    // The camel spiders come down off the walls onto the floor beside the players before they go
+    // for them.
+    camelSpiders(loop, 3, kWall, kGalleryGroup);
+    spidersCloseIn(loop.waitFrames(kSpidersDownFrames), kGalleryGroup, kEnemySpider360,
+                   galleryFloor);
+    pSpiders(loop, 2);
+    caveSpiders(loop, 1);
+    // Once round and a little more at most: what is still about follows the players out.
+    loop.loopUntilCleared(kGalleryAreasAtMost);
+    Script round = areas[kGalleryLoopArea + 1].script();
+    round.passing(40);
+    camelSpiders(round, 2, kRoof);
+}
+
+/// The way out: the light ahead, and the leap from the ledge to the valley floor, where a boulder
+/// breaks loose.
+void theWayOut(const Areas& areas) {
+    Script s = areas[kCaveExitArea].script();
+    // The players stop from where they come out of the galleries, as slowly as there is room for.
+    s.progress(62).stop(kCaveExitStopFrames).at(5);
+    horseflies(s, 2);
+    s.at(40);
+    standAndFight(s, 4).killEnemies().wait(1).actionSequence(kSequenceLeap);
+    // Out of the cave, into the wind over the valley: the cave's echo ends with whatever else the
+    // direction still plays, and the wind blows until the stage ends.
+    s.wait(kLeapSeconds).waitForCutScenes().directAndWait(kEntryClear, 0);
+    s.surroundings(kAmbienceWind);
+    walk(s).speed(kWalk);
+    Script light = areas[kCaveExitArea + 1].script();
+    // It comes down on the valley floor, where the players are just out of the cave.
+    rockBall(light.passing(kRockFrom));
+    light.passing(kRockDownAt).jolt(kRockJoltFrames, kRockJolt);
+    light.show(3, 2, true).at(10).directAndWait(kEntrySlingshotInstruction, 4);
+}
+
+/// The valley: the boulder comes rolling after the players, then a rolling bug, and then the
+/// dragonflies, which fly in only once nothing else is about. The bug comes once the boulder is
+/// down or gone: both at once would be more than the players can watch. The players walk on
+/// through the second area while it falls behind, and turn to it as it rolls after them. They
+/// stand where they stopped for it until they have talked: a walker who stops at once nods into
+/// the ground.
+void theValley(const Areas& areas) {
+    areas[kValleyFloorArea - 1]
+        .script()
+        .progress(68)
+        .passing(kRockChasesFrom)
+        .lookAtEnemies(kRockInView, kRockGroup)
+        .passing(kRockStopFrom)
+        .stop(kRockStopFrames);
+    Script floor = areas[kValleyFloorArea].script();
+    standAndFight(floor, kRockSeconds).killEnemies(kEnemySphere);
+    leapingBug(floor);
+    standAndFight(floor, kHoldSeconds);
+    dragonflies(floor, 2);
+    // The view over the valley takes the players' aim for a while, once the boulder is gone: the
+    // dragonflies that came before it may not strike until the next ones come, which it has let
+    // go by then.
+    floor.attackLimit(0, 0).direct(kEntryValleyView);
+    // The talk waits for the dragonflies of the valley, which would hover before it unshot.
+    standAndFight(floor, kHoldSeconds);
+    story(floor, kStoryTalk, 3);
+    floor.direct(kEntryValleyScream);
+    dragonflies(floor, 3).attackLimit(1, 2);
+    standAndFight(floor, kHoldSeconds).speed(kWalk);
+}
+
+/// The climb up the valley's side, its holds given by the prompts. The climbers' eyes are on the
+/// course, which runs above the rock only where the side is steep: they walk up to there, and walk
+/// on where it levels out at the top, so that the view never sinks into the rock.
+void theClimb(const Areas& areas) {
+    Script s = areas[kCliffArea].script();
+    s.progress(75).direct(kEntryClimb);
+    horseflySwarm(s, 2, kAir);
+    s.passing(kClimbFrom).ride(kRideClimb).rideSound(kEngineOff, -1, kStepsClimbing);
+    s.speed(kClimb, 60);
+    // The climb's scenes are played where the players stand: no fly may be left at their faces.
+    // Those still about fly off first, and what is left of them is gone at the holds.
+    s.at(65);
+    fliesAway(s);
+    s.at(85).stop(40).killEnemies().wait(1).actionSequence(kSequenceClimb);
+    s.wait(kClimbSeconds).waitForCutScenes().speed(kClimb);
+    horseflySwarm(s, 2, kAir);
+    Script up = areas[kCliffArea + 1].script();
+    up.at(10);
+    dragonflies(up, 3);
+    walk(up.passing(kClimbTo)).speed(kWalk, 60);
+}
+
+/// Along the top of the valley's side to the rim.
+void alongTheTop(const Areas& areas) {
+    Script top = areas[kCliffArea + 2].script();
+    walk(top).speed(kWalk, 60);
+    top.at(10);
+    dragonflies(top, 3, kDragonflyHovering);
+    top.at(60);
+    fleas(top);
+    Script rim = areas[kCliffArea + 3].script();
+    rim.progress(82).at(12).stop(30);
+    story(rim, kStoryValley, 3).speed(kWalk).direct(kEntryRustling);
+    rim.at(40);
+    leeches(rim, 1, kLeechCrawling);
+    rollingBugs(rim, 1);
+    rim.at(90).killEnemies(kEnemyFlea);
+}
+
+/// The rim, and the mantis. The world is moved back first; then the mantis comes down, and its
+/// brood fights in its stead.
+void theMantisComes(const Areas& areas) {
+    Script s = areas[kRebaseArea].script();
+    s.at(15).rebase().wait(1).speed(kWalk, 40);
+    // Its coming takes the players' aim: the valley's last dragonflies wait until it is over.
+    s.at(40).stop(40).attackLimit(0, 0).direct(kEntryMantisArrives).wait(1).waitForCutScenes();
+    s.bossMusic().attackLimit(2, 3).speed(kCreep);
+    Script brood = areas[kRebaseArea + 1].script();
+    brood.progress(88).at(10).direct(kEntryMantisHint);
+    camelSpiders(brood, 4, kFloor, 1);
+    horseflies(brood, 3, 1);
+    stopAt(brood, kAmongTheBrood).at(60);
+    standAndFight(brood, kMantisSeconds).direct(kEntryMantisWounded).speed(kCreep);
+}
+
+/// The mantis hides, and holds the players still while it does: nothing comes at them then. Its
+/// brood fights on until it falls back into the valley.
+void theMantisHides(const Areas& areas) {
+    Script hides = areas[kRebaseArea + 2].script();
+    // The players stop from the start of the area, as slowly as there is room for.
+    hides.stop(kHidesStopFrames)
+        .at(10)
+        .directAndWait(kEntryMantisHides, 3)
+        .direct(kEntryMantisReturns);
+    hides.wait(1);
+    pSpiders(hides, 3, kFloor, 1);
+    leeches(hides, 2, kLeechCrawling, 1);
+    standAndFight(hides, kMantisSeconds).speed(kCreep);
+    Script ledge = areas[kLedgeArea].script();
+    // The rim's own demonstration begins here, and shows the far hills too; it sets off from a
+    // standstill as play comes in.
+    stopAt(ledge.show(3, 2, true).progress(95).speed(kCreep), kOnTheLedge).at(20);
+    camelSpiders(ledge, 2, kFloor, 1);
+    rollingBugs(ledge, 2, 1);
+    horseflies(ledge, 3, 1);
+    standAndFight(ledge, kMantisSeconds / 2);
+    pSpiders(ledge, 2, kFloor, 1);
+    whiteBugs(ledge, 2, 1);
+    standAndFight(ledge, kMantisSeconds);
+    story(ledge, kStoryRescue, 3).direct(kEntryCaveEnd).wait(1).waitForCutScenes();
+}
+
+} // namespace
+
+void describeStage3(StageBuilder& stage) {
+    preloadTheCave(stage);
+    // Where the galleries' camel spiders are sent to: the same key as the floor's spiders'.
+    const int32_t galleryFloor = stage.key(kEnemySpider360, kFloor);
+    const Areas areas = layOutTheCave(stage);
+    theMouth(areas);
+    theFalls(areas);
+    theSealedDoor(areas);
+    theChute(areas);
+    theStalactites(areas);
+    theDeepGalleries(areas);
+    roundTheGalleries(areas, galleryFloor);
+    theWayOut(areas);
+    theValley(areas);
+    theClimb(areas);
+    alongTheTop(areas);
+    theMantisComes(areas);
+    theMantisHides(areas);
 }
