@@ -173,9 +173,15 @@ Script& Script::cutScenes(int32_t first, int32_t count) {
 }
 
 Script& Script::actionSequence(int32_t sequence) {
-    return sendAndWait(kActionSequenceWatch, {})
-        .send(kActionSequence, {sequence})
-        .waitForCutScenes();
+    return waitForActionSequence().startActionSequence(sequence).waitForCutScenes();
+}
+
+Script& Script::startActionSequence(int32_t sequence) {
+    return send(kActionSequence, {sequence});
+}
+
+Script& Script::waitForActionSequence() {
+    return sendAndWait(kActionSequenceWatch, {});
 }
 
 Script& Script::waitForCutScenes() {

@@ -162,6 +162,11 @@ public:
     /// Waits until no sequence of action prompts runs, which would refuse a new one; then plays a
     /// sequence of scenes with action prompts, and waits for the end of its scenes.
     Script& actionSequence(int32_t sequence);
+    /// Starts a sequence of scenes with action prompts, and waits for nothing: the sequence is
+    /// refused while another runs.
+    Script& startActionSequence(int32_t sequence);
+    /// Waits until no sequence of action prompts runs: until the last prompt is answered or missed.
+    Script& waitForActionSequence();
     /// Waits until no cut scene plays and no preload is under way.
     Script& waitForCutScenes();
     /// A command to the game objects; the first value is its type.

@@ -19,7 +19,12 @@ inline constexpr std::array<const char*, 14> kParts = {
 inline constexpr std::array<size_t, kParts.size()> kShapeOf = {0, 1, 2, 3, 4, 5, 6,
                                                                5, 3, 2, 6, 1, 4, 6};
 
-inline constexpr size_t kDoorwayArea = 8;   ///< The players fight from the cabin's door here.
+// The areas by their places in `kParts`.
+inline constexpr size_t kHarbourArea = 0;
+inline constexpr size_t kIsletsArea = 2;
+inline constexpr size_t kStacksArea = 4;
+inline constexpr size_t kDoorwayArea = 8; ///< The players fight from the cabin's door here.
+inline constexpr size_t kButterflySightedArea = 10;
 inline constexpr size_t kSwarmArea = 11;    ///< The butterfly's brood.
 inline constexpr size_t kLastShotArea = 13; ///< Where the last shot is fired.
 

@@ -104,6 +104,128 @@ Script& downTheLadder(Script& script) {
     return ladderSwings(script.ride(kRideHelicopter, kOnTheLadder));
 }
 
+/// The flight's areas, in the order of `kParts`.
+using Areas = std::vector<AreaBuilder>;
+
+/// The harbour: the opening plays, the pilot takes the controls, and the helicopter heads out to
+/// sea, where the first horseflies find it.
+void theHarbour(const Areas& areas) {
+    Script s = areas[kHarbourArea].script();
+    s.progress(0).show(3, 2, true).lights(kLightsDawn).lookHome(-6, 0).attackLimit(4, 4);
+    s.ride(kRideHelicopter, kOnTheLadder);
+    scene(s, kSceneRopeLadder).waitForCutScenes();
+    ladderSwings(s).rideSound(kHeliFly).surroundings(kAmbienceWind);
+    scene(s, kScenePilot);
+    s.speed(kCruise, 120).wait(2);
+    horseflies(s, 3, {0, 10, 260});
+    s.at(60);
+    horseflies(s, 2, {-50, 20, 280});
+    Script out = areas[kHarbourArea + 1].script();
+    out.progress(8).at(20);
+    horseflies(out, 4, {-40, 20, 300});
+    out.at(60);
+    horseflies(out, 3, {60, -10, 280});
+}
+
+/// The islets: dragonflies dart in from the water.
+void theIslets(const Areas& areas) {
+    Script s = areas[kIsletsArea].script();
+    s.progress(15).at(30).speed(kSlow, 60);
+    dragonflies(s, 3);
+    standAndFight(s, 15).speed(kCruise);
+    Script on = areas[kIsletsArea + 1].script();
+    on.progress(22).at(10).ride(kRideHelicopter, kInTheDoorway).rideSound(kHeliCockpit);
+    horseflies(on, 4, {-80, 10, 260});
+    on.at(60);
+    horseflies(on, 3, {40, 30, 300});
+}
+
+/// The stacks: the helicopter weaves between them, and both kinds come at once; over the reef the
+/// players go down the ladder.
+void theStacks(const Areas& areas) {
+    Script s = areas[kStacksArea].script();
+    s.progress(30).at(20);
+    dragonflies(s, 4);
+    s.at(60);
+    horseflies(s, 4, {0, 0, 280});
+    Script reef = areas[kStacksArea + 1].script();
+    reef.progress(38).at(20);
+    downTheLadder(reef).rideSound(kHeliFlyDown);
+    reef.stop(60);
+    horseflies(reef, 5, {50, 10, 240});
+    standAndFight(reef, 15).speed(kCruise).rideSound(kHeliFlyUp);
+    Script islets = areas[kStacksArea + 2].script();
+    islets.progress(45).at(20);
+    scene(islets, kScenePilotWaves);
+    dragonflies(islets, 3);
+    islets.at(65);
+    horseflies(islets, 4, {-40, 0, 280});
+    Script wreck = areas[kStacksArea + 3].script();
+    wreck.progress(52).at(30);
+    horseflies(wreck, 5, {0, 20, 300});
+}
+
+/// The players climb up into the cabin's door, and back down the ladder.
+void theDoorway(const Areas& areas) {
+    Script s = areas[kDoorwayArea].script();
+    s.progress(58).at(10).ride(kRideHelicopter, kInTheDoorway).rideSound(kHeliCockpit);
+    s.at(40);
+    dragonflies(s, 4);
+    s.at(75);
+    horseflies(s, 4, {0, -30, 280});
+    Script on = areas[kDoorwayArea + 1].script();
+    on.progress(66).at(20);
+    horseflies(on, 5, {0, -10, 300});
+    on.at(70);
+    downTheLadder(on).rideSound(kHeliFly);
+}
+
+/// The butterfly's brood: the players are held while the butterfly is sighted, then wave after
+/// wave of its brood comes.
+void theBrood(const Areas& areas) {
+    Script s = areas[kButterflySightedArea].script();
+    // The players lower their guns while the butterfly is sighted, so the sky is cleared first.
+    s.progress(72).at(10);
+    standAndFight(s, 12).removeEnemies();
+    s.directAndWait(kEntryHoldFire, 1).direct(kEntryButterflySighted);
+    s.wait(5.4f).bossMusic().attackLimit(5, 5);
+    dragonflies(s, 4, 1);
+    s.at(70);
+    horseflies(s, 5, {0, 20, 300}, 1);
+    Script brood = areas[kSwarmArea].script();
+    brood.progress(80).at(15);
+    horseflies(brood, 6, {-60, 10, 260}, 1);
+    brood.at(55);
+    dragonflies(brood, 5, 1);
+}
+
+/// The last and heaviest of the brood, where the butterfly itself would fight.
+void theHeaviestBrood(const Areas& areas) {
+    Script heaviest = areas[kSwarmArea + 1].script();
+    heaviest.progress(86).at(20).stop(90);
+    horseflies(heaviest, 6, {40, 0, 260}, 1);
+    standAndFight(heaviest, kBroodSeconds).enemyScale(kLargestBrood);
+    dragonflies(heaviest, 5, 1).enemyScale(kUsualSize);
+    standAndFight(heaviest, kBroodSeconds);
+    horseflies(heaviest, 8, {-40, 10, 280}, 1);
+    // The last wave down, the helicopter makes for the faltering butterfly without delay.
+    standAndFight(heaviest, kBroodSeconds).speed(kCruise, 60);
+}
+
+/// The butterfly falters; the last prompt's scenes play, the players take the slingshot and fire
+/// the last shot; whether it flies true decides the ending. The prompt is not waited for: the shot
+/// signals.
+void theLastShot(const Areas& areas) {
+    Script s = areas[kLastShotArea].script();
+    s.progress(92).at(10).stop(60).killEnemies().lights(kLightsLastShot);
+    s.directAndWait(kEntryButterflyFalters, kFaltersSeconds);
+    s.directAndWait(kEntryFadeOut, kFadeSeconds);
+    s.startActionSequence(kSequenceLastShot);
+    s.direct(kEntryLastShot).waitForSignal();
+    scene(s, kScenePilotGone);
+    s.progress(100).direct(kEntryEnding).waitForCutScenes();
+}
+
 } // namespace
 
 void describeStage6(StageBuilder& stage) {
@@ -111,8 +233,7 @@ void describeStage6(StageBuilder& stage) {
     // the fade that ends it.
     stage.preloadAll(kPreloadStage6, {"stage6:", "stage3:stage3/model/vehicle/su_helicopter/",
                                       "extra:extra/other/fandrell/extra/ok_auth_fadeout."});
-
-    std::vector<AreaBuilder> areas;
+    Areas areas;
     for (size_t i = 0; i < kParts.size(); ++i) {
         AreaBuilder area = stage.area(kParts[i]);
         if (kShapeOf[i] != i) {
@@ -120,113 +241,11 @@ void describeStage6(StageBuilder& stage) {
         }
         areas.push_back(area);
     }
-    const auto script = [&](size_t area) { return areas[area].script(); };
-
-    // The harbour: the opening plays, the pilot takes the controls, and the helicopter heads out
-    // to sea, where the first horseflies find it.
-    {
-        Script s = script(0);
-        s.progress(0).show(3, 2, true).lights(kLightsDawn).lookHome(-6, 0).attackLimit(4, 4);
-        s.ride(kRideHelicopter, kOnTheLadder);
-        scene(s, kSceneRopeLadder).waitForCutScenes();
-        ladderSwings(s).rideSound(kHeliFly).surroundings(kAmbienceWind);
-        scene(s, kScenePilot);
-        s.speed(kCruise, 120).wait(2);
-        horseflies(s, 3, {0, 10, 260});
-        s.at(60);
-        horseflies(s, 2, {-50, 20, 280});
-        Script out = script(1);
-        out.progress(8).at(20);
-        horseflies(out, 4, {-40, 20, 300});
-        out.at(60);
-        horseflies(out, 3, {60, -10, 280});
-    }
-    // The islets: dragonflies dart in from the water.
-    {
-        Script s = script(2);
-        s.progress(15).at(30).speed(kSlow, 60);
-        dragonflies(s, 3);
-        standAndFight(s, 15).speed(kCruise);
-        Script on = script(3);
-        on.progress(22).at(10).ride(kRideHelicopter, kInTheDoorway).rideSound(kHeliCockpit);
-        horseflies(on, 4, {-80, 10, 260});
-        on.at(60);
-        horseflies(on, 3, {40, 30, 300});
-    }
-    // The stacks: the helicopter weaves between them, and both kinds come at once.
-    {
-        Script s = script(4);
-        s.progress(30).at(20);
-        dragonflies(s, 4);
-        s.at(60);
-        horseflies(s, 4, {0, 0, 280});
-        Script reef = script(5);
-        reef.progress(38).at(20);
-        downTheLadder(reef).rideSound(kHeliFlyDown);
-        reef.stop(60);
-        horseflies(reef, 5, {50, 10, 240});
-        standAndFight(reef, 15).speed(kCruise).rideSound(kHeliFlyUp);
-        Script islets = script(6);
-        islets.progress(45).at(20);
-        scene(islets, kScenePilotWaves);
-        dragonflies(islets, 3);
-        islets.at(65);
-        horseflies(islets, 4, {-40, 0, 280});
-        Script wreck = script(7);
-        wreck.progress(52).at(30);
-        horseflies(wreck, 5, {0, 20, 300});
-    }
-    // The players climb up into the cabin's door, and back down the ladder.
-    {
-        Script s = script(kDoorwayArea);
-        s.progress(58).at(10).ride(kRideHelicopter, kInTheDoorway).rideSound(kHeliCockpit);
-        s.at(40);
-        dragonflies(s, 4);
-        s.at(75);
-        horseflies(s, 4, {0, -30, 280});
-        Script on = script(9);
-        on.progress(66).at(20);
-        horseflies(on, 5, {0, -10, 300});
-        on.at(70);
-        downTheLadder(on).rideSound(kHeliFly);
-    }
-    // The butterfly's brood: the players are held while the butterfly is sighted, then wave after
-    // wave of its brood comes, the last and heaviest where the butterfly itself would fight.
-    {
-        Script s = script(10);
-        // The players lower their guns while the butterfly is sighted, so the sky is cleared first.
-        s.progress(72).at(10);
-        standAndFight(s, 12).removeEnemies();
-        s.directAndWait(kEntryHoldFire, 1).direct(kEntryButterflySighted);
-        s.wait(5.4f).bossMusic().attackLimit(5, 5);
-        dragonflies(s, 4, 1);
-        s.at(70);
-        horseflies(s, 5, {0, 20, 300}, 1);
-        Script brood = script(kSwarmArea);
-        brood.progress(80).at(15);
-        horseflies(brood, 6, {-60, 10, 260}, 1);
-        brood.at(55);
-        dragonflies(brood, 5, 1);
-        Script heaviest = script(kSwarmArea + 1);
-        heaviest.progress(86).at(20).stop(90);
-        horseflies(heaviest, 6, {40, 0, 260}, 1);
-        standAndFight(heaviest, kBroodSeconds).enemyScale(kLargestBrood);
-        dragonflies(heaviest, 5, 1).enemyScale(kUsualSize);
-        standAndFight(heaviest, kBroodSeconds);
-        horseflies(heaviest, 8, {-40, 10, 280}, 1);
-        // The last wave down, the helicopter makes for the faltering butterfly without delay.
-        standAndFight(heaviest, kBroodSeconds).speed(kCruise, 60);
-    }
-    // The butterfly falters; the last prompt's scenes play, the players take the slingshot and
-    // fire the last shot; whether it flies true decides the ending.
-    {
-        Script s = script(kLastShotArea);
-        s.progress(92).at(10).stop(60).killEnemies().lights(kLightsLastShot);
-        s.directAndWait(kEntryButterflyFalters, kFaltersSeconds);
-        s.directAndWait(kEntryFadeOut, kFadeSeconds);
-        s.send(event_module::kActionSequence, {kSequenceLastShot});
-        s.direct(kEntryLastShot).waitForSignal();
-        scene(s, kScenePilotGone);
-        s.progress(100).direct(kEntryEnding).waitForCutScenes();
-    }
+    theHarbour(areas);
+    theIslets(areas);
+    theStacks(areas);
+    theDoorway(areas);
+    theBrood(areas);
+    theHeaviestBrood(areas);
+    theLastShot(areas);
 }
