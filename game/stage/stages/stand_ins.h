@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stage/area.h"
+#include "game/stage/script/stage_builder.h"
 
 #include <string>
 #include <string_view>
@@ -40,6 +41,11 @@ inline LodQuad exitQuad(std::string_view part) {
               {-kHalfWidth, kHeight, 0},
               {-kHalfWidth, -kBelow, 0}}},
             exitPicture(part)};
+}
+
+/// Adds the part's area, with a quad of its own across each end.
+inline AreaBuilder areaWithStandIns(StageBuilder& stage, const char* part) {
+    return stage.area(part).seenFromAfar(entryQuad(part)).seenLookingBack(exitQuad(part));
 }
 
 } // namespace stand_in

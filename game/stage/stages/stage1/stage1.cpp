@@ -227,10 +227,7 @@ Areas layOutTheRoad(StageBuilder& stage) {
     Areas areas;
     areas.reserve(std::size(kParts));
     for (const char* part : kParts) {
-        areas.push_back(stage.area(part)
-                            .castsShadows()
-                            .seenFromAfar(stand_in::entryQuad(part))
-                            .seenLookingBack(stand_in::exitQuad(part)));
+        areas.push_back(stand_in::areaWithStandIns(stage, part).castsShadows());
     }
     areas[kLoopArea + 2].leadsTo(areas[kLoopArea]);
     for (size_t i = kLoopArea; i < kGladesArea; ++i) {

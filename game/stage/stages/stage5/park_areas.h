@@ -25,10 +25,17 @@ inline constexpr std::array<const char*, 18> kParts = {
 /// What an area looks like.
 enum class Look { Village, Park, River, Ruin };
 
+// The areas by their places in `kParts`.
+inline constexpr size_t kLandingArea = 0;
+inline constexpr size_t kVillageArea = 1;
+inline constexpr size_t kSpiderReturnsArea = 3; ///< The great spider comes back here.
+inline constexpr size_t kElephantHouseArea = 4;
+inline constexpr size_t kGateArea = 5;
 inline constexpr size_t kFirstPark = 6;  ///< Beyond the gates, the overgrown park.
 inline constexpr size_t kFirstRiver = 9; ///< The river runs beside the road from here.
-inline constexpr size_t kFirstRuin = 15; ///< The ruin, from the re-base on.
 inline constexpr size_t kFishPool = 10;  ///< Where the small fish leap at the players.
+inline constexpr size_t kFirstRuin = 15; ///< The ruin, from the re-base on.
+inline constexpr size_t kPlantsLairArea = 17;
 
 constexpr Look lookOf(size_t area) {
     if (area >= kFirstRuin) {

@@ -26,7 +26,6 @@ namespace {
 constexpr size_t kAreasLoadedFirst = 6;
 constexpr int32_t kPreloadWayToTheRuin = 23;
 constexpr int32_t kPreloadPlant = 24;
-constexpr size_t kGateArea = 5;
 
 constexpr float kWalk = 250;
 constexpr float kElephant = 450;
@@ -56,7 +55,6 @@ constexpr _sVector3d kBurst = {2, 3, 1};
 
 /// How far into the last area the ride stops before the plant, in percent.
 constexpr float kPlantStandOff = 30;
-constexpr size_t kLastArea = kParts.size() - 1;
 
 // The action sequences of the park: the spider's return, and the climb onto the elephant.
 constexpr int32_t kSequenceSpiderReturns = 7;
@@ -165,9 +163,10 @@ Script& scene(Script& script, int32_t number) {
     return script.object({kObjScene, kObjStage, number});
 }
 
-} // namespace
+/// The park's areas, in the order of `kParts`.
+using Areas = std::vector<AreaBuilder>;
 
-void describeStage5(StageBuilder& stage) {
+void preloadThePark(StageBuilder& stage) {
     stage.preloadAll(kPreloadStage5,
                      {"stage5:stage5/model/field/", "stage5:stage5/scene/",
                       "stage5:stage5/object/ride/", "stage5:stage5/anim/ride/",
@@ -183,150 +182,168 @@ void describeStage5(StageBuilder& stage) {
                                             "stage2:stage2/enemy/fish_micro/"});
     stage.preloadParts(kPreloadWayToTheRuin, std::span(kParts).subspan(kAreasLoadedFirst));
     stage.preloadAll(kPreloadPlant, {"stage5:"});
+}
+
+/// The landing: the opening plays, and the players set off on foot into the village, where the
+/// fleas swarm round the villa.
+void theLanding(const Areas& areas) {
+    Script s = areas[kLandingArea].script();
+    s.preload(kPreloadWayToTheRuin);
+    s.progress(0).ride(kRideWalk).lookHome(-4, 0).attackLimit(1, 2).attackInterval(kAttackGap);
+    s.waitForCutScenes().rideSound(kEngineOff, -1, kStepsOnEarth).surroundings(kAmbienceForest);
+    s.waitUntilLoaded();
+    s.directAndWait(kEntryIntoThePark, 2).speed(kWalk, 90);
+    s.at(30);
+    wave(s, {.kind = kEnemyFlea, .variety = kFleaVillaSwarm}, "flen01villa01");
+}
+
+/// The village: its yards are full of them, and some come down from the roofs and the trees and
+/// throw themselves at the players.
+void theVillage(const Areas& areas) {
+    Script s = areas[kVillageArea].script();
+    s.progress(8).at(10).killEnemies().direct(kEntryParkView).wait(kParkViewHeld);
+    Script square = areas[kVillageArea + 1].script();
+    square.passing(10).object({kObjCreature, kCreatureChicken, kChickenTenths, kChickenThrow,
+                               kChickenYard.x, kChickenYard.y, kChickenYard.z, kChickenHeading});
+    square.progress(15).at(15).stop(45);
+    missileSpiders(square, 2).waitFrames(kComingDownFrames);
+    square.enemyCommand(kEnemySpider5, kSpiderMissileWait, kMissileGroup)
+        .wait(kCrouchSeconds)
+        .enemyCommand(kEnemySpider5, kSpiderMissile);
+    spiders(square, 2);
+    standAndFight(square, 6).speed(kWalk);
+    square.enemyCommand(kEnemySpider5, kSpiderCameraPriority, kAnyEnemyGroup, kHandTheCameraBack);
+}
+
+/// The great spider comes back: the prompts carry the players out of its reach.
+void theSpiderReturns(const Areas& areas) {
+    Script s = areas[kSpiderReturnsArea].script();
+    s.progress(22).at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceSpiderReturns);
+    // The players walk on as soon as the last prompt is answered and its scene is over.
+    s.waitForActionSequence().waitForCutScenes();
+    s.speed(kWalk);
+    // The fleas of the lanes follow the players to the elephant's house.
+    fleas(s, 1);
+}
+
+/// The elephant: it is sighted, the players climb on, and it rises and rams the gates.
+void theElephant(const Areas& areas) {
+    Script s = areas[kElephantHouseArea].script();
+    stopAt(s.progress(30), kByTheElephantsHouse)
+        .at(40)
+        .killEnemies()
+        .direct(kEntryElephantSighted)
+        .lights(kLightsElephantHouse);
+    s.wait(2).lights(kLightsMounting).actionSequence(kSequenceMounting);
+    s.wait(kMountingSeconds).waitForCutScenes();
+    // It charges until it has rammed the gates, with its head up before the players' eyes: the
+    // gates stand early in the next area. The players are on it from its rising on.
+    s.directAndWait(kEntryElephantRises, 4).rideSound(kEngineOff, -1, kStepsOfTheElephant);
+    s.speed(kElephant, 60);
+    Script gate = areas[kGateArea].script();
+    // Beyond them spores drift round the players, while the plant loads.
+    gate.preload(kPreloadPlant);
+    gate.progress(36).at(5).direct(kEntryElephantRams);
+    gate.passing(kGatesStruck).holdRide(kGatesHoldFrames).jolt(kBurstFrames, kBurst);
+    gate.at(30).direct(kEntrySpores);
+    scene(gate, kSceneSpores);
+}
+
+/// The overgrown park: the players are shown the river ahead, once the warning of the spores has
+/// been heard.
+void theOvergrownPark(const Areas& areas) {
+    areas[kFirstPark].script().progress(42).at(50).killEnemies().direct(kEntryRiverAhead);
+    areas[kFirstPark + 2].script().progress(50);
+}
+
+/// The river: the elephant wades along its edge, and the water comes alive in the pool.
+void wadingThePool(const Areas& areas) {
+    Script s = areas[kFirstRiver].script();
+    s.at(5).direct(kEntryWading);
+    // The fish leap from points round the pool, which the elephant must not leave behind.
+    scene(s, kSceneSporesSettle).at(70).speed(kSlow, 50);
+    Script pool = areas[kFishPool].script();
+    pool.progress(58).at(10);
+    fish(pool, 5);
+    pool.at(40);
+    waterBugs(pool, 2);
+    pool.at(60);
+    frogs(pool, 2);
+    pool.at(80).speed(kWade);
+}
+
+/// Along the river, until the tower is sighted, from when the players are held in the
+/// direction's view.
+void alongTheRiver(const Areas& areas) {
+    Script reach = areas[kFishPool + 1].script();
+    scene(reach, kSceneGuideHoldsOn).at(30).speed(kPastThePool);
+    frogs(reach, 3);
+    Script on = areas[kFishPool + 2].script();
+    on.progress(66).speed(kElephant).at(20);
+    waterBugs(on, 2);
+    on.at(60);
+    fleas(on, 1);
+    Script wide = areas[kFishPool + 3].script();
+    wide.at(5).show(3, 2, true).direct(kEntryRiverSound).at(30);
+    frogs(wide, 3);
+    Script away = areas[kFishPool + 4].script();
+    away.progress(74).at(20).killEnemies().direct(kEntryTowerSighted);
+    away.at(60).direct(kEntryRiverFades);
+}
+
+/// The world is moved back to its origin, where nothing is about; then the ruin, where the plant's
+/// tentacles stand round its root ahead.
+void theRuin(const Areas& areas) {
+    Script s = areas[kFirstRuin].script();
+    s.at(50).show(3, 2, false).rebase().speed(kIntoTheRuin, 60);
+    Script ruin = areas[kFirstRuin + 1].script();
+    ruin.progress(82).at(10).direct(kEntryLookUpTheTower);
+    ruin.at(55).direct(kEntryParkTalk);
+    scene(ruin, kSceneTentacles);
+}
+
+/// The heliport: the plant has grown over it. Its arms and flowers fight for it; the first two
+/// times that it gives way the players are told to go on, and the drum ends it.
+void theHeliport(const Areas& areas) {
+    Script s = areas[kPlantsLairArea].script();
+    s.progress(90).at(kPlantStandOff).stop(60);
+    s.waitUntilLoaded();
+    // The players climb down; the guide leads the elephant off, and the crew's tank rolls up with
+    // the drum.
+    s.killEnemies().cutScenes(kSceneHeliport).ride(kRideWalk);
+    s.rideSound(kEngineOff, -1, kStepsOnEarth);
+    s.direct(kEntryTakeOff);
+    scene(s, kSceneElephantLeaves).wait(1);
+    scene(s, kSceneTankArrives).wait(1);
+    // The plant takes hold of the players while it rises, and lets them go as it shows its arms.
+    s.direct(kEntryPlantGrabs).direct(kEntryHandBack);
+    s.cutScenes(kScenePlantRises, kPlantRisesScenes).bossMusic();
+    wave(s, {.kind = kEnemyBossPlant}, kGround);
+    s.waitForSignal().direct(kEntryBreakFree).enemyCommand(kEnemyBossPlant, 0);
+    s.waitForSignal().direct(kEntryAirborne).enemyCommand(kEnemyBossPlant, 0);
+    s.waitForSignal().removeEnemies(kEnemyBossPlant).directAndWait(kEntryPlantFalls, 3);
+    s.direct(kEntryParkEnd).waitForCutScenes();
+}
+
+} // namespace
+
+void describeStage5(StageBuilder& stage) {
+    preloadThePark(stage);
     for (int32_t i = 0; i < 3; ++i) {
         stage.keyAt(kEnemyFlea, kFleaVillaKey + i, kFleaVilla[i]);
     }
-
-    std::vector<AreaBuilder> areas;
+    Areas areas;
     areas.reserve(std::size(kParts));
     for (const char* part : kParts) {
-        areas.push_back(stage.area(part)
-                            .castsShadows()
-                            .seenFromAfar(stand_in::entryQuad(part))
-                            .seenLookingBack(stand_in::exitQuad(part)));
+        areas.push_back(stand_in::areaWithStandIns(stage, part).castsShadows());
     }
-    const auto script = [&](size_t area) { return areas[area].script(); };
-
-    // The landing: the opening plays, and the players set off on foot into the village, where
-    // the fleas swarm round the villa.
-    {
-        Script s = script(0);
-        s.preload(kPreloadWayToTheRuin);
-        s.progress(0).ride(kRideWalk).lookHome(-4, 0).attackLimit(1, 2).attackInterval(kAttackGap);
-        s.waitForCutScenes().rideSound(kEngineOff, -1, kStepsOnEarth).surroundings(kAmbienceForest);
-        s.waitUntilLoaded();
-        s.directAndWait(kEntryIntoThePark, 2).speed(kWalk, 90);
-        s.at(30);
-        wave(s, {.kind = kEnemyFlea, .variety = kFleaVillaSwarm}, "flen01villa01");
-    }
-    // The village: its yards are full of them, and some come down from the roofs and the trees
-    // and throw themselves at the players.
-    {
-        Script s = script(1);
-        s.progress(8).at(10).killEnemies().direct(kEntryParkView).wait(kParkViewHeld);
-        Script square = script(2);
-        square.passing(10).object({kObjCreature, kCreatureChicken, kChickenTenths, kChickenThrow,
-                                   kChickenYard.x, kChickenYard.y, kChickenYard.z,
-                                   kChickenHeading});
-        square.progress(15).at(15).stop(45);
-        missileSpiders(square, 2).waitFrames(kComingDownFrames);
-        square.enemyCommand(kEnemySpider5, kSpiderMissileWait, kMissileGroup)
-            .wait(kCrouchSeconds)
-            .enemyCommand(kEnemySpider5, kSpiderMissile);
-        spiders(square, 2);
-        standAndFight(square, 6).speed(kWalk);
-        square.enemyCommand(kEnemySpider5, kSpiderCameraPriority, kAnyEnemyGroup,
-                            kHandTheCameraBack);
-    }
-    // The great spider comes back: the prompts carry the players out of its reach.
-    {
-        Script s = script(3);
-        s.progress(22).at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceSpiderReturns);
-        // The players walk on as soon as the last prompt is answered and its scene is over.
-        s.sendAndWait(event_module::kActionSequenceWatch, {}).waitForCutScenes();
-        s.speed(kWalk);
-        // The fleas of the lanes follow the players to the elephant's house.
-        fleas(s, 1);
-    }
-    // The elephant: it is sighted, the players climb on, and it rises and rams the gates.
-    {
-        Script s = script(4);
-        stopAt(s.progress(30), kByTheElephantsHouse)
-            .at(40)
-            .killEnemies()
-            .direct(kEntryElephantSighted)
-            .lights(kLightsElephantHouse);
-        s.wait(2).lights(kLightsMounting).actionSequence(kSequenceMounting);
-        s.wait(kMountingSeconds).waitForCutScenes();
-        // It charges until it has rammed the gates, with its head up before the players' eyes:
-        // the gates stand early in the next area. The players are on it from its rising on.
-        s.directAndWait(kEntryElephantRises, 4).rideSound(kEngineOff, -1, kStepsOfTheElephant);
-        s.speed(kElephant, 60);
-        Script gate = script(kGateArea);
-        // Beyond them spores drift round the players, while the plant loads.
-        gate.preload(kPreloadPlant);
-        gate.progress(36).at(5).direct(kEntryElephantRams);
-        gate.passing(kGatesStruck).holdRide(kGatesHoldFrames).jolt(kBurstFrames, kBurst);
-        gate.at(30).direct(kEntrySpores);
-        scene(gate, kSceneSpores);
-    }
-    // The overgrown park: the players are shown the river ahead, once the warning of the spores
-    // has been heard.
-    {
-        script(6).progress(42).at(50).killEnemies().direct(kEntryRiverAhead);
-        script(8).progress(50);
-    }
-    // The river: the elephant wades along its edge, and the water comes alive.
-    {
-        Script s = script(9);
-        s.at(5).direct(kEntryWading);
-        // The fish leap from points round the pool, which the elephant must not leave behind.
-        scene(s, kSceneSporesSettle).at(70).speed(kSlow, 50);
-        Script pool = script(kFishPool);
-        pool.progress(58).at(10);
-        fish(pool, 5);
-        pool.at(40);
-        waterBugs(pool, 2);
-        pool.at(60);
-        frogs(pool, 2);
-        pool.at(80).speed(kWade);
-        Script reach = script(11);
-        scene(reach, kSceneGuideHoldsOn).at(30).speed(kPastThePool);
-        frogs(reach, 3);
-        Script on = script(12);
-        on.progress(66).speed(kElephant).at(20);
-        waterBugs(on, 2);
-        on.at(60);
-        fleas(on, 1);
-        Script wide = script(13);
-        wide.at(5).show(3, 2, true).direct(kEntryRiverSound).at(30);
-        frogs(wide, 3);
-        // From the tower's sighting the players are held in the direction's view.
-        Script away = script(14);
-        away.progress(74).at(20).killEnemies().direct(kEntryTowerSighted);
-        away.at(60).direct(kEntryRiverFades);
-    }
-    // The world is moved back to its origin, where nothing is about; then the ruin, where the
-    // plant's tentacles stand round its root ahead.
-    {
-        Script s = script(kFirstRuin);
-        s.at(50).show(3, 2, false).rebase().speed(kIntoTheRuin, 60);
-        Script ruin = script(16);
-        ruin.progress(82).at(10).direct(kEntryLookUpTheTower);
-        ruin.at(55).direct(kEntryParkTalk);
-        scene(ruin, kSceneTentacles);
-    }
-    // The heliport: the plant has grown over it. Its arms and flowers fight for it; the first two
-    // times that it gives way the players are told to go on, and the drum ends it.
-    {
-        Script s = script(kLastArea);
-        s.progress(90).at(kPlantStandOff).stop(60);
-        s.waitUntilLoaded();
-        // The players climb down; the guide leads the elephant off, and the crew's tank rolls up
-        // with the drum.
-        s.killEnemies().cutScenes(kSceneHeliport).ride(kRideWalk);
-        s.rideSound(kEngineOff, -1, kStepsOnEarth);
-        s.direct(kEntryTakeOff);
-        scene(s, kSceneElephantLeaves).wait(1);
-        scene(s, kSceneTankArrives).wait(1);
-        // The plant takes hold of the players while it rises, and lets them go as it shows its
-        // arms.
-        s.direct(kEntryPlantGrabs).direct(kEntryHandBack);
-        s.cutScenes(kScenePlantRises, kPlantRisesScenes).bossMusic();
-        wave(s, {.kind = kEnemyBossPlant}, kGround);
-        s.waitForSignal().direct(kEntryBreakFree).enemyCommand(kEnemyBossPlant, 0);
-        s.waitForSignal().direct(kEntryAirborne).enemyCommand(kEnemyBossPlant, 0);
-        s.waitForSignal().removeEnemies(kEnemyBossPlant).directAndWait(kEntryPlantFalls, 3);
-        s.direct(kEntryParkEnd).waitForCutScenes();
-    }
+    theLanding(areas);
+    theVillage(areas);
+    theSpiderReturns(areas);
+    theElephant(areas);
+    theOvergrownPark(areas);
+    wadingThePool(areas);
+    alongTheRiver(areas);
+    theRuin(areas);
+    theHeliport(areas);
 }
