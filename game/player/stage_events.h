@@ -80,4 +80,9 @@ inline constexpr int32_t kWater = 1;     ///< The water preset p1.
 inline constexpr int32_t kSpotLight = 2; ///< The spot light's reach goes to p4 over p1 frames.
 inline constexpr int32_t kLights = 3;    ///< The light manager's stage event p1.
 
+/// Water presets that have names: still by a bank, running under a boat, and white in rapids.
+inline constexpr int32_t kWaterStill = 1;
+inline constexpr int32_t kWaterRunning = 3;
+inline constexpr int32_t kWaterRapids = 5;
+
 } // namespace shader_event

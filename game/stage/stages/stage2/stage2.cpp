@@ -20,6 +20,7 @@
 
 using namespace river;
 using namespace ride_sound;
+using namespace shader_event;
 
 namespace {
 
@@ -76,12 +77,6 @@ constexpr int32_t kAllAway = -1;
 /// The frogs' command that releases a swarm from a point, and how many it releases.
 constexpr int32_t kFrogSwarm = 1;
 constexpr int32_t kSwarmFrogs = 6;
-
-// The water's looks: still by the bank and in the still water, running under the boat, and white in
-// the rapids.
-constexpr int32_t kWaterStill = 1;
-constexpr int32_t kWaterRunning = 3;
-constexpr int32_t kWaterRapids = 5;
 
 /// The rapids throw the boat onto a rock, where it sticks for a moment.
 constexpr int32_t kOnTheRockFrames = 10;
