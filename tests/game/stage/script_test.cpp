@@ -7,6 +7,7 @@
 #include "game/player/vehicle.h"
 #include "game/stage/bank_manager.h"
 #include "game/stage/load_request.h"
+#include "game/stage/script/stage_steps.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_ratio.h"
 #include "tests/support/small_stage.h"
@@ -124,6 +125,33 @@ TEST_F(ScriptTest, RowsFireWhereTheRidePassesThem) {
         EXPECT_GE(g_pVehicle->getFrame(), trigger);
     }
     EXPECT_EQ(heard.back().second, 3);
+}
+
+// A stop written where the ride is to stand starts where the ride's own ramp runs out there: a
+// sudden stop where it stands, and one from a course frame a frame over 100 frames about 49.5
+// frames before, which is 9.9% of a course of 500. Run frame by frame, the ride comes to rest
+// there and stays.
+TEST_F(ScriptTest, AStopStartsWhereTheRideHasRoomToSlowToItsStand) {
+    EXPECT_EQ(slowsFrom({.standsAt = 50, .speed = 216, .frames = 0, .courseFrames = 250}), 50);
+    EXPECT_NEAR(slowsFrom({.standsAt = 50, .speed = 216, .frames = 100, .courseFrames = 500}),
+                40.1f, 1e-4f);
+    constexpr Stand kStand = {
+        .standsAt = 60, .speed = 216 * 2, .frames = 90, .courseFrames = kAreaLength};
+    EXPECT_LT(slowsFrom(kStand), 50);
+    Script script = first.plan.script();
+    stopAt(script.speed(kStand.speed, 0), kStand).send(kProbe, {1});
+    begin();
+    ASSERT_TRUE(runUntil([] { return g_pVehicle->getFrame() > 0; }));
+    ASSERT_TRUE(runUntil([] { return g_pVehicle->getFrame() == g_pVehicle->getPrevFrame(); }));
+    // The stop starts on the frame that passes its start, so the ride may stand up to one frame's
+    // way beyond the point.
+    const float oneFrame = kStand.speed / 216 / kAreaLength * 100;
+    const float standsAt = g_pVehicle->getFrame() / kAreaLength * 100;
+    EXPECT_GE(standsAt, kStand.standsAt - 0.05f);
+    EXPECT_LE(standsAt, kStand.standsAt + oneFrame);
+    runFrames(30);
+    EXPECT_EQ(g_pVehicle->getFrame() / kAreaLength * 100, standsAt);
+    EXPECT_THAT(heard, ElementsAre(Pair(testing::_, 1)));
 }
 
 TEST_F(ScriptTest, LeavingEarlyFlushesTheRestAndALoopRepeatsNothing) {

@@ -39,6 +39,11 @@ inline constexpr size_t kRapidsArea = 8;
 inline constexpr size_t kBelowTheFallsArea = 11;
 inline constexpr size_t kStillWaterArea = 12;
 inline constexpr size_t kRaftInSightArea = 15;
+// How many frames of course the areas where the players stand on foot run, as the stage's files
+// lay them out: a stop there works out from them where it starts. The jetty's course leaves the
+// bank for the middle of the river, so it runs longer than the bank.
+inline constexpr float kReedsCourseFrames = 300;
+inline constexpr float kJettyCourseFrames = 405;
 /// The area that floats, and where the raft lies in it when at rest.
 inline constexpr size_t kFloatingArea = 17;
 

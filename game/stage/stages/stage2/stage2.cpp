@@ -35,11 +35,11 @@ constexpr float kDrift = 120;
 /// Walkers lurch ahead and nod as they stop, the more the faster they stop: over a second, the
 /// nod is a step's. Such a stop starts a little before where the players are to stand.
 constexpr float kWalkerStopFrames = 60;
-// Where they stand, in areas of so many frames of course: among the reeds, and on the jetty as
-// the leeches drop and as the boat is boarded.
-constexpr Stand kInTheReeds = {58, kWalk, kWalkerStopFrames, 300};
-constexpr Stand kWhereLeechesDrop = {20.3f, kWalk, kWalkerStopFrames, 405};
-constexpr Stand kAtTheBoat = {59.7f, kWalk, kWalkerStopFrames, 405};
+// Where they stand: among the reeds, and on the jetty as the leeches drop and as the boat is
+// boarded.
+constexpr Stand kInTheReeds = {58, kWalk, kWalkerStopFrames, kReedsCourseFrames};
+constexpr Stand kWhereLeechesDrop = {20.3f, kWalk, kWalkerStopFrames, kJettyCourseFrames};
+constexpr Stand kAtTheBoat = {59.7f, kWalk, kWalkerStopFrames, kJettyCourseFrames};
 
 // The floating stage: the raft's area rides on the water.
 constexpr int32_t kObjFloatingStage = 3;

@@ -41,13 +41,12 @@ constexpr float kCreepStopFrames = 130;
 constexpr float kSlowDownFrames = 70;
 /// Where the walk from the stop before leaves less room, the players stop as slowly as it allows.
 constexpr float kHidesStopFrames = 77;
-// Where they come to a stand, in areas of so many frames of course: under the last stalactites,
-// a third of the way into the galleries' second area (as long as their first), among the
-// mantis's brood and on the ledge.
-constexpr Stand kUnderTheStalactites = {70.7f, kCreep, kCreepStopFrames, 210};
-constexpr Stand kInTheGalleries = {136.5f, kWalk, kWalkStopFrames, 180};
-constexpr Stand kAmongTheBrood = {71.8f, kCreep, kCreepStopFrames, 190};
-constexpr Stand kOnTheLedge = {28.3f, kCreep, kCreepStopFrames, 300};
+// Where they come to a stand: under the last stalactites, a third of the way into the galleries'
+// second area, among the mantis's brood and on the ledge.
+constexpr Stand kUnderTheStalactites = {70.7f, kCreep, kCreepStopFrames, kDripstoneCourseFrames};
+constexpr Stand kInTheGalleries = {136.5f, kWalk, kWalkStopFrames, kDeepGalleriesCourseFrames};
+constexpr Stand kAmongTheBrood = {71.8f, kCreep, kCreepStopFrames, kMantisBroodCourseFrames};
+constexpr Stand kOnTheLedge = {28.3f, kCreep, kCreepStopFrames, kLedgeCourseFrames};
 constexpr float kCaveExitStopFrames = 134;
 /// Where in the slope's first area the players take to the rock, and where in its second they
 /// are on their feet again: the rock lies well below the course between the two.

@@ -37,6 +37,10 @@ inline constexpr size_t kFishPool = 10;  ///< Where the small fish leap at the p
 inline constexpr size_t kFirstRuin = 15; ///< The ruin, from the re-base on.
 inline constexpr size_t kPlantsLairArea = 17;
 
+/// How many frames of course the elephant's house's area runs, as the stage's files lay it out: the
+/// stop before the house works out from it where it starts.
+inline constexpr float kElephantHouseCourseFrames = 240;
+
 constexpr Look lookOf(size_t area) {
     if (area >= kFirstRuin) {
         return Look::Ruin;

@@ -33,8 +33,9 @@ constexpr float kSlow = 100;
 /// Walkers lurch ahead and nod as they stop, the more the faster they stop: over two and a half
 /// seconds, the nod is a step's. Such a stop starts well before where the players are to stand.
 constexpr float kWalkerStopFrames = 150;
-/// Where they stand before the elephant's house, in an area of so many frames of course.
-constexpr Stand kByTheElephantsHouse = {52.2f, kWalk, kWalkerStopFrames, 240};
+/// Where they stand before the elephant's house.
+constexpr Stand kByTheElephantsHouse = {52.2f, kWalk, kWalkerStopFrames,
+                                        kElephantHouseCourseFrames};
 /// The elephant's pace out of the pool, where the last fish still leap from its points.
 constexpr float kWade = 230;
 /// Its pace beyond the pool, unhurried while the last of the fish fall back into the water.
