@@ -14,6 +14,7 @@
 #include "game/stage/bank_manager.h"
 #include "game/stage/name_match.h"
 #include "game/stage/stage_manager.h"
+#include "game/stage/stages/stage2/river_areas.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ namespace {
 /// The sky is drawn after everything solid, and so only where it shows.
 constexpr uint16_t kLastSortGroup = 0xFFFF;
 /// Where the demonstration that shows no sky starts in stage 2.
-constexpr int32_t kSkylessDemonstrationArea = 17;
+constexpr auto kSkylessDemonstrationArea = int32_t(river::kFloatingArea);
 
 struct FarScenery {
     int32_t stage;

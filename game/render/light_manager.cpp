@@ -7,6 +7,8 @@
 #include "game/player/vehicle.h"
 #include "game/render/light_params.h"
 #include "game/render/post_effects.h"
+#include "game/stage/stages/stage2/river_areas.h"
+#include "game/stage/stages/stage3/cave_areas.h"
 
 #include <optional>
 
@@ -29,7 +31,8 @@ constexpr LightColors kDefaultColors{grey(1), grey(0.4f), grey(1), grey(0.6f), g
 constexpr LightColors kCaveColors{grey(0.8f), grey(0.2f), grey(0.8f),
                                   grey(0.1f), grey(0),    grey(0.1f)};
 
-constexpr int32_t kFirstDeepCaveArea = 10;
+/// The light scatters as it does deep in the cave from the hall under the stalactites on.
+constexpr auto kFirstDeepCaveArea = int32_t(cave::kDripstoneArea);
 constexpr float kCaveSpotLength = 100;
 constexpr int32_t kWavePresetMode = 1;
 
@@ -39,10 +42,10 @@ std::optional<int32_t> wavesOf(int32_t stage, int32_t area) {
     case kStage1:
         return 6;
     case kStage2:
-        if (area >= 15) {
+        if (area >= int32_t(river::kRaftInSightArea)) {
             return std::nullopt;
         }
-        return area <= 2 ? 1 : 3;
+        return area <= int32_t(river::kLastOnFoot) ? 1 : 3;
     case kStage3:
         return 5;
     case kStage6:

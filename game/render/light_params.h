@@ -2,6 +2,7 @@
 
 #include "game/render/light_manager.h"
 #include "game/render/scattering_param.h"
+#include "game/stage/stages/stage3/cave_areas.h"
 
 #include <array>
 #include <cstdint>
@@ -62,7 +63,7 @@ inline constexpr LightSet gAdvGame3LightParamID = KTP_ST3_ACTION1_END;
 inline constexpr LightSet gNameEnteyLightParamID = KTP_ST6_OPENING_A;
 
 /// The cave of stage 3 ends with this area; the valley and the rim follow it.
-inline constexpr int32_t kLastCaveArea = 16;
+inline constexpr auto kLastCaveArea = int32_t(cave::kCaveExitArea);
 /// The set of an attract demonstration: its stage's own, wherever in the stage it starts.
 LightSet demonstrationLightsOf(int32_t stage);
 

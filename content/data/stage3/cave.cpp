@@ -313,7 +313,7 @@ constexpr int32_t kValleyThings[] = {
 };
 
 /// The camps of those who came before, where they hung their food.
-constexpr size_t kCampAreas[] = {cave::kDoorRoomArea, 11};
+constexpr size_t kCampAreas[] = {cave::kDoorRoomArea, cave::kDeepGalleriesArea};
 
 /// Along the walls of a passage or a hall: a container with coins, one more thing, water dripping
 /// from the roof or sand trickling down it, in a hall a fall of water down its wall, and a camp in
