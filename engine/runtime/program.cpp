@@ -1,6 +1,7 @@
 #include "engine/runtime/program.h"
 
 #include "engine/runtime/command_line.h"
+#include "engine/runtime/missing_data.h"
 #include "engine/runtime/system.h"
 #include "platform/cabinet/desktop_cabinet.h"
 
@@ -26,8 +27,7 @@ void closeOnSignals() {
 
 void enterProgramDirectory() {
     std::error_code error;
-    const std::filesystem::path directory =
-        std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    const std::filesystem::path directory = programDirectory();
     const char* dataRoot = std::getenv("KIV_DIR");
     const std::filesystem::path root = dataRoot != nullptr && *dataRoot != '\0'
                                            ? std::filesystem::absolute(dataRoot, error)

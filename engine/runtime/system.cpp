@@ -6,6 +6,7 @@
 #include "engine/runtime/interface.h"
 #include "engine/runtime/interface_jvs.h"
 #include "engine/runtime/matrix_stack.h"
+#include "engine/runtime/missing_data.h"
 #include "engine/runtime/window.h"
 #include "foundation/object/system.h"
 #include "foundation/thread/thread_pool.h"
@@ -191,7 +192,6 @@ bool _sSystem::requireData(const char* path) {
     if (access(path, R_OK) == 0) {
         return true;
     }
-    std::fprintf(stderr, "hvzgame: %s is missing; run scripts/play, which builds the game's data\n",
-                 path);
+    std::fputs(missingDataMessage(path, programDirectory()).c_str(), stderr);
     return false;
 }

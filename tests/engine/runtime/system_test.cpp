@@ -3,6 +3,7 @@
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/fix.h"
 #include "engine/runtime/interface_jvs.h"
+#include "engine/runtime/missing_data.h"
 #include "engine/runtime/program.h"
 #include "engine/runtime/storage.h"
 #include "engine/runtime/system.h"
@@ -89,6 +90,42 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
     fs::remove(data / "shader/Cg/vs/vs_C_T2.asm_gl");
     EXPECT_EXIT(exit(runWith("KIV_DIR", data.path().c_str())), ExitedWithCode(1),
                 oneLine("shader file [^\n]*vs_C_T2.cg"));
+}
+
+TEST(MissingData, NamesTheWholePathAndWhatToDoWhereTheGameLies) {
+    namespace fs = std::filesystem;
+    const fs::path build = fs::path(test::runDirectory()).parent_path();
+    const std::string buildData = "cmake --build " + build.string() + " --target data";
+    const test::TemporaryDirectory elsewhere;
+    const struct {
+        fs::path program;
+        std::string says, saysNot;
+    } cases[] = {
+        {build / "run", "/scripts/play or " + buildData, "install"},
+        {build / "tests/engine/runtime", "scripts/play", "install"},
+        // Installed, even into a folder of the build tree.
+        {"/opt/games/libexec/hvzgame",
+         buildData + " and install the game again with cmake --install " + build.string() +
+             " --prefix /opt/games\n",
+         "scripts/play"},
+        {build / "prefix/libexec/hvzgame", "--prefix " + (build / "prefix").string() + "\n",
+         "scripts/play"},
+        {elsewhere.path(), "install the game again with cmake --install " + build.string() + "\n",
+         "--prefix"},
+    };
+    const fs::path kept = fs::current_path();
+    fs::current_path(elsewhere.path());
+    for (const auto& [program, says, saysNot] : cases) {
+        const std::string line = missingDataMessage("./data/bank_system.xaf", program);
+        EXPECT_THAT(line, testing::StartsWith(
+                              "hvzgame: " +
+                              (fs::canonical(elsewhere.path()) / "data/bank_system.xaf").string() +
+                              " is missing; "));
+        EXPECT_THAT(line, testing::HasSubstr(says)) << program;
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr(saysNot))) << program;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    }
+    fs::current_path(kept);
 }
 
 template <int signalNumber>
