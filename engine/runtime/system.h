@@ -55,7 +55,9 @@ public:
     static constexpr uint32_t kSceneGraphCount = 48;
 
     static inline uint32_t ulFlags = 0;
-    /// The game's picture in pixels. The window shows it scaled to whatever size the window has.
+    /// Not the window's size, despite the names: the size of the game's picture in pixels, which
+    /// every layer draws and aims in. The window shows the picture scaled to whatever size the
+    /// window has, and only `WindowPicture` knows that size.
     static inline uint32_t ulWindowSizeX = 1360;
     static inline uint32_t ulWindowSizeY = 768;
     static inline const char* pWindowTitle = "HVZ";

@@ -241,11 +241,11 @@ void WindowEvents::handle(XEvent& event) {
 
 void WindowEvents::handleKey(XKeyEvent& event) {
     const bool pressed = event.type == KeyPress;
-    auto held = heldKeys_[event.keycode % kKeyCodeCount];
-    if (pressed && held) {
+    const size_t key = event.keycode % kKeyCodeCount;
+    if (pressed && heldKeys_.test(key)) {
         return; // Auto-repeat, which would pour in coins.
     }
-    held = pressed;
+    heldKeys_.set(key, pressed);
     if (pressed && XLookupKeysym(&event, 0) == XK_Escape) {
         _sSystem::requestClose();
     }

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 /// Holds frames to 60 a second by sleeping on `platform::clock()`, whatever the display's rate.
-/// Frames are due 17, 17 and 16 ms apart, counted from when the previous one was due, so a frame
-/// that comes a little late does not delay the rest.
+/// Frames are due 16, 17 and 17 ms after the one before, by their number, counted from when the
+/// previous one was due, so a frame that comes a little late does not delay the rest.
 class FramePacer {
 public:
     /// The next frame is due one frame from now.
@@ -15,5 +15,5 @@ public:
 
 private:
     /// When the previous frame was due, in microseconds.
-    int64_t ulOldTime = 0;
+    int64_t lastDue_ = 0;
 };
