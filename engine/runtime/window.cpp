@@ -1,16 +1,21 @@
 #include "engine/runtime/window.h"
 
 #include "engine/render/scene/scene.h"
+#include "engine/runtime/picture_fit.h"
 #include "engine/runtime/system.h"
 #include "engine/runtime/video_mode.h"
 #include "engine/runtime/window_events.h"
 #include "engine/runtime/window_picture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
 
@@ -92,6 +97,51 @@ void takeInput() {
                  GrabModeAsync, GrabModeAsync, g_hWin, None, CurrentTime);
 }
 
+// One integer of a property of the root window; -1 where no window manager has set it.
+long rootCardinal(Atom property, size_t index) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool read =
+        XGetWindowProperty(g_pDisplay, DefaultRootWindow(g_pDisplay), property, long(index), 1,
+                           False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success;
+    // Xlib hands over 32-bit values as longs.
+    const long value = read && type == XA_CARDINAL && format == 32 && count == 1
+                           ? *reinterpret_cast<const long*>(data)
+                           : -1;
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return value;
+}
+
+// What the window manager leaves to windows on the current desktop, or else the whole screen.
+std::pair<uint32_t, uint32_t> workArea(int screen) {
+    constexpr size_t kValuesPerDesktop = 4; // Left, top, width, height.
+    const long desktop = rootCardinal(XInternAtom(g_pDisplay, "_NET_CURRENT_DESKTOP", False), 0);
+    const Atom area = XInternAtom(g_pDisplay, "_NET_WORKAREA", False);
+    const size_t first = kValuesPerDesktop * size_t(std::max(desktop, 0L));
+    const long width = rootCardinal(area, first + 2);
+    const long height = rootCardinal(area, first + 3);
+    if (width > 0 && height > 0) {
+        return {uint32_t(width), uint32_t(height)};
+    }
+    return {uint32_t(DisplayWidth(g_pDisplay, screen)),
+            uint32_t(DisplayHeight(g_pDisplay, screen))};
+}
+
+// The picture's own size where the work area has room for it, and else the largest of its shape
+// that fits.
+std::pair<uint32_t, uint32_t> windowSize(int screen) {
+    const auto [areaWidth, areaHeight] = workArea(screen);
+    const PictureFit fit = fitPicture(_sSystem::ulWindowSizeX, _sSystem::ulWindowSizeY,
+                                      std::min(areaWidth, _sSystem::ulWindowSizeX),
+                                      std::min(areaHeight, _sSystem::ulWindowSizeY));
+    return {uint32_t(std::max(fit.width, 1)), uint32_t(std::max(fit.height, 1))};
+}
+
 } // namespace
 
 XVisualInfo* fgChooseVisual() {
@@ -132,9 +182,10 @@ bool sWinProc_MakeWindow() {
     // Full screen takes the picture's own video mode where the display has one, and otherwise
     // covers the display as it is.
     const bool fullScreen = _sSystem::hasFlag(_sSystem::kFlagFullScreen);
-    uint32_t width = _sSystem::ulWindowSizeX;
-    uint32_t height = _sSystem::ulWindowSizeY;
-    if (fullScreen && !videoMode.enter(g_pDisplay, width, height)) {
+    auto [width, height] = std::pair(_sSystem::ulWindowSizeX, _sSystem::ulWindowSizeY);
+    if (!fullScreen) {
+        std::tie(width, height) = windowSize(visual->screen);
+    } else if (!videoMode.enter(g_pDisplay, width, height)) {
         width = static_cast<uint32_t>(DisplayWidth(g_pDisplay, visual->screen));
         height = static_cast<uint32_t>(DisplayHeight(g_pDisplay, visual->screen));
     }

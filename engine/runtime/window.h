@@ -16,8 +16,10 @@ extern GLXContext g_hGLContext;
 XVisualInfo* fgChooseVisual();
 
 /// Opens the display and a window for a picture of `_sSystem::ulWindowSizeX` by `ulWindowSizeY`:
-/// a window of that size that can be resized, or with `_sSystem::kFlagFullScreen` one that covers
-/// the display, in a video mode of the picture's size where the display has one. False without a
+/// a window that can be resized, of that size or, where the display's work area (what the window
+/// manager leaves, or else the screen) is smaller, of the largest size of the picture's shape that
+/// fits it; or with `_sSystem::kFlagFullScreen` one that covers the display, in a video mode of
+/// the picture's size where the display has one. False without a
 /// display or a suitable visual. True at once when the window is already open.
 bool sWinProc_MakeWindow();
 

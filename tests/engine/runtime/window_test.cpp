@@ -7,14 +7,18 @@
 #include "engine/runtime/interface_jvs.h"
 #include "engine/runtime/system.h"
 #include "engine/runtime/window.h"
+#include "engine/runtime/window_picture.h"
 #include "platform/cabinet/desktop_cabinet.h"
 #include "platform/cabinet/gun_geometry.h"
 #include "tests/support/pointing_devices.h"
 #include "tests/support/private_display.h"
 #include "tests/support/temporary_directory.h"
 
+#include <string>
 #include <tuple>
 #include <vector>
+
+#include <X11/Xatom.h>
 
 namespace {
 
@@ -307,3 +311,52 @@ TEST_F(WideWindowInput, DistancesComeInPixelsOfThePicture) {
 }
 
 } // namespace
+
+TEST(Window, OpensAsLargeAsThePictureOrAsFitsTheWorkArea) {
+    const struct {
+        const char* screen;
+        std::vector<long> workArea; ///< Left, top, width and height for each desktop; none, none.
+        long desktop;               ///< The current one; -1 for none.
+        int width, height;
+    } cases[] = {
+        {"1280x720", {}, -1, 1275, 720},
+        {"1360x768", {}, -1, 1360, 768},
+        {"1920x1080", {}, -1, 1360, 768},
+        // A panel of 28 pixels above, on the second desktop of two.
+        {"1360x768", {0, 0, 1360, 768, 0, 28, 1360, 740}, 1, 1310, 740},
+        {"1920x1080", {0, 40, 1920, 1040}, 0, 1360, 768},
+        {"1024x768", {0, 0, 1024, 700}, -1, 1024, 578},
+    };
+    for (const auto& [screen, workArea, desktop, width, height] : cases) {
+        SCOPED_TRACE(std::string(screen) + " with a work area of " +
+                     std::to_string(workArea.size() / 4) + " desktops");
+        const test::PrivateDisplay display(std::string("-screen 0 ") + screen + "x24");
+        ASSERT_TRUE(display.isRunning());
+        if (!workArea.empty()) {
+            // What a window manager would have set.
+            Display* manager = XOpenDisplay(nullptr);
+            const auto set = [&](const char* name, const long* values, size_t count) {
+                XChangeProperty(manager, DefaultRootWindow(manager),
+                                XInternAtom(manager, name, False), XA_CARDINAL, 32, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(values), int(count));
+            };
+            set("_NET_WORKAREA", workArea.data(), workArea.size());
+            if (desktop >= 0) {
+                set("_NET_CURRENT_DESKTOP", &desktop, 1);
+            }
+            XCloseDisplay(manager);
+        }
+        _sSystem::ulFlags = 0;
+        _sSystem::ulWindowSizeX = platform::kScreenWidth;
+        _sSystem::ulWindowSizeY = platform::kScreenHeight;
+        ASSERT_TRUE(sWinProc_MakeWindow());
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(g_pDisplay, g_hWin, &attributes);
+        EXPECT_EQ(attributes.width, width);
+        EXPECT_EQ(attributes.height, height);
+        // The picture fills it, to within the pixel that rounding leaves.
+        const PictureFit shown = windowPicture().fit();
+        EXPECT_GE(shown.width + shown.height, width + height - 1);
+        sWinProc_DestroyWindow();
+    }
+}
