@@ -39,7 +39,11 @@ private:
 
 } // namespace
 
-bool WindowPicture::create() {
+bool WindowPicture::create(bool frameBufferObjects) {
+    direct_ = true;
+    if (!frameBufferObjects) {
+        return false;
+    }
     const GLsizei width = GLsizei(_sSystem::ulWindowSizeX);
     const GLsizei height = GLsizei(_sSystem::ulWindowSizeY);
     glGenRenderbuffers(1, &colorBuffer_);
@@ -57,8 +61,10 @@ bool WindowPicture::create() {
                               depthBuffer_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         destroy();
+        direct_ = true;
         return false;
     }
+    direct_ = false;
     return true;
 }
 
@@ -73,6 +79,7 @@ void WindowPicture::destroy() {
         }
     }
     object_ = colorBuffer_ = depthBuffer_ = 0;
+    direct_ = false;
 }
 
 uint32_t WindowPicture::frameBufferObject() const {
@@ -80,6 +87,16 @@ uint32_t WindowPicture::frameBufferObject() const {
 }
 
 PictureFit WindowPicture::fit() const {
+    if (direct_) {
+        // Drawn on the window directly, the picture keeps its size and, as OpenGL counts rows
+        // from the bottom, lies in the window's bottom left corner.
+        return {.pictureWidth = _sSystem::ulWindowSizeX,
+                .pictureHeight = _sSystem::ulWindowSizeY,
+                .left = 0,
+                .top = int32_t(windowHeight_) - int32_t(_sSystem::ulWindowSizeY),
+                .width = int32_t(_sSystem::ulWindowSizeX),
+                .height = int32_t(_sSystem::ulWindowSizeY)};
+    }
     return fitPicture(_sSystem::ulWindowSizeX, _sSystem::ulWindowSizeY, windowWidth_,
                       windowHeight_);
 }

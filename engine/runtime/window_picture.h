@@ -11,10 +11,10 @@
 /// into the picture.
 class WindowPicture {
 public:
-    /// Makes the picture's surface in the window's context, which must be current, have none yet
-    /// and offer frame-buffer objects, and selects it. False, with the window drawn on directly as
-    /// before, where the driver cannot complete the surface.
-    bool create();
+    /// Makes the picture's surface in the window's context, which must be current and have none
+    /// yet, and selects it. False, with the window drawn on directly from then on, where the
+    /// context offers no frame-buffer objects or the driver cannot complete the surface.
+    bool create(bool frameBufferObjects);
     /// Needs the window's context current.
     void destroy();
 
@@ -27,6 +27,9 @@ public:
         windowWidth_ = width;
         windowHeight_ = height;
     }
+    /// Where the picture lies on the window as it is drawn: scaled, or without a frame-buffer
+    /// object at its own size in the window's bottom left corner, and cut where the window is
+    /// smaller.
     PictureFit fit() const;
 
     /// The last copy: clears the window to black, scales the picture onto it with linear
@@ -42,6 +45,7 @@ private:
     uint32_t depthBuffer_ = 0;
     uint32_t windowWidth_ = 0;
     uint32_t windowHeight_ = 0;
+    bool direct_ = false; ///< The game draws on the window itself.
 };
 
 /// The one window's picture.

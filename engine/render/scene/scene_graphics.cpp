@@ -96,9 +96,7 @@ void _sScene::initializeGraph(_sSceneInitParam*) {
         return;
     }
     zn::g_glh_helper.init_extensions();
-    if (zn::g_glh_helper.has_framebuffer_object) {
-        windowPicture().create();
-    }
+    windowPicture().create(zn::g_glh_helper.has_framebuffer_object);
     _sRender::bindFrameBufferObject(0);
     _sRender::initializeRenderStatus();
     clearWindow();

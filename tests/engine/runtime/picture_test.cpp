@@ -232,10 +232,34 @@ TEST_P(PictureOnScreen, AWindowResizedToTheScreenIsFilled) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PictureOnScreen, testing::ValuesIn(kScreens),
-                         [](const testing::TestParamInfo<Screen>& info) {
-                             return "Screen" + std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+std::string screenName(const testing::TestParamInfo<Screen>& info) {
+    return "Screen" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PictureOnScreen, testing::ValuesIn(kScreens), screenName);
+
+/// A driver without frame-buffer objects: the game draws on the window itself, at the picture's
+/// own size, from the window's bottom left corner.
+class PictureWithoutFrameBuffers : public PictureOnScreen {};
+
+TEST_P(PictureWithoutFrameBuffers, PointersLandWhereThePictureIsDrawn) {
+    setenv("MESA_GL_VERSION_OVERRIDE", "2.1", 1);
+    setenv("MESA_EXTENSION_OVERRIDE", "-GL_ARB_framebuffer_object -GL_EXT_framebuffer_object", 1);
+    boot(_sSystem::Screen::Window);
+    ASSERT_EQ(windowPicture().frameBufferObject(), 0U);
+    const Screen& screen = GetParam();
+    afterCommands("windowsize " + std::to_string(g_hWin) + " " + std::to_string(screen.width) +
+                  " " + std::to_string(screen.height));
+    expectShown(700, 500);
+    expectShown(screen.left + 1350, screen.top + 5);
+    // In a window smaller than the picture, its top and right are cut off.
+    afterCommands("windowsize " + std::to_string(g_hWin) + " 1280 720");
+    pointAt(100, 10);
+    EXPECT_EQ(_sInterface::getMousePosX(), 100);
+    EXPECT_EQ(_sInterface::getMousePosY(), 10 + 768 - 720);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PictureWithoutFrameBuffers,
+                         testing::Values(Screen{1600, 900, 0, 132, 1360, 768}), screenName);
 
 } // namespace
