@@ -1,7 +1,7 @@
 #include "engine/database/dds_format.h"
 
-#include "engine/database/opengl.h"
 #include "engine/runtime/debug.h"
+#include "engine/runtime/opengl.h"
 
 namespace dds {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/database/dds_texture.h"
 
 #include "engine/database/dds_format.h"
-#include "engine/database/opengl.h"
 #include "engine/runtime/debug.h"
+#include "engine/runtime/opengl.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,10 +2,10 @@
 
 #include "engine/database/geometry.h"
 #include "engine/database/gl_buffer.h"
-#include "engine/database/opengl.h"
 #include "engine/database/strip_restart.h"
 #include "engine/records/library.h"
 #include "engine/records/record_array.h"
+#include "engine/runtime/opengl.h"
 #include "engine/runtime/system.h"
 #include "foundation/object/reflect.h"
 #include "foundation/platform.h"

@@ -1,8 +1,8 @@
 #include "engine/database/geometry.h"
 
 #include "engine/database/gl_buffer.h"
-#include "engine/database/opengl.h"
 #include "engine/records/library.h"
+#include "engine/runtime/opengl.h"
 #include "engine/vertex/vertex_array.h"
 #include "engine/vertex/vertex_layout.h"
 #include "foundation/object/reflect.h"

@@ -1,6 +1,6 @@
 #include "engine/database/gl_buffer.h"
 
-#include "engine/database/opengl.h"
+#include "engine/runtime/opengl.h"
 
 namespace _sSerial {
 

@@ -1,10 +1,10 @@
 #include "engine/database/texture.h"
 
-#include "engine/database/opengl.h"
 #include "engine/database/texture_image.h"
 #include "engine/records/library.h"
 #include "engine/records/math_fields.h"
 #include "engine/runtime/debug.h"
+#include "engine/runtime/opengl.h"
 #include "foundation/object/reflect.h"
 
 namespace _sSerial {

@@ -1,6 +1,6 @@
 #include "engine/database/texture_format.h"
 
-#include "engine/database/opengl.h"
+#include "engine/runtime/opengl.h"
 
 #include <iterator>
 

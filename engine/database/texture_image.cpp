@@ -1,8 +1,8 @@
 #include "engine/database/texture_image.h"
 
-#include "engine/database/opengl.h"
 #include "engine/records/library.h"
 #include "engine/runtime/debug.h"
+#include "engine/runtime/opengl.h"
 #include "foundation/object/reflect.h"
 
 namespace _sSerial {

@@ -1,8 +1,8 @@
 // The filling of a separate image's texture from the pieces of its stream.
 
-#include "engine/database/opengl.h"
 #include "engine/database/texture_image.h"
 #include "engine/runtime/debug.h"
+#include "engine/runtime/opengl.h"
 
 #include <algorithm>
 

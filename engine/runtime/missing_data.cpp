@@ -1,7 +1,12 @@
 #include "engine/runtime/missing_data.h"
 
+#include "engine/runtime/system.h"
+
+#include <cstdio>
 #include <iterator>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace {
 
@@ -53,4 +58,12 @@ std::string missingDataMessage(const fs::path& path, const fs::path& programDire
 fs::path programDirectory() {
     std::error_code error;
     return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+bool _sSystem::requireData(const char* path) {
+    if (access(path, R_OK) == 0) {
+        return true;
+    }
+    std::fputs(missingDataMessage(path, programDirectory()).c_str(), stderr);
+    return false;
 }

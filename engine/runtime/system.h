@@ -32,6 +32,9 @@ struct GameHooks {
 ///
 /// Under a `platform::VirtualClock` frames are unpaced, and `_sScene::setDrawEnabled` turns drawing
 /// off. Main thread only, apart from the time.
+///
+/// Every layer of the engine reads the values. Start-up, the frame and shut-down call the layers
+/// above the runtime, so they are defined on top of them all, in `engine/frame/`.
 class _sSystem {
 public:
     // Bits of `ulFlags`.

@@ -1,6 +1,5 @@
 #include "engine/runtime/window.h"
 
-#include "engine/render/scene/scene.h"
 #include "engine/runtime/picture_fit.h"
 #include "engine/runtime/system.h"
 #include "engine/runtime/video_mode.h"
@@ -144,7 +143,7 @@ std::pair<uint32_t, uint32_t> windowSize(int screen) {
 
 } // namespace
 
-XVisualInfo* fgChooseVisual() {
+XVisualInfo* fgChooseVisual(uint32_t samples) {
     if (g_pDisplay == nullptr || !glXQueryExtension(g_pDisplay, nullptr, nullptr)) {
         return nullptr;
     }
@@ -160,22 +159,22 @@ XVisualInfo* fgChooseVisual() {
     if (!_sSystem::hasFlag(_sSystem::kFlagNoStencilBits)) {
         require(GLX_STENCIL_SIZE, kStencilBits);
     }
-    if (_sScene::ulFSAASample != 0) {
+    if (samples != 0) {
         require(GLX_SAMPLE_BUFFERS, 1);
-        require(GLX_SAMPLES, static_cast<int>(_sScene::ulFSAASample));
+        require(GLX_SAMPLES, static_cast<int>(samples));
     }
     attributes.push_back(None);
     return glXChooseVisual(g_pDisplay, DefaultScreen(g_pDisplay), attributes.data());
 }
 
-bool sWinProc_MakeWindow() {
+bool sWinProc_MakeWindow(uint32_t samples) {
     if (g_hWin != 0) {
         return true;
     }
     if (g_pDisplay == nullptr) {
         g_pDisplay = XOpenDisplay(nullptr);
     }
-    XVisualInfo* visual = fgChooseVisual();
+    XVisualInfo* visual = fgChooseVisual(samples);
     if (visual == nullptr) {
         return false;
     }

@@ -1,6 +1,6 @@
 #include "engine/runtime/window_picture.h"
 
-#include "engine/render/gl/gl_api.h"
+#include "engine/runtime/opengl.h"
 #include "engine/runtime/system.h"
 #include "engine/runtime/window.h"
 
@@ -11,9 +11,8 @@ namespace {
 /// State that the last copy changes and puts back.
 class CopyState {
 public:
-    CopyState()
-        : frameBuffer_(getGlInteger(GL_FRAMEBUFFER_BINDING)),
-          scissor_(glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE) {
+    CopyState() : scissor_(glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE) {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frameBuffer_);
         glGetBooleanv(GL_COLOR_WRITEMASK, mask_);
         glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor_);
         glDisable(GL_SCISSOR_TEST);
@@ -31,7 +30,7 @@ public:
     }
 
 private:
-    GLint frameBuffer_;
+    GLint frameBuffer_ = 0;
     bool scissor_;
     GLboolean mask_[4] = {};
     GLfloat clearColor_[4] = {};

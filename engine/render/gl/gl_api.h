@@ -2,7 +2,7 @@
 
 // OpenGL for the renderer's source files. Headers that others include spell OpenGL names and
 // enumerants as uint32_t.
-#include "engine/database/opengl.h"
+#include "engine/runtime/opengl.h"
 
 /// glEnable or glDisable.
 inline void setGlCapability(GLenum capability, bool enable) {

@@ -131,7 +131,7 @@ bool openPixelBuffer(PBuffer& surface, const ColorBits& color, const Param& para
 }
 
 bool openWindowContext(PBuffer& surface) {
-    XVisualInfo* visual = fgChooseVisual();
+    XVisualInfo* visual = fgChooseVisual(_sScene::ulFSAASample);
     if (!visual) {
         return false;
     }

@@ -91,7 +91,7 @@ bool sleepUntilFrameIsDue() {
 } // namespace
 
 void _sScene::initializeGraph(_sSceneInitParam*) {
-    if (!sWinProc_MakeWindow() || !createWindowSurface()) {
+    if (!sWinProc_MakeWindow(ulFSAASample) || !createWindowSurface()) {
         _sSystem::setFlag(_sSystem::kFlagsStartFailed, true);
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/database/opengl.h"
+#include "engine/runtime/opengl.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/kit/scene_builder.h"
-#include "engine/database/opengl.h"
+#include "engine/runtime/opengl.h"
 #include "tests/support/gl_context.h"
 
 #include <gtest/gtest.h>

@@ -34,7 +34,7 @@ protected:
         _sSystem::ulFlags = _sSystem::kFlagFullScreen;
         _sSystem::ulWindowSizeX = platform::kScreenWidth;
         _sSystem::ulWindowSizeY = platform::kScreenHeight;
-        ASSERT_TRUE(sWinProc_MakeWindow());
+        ASSERT_TRUE(sWinProc_MakeWindow(0));
         Jvs::initialize();
     }
 
@@ -349,7 +349,7 @@ TEST(Window, OpensAsLargeAsThePictureOrAsFitsTheWorkArea) {
         _sSystem::ulFlags = 0;
         _sSystem::ulWindowSizeX = platform::kScreenWidth;
         _sSystem::ulWindowSizeY = platform::kScreenHeight;
-        ASSERT_TRUE(sWinProc_MakeWindow());
+        ASSERT_TRUE(sWinProc_MakeWindow(0));
         XWindowAttributes attributes{};
         XGetWindowAttributes(g_pDisplay, g_hWin, &attributes);
         EXPECT_EQ(attributes.width, width);

@@ -16,7 +16,7 @@ bool surfaceAfterStart = true;
 /// Opens the window as usual, then asks for a window surface that no configuration offers, so
 /// that no context comes about.
 bool startWithoutAContext() {
-    if (!sWinProc_MakeWindow()) {
+    if (!sWinProc_MakeWindow(0)) {
         return false;
     }
     _sScene::ulFSAASample = 64;

@@ -1,4 +1,4 @@
-#include "engine/runtime/fix_font.h"
+#include "engine/frame/fix_font.h"
 
 #include "engine/database/texture.h"
 #include "engine/font/font_database.h"

@@ -6,7 +6,6 @@
 #include "engine/runtime/interface.h"
 #include "engine/runtime/interface_jvs.h"
 #include "engine/runtime/matrix_stack.h"
-#include "engine/runtime/missing_data.h"
 #include "engine/runtime/window.h"
 #include "foundation/object/system.h"
 #include "foundation/thread/thread_pool.h"
@@ -17,8 +16,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -186,12 +183,4 @@ void _sSystem::requestClose() {
 
 bool _sSystem::isCloseRequested() {
     return closeRequested;
-}
-
-bool _sSystem::requireData(const char* path) {
-    if (access(path, R_OK) == 0) {
-        return true;
-    }
-    std::fputs(missingDataMessage(path, programDirectory()).c_str(), stderr);
-    return false;
 }

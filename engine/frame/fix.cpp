@@ -1,6 +1,6 @@
 #include "engine/runtime/fix.h"
 
-#include "engine/runtime/fix_font.h"
+#include "engine/frame/fix_font.h"
 #include "engine/runtime/system.h"
 
 #include <array>
