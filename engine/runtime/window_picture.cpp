@@ -39,10 +39,11 @@ private:
 } // namespace
 
 bool WindowPicture::create(bool frameBufferObjects) {
-    direct_ = true;
-    if (!frameBufferObjects) {
-        return false;
-    }
+    direct_ = !frameBufferObjects || !createSurface();
+    return !direct_;
+}
+
+bool WindowPicture::createSurface() {
     const GLsizei width = GLsizei(_sSystem::ulWindowSizeX);
     const GLsizei height = GLsizei(_sSystem::ulWindowSizeY);
     glGenRenderbuffers(1, &colorBuffer_);
@@ -60,10 +61,8 @@ bool WindowPicture::create(bool frameBufferObjects) {
                               depthBuffer_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         destroy();
-        direct_ = true;
         return false;
     }
-    direct_ = false;
     return true;
 }
 
@@ -78,7 +77,6 @@ void WindowPicture::destroy() {
         }
     }
     object_ = colorBuffer_ = depthBuffer_ = 0;
-    direct_ = false;
 }
 
 uint32_t WindowPicture::frameBufferObject() const {

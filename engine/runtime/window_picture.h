@@ -38,6 +38,8 @@ public:
     void show() const;
 
 private:
+    /// False, with nothing left behind, where the driver cannot complete the surface.
+    bool createSurface();
     void copyOntoWindow() const;
 
     uint32_t object_ = 0;

@@ -240,11 +240,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, PictureOnScreen, testing::ValuesIn(kScreens), 
 
 /// A driver without frame-buffer objects: the game draws on the window itself, at the picture's
 /// own size, from the window's bottom left corner.
-class PictureWithoutFrameBuffers : public PictureOnScreen {};
+class PictureWithoutFrameBuffers : public PictureOnScreen {
+protected:
+    void SetUp() override {
+        setenv("MESA_GL_VERSION_OVERRIDE", "2.1", 1);
+        setenv("MESA_EXTENSION_OVERRIDE", "-GL_ARB_framebuffer_object -GL_EXT_framebuffer_object",
+               1);
+        PictureOnScreen::SetUp();
+    }
+
+    // The tests after this one in the program get their frame-buffer objects back.
+    void TearDown() override {
+        PictureOnScreen::TearDown();
+        unsetenv("MESA_GL_VERSION_OVERRIDE");
+        unsetenv("MESA_EXTENSION_OVERRIDE");
+    }
+};
 
 TEST_P(PictureWithoutFrameBuffers, PointersLandWhereThePictureIsDrawn) {
-    setenv("MESA_GL_VERSION_OVERRIDE", "2.1", 1);
-    setenv("MESA_EXTENSION_OVERRIDE", "-GL_ARB_framebuffer_object -GL_EXT_framebuffer_object", 1);
     boot(_sSystem::Screen::Window);
     ASSERT_EQ(windowPicture().frameBufferObject(), 0U);
     const Screen& screen = GetParam();
