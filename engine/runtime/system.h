@@ -59,8 +59,8 @@ public:
 
     static inline uint32_t ulFlags = 0;
     /// Not the window's size, despite the names: the size of the game's picture in pixels, which
-    /// every layer draws and aims in. The window shows the picture scaled to whatever size the
-    /// window has, and only `WindowPicture` knows that size.
+    /// every layer draws and aims in. How the picture lies on a window of another size is the
+    /// business of `WindowPicture` alone.
     static inline uint32_t ulWindowSizeX = 1360;
     static inline uint32_t ulWindowSizeY = 768;
     static inline const char* pWindowTitle = "HVZ";
