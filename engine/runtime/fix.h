@@ -4,7 +4,8 @@
 
 /// The text overlay: lines of ASCII on a grid of character cells, drawn over the finished frame.
 /// It needs no data file, so it can also report that data is missing. Main thread only. Any layer
-/// may queue text; the drawing needs the renderer and the fonts, and is defined in `engine/frame/`.
+/// may queue text; as the drawing needs the renderer and the fonts, the class is defined in
+/// `engine/frame/`.
 class _sFix {
 public:
     static constexpr int32_t kCellWidth = 8; ///< Pixels.

@@ -17,12 +17,12 @@ extern GLXContext g_hGLContext;
 /// display has none; the caller releases it with XFree.
 XVisualInfo* fgChooseVisual(uint32_t samples);
 
-/// Opens the display and a window for a picture of `_sSystem::ulWindowSizeX` by `ulWindowSizeY`:
-/// a window that can be resized, of that size or, where the display's work area (what the window
-/// manager leaves, or else the screen) is smaller, of the largest size of the picture's shape that
-/// fits it; or with `_sSystem::kFlagFullScreen` one that covers the display, in a video mode of
-/// the picture's size where the display has one. False without a
-/// display or a suitable visual. True at once when the window is already open.
+/// Opens the display and a window for a picture of `_sSystem::ulWindowSizeX` by `ulWindowSizeY`,
+/// on the visual of `fgChooseVisual(samples)`: a window that can be resized, of that size or, where
+/// the display's work area (what the window manager leaves, or else the screen) is smaller, of the
+/// largest size of the picture's shape that fits it; or with `_sSystem::kFlagFullScreen` one that
+/// covers the display, in a video mode of the picture's size where the display has one. False
+/// without a display or a suitable visual. True at once when the window is already open.
 bool sWinProc_MakeWindow(uint32_t samples);
 
 /// Restores the video mode that full screen replaced, if any.

@@ -310,12 +310,10 @@ TEST_F(WideWindowInput, DistancesComeInPixelsOfThePicture) {
     }
 }
 
-} // namespace
-
 TEST(Window, OpensAsLargeAsThePictureOrAsFitsTheWorkArea) {
     const struct {
         const char* screen;
-        std::vector<long> workArea; ///< Left, top, width and height for each desktop; none, none.
+        std::vector<long> workArea; ///< Left, top, width and height of each desktop, if any.
         long desktop;               ///< The current one; -1 for none.
         int width, height;
     } cases[] = {
@@ -360,3 +358,5 @@ TEST(Window, OpensAsLargeAsThePictureOrAsFitsTheWorkArea) {
         sWinProc_DestroyWindow();
     }
 }
+
+} // namespace
