@@ -214,6 +214,9 @@ struct SlowDrawing {
 constexpr uint64_t kFrameMicroseconds = 1'000'000 / 60;
 
 TEST(Engine, SkipsDrawsThatWouldPutTheGameBehindRealTime) {
+    // The engine starts three times: a server that resets as its last client goes would refuse
+    // the second.
+    const test::PrivateDisplay display;
     // Drawing in time skips nothing.
     const SlowDrawing::Run quick = SlowDrawing::run(kFrameMicroseconds / 2, 120);
     EXPECT_EQ(quick.drawn, 120u);
