@@ -6,6 +6,7 @@
 #include "engine/runtime/task_manager.h"
 #include "game/score/effect_bridge.h"
 #include "game/sound/sound.h"
+#include "tools/playtest/json.h"
 
 #include <cstdio>
 
@@ -93,15 +94,24 @@ size_t keptFreeBytes() {
 
 } // namespace
 
+void Holdings::write(Json& out) const {
+    out.beginObject();
+    out.key("tasks").number(int64_t(tasks));
+    out.key("handles").number(int64_t(handles));
+    out.key("effect_slots").number(int64_t(effectSlots));
+    out.key("sound_handles").number(int64_t(soundHandles));
+    out.key("gl_objects").number(int64_t(glObjects));
+    out.key("database_slots").number(int64_t(databaseSlots));
+    out.key("resident_mb").number(residentMb, 1);
+    out.key("heap_mb").number(heapMb, 2);
+    out.key("heap_free_mb").number(heapFreeMb, 1);
+    out.end();
+}
+
 std::string Holdings::json() const {
-    char text[320];
-    std::snprintf(text, sizeof text,
-                  "{\"tasks\":%d,\"handles\":%d,\"effect_slots\":%d,\"sound_handles\":%d,"
-                  "\"gl_objects\":%d,\"database_slots\":%d,\"resident_mb\":%.1f,\"heap_mb\":%.2f,"
-                  "\"heap_free_mb\":%.1f}",
-                  tasks, handles, effectSlots, soundHandles, glObjects, databaseSlots, residentMb,
-                  heapMb, heapFreeMb);
-    return text;
+    Json out;
+    write(out);
+    return out.text();
 }
 
 Holdings Holdings::now(size_t ownBytes) {

@@ -6,6 +6,8 @@
 
 namespace playtest {
 
+class Json;
+
 /// What the process holds at one moment: the things that a game takes and must give back before
 /// the next, and the memory in use. Compared from one title screen to the next, they show a leak.
 struct Holdings {
@@ -19,6 +21,8 @@ struct Holdings {
     double heapMb = 0;         ///< Taken from the allocator now, less the playtest's own record.
     double heapFreeMb = 0;     ///< Freed, but kept by the allocator rather than given back.
 
+    /// As one object.
+    void write(Json& out) const;
     std::string json() const;
 
     /// `ownBytes` are what the playtest itself holds on the heap, which grows with every frame.

@@ -7,6 +7,7 @@
 #include "engine/render/scene/scene_manager.h"
 #include "game/render/post_effects.h"
 #include "game/render/scene_views.h"
+#include "tools/playtest/json.h"
 
 #include <algorithm>
 #include <chrono>
@@ -92,25 +93,21 @@ void FloorStudy::noteAttract() {
     }
 }
 
-std::string FloorStudy::json() const {
+void FloorStudy::write(Json& out) const {
     const double floor = median(floor_);
-    char text[96];
-    std::snprintf(text, sizeof text, ",\"floor_ms\":{\"p50\":%.3f,\"frames\":%zu}", floor,
-                  floor_.size());
-    std::string out = text;
-    std::snprintf(text, sizeof text, ",\"first_screen_ms\":%.0f", firstScreen_);
-    out += text;
-    out += ",\"draw_by_stage\":{";
-    bool first = true;
+    out.key("floor_ms").beginObject();
+    out.key("p50").number(floor, 3).key("frames").number(int64_t(floor_.size()));
+    out.end();
+    out.key("first_screen_ms").number(firstScreen_, 0);
+    out.key("draw_by_stage").beginObject();
     for (const auto& [stage, samples] : byStage_) {
         const double middle = median(samples);
-        std::snprintf(
-            text, sizeof text, "%s\"%d\":{\"p50\":%.3f,\"frames\":%zu,\"over_floor\":%.2f}",
-            first ? "" : ",", int(stage), middle, samples.size(), floor > 0 ? middle / floor : 0.0);
-        out += text;
-        first = false;
+        out.key(std::to_string(stage)).beginObject();
+        out.key("p50").number(middle, 3).key("frames").number(int64_t(samples.size()));
+        out.key("over_floor").number(floor > 0 ? middle / floor : 0.0, 2);
+        out.end();
     }
-    return out + "}";
+    out.end();
 }
 
 } // namespace playtest

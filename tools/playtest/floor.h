@@ -7,6 +7,8 @@
 
 namespace playtest {
 
+class Json;
+
 /// The drawn frames stage by stage, held against the post chain's floor: its passes drawn as plain
 /// textured quads at the same sizes, between the game's own frames so that both see the same load.
 /// Every figure is taken to `glFinish`.
@@ -20,8 +22,8 @@ public:
     /// show its first screen, the warning or the logo.
     void noteAttract();
 
-    /// The medians as JSON members, each with its leading comma.
-    std::string json() const;
+    /// The medians, as members of the open object.
+    void write(Json& out) const;
 
 private:
     std::map<int32_t, std::vector<double>> byStage_;

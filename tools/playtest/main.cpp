@@ -16,6 +16,7 @@
 #include "tools/playtest/bot.h"
 #include "tools/playtest/counts.h"
 #include "tools/playtest/floor.h"
+#include "tools/playtest/json.h"
 #include "tools/playtest/options.h"
 #include "tools/playtest/record.h"
 
@@ -120,17 +121,24 @@ public:
             std::fprintf(stderr, "hvzplaytest: %s\n", record_.slowFrames(options_.slowest).c_str());
         }
         std::fflush(stderr);
-        std::string report =
-            record_.json(ended, bot_.continues(), int(errors.size()), int(missing.size()));
-        report.pop_back();
-        report += ",\"late_files\":" + std::to_string(late.size());
+        Json report;
+        report.beginObject();
+        record_.write(report, ended, bot_.continues(), int(errors.size()), int(missing.size()));
+        report.key("late_files").number(int64_t(late.size()));
         if (options_.floorEvery > 0) {
-            report += floor_.json();
+            floor_.write(report);
         }
+        report.key("games").number(int64_t(gamesPlayed_));
+        report.key("titles").beginArray();
+        for (const Holdings& held : titles_) {
+            held.write(report);
+        }
+        report.end();
         const int64_t drawn = options_.paced ? int64_t(_sSystem::ulDrawnCount) : drawnFrames_;
-        std::printf("%s,\"games\":%d,\"titles\":[%s],\"frames_drawn\":%lld,\"wall_s\":%.3f}\n",
-                    report.c_str(), gamesPlayed_, titles_.c_str(), static_cast<long long>(drawn),
-                    wallSeconds_);
+        report.key("frames_drawn").number(drawn);
+        report.key("wall_s").number(wallSeconds_, 3);
+        report.end();
+        std::printf("%s\n", report.text().c_str());
         const bool failed = !started || status != 0 || isStuck_ || failed_ || !errors.empty() ||
                             !missing.empty() || !late.empty() || record_.glErrors != 0;
         return failed ? 1 : 0;
@@ -244,7 +252,7 @@ private:
         const Holdings held = Holdings::now(samples * sizeof(double));
         std::fprintf(stderr, "hvzplaytest: title after %d games at frame %lld: %s\n", gamesPlayed_,
                      static_cast<long long>(record_.frames), held.json().c_str());
-        titles_ += (titles_.empty() ? "" : ",") + held.json();
+        titles_.push_back(held);
         hasSeenTitle_ = true;
         awaitingTitle_ = false;
     }
@@ -268,8 +276,8 @@ private:
     int gamesPlayed_ = 0;
     const char* lastEnded_ = "game_over";
     bool hasSeenTitle_ = false;
-    bool awaitingTitle_ = false; ///< A game is over, and the title screen has not come back yet.
-    std::string titles_;         ///< The holdings at each title screen, as JSON objects.
+    bool awaitingTitle_ = false;   ///< A game is over, and the title screen has not come back yet.
+    std::vector<Holdings> titles_; ///< The holdings at each title screen.
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/score/score_manager.h"
 #include "game/sound/requesters.h"
 #include "game/stage/stage_manager.h"
+#include "tools/playtest/json.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,17 +60,6 @@ int64_t screenScore(const acpPlayer& player) {
     return int64_t(player.stagePoints + player.actionPoints + player.carriedPoints) * 100;
 }
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-        }
-        out += c;
-    }
-    return out + "\"";
-}
-
 int32_t areaIndex() {
     return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
 }
@@ -82,24 +72,29 @@ const std::string& keyOf(const std::string& key) {
     return key;
 }
 
-/// As "name":{"key":count,...}.
-template <class Key>
-std::string counted(const std::string& name, const std::map<Key, int64_t>& counts) {
-    std::string out = quoted(name) + ":{";
-    bool first = true;
-    for (const auto& [key, count] : counts) {
-        out += (first ? "" : ",") + quoted(keyOf(key)) + ":" + std::to_string(count);
-        first = false;
+/// As {"key":value,...}, each value written by `write`.
+template <class Map, class Write>
+void writeMap(Json& out, const Map& map, Write write) {
+    out.beginObject();
+    for (const auto& [key, value] : map) {
+        out.key(keyOf(key));
+        write(value);
     }
-    return out + "}";
+    out.end();
 }
 
-std::string listed(const std::vector<uint32_t>& ids) {
-    std::string out = "[";
-    for (size_t i = 0; i < ids.size(); ++i) {
-        out += (i ? "," : "") + std::to_string(ids[i]);
+/// As {"key":count,...}.
+template <class Map>
+void writeCounts(Json& out, const Map& counts) {
+    writeMap(out, counts, [&](int64_t count) { out.number(count); });
+}
+
+void writeIds(Json& out, std::string_view name, const std::vector<uint32_t>& ids) {
+    out.key(name).beginArray();
+    for (const uint32_t id : ids) {
+        out.number(int64_t(id));
     }
-    return out + "]";
+    out.end();
 }
 
 /// What is on the screen, by the report's names. The attract sequence's still screens before the
@@ -134,7 +129,7 @@ double peakResidentMegabytes() {
 
 } // namespace
 
-std::string Timings::json() const {
+void Timings::write(Json& out) const {
     std::vector<double> sorted = samples;
     std::sort(sorted.begin(), sorted.end());
     const auto at = [&](double share) {
@@ -143,10 +138,11 @@ std::string Timings::json() const {
         }
         return sorted[std::min(sorted.size() - 1, size_t(share * double(sorted.size())))];
     };
-    char text[128];
-    std::snprintf(text, sizeof text, "{\"p50\":%.3f,\"p99\":%.3f,\"max\":%.3f}", at(0.5), at(0.99),
-                  sorted.empty() ? 0.0 : sorted.back());
-    return text;
+    out.beginObject();
+    out.key("p50").number(at(0.5), 3);
+    out.key("p99").number(at(0.99), 3);
+    out.key("max").number(sorted.empty() ? 0.0 : sorted.back(), 3);
+    out.end();
 }
 
 void Record::observe() {
@@ -423,92 +419,56 @@ void Record::noteProgress() {
     lastProgress_ = progress;
 }
 
-std::string Record::json(const char* ended, int continues, int consoleErrors,
-                         int missingFiles) const {
-    std::string out = "{\"frames\":" + std::to_string(frames);
-    out += ",\"ended\":" + quoted(ended);
-    out += ",\"stages_cleared\":[";
-    for (size_t i = 0; i < stagesCleared_.size(); ++i) {
-        out += (i ? "," : "") + std::to_string(stagesCleared_[i]);
+void Record::write(Json& out, const char* ended, int continues, int consoleErrors,
+                   int missingFiles) const {
+    out.key("frames").number(frames);
+    out.key("ended").string(ended);
+    out.key("stages_cleared").beginArray();
+    for (const int32_t stage : stagesCleared_) {
+        out.number(int64_t(stage));
     }
-    out += "],\"scores\":[" + std::to_string(scores_[0]) + "," + std::to_string(scores_[1]) + "]";
-    out += ",\"continues\":" + std::to_string(continues);
-    out += ",\"continues_by_stage\":{";
-    bool first = true;
-    for (const auto& [stage, count] : continuesByStage_) {
-        out += (first ? "\"" : ",\"") + std::to_string(stage) + "\":" + std::to_string(count);
-        first = false;
-    }
-    out += "}";
-    out += ",\"longest_quiet_by_stage\":{";
-    first = true;
-    for (const auto& [stage, quiet] : longestQuietByStage_) {
-        if (quiet > 0) {
-            out += (first ? "\"" : ",\"") + std::to_string(stage) + "\":" + std::to_string(quiet);
-            first = false;
-        }
-    }
-    out += "}";
-    out += ",\"frames_by_stage\":{";
-    first = true;
-    for (const auto& [stage, count] : framesByStage_) {
-        out += (first ? "\"" : ",\"") + std::to_string(stage) + "\":" + std::to_string(count);
-        first = false;
-    }
-    out += "},\"life_lost_by_stage\":{";
-    first = true;
-    for (const auto& [stage, losses] : lifeLostByStage_) {
-        out += (first ? "\"" : ",\"") + std::to_string(stage) + "\":{";
-        bool firstKind = true;
-        for (const auto& [what, lost] : losses) {
-            char amount[32];
-            std::snprintf(amount, sizeof amount, "%.1f", double(lost));
-            out += (firstKind ? "" : ",") + quoted(what) + ":" + amount;
-            firstKind = false;
-        }
-        out += "}";
-        first = false;
-    }
-    out += "}";
-    out += ",\"kills_by_kind\":{";
-    first = true;
-    for (const auto& [kind, count] : kills_) {
-        out += (first ? "" : ",") + quoted(kind) + ":" + std::to_string(count);
-        first = false;
-    }
-    out += "},\"kinds_met\":[";
-    first = true;
+    out.end();
+    out.key("scores").beginArray().number(scores_[0]).number(scores_[1]).end();
+    out.key("continues").number(int64_t(continues));
+    writeCounts(out.key("continues_by_stage"), continuesByStage_);
+    std::map<int32_t, int64_t> quiet = longestQuietByStage_;
+    std::erase_if(quiet, [](const auto& entry) { return entry.second == 0; });
+    writeCounts(out.key("longest_quiet_by_stage"), quiet);
+    writeCounts(out.key("frames_by_stage"), framesByStage_);
+    writeMap(out.key("life_lost_by_stage"), lifeLostByStage_, [&](const auto& losses) {
+        writeMap(out, losses, [&](float lost) { out.number(double(lost), 1); });
+    });
+    writeCounts(out.key("kills_by_kind"), kills_);
+    out.key("kinds_met").beginArray();
     for (const int32_t kind : kindsMet_) {
-        out += (first ? "" : ",") + quoted(HVZEnemyBase::getEnemyName(kind));
-        first = false;
+        out.string(HVZEnemyBase::getEnemyName(kind));
     }
-    out += "],\"last_shots\":[";
-    for (size_t i = 0; i < lastShots_.size(); ++i) {
-        out += (i ? "," : "") + quoted(lastShots_[i] ? "hit" : "missed");
+    out.end();
+    out.key("last_shots").beginArray();
+    for (const bool hit : lastShots_) {
+        out.string(hit ? "hit" : "missed");
     }
-    out += "]," + counted("loading_frames_by_stage", loadingFramesByStage_);
-    out += ",\"sounds_by_stage\":{";
-    first = true;
-    for (const auto& [stage, counts] : soundsByStage_) {
-        out += (first ? "" : ",") + counted(std::to_string(stage), counts);
-        first = false;
-    }
-    out += "},\"module_ids\":" + listed(FdkGetMadeMomentumIds());
+    out.end();
+    writeCounts(out.key("loading_frames_by_stage"), loadingFramesByStage_);
+    writeMap(out.key("sounds_by_stage"), soundsByStage_,
+             [&](const auto& counts) { writeCounts(out, counts); });
+    writeIds(out, "module_ids", FdkGetMadeMomentumIds());
     std::vector<uint32_t> unreached = FdkGetAttachedMomentumIds();
     std::erase_if(unreached, [made = FdkGetMadeMomentumIds()](uint32_t id) {
         return std::binary_search(made.begin(), made.end(), id);
     });
-    out += ",\"module_ids_unreached\":" + listed(unreached);
-    out += ",\"console_errors\":" + std::to_string(consoleErrors);
-    out += ",\"missing_files\":" + std::to_string(missingFiles);
-    out += ",\"gl_errors\":" + std::to_string(glErrors);
+    writeIds(out, "module_ids_unreached", unreached);
+    out.key("console_errors").number(int64_t(consoleErrors));
+    out.key("missing_files").number(int64_t(missingFiles));
+    out.key("gl_errors").number(int64_t(glErrors));
     char hash[32];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(hash_));
-    out += ",\"state_hash\":" + quoted(hash);
-    out += ",\"logic_ms\":" + logic.json() + ",\"draw_ms\":" + draw.json();
-    char rss[32];
-    std::snprintf(rss, sizeof rss, "%.1f", peakResidentMegabytes());
-    return out + ",\"peak_rss_mb\":" + rss + "}";
+    out.key("state_hash").string(hash);
+    out.key("logic_ms");
+    logic.write(out);
+    out.key("draw_ms");
+    draw.write(out);
+    out.key("peak_rss_mb").number(peakResidentMegabytes(), 1);
 }
 
 } // namespace playtest

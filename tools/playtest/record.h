@@ -9,12 +9,15 @@
 
 namespace playtest {
 
+class Json;
+
 /// The middle, the slowest percent and the slowest of a set of timings, in milliseconds.
 struct Timings {
     std::vector<double> samples;
 
     void add(double milliseconds) { samples.push_back(milliseconds); }
-    std::string json() const;
+    /// As an object of "p50", "p99" and "max".
+    void write(Json& out) const;
 };
 
 /// What a run saw, frame by frame, and how it is told at the end.
@@ -51,8 +54,9 @@ public:
     /// How many of the kept frames were at each stage and screen, and the `count` slowest.
     std::string slowFrames(int count) const;
 
-    /// The last line of the output.
-    std::string json(const char* ended, int continues, int consoleErrors, int missingFiles) const;
+    /// The members of the last line of the output that the record tells, into its open object.
+    void write(Json& out, const char* ended, int continues, int consoleErrors,
+               int missingFiles) const;
 
 private:
     void hashFrame();
