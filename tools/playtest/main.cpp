@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -102,6 +103,10 @@ public:
                           .singleStage = options_.stage != 0};
         const bool started = _sSystem::boot(gameHooks(launch));
         const char* ended = started ? run(shots) : "stuck";
+        // A stage that could not be loaded ends the run in error, however the game went on.
+        if (record_.hasRefusedStage() && std::string_view(ended) != "stuck") {
+            ended = "error";
+        }
         const int status = _sSystem::shutDown();
         tovel::ThreadPool::setDeterministic(false);
 
@@ -139,8 +144,9 @@ public:
         report.key("wall_s").number(wallSeconds_, 3);
         report.end();
         std::printf("%s\n", report.text().c_str());
-        const bool failed = !started || status != 0 || isStuck_ || failed_ || !errors.empty() ||
-                            !missing.empty() || !late.empty() || record_.glErrors != 0;
+        const bool failed = !started || status != 0 || isStuck_ || failed_ ||
+                            record_.hasRefusedStage() || !errors.empty() || !missing.empty() ||
+                            !late.empty() || record_.glErrors != 0;
         return failed ? 1 : 0;
     }
 

@@ -13,6 +13,7 @@
 #include "game/score/cut_scene_player.h"
 #include "game/score/score_manager.h"
 #include "game/sound/requesters.h"
+#include "game/stage/bank_manager.h"
 #include "game/stage/stage_manager.h"
 #include "tools/playtest/json.h"
 
@@ -154,6 +155,7 @@ void Record::observe() {
     noteLifeLost();
     noteLastShot();
     noteLoading();
+    noteRefusal();
     noteSounds();
 
     isGameUnderWay_ = g_Progress.gameLoop;
@@ -163,7 +165,7 @@ void Record::observe() {
     // The last stage has no result screen: the game goes from it straight to its ending.
     const bool hasCleared =
         inResult || (g_Progress.gameLoop && g_Progress.phase == GamePhase::Ending);
-    if (hasCleared && !wasCleared_) {
+    if (hasCleared && !wasCleared_ && !refusedStages_.contains(g_Progress.stage)) {
         stagesCleared_.push_back(g_Progress.stage);
     }
     wasCleared_ = hasCleared;
@@ -341,6 +343,22 @@ void Record::noteSounds() {
             soundsByStage_[g_Progress.stage][hvzSound_getRequesterName(requester)] += asked;
         }
     }
+}
+
+// The bank manager opens every stage's archive as the game starts, and keeps it open; one that it
+// refused stays closed, and that stage is played with nothing of its own: no course, no enemies.
+void Record::noteRefusal() {
+    const int32_t stage = g_Progress.stage;
+    const bool isUnderWay = g_Progress.gameLoop && (g_Progress.phase == GamePhase::Loading ||
+                                                    g_Progress.phase == GamePhase::Stage);
+    if (!isUnderWay || !isPlayableStage(stage) || g_pBankManager == nullptr ||
+        g_pBankManager->isOpen(bankOfStage(stage)) || !refusedStages_.insert(stage).second) {
+        return;
+    }
+    std::fprintf(stderr,
+                 "hvzplaytest: frame %lld: stage %d cannot be played, its archive was "
+                 "refused\n",
+                 static_cast<long long>(frames), stage);
 }
 
 bool Record::hasFinished(bool singleStage) const {

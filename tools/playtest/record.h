@@ -39,6 +39,8 @@ public:
     void startOver() { hasGameBegun_ = false; }
     /// The game reached its ending, or cleared the one stage that it was to play.
     bool hasFinished(bool singleStage) const;
+    /// A stage was begun whose data could not be loaded: it was not played, nor is it cleared.
+    bool hasRefusedStage() const { return !refusedStages_.empty(); }
 
     int64_t frames = 0;
     int glErrors = 0;
@@ -67,6 +69,7 @@ private:
     void noteLifeLost();
     void noteLastShot();
     void noteLoading();
+    void noteRefusal();
     void noteSounds();
 
     struct SlowFrame {
@@ -86,6 +89,7 @@ private:
     bool hasReachedEnding_ = false;
     bool wasCleared_ = false; ///< At a stage's result, or at the ending.
     std::vector<int32_t> stagesCleared_;
+    std::set<int32_t> refusedStages_;
     int64_t scores_[2] = {};
     std::map<std::string, int> kills_;
     /// Frames in play with no enemy about, no prompt and no scene: the longest stretch by stage.

@@ -80,6 +80,10 @@ set(must_tell "${ranking_font}" "short|data/bank_common.xaf common/effect/ok_gam
               "missing|data/bank_stage1.xaf stage1/model/vehicle/su_jeep03/su_jeep03.zfo"
               "missing|data/bank_stage1.xaf stage1/model/enemy/tt_cobalt_spider/tt_cobalt_spider.zfo")
 list(APPEND cases ${must_tell})
+# A stage whose archive is refused cannot be played: the run ends in error, and the stage is not
+# among those cleared.
+set(refused_stage "short|- data/bank_stage3.xaf")
+list(APPEND cases "${refused_stage}")
 # A cut program of the engine does not compile: the game refuses to start, saying which.
 list(APPEND cases "short|- shader/Cg/ps/ps_N_T.cg")
 # A flower of the great plant without its model leaves the fight, and the plant lets it go.
@@ -137,11 +141,13 @@ foreach(case IN LISTS cases)
     string(JSON ended ERROR_VARIABLE error GET "${report}" ended)
     set(told 0)
     set(hash "")
+    set(cleared "")
     if(NOT error)
         string(JSON hash GET "${report}" state_hash)
         string(JSON frames GET "${report}" frames)
         string(JSON console GET "${report}" console_errors)
         string(JSON missing GET "${report}" missing_files)
+        string(JSON cleared GET "${report}" stages_cleared)
         math(EXPR told "${console} + ${missing}")
     endif()
     string(STRIP "${errors}" errors)
@@ -157,6 +163,8 @@ foreach(case IN LISTS cases)
     elseif(case STREQUAL first_course AND (NOT ended STREQUAL "finished" OR frames GREATER 3600
                                            OR console EQUAL 0))
         set(verdict "the stage did not end at once with an error")
+    elseif(case STREQUAL refused_stage AND (NOT ended STREQUAL "error" OR cleared MATCHES "3"))
+        set(verdict "the stage that could not be loaded was played out as cleared")
     elseif(case IN_LIST must_tell AND told EQUAL 0)
         set(verdict "played on without telling of the file")
     endif()
