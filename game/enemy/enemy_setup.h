@@ -18,6 +18,10 @@ public:
     int32_t effectPreset = 0;
     int32_t effectValue = 0;
 
+    /// The music-off steps carried out since the program started, for reports: the silence after
+    /// one is meant.
+    static inline int64_t musicOffSteps = 0;
+
 private:
     void setAmbience(const char* file);
 

@@ -20,6 +20,7 @@ void HVZSoundEventModule::calc() {
         break;
     case kSoundMusicOff:
         test_request_bgm("", param(1));
+        ++musicOffSteps;
         break;
     case kSoundLine:
         test_request_adx_check_voice(hvzSoundGetADXFileName(param(1)));

@@ -8,6 +8,7 @@
 #include "game/direction/prompt/prompt_types.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
+#include "game/enemy/enemy_setup.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
 #include "game/score/cut_scene_player.h"
@@ -157,6 +158,11 @@ void Record::observe() {
     noteLoading();
     noteRefusal();
     noteSounds();
+    heard_.observe(
+        {.stage = g_Progress.stage,
+         .inPlay = g_Progress.gameLoop && g_Progress.phase == GamePhase::Stage && !g_bContinuePause,
+         .isScenePlaying = g_pFDScene && !g_pFDScene->idle,
+         .musicOffSteps = HVZSoundEventModule::musicOffSteps});
 
     isGameUnderWay_ = g_Progress.gameLoop;
     hasGameBegun_ = hasGameBegun_ || isGameUnderWay_;
@@ -470,6 +476,7 @@ void Record::write(Json& out, const char* ended, int continues, int consoleError
     writeCounts(out.key("loading_frames_by_stage"), loadingFramesByStage_);
     writeMap(out.key("sounds_by_stage"), soundsByStage_,
              [&](const auto& counts) { writeCounts(out, counts); });
+    heard_.write(out.key("sound_in_play_by_stage"));
     writeIds(out, "module_ids", FdkGetMadeMomentumIds());
     std::vector<uint32_t> unreached = FdkGetAttachedMomentumIds();
     std::erase_if(unreached, [made = FdkGetMadeMomentumIds()](uint32_t id) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/playtest/sound_watch.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -121,6 +123,8 @@ private:
     /// The sound requests in each stage, by the family that asked; each family's total before.
     std::map<int32_t, std::map<std::string, int64_t>> soundsByStage_;
     std::vector<int64_t> soundRequests_;
+    /// What was heard in play: music, scenes' loops and lines.
+    SoundWatch heard_;
 };
 
 } // namespace playtest

@@ -49,3 +49,21 @@ foreach(id IN LISTS made)
         message(FATAL_ERROR "module ${id} is told as made and as never made: ${report}")
     endif()
 endforeach()
+
+# What was heard in play is told of the forest alone, and no figure of it outlasts its play.
+string(JSON heard LENGTH "${report}" sound_in_play_by_stage)
+string(JSON played GET "${report}" frames_by_stage 1)
+math(EXPR playedSeconds "(${played} + 59) / 60")
+string(JSON silences ERROR_VARIABLE noSilences TYPE "${report}" sound_in_play_by_stage 1
+       music_off_s)
+string(JSON overlaps ERROR_VARIABLE noOverlaps GET "${report}" sound_in_play_by_stage 1
+       voice_overlaps)
+if(NOT heard EQUAL 1 OR noSilences OR NOT silences STREQUAL "ARRAY" OR noOverlaps)
+    message(FATAL_ERROR "the forest's sound in play should be told, once: ${report}")
+endif()
+foreach(figure music_silent_s scene_loops_in_play_s)
+    string(JSON seconds ERROR_VARIABLE none GET "${report}" sound_in_play_by_stage 1 ${figure})
+    if(none OR seconds LESS 0 OR seconds GREATER playedSeconds)
+        message(FATAL_ERROR "the forest's ${figure} should be within its play: ${report}")
+    endif()
+endforeach()
