@@ -103,8 +103,8 @@ public:
                           .singleStage = options_.stage != 0};
         const bool started = _sSystem::boot(gameHooks(launch));
         const char* ended = started ? run(shots) : "stuck";
-        // A stage that could not be loaded ends the run in error, however the game went on.
-        if (record_.hasRefusedStage() && std::string_view(ended) != "stuck") {
+        // A stage that could not be played ends the run in error, however the game went on.
+        if (record_.hasUnplayableStage() && std::string_view(ended) != "stuck") {
             ended = "error";
         }
         const int status = _sSystem::shutDown();
@@ -145,7 +145,7 @@ public:
         report.end();
         std::printf("%s\n", report.text().c_str());
         const bool failed = !started || status != 0 || isStuck_ || failed_ ||
-                            record_.hasRefusedStage() || !errors.empty() || !missing.empty() ||
+                            record_.hasUnplayableStage() || !errors.empty() || !missing.empty() ||
                             !late.empty() || record_.glErrors != 0;
         return failed ? 1 : 0;
     }

@@ -157,6 +157,7 @@ void Record::observe() {
     noteLastShot();
     noteLoading();
     noteRefusal();
+    noteCourse();
     noteSounds();
     heard_.observe(
         {.stage = g_Progress.stage,
@@ -171,8 +172,14 @@ void Record::observe() {
     // The last stage has no result screen: the game goes from it straight to its ending.
     const bool hasCleared =
         inResult || (g_Progress.gameLoop && g_Progress.phase == GamePhase::Ending);
-    if (hasCleared && !wasCleared_ && !refusedStages_.contains(g_Progress.stage)) {
-        stagesCleared_.push_back(g_Progress.stage);
+    if (hasCleared && !wasCleared_) {
+        // A ride that never had a course to follow ended its stage as soon as it began.
+        if (!hasRideCourse_) {
+            markUnplayable(g_Progress.stage, "its ride had no course that it could follow");
+        }
+        if (!unplayableStages_.contains(g_Progress.stage)) {
+            stagesCleared_.push_back(g_Progress.stage);
+        }
     }
     wasCleared_ = hasCleared;
     noteScores(inResult);
@@ -357,14 +364,26 @@ void Record::noteRefusal() {
     const int32_t stage = g_Progress.stage;
     const bool isUnderWay = g_Progress.gameLoop && (g_Progress.phase == GamePhase::Loading ||
                                                     g_Progress.phase == GamePhase::Stage);
-    if (!isUnderWay || !isPlayableStage(stage) || g_pBankManager == nullptr ||
-        g_pBankManager->isOpen(bankOfStage(stage)) || !refusedStages_.insert(stage).second) {
-        return;
+    if (isUnderWay && isPlayableStage(stage) && g_pBankManager != nullptr &&
+        !g_pBankManager->isOpen(bankOfStage(stage))) {
+        markUnplayable(stage, "its archive was refused");
     }
-    std::fprintf(stderr,
-                 "hvzplaytest: frame %lld: stage %d cannot be played, its archive was "
-                 "refused\n",
-                 static_cast<long long>(frames), stage);
+}
+
+void Record::noteCourse() {
+    if (g_Progress.gameLoop && g_Progress.phase == GamePhase::Loading) {
+        hasRideCourse_ = false;
+    }
+    const bool isPlayed = g_Progress.gameLoop && g_Progress.phase == GamePhase::Stage;
+    hasRideCourse_ =
+        hasRideCourse_ || (isPlayed && g_pVehicle != nullptr && g_pVehicle->getCourseLength() > 0);
+}
+
+void Record::markUnplayable(int32_t stage, const char* why) {
+    if (unplayableStages_.insert(stage).second) {
+        std::fprintf(stderr, "hvzplaytest: frame %lld: stage %d cannot be played, %s\n",
+                     static_cast<long long>(frames), stage, why);
+    }
 }
 
 bool Record::hasFinished(bool singleStage) const {

@@ -41,8 +41,9 @@ public:
     void startOver() { hasGameBegun_ = false; }
     /// The game reached its ending, or cleared the one stage that it was to play.
     bool hasFinished(bool singleStage) const;
-    /// A stage was begun whose data could not be loaded: it was not played, nor is it cleared.
-    bool hasRefusedStage() const { return !refusedStages_.empty(); }
+    /// A stage was begun that could not be played, for its data could not be loaded or its ride
+    /// had no course: it is not among those cleared.
+    bool hasUnplayableStage() const { return !unplayableStages_.empty(); }
 
     int64_t frames = 0;
     int glErrors = 0;
@@ -72,6 +73,9 @@ private:
     void noteLastShot();
     void noteLoading();
     void noteRefusal();
+    void noteCourse();
+    /// Tells once why the stage cannot be played.
+    void markUnplayable(int32_t stage, const char* why);
     void noteSounds();
 
     struct SlowFrame {
@@ -91,7 +95,9 @@ private:
     bool hasReachedEnding_ = false;
     bool wasCleared_ = false; ///< At a stage's result, or at the ending.
     std::vector<int32_t> stagesCleared_;
-    std::set<int32_t> refusedStages_;
+    std::set<int32_t> unplayableStages_;
+    /// The ride has had a course to follow since the stage began to load.
+    bool hasRideCourse_ = false;
     int64_t scores_[2] = {};
     std::map<std::string, int> kills_;
     /// Frames in play with no enemy about, no prompt and no scene: the longest stretch by stage.

@@ -66,7 +66,7 @@ else()
 endif()
 
 # Without the course of its first area the forest road cannot be ridden: it ends at once, as soon
-# as its title and opening have played.
+# as its title and opening have played, and the run ends in error without the stage cleared.
 set(first_course "missing|data/bank_stage1.xaf stage1/anim/course/st1_parts01a_01.oxa")
 list(APPEND cases "${first_course}")
 # Files that the game reads in these runs, and must tell of when they are broken. The ranking's
@@ -160,9 +160,9 @@ foreach(case IN LISTS cases)
         set(verdict "refused to start without a word")
     elseif(NOT frames EQUAL 0 AND ended STREQUAL "stuck")
         set(verdict "got stuck")
-    elseif(case STREQUAL first_course AND (NOT ended STREQUAL "finished" OR frames GREATER 3600
-                                           OR console EQUAL 0))
-        set(verdict "the stage did not end at once with an error")
+    elseif(case STREQUAL first_course AND (NOT ended STREQUAL "error" OR frames GREATER 3600
+                                           OR console EQUAL 0 OR cleared MATCHES "1"))
+        set(verdict "the stage that could not be ridden did not end at once in error")
     elseif(case STREQUAL refused_stage AND (NOT ended STREQUAL "error" OR cleared MATCHES "3"))
         set(verdict "the stage that could not be loaded was played out as cleared")
     elseif(case IN_LIST must_tell AND told EQUAL 0)
