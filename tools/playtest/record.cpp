@@ -162,7 +162,8 @@ void Record::observe() {
     heard_.observe(
         {.stage = g_Progress.stage,
          .inPlay = g_Progress.gameLoop && g_Progress.phase == GamePhase::Stage && !g_bContinuePause,
-         .isScenePlaying = g_pFDScene && !g_pFDScene->idle,
+         .isScenePlaying =
+             (g_pFDScene && !g_pFDScene->idle) || (g_pActionSequence && !g_pActionSequence->ready),
          .musicOffSteps = HVZSoundEventModule::musicOffSteps});
 
     isGameUnderWay_ = g_Progress.gameLoop;

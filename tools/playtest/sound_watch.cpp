@@ -44,11 +44,13 @@ void SoundWatch::observe(const Moment& moment) {
 }
 
 // A silence ends where music plays again or play stops, and where a script step silences the
-// music on purpose: from there on it is meant, until music comes back.
+// music on purpose: from there on it is meant, until music comes back. A scene plays its own
+// sound in its own time, the stage's opening as well: it ends a silence, and is none of it.
 void SoundWatch::noteMusic(const Moment& moment, bool musicPlays) {
     const bool isStepNew = moment.musicOffSteps != musicOffSteps_;
     musicOffSteps_ = moment.musicOffSteps;
-    if (musicPlays || !moment.inPlay || moment.stage != silentStage_ ||
+    const bool isPlayed = moment.inPlay && !moment.isScenePlaying;
+    if (musicPlays || !isPlayed || moment.stage != silentStage_ ||
         (isStepNew && !isSilenceMeant_)) {
         addSilence(byStage_);
         silentFrames_ = 0;
@@ -58,7 +60,7 @@ void SoundWatch::noteMusic(const Moment& moment, bool musicPlays) {
         return;
     }
     isSilenceMeant_ = isSilenceMeant_ || isStepNew;
-    if (moment.inPlay) {
+    if (isPlayed) {
         silentStage_ = moment.stage;
         ++silentFrames_;
     }

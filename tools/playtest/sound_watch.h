@@ -23,7 +23,8 @@ public:
         int32_t stage = 0;
         /// The stage is played: neither its loading nor its result, nor a continue countdown.
         bool inPlay = false;
-        /// A cut scene plays, or a sequence of prompts' scenes.
+        /// A cut scene plays, or a sequence of prompts is under way: its scenes, and the checks
+        /// between them, which the scene before still sounds under.
         bool isScenePlaying = false;
         /// The script steps that have silenced the music so far, all stages together.
         int64_t musicOffSteps = 0;
@@ -31,9 +32,10 @@ public:
 
     /// Of one stage, over every time that it was played. In frames.
     struct Figures {
-        /// The longest stretch of play without music, but for what a script step silenced.
+        /// The longest stretch of play without music, but for what a script step silenced. A
+        /// scene's time is none of it: the scene sounds its own.
         int64_t longestSilentFrames = 0;
-        /// Each stretch of play that a script step's silence lasted, in order.
+        /// Each stretch of play outside scenes that a script step's silence lasted, in order.
         std::vector<int64_t> musicOffFrames;
         /// Play with a scene's loop going on after its scene, or outside any scene.
         int64_t sceneLoopFrames = 0;

@@ -138,6 +138,19 @@ TEST_F(PlaytestSoundWatch, MusicThatEndsLeavesSilenceAndAScriptsStepSilencesOnPu
     play(120);
     EXPECT_EQ(figures(2).longestSilentFrames, 120);
     EXPECT_NEAR(figures(1).longestSilentFrames, 90, 1);
+
+    // A scene sounds its own, the stage's opening as well: its frames are none of a silence, and
+    // end one.
+    moment = {
+        .stage = 3, .inPlay = true, .isScenePlaying = true, .musicOffSteps = moment.musicOffSteps};
+    play(300);
+    moment.isScenePlaying = false;
+    play(50);
+    moment.isScenePlaying = true;
+    play(10);
+    moment.isScenePlaying = false;
+    play(70);
+    EXPECT_EQ(figures(3).longestSilentFrames, 70);
 }
 
 TEST_F(PlaytestSoundWatch, CountsPlayWithAScenesLoopLeftRunning) {
