@@ -1,0 +1,109 @@
+#include "game/stage/script/event_row.h"
+
+#include "game/direction/direction_manager.h"
+#include "game/direction/items/environments.h"
+#include "game/player/stage_events.h"
+
+#include <bit>
+#include <cstring>
+
+using namespace event_module;
+
+namespace event_row {
+
+namespace {
+
+/// An awaited direction entry says so in p1.
+constexpr int32_t kReportsItsEnd = 1;
+
+/// The parameters of a row that `module` takes as `kind`; none for a row that only counts.
+const EventParameters* parametersFor(const SM_EVENT_DATA_TBL& row, const char* module,
+                                     int32_t kind = kEventNormal) {
+    if (row.name == nullptr || std::strcmp(row.name, module) != 0 || row.kind != kind) {
+        return nullptr;
+    }
+    return &row.parameters;
+}
+
+float floatAt(const EventParameters& p, size_t index) {
+    return std::bit_cast<float>(p[index]);
+}
+
+/// What a row of the surroundings plays: a file above 0, a cue below.
+float surroundingsKind(const EventParameters& p) {
+    return floatAt(p, 7);
+}
+
+} // namespace
+
+std::optional<SpeedChange> speedChange(const SM_EVENT_DATA_TBL& row) {
+    const EventParameters* p = parametersFor(row, kVehicle, ride_event::kKindSpeed);
+    if (!p) {
+        return std::nullopt;
+    }
+    return SpeedChange{.target = floatAt(*p, 4), .rampFrames = floatAt(*p, 5)};
+}
+
+std::optional<int32_t> rideHold(const SM_EVENT_DATA_TBL& row) {
+    const EventParameters* p = parametersFor(row, kVehicle, ride_event::kKindWait);
+    return p ? std::optional((*p)[0]) : std::nullopt;
+}
+
+std::optional<RideChange> rideChange(const SM_EVENT_DATA_TBL& row) {
+    const EventParameters* p = parametersFor(row, kVehicleType);
+    if (!p) {
+        return std::nullopt;
+    }
+    return RideChange{.kind = RideKind((*p)[0]), .subMode = (*p)[1]};
+}
+
+std::optional<RideSoundChange> rideSound(const SM_EVENT_DATA_TBL& row) {
+    const EventParameters* p = parametersFor(row, kVehicleSound);
+    if (!p) {
+        return std::nullopt;
+    }
+    return RideSoundChange{.engine = (*p)[0], .oneShot = (*p)[1], .footsteps = (*p)[2]};
+}
+
+std::optional<DirectionStart> directionStart(const SM_EVENT_DATA_TBL& row) {
+    const EventParameters* p = parametersFor(row, kDirectionStage);
+    if (!p) {
+        return std::nullopt;
+    }
+    const bool awaited = (*p)[1] == kReportsItsEnd;
+    return DirectionStart{
+        .entry = (*p)[0], .isAwaited = awaited, .seconds = awaited ? floatAt(*p, 4) : 0};
+}
+
+std::optional<int32_t> surroundings(const SM_EVENT_DATA_TBL& row) {
+    const EventParameters* p = parametersFor(row, kDirectionSound);
+    if (!p || !(surroundingsKind(*p) > 0)) {
+        return std::nullopt;
+    }
+    return (*p)[0];
+}
+
+std::optional<CueInPlace> cueInPlace(const SM_EVENT_DATA_TBL& row) {
+    const EventParameters* p = parametersFor(row, kDirectionSound);
+    if (!p || !(surroundingsKind(*p) < 0)) {
+        return std::nullopt;
+    }
+    return CueInPlace{.cue = uint32_t((*p)[0]),
+                      .stops = (*p)[1] == TDirectionAudioEnv::kStop,
+                      .x = floatAt(*p, 4),
+                      .z = floatAt(*p, 5)};
+}
+
+std::optional<Shake> shake(const SM_EVENT_DATA_TBL& row) {
+    const EventParameters* p = parametersFor(row, kAutoCamera);
+    if (!p || ((*p)[0] != auto_camera_event::kWave && (*p)[0] != auto_camera_event::kJolt)) {
+        return std::nullopt;
+    }
+    const bool sways = (*p)[0] == auto_camera_event::kWave;
+    return Shake{.sways = sways,
+                 .frames = (*p)[1],
+                 .amplitude = {floatAt(*p, 4), floatAt(*p, 5), floatAt(*p, 6)},
+                 .frequency = sways ? floatAt(*p, 7) : 0};
+}
+
+} // namespace event_row
