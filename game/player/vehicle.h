@@ -7,6 +7,7 @@
 #include "game/player/ride/course_speed.h"
 #include "game/player/ride/eased_offset.h"
 #include "game/player/ride/ground_probes.h"
+#include "game/player/ride/inertia_spring.h"
 #include "game/player/ride/ride_sound.h"
 
 #include <memory>
@@ -167,7 +168,6 @@ private:
     void sampleCourse(float frame);
     int32_t courseHeading() const;
     void advanceOnCourse();
-    void stepInertia();
     void moveToCourse();
     void rebuildMatrices();
 
@@ -246,8 +246,7 @@ private:
     float previousFrame_ = 0;
     float advance_ = 0;
     float previousAdvance_ = 0;
-    float inertia_ = 0; ///< Course frames by which a slowing walker lurches ahead.
-    float inertiaVelocity_ = 0;
+    InertiaSpring inertia_;
     int32_t waitFrames_ = 0;
     EasedOffset<_sVector3d> offset_;
     EasedOffset<float> yawOffset_; ///< Radians.

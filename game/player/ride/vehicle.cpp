@@ -55,12 +55,6 @@ constexpr float bodyRadius(RideKind kind) {
 
 constexpr float kGroundSpeedScale = 21.6f;
 
-// The spring by which a walker who slows down lurches ahead and nods.
-constexpr float kLurchGain = 0.95f;
-constexpr float kLurchStiffness = 0.01f;
-constexpr float kLurchDamping = 0.93f;
-constexpr float kNodDegreesPerFrame = 20;
-
 /// The vertical in the axes of a camera; straight up when its view runs along its up vector.
 _sVector3d verticalSeenBy(const _sCamera& camera) {
     const _sVector3d up = camera.vUp == _sVector3d::zero ? _sVector3d::unitPY : camera.vUp;
@@ -95,7 +89,7 @@ void acpVehicle::init() {
     speed_ = {};
     groundSpeed_ = courseSpeed_ = 0;
     advance_ = previousAdvance_ = 0;
-    inertia_ = inertiaVelocity_ = 0;
+    inertia_.reset();
     waitFrames_ = 0;
     offset_ = {};
     yawOffset_ = {};
@@ -197,7 +191,7 @@ void acpVehicle::exec() {
     }
 
     advanceOnCourse();
-    stepInertia();
+    inertia_.step(previousAdvance_ - advance_);
     moveToCourse();
     groundSpeed_ = velocity_.horizontal().length() * kGroundSpeedScale;
     courseSpeed_ = std::fabs(speed_.value()) * CourseSpeed::kUnitsPerFrame;
@@ -229,18 +223,8 @@ void acpVehicle::advanceOnCourse() {
     frame_ = std::max(frame_, 0.0f);
 }
 
-void acpVehicle::stepInertia() {
-    const float braking = previousAdvance_ - advance_;
-    inertiaVelocity_ =
-        (braking * kLurchGain + inertiaVelocity_ - inertia_ * kLurchStiffness) * kLurchDamping;
-    inertia_ += inertiaVelocity_;
-    if (inertia_ < 0) {
-        inertia_ = inertiaVelocity_ = 0;
-    }
-}
-
 void acpVehicle::moveToCourse() {
-    sampleCourse(std::min(frame_ + (kind_ == kRideWalk ? inertia_ : 0), course_.length()));
+    sampleCourse(std::min(frame_ + (kind_ == kRideWalk ? inertia_.value() : 0), course_.length()));
     offset_.advance();
     yawOffset_.advance();
 
@@ -251,7 +235,7 @@ void acpVehicle::moveToCourse() {
     sample_.position = onCourse;
 
     if (kind_ == kRideWalk) {
-        angles_.x += roundedAngle(inertia_ * kNodDegreesPerFrame);
+        angles_.x += roundedAngle(inertia_.nodDegrees());
     }
     rebuildMatrices();
     eyePoint_ = world_.transformPoint(eyeOffset_);

@@ -2,16 +2,14 @@
 // too fast pitches the view down into the ground.
 
 #include "game/core/stage_number.h"
-#include "game/direction/entries.h"
+#include "game/player/ride/course_speed.h"
+#include "game/player/ride/inertia_spring.h"
 #include "game/player/ride/ride_kind.h"
-#include "game/player/stage_events.h"
-#include "game/stage/event.h"
+#include "game/stage/script/event_row.h"
 #include "game/stage/stage_definition.h"
+#include "tests/support/script_rides.h"
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
-#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -22,38 +20,23 @@ namespace {
 /// About the pitch of a step's own lurch.
 constexpr float kMostNodDegrees = 20;
 
-bool isNamed(const SM_EVENT_DATA_TBL& row, const char* module) {
-    return row.name != nullptr && std::strcmp(row.name, module) == 0;
-}
-
 /// The greatest nod, in degrees, of a walker ramped from one speed to another: the ride's course
-/// speed steps linearly, and the lurch ahead follows the loss of speed through a damped spring, 20
-/// degrees of pitch to each frame of the course that it lurches.
+/// speed ramps, and the lurch ahead follows the loss of speed from one frame to the next.
 float peakNod(float from, float to, float rampFrames) {
-    constexpr float kUnitsPerFrame = 216;
-    const float target = to / kUnitsPerFrame;
-    float speed = from / kUnitsPerFrame;
-    float step = rampFrames != 0 ? (speed - target) / rampFrames : speed - target;
-    float inertia = 0;
-    float inertiaVelocity = 0;
+    constexpr int kFramesToSettle = 2000;
+    CourseSpeed speed;
+    speed.rampTo(from, 0);
+    speed.advance();
+    speed.rampTo(to, rampFrames);
+    InertiaSpring lurch;
     float peak = 0;
-    for (int frame = 0; frame < 2000; ++frame) {
-        const float before = speed;
-        if (std::fabs(step) < 1.1920929e-7f ||
-            std::fabs(2 * step) > std::fabs(speed - step - target)) {
-            speed = target;
-            step = 0;
-        } else {
-            speed -= step;
-        }
-        inertiaVelocity = ((before - speed) * 0.95f + inertiaVelocity - inertia * 0.01f) * 0.93f;
-        inertia += inertiaVelocity;
-        if (inertia < 0) {
-            inertia = inertiaVelocity = 0;
-        }
-        peak = std::max(peak, inertia);
+    for (int frame = 0; frame < kFramesToSettle; ++frame) {
+        const float before = speed.value();
+        speed.advance();
+        lurch.step(before - speed.value());
+        peak = std::max(peak, lurch.nodDegrees());
     }
-    return peak * 20;
+    return peak;
 }
 
 struct StageStart {
@@ -110,18 +93,13 @@ TEST(WalkerStops, NoStopOnFootNodsIntoTheGround) {
         float speed = 0;
         for (const _sm_stage_data_tbl& area : stageDefinition(start.stage).areas) {
             for (const SM_EVENT_DATA_TBL& row : area.events) {
-                const EventParameters& p = row.parameters;
-                if (isNamed(row, event_module::kVehicleType)) {
-                    kind = RideKind(p[0]);
-                } else if (isNamed(row, event_module::kDirectionStage) &&
-                           p[0] == kEntryElephantRises) {
-                    kind = kRideElephant;
-                }
-                if (!isNamed(row, event_module::kVehicle) || row.kind != ride_event::kKindSpeed) {
+                kind = test::rideKindAfter(kind, row);
+                const auto change = event_row::speedChange(row);
+                if (!change) {
                     continue;
                 }
-                const float target = std::bit_cast<float>(p[4]);
-                const float frames = std::bit_cast<float>(p[5]);
+                const float target = change->target;
+                const float frames = change->rampFrames;
                 const float nod = kind == kRideWalk ? peakNod(speed, target, frames) : 0;
                 if (nod > mostNod(start.stage, area.partName, row.triggerPercent)) {
                     over << "\n  stage " << start.stage << ", " << area.partName << " at "
