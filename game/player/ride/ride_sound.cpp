@@ -92,6 +92,10 @@ void RideSound::playLoop(RideKind kind, int32_t index) {
     }
 }
 
+int32_t RideSound::loopCount(RideKind kind) {
+    return int32_t(loopsOf(kind).size());
+}
+
 void RideSound::stopEngine() {
     test_request_adx_locked(voice_, "");
     loop_ = kNone;

@@ -17,6 +17,9 @@ public:
 
     /// Switches to one of the kind's loops; loop 0 is silence.
     void playLoop(RideKind kind, int32_t index);
+    /// How many loops `playLoop` knows for the kind, loop 0 among them; 0 for a kind without an
+    /// engine.
+    static int32_t loopCount(RideKind kind);
     void stopEngine();
     static void playOnce(int32_t index);
 

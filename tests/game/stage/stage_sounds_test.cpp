@@ -1,48 +1,28 @@
 #include "game/core/stage_number.h"
-#include "game/direction/direction_manager.h"
 #include "game/direction/entries.h"
 #include "game/player/ride/ride_kind.h"
+#include "game/player/ride/ride_sound.h"
 #include "game/player/stage_events.h"
+#include "game/stage/script/event_row.h"
 #include "game/stage/stage_definition.h"
+#include "tests/support/script_rides.h"
 
-#include <bit>
-#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-bool isNamed(const SM_EVENT_DATA_TBL& row, const char* module) {
-    return row.name != nullptr && std::strcmp(row.name, module) == 0;
-}
-
 bool walks(RideKind kind) {
     return kind == kRideWalk || kind == kRideClimb || kind == kRideElephant;
 }
 
-/// The engine loops of a kind that has an engine, 0 among them.
-int32_t loopsOf(RideKind kind) {
-    switch (kind) {
-    case kRideJeep:
-    case kRideBoat:
-    case kRideHelicopter:
-        return 7;
-    case kRideTube:
-        return 2;
-    default:
-        return 0;
-    }
-}
-
 /// What the ride sounds like after the event: an engine that its kind has, or footsteps.
-bool suits(RideKind kind, const EventParameters& sound) {
-    const int32_t engine = sound[0];
-    const int32_t footsteps = sound[2];
+bool suits(RideKind kind, const event_row::RideSoundChange& sound) {
     if (walks(kind)) {
-        return engine <= ride_sound::kEngineOff && footsteps > ride_sound::kStepsNone;
+        return sound.engine <= ride_sound::kEngineOff && sound.footsteps > ride_sound::kStepsNone;
     }
-    return engine >= ride_sound::kEngineOff && engine < loopsOf(kind);
+    return sound.engine >= ride_sound::kEngineOff && sound.engine < RideSound::loopCount(kind);
 }
 
 struct StageStart {
@@ -65,14 +45,7 @@ TEST(StageSounds, EveryChangeOfTheRideIsHeard) {
         int32_t audible = 0;
         for (const _sm_stage_data_tbl& area : stageDefinition(start.stage).areas) {
             for (const SM_EVENT_DATA_TBL& row : area.events) {
-                const EventParameters& p = row.parameters;
-                RideKind next = kind;
-                if (isNamed(row, event_module::kVehicleType)) {
-                    next = RideKind(p[0]);
-                } else if (isNamed(row, event_module::kDirectionStage) &&
-                           p[0] == kEntryElephantRises) {
-                    next = kRideElephant;
-                }
+                const RideKind next = test::rideKindAfter(kind, row);
                 if (next != kind) {
                     EXPECT_TRUE(changedIn.empty())
                         << "stage " << start.stage << ": the ride that came in " << changedIn
@@ -80,11 +53,12 @@ TEST(StageSounds, EveryChangeOfTheRideIsHeard) {
                     kind = next;
                     changedIn = area.partName;
                 }
-                if (isNamed(row, event_module::kVehicleSound) && !changedIn.empty()) {
-                    EXPECT_TRUE(suits(kind, p))
-                        << "stage " << start.stage << ", " << area.partName << ": " << p[0] << ", "
-                        << p[2] << " for kind " << kind;
-                    audible += p[0] > 0 || p[2] > 0 ? 1 : 0;
+                const auto sound = event_row::rideSound(row);
+                if (sound && !changedIn.empty()) {
+                    EXPECT_TRUE(suits(kind, *sound))
+                        << "stage " << start.stage << ", " << area.partName << ": " << sound->engine
+                        << ", " << sound->footsteps << " for kind " << kind;
+                    audible += sound->engine > 0 || sound->footsteps > 0 ? 1 : 0;
                     changedIn.clear();
                 }
             }
@@ -102,17 +76,17 @@ TEST(StageSounds, EachStageHasOneSurroundingAtATime) {
         int32_t playing = -1;
         for (const _sm_stage_data_tbl& area : stageDefinition(start.stage).areas) {
             for (const SM_EVENT_DATA_TBL& row : area.events) {
-                const EventParameters& p = row.parameters;
-                if (isNamed(row, event_module::kDirectionStage) && p[0] == kEntryClear) {
+                const auto entry = event_row::directionStart(row);
+                if (entry && entry->entry == kEntryClear) {
                     playing = -1;
                 }
-                if (!isNamed(row, event_module::kDirectionSound) ||
-                    !(std::bit_cast<float>(p[7]) > 0)) {
+                const auto file = event_row::surroundings(row);
+                if (!file) {
                     continue;
                 }
                 EXPECT_EQ(playing, -1) << "stage " << start.stage << ", " << area.partName
-                                       << ": file " << p[0] << " over file " << playing;
-                playing = p[0];
+                                       << ": file " << *file << " over file " << playing;
+                playing = *file;
             }
         }
     }
