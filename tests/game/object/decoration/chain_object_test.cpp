@@ -57,119 +57,178 @@ TEST_F(Chains, SwingFromAShakenJointAndEndWithItsOwnerEvenWithoutTheirModels) {
     EXPECT_EQ(TObjChain::s_iCount, before);
 }
 
-// Each factory's values, from its table: the mounting on the parent joint, the joint mode, the
-// collision and the eight values of every link, the gravity and the hold.
-TEST_F(Chains, EachFactoryHangsItsChainWithTheValuesOfItsKind) {
-    start();
-    auto* owner = new Owner;
-    const _sMatrix34 joint = _sMatrix34::fromTranslation({0, 20, -30});
-    const _sMatrix34 turnedAboutY({0, 0, 1, 0}, {0, 1, 0, 0}, {-1, 0, 0, 0}); // Ry(90)
-    struct Values {
-        float weight, damping, angularDamping, follow, lengthPow, dirPow, dirDamp, rebound;
-    };
-    const struct {
+testing::AssertionResult allNear(const std::vector<_sVector3d>& a, const std::vector<_sVector3d>& b,
+                                 float tolerance) {
+    if (a.size() != b.size())
+        return testing::AssertionFailure() << a.size() << " points, not " << b.size();
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!test::near(a[i], b[i], tolerance))
+            return test::near(a[i], b[i], tolerance) << " at point " << i;
+    }
+    return testing::AssertionSuccess();
+}
+
+/// The chains of the four factories, all on one joint, with where each hangs at rest in the joint's
+/// axes (+z ahead of the head, +y up).
+class HungChains : public Chains {
+protected:
+    struct Hung {
         const char* kind;
         TObjChain* chain;
-        int32_t jointMode;
-        int32_t bodyCollision;
-        Values values;
-        int32_t linkCollision;
-        float radius;
-        float gravity;
-        int32_t hold;
-        _sMatrix34 mounting; ///< For the fur, the mounting times the rest of "j_fur7_L".
-        bool onFurRoot;
-        int32_t links; ///< The joints of the model's line.
-    } kinds[] = {
-        {"hair",
-         _sIdManager::getAs<TObjChain>(new_ObjChain_VeliaHair(&joint, owner->getTaskId())),
-         kBonePlusX,
-         kCollideNothing,
-         {0.1f, 0, 0.1f, 0.4f, 10, 4, 12, 0.5f},
-         kCollideNothing,
-         0.3f,
-         -40,
-         1,
-         // Rz(-120) Ry(-90) T(0, 1.168, -0.648) Rx(17.5)
-         _sMatrix34({0, 0.976296f, 0.216440f, 0.687518f}, {0, -0.216440f, 0.976296f, -1.145184f},
-                    {1, 0, 0, 0}),
-         false,
-         5},
-        {"spider's fur",
-         _sIdManager::getAs<TObjChain>(new_ObjChain_stage1_Boss_Arm(&joint, owner->getTaskId())),
-         kBonePlusX,
-         kCollidePlane, // as the body is made
-         {0.1f, 0, 1, 0, 1, 2, 4, 0.5f},
-         kCollideLand,
-         0, // as a link is made
-         -98,
-         3, // no cut scene plays
-         // Rz(60)
-         _sMatrix34({0.5f, -0.866025f, 0, 0}, {0.866025f, 0.5f, 0, 0}, {0, 0, 1, 0}),
-         true,
-         4},
-        {"mantis's antenna",
-         _sIdManager::getAs<TObjChain>(new_ObjChain_stage3_Boss_Hige(&joint, owner->getTaskId())),
-         kBoneMinusZ,
-         kCollideNothing,
-         {0.1f, 0.3f, 20, 0, 16, 4, 12, 0.5f},
-         kCollideLand,
-         0.3f,
-         -98,
-         1,
-         turnedAboutY,
-         false,
-         7},
-        {"butterfly's antenna",
-         new_ObjChain_stage5_Boss_Hige(&joint, owner->getTaskId()),
-         kBonePlusX,
-         kCollideNothing,
-         {0.1f, 0.1f, 20, 0.1f, 16, 4, 12, 0.5f},
-         kCollideLand,
-         0.3f,
-         -98,
-         1,
-         turnedAboutY,
-         false,
-         6},
+        int32_t framesHeld;      ///< Before it first follows its joint.
+        bool comesToRest;        ///< The fur sways on, on a joint that stands still.
+        bool onTheBackOfTheHead; ///< Else its line starts on the joint itself.
+        _sVector3d way;          ///< About where it reaches from there.
+        bool rises;              ///< Else it droops under its weight.
     };
-    for (const auto& kind : kinds) {
-        ASSERT_NE(kind.chain, nullptr) << kind.kind;
-        const TObjChain& chain = *kind.chain;
-        EXPECT_EQ(chain.body.pAttachMatrix, &joint) << kind.kind;
-        EXPECT_EQ(chain.body.iAttachTargetID, owner->getTaskId()) << kind.kind;
-        EXPECT_EQ(chain.attachMode, TObjBase::ATTACHMODE_END) << kind.kind;
-        EXPECT_EQ(chain.lifeTimer, TObjBase::kUnlimited) << kind.kind;
-        EXPECT_EQ(chain.body.iCollisionMode, kind.bodyCollision) << kind.kind;
-        EXPECT_EQ(chain.body.iHoldFrame, kind.hold) << kind.kind;
-        _sMatrix34 mounting = chain.body.mAttachOffset;
-        if (kind.onFurRoot) {
-            const _sSceneNode* mount = chain.tree.getNodeByName("j_fur7_L");
-            ASSERT_NE(mount, nullptr);
-            mounting = mounting * mount->mtxW;
-        }
-        EXPECT_TRUE(test::near(mounting, kind.mounting, 1e-5f)) << kind.kind;
-        int32_t links = 0;
-        kind.chain->chain.forEachLink([&](HvzObjModuleChain& link) {
-            ++links;
-            const Values& v = kind.values;
-            EXPECT_EQ(link.iJointMode, kind.jointMode) << kind.kind;
-            EXPECT_EQ(link.fWeight, v.weight) << kind.kind;
-            EXPECT_EQ(link.fDampV, v.damping) << kind.kind;
-            EXPECT_EQ(link.fDampW, v.angularDamping) << kind.kind;
-            EXPECT_EQ(link.fFollow, v.follow) << kind.kind;
-            EXPECT_EQ(link.fLengthPow, v.lengthPow) << kind.kind;
-            EXPECT_EQ(link.fDirPow, v.dirPow) << kind.kind;
-            EXPECT_EQ(link.fDirDamp, v.dirDamp) << kind.kind;
-            EXPECT_EQ(link.fRebound, v.rebound) << kind.kind;
-            EXPECT_EQ(link.iCollisionMode, kind.linkCollision) << kind.kind;
-            EXPECT_EQ(link.fCollisionR, kind.radius) << kind.kind;
-            EXPECT_EQ(link.vGravity, _sVector3d(0, kind.gravity, 0)) << kind.kind;
-        });
-        EXPECT_EQ(links, kind.links) << kind.kind;
+
+    void hangAll() {
+        start();
+        owner = new Owner;
+        const TaskHandle target = owner->getTaskId();
+        hung = {
+            {"hair",
+             _sIdManager::getAs<TObjChain>(new_ObjChain_VeliaHair(&joint, target)),
+             0,
+             true,
+             true,
+             {0, 1, -1},
+             true},
+            {"spider's fur",
+             _sIdManager::getAs<TObjChain>(new_ObjChain_stage1_Boss_Arm(&joint, target)),
+             2,
+             false,
+             false,
+             {},
+             false},
+            {"mantis's antenna",
+             _sIdManager::getAs<TObjChain>(new_ObjChain_stage3_Boss_Hige(&joint, target)),
+             0,
+             true,
+             false,
+             {-1, 0, 0},
+             false},
+            {"butterfly's antenna",
+             new_ObjChain_stage5_Boss_Hige(&joint, target),
+             0,
+             true,
+             false,
+             {0, 0, -1},
+             false},
+        };
+        for (const Hung& h : hung)
+            ASSERT_NE(h.chain, nullptr) << h.kind;
     }
-    owner->terminate();
-    runFrames(3);
+
+    _sVector3d seenFromTheJoint(const _sVector3d& point) const {
+        return joint.inverseUnmirrored().transformPoint(point);
+    }
+
+    /// The start of the model's line and the links.
+    std::vector<_sVector3d> seenFromTheJoint(TObjChain& chain) const {
+        std::vector<_sVector3d> points{seenFromTheJoint(chain.chain.pNode->mtxW.translation())};
+        chain.chain.forEachLink(
+            [&](HvzObjModuleChain& link) { points.push_back(seenFromTheJoint(link.position())); });
+        return points;
+    }
+
+    std::vector<std::vector<_sVector3d>> allSeenFromTheJoint() const {
+        std::vector<std::vector<_sVector3d>> all;
+        for (const Hung& h : hung)
+            all.push_back(seenFromTheJoint(*h.chain));
+        return all;
+    }
+
+    void end() {
+        owner->terminate();
+        runFrames(3);
+    }
+
+    static constexpr int kFramesToRest = 300;
+    /// World units by which a chain at rest may stand off where it rested before.
+    static constexpr float kAtRest = 0.05f;
+
+    const _sMatrix34 still = _sMatrix34::fromTranslation({5, 20, -30});
+    _sMatrix34 joint = still;
+    Owner* owner = nullptr;
+    std::vector<Hung> hung;
+};
+
+// Each chain follows its joint from its first frame, but the fur waits two for its boss's first
+// pose; from then on each keeps its place on the joint as the joint moves.
+TEST_F(HungChains, EachFollowsItsJointOnceItsOwnerIsPosed) {
+    hangAll();
+    constexpr int kFrames = 6;
+    std::vector<std::vector<_sVector3d>> anchors(hung.size());
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        joint.setTranslation(joint.translation() + _sVector3d(3, 0, -2));
+        ASSERT_TRUE(runFrames(1));
+        for (size_t i = 0; i < hung.size(); ++i)
+            anchors[i].push_back(seenFromTheJoint(hung[i].chain->body.mPosW.translation()));
+    }
+    for (size_t i = 0; i < hung.size(); ++i) {
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            EXPECT_EQ(test::near(anchors[i][size_t(frame - 1)], anchors[i].back(), 1e-3f),
+                      frame > hung[i].framesHeld)
+                << hung[i].kind << ", frame " << frame;
+        }
+    }
+    end();
+}
+
+// A chain starts out settled, from the frame it first follows its joint, where it rests: its line
+// starts on the joint, or for the hair on the back of the head, and reaches out the way of its
+// kind.
+TEST_F(HungChains, EachStartsSettledWhereItsKindHangs) {
+    hangAll();
+    ASSERT_TRUE(runFrames(3));
+    const auto early = allSeenFromTheJoint();
+    ASSERT_TRUE(runFrames(kFramesToRest));
+    const auto rest = allSeenFromTheJoint();
+    for (size_t i = 0; i < hung.size(); ++i) {
+        const Hung& h = hung[i];
+        const _sVector3d& root = rest[i].front();
+        if (h.onTheBackOfTheHead) {
+            EXPECT_GT(root.y, 0) << h.kind;
+            EXPECT_LT(root.z, 0) << h.kind;
+        } else {
+            EXPECT_LT(root.length(), 1e-3f) << h.kind;
+        }
+        if (!h.comesToRest)
+            continue;
+        EXPECT_TRUE(allNear(early[i], rest[i], kAtRest)) << h.kind;
+        const _sVector3d reach = rest[i].back() - root;
+        EXPECT_GT(dot(reach.normalized(), h.way.normalized()), 0.9f) << h.kind;
+        EXPECT_EQ(reach.y > 0, h.rises) << h.kind;
+    }
+    end();
+}
+
+// Shaken, a chain swings behind its joint; held still again, it comes back to where it rested.
+TEST_F(HungChains, EachSwingsWhenShakenAndComesBackToRest) {
+    hangAll();
+    ASSERT_TRUE(runFrames(kFramesToRest));
+    const auto rest = allSeenFromTheJoint();
+    std::vector<float> widestSwing(hung.size(), 0);
+    for (int frame = 0; frame < 120; ++frame) {
+        const float t = float(frame) * 0.2f;
+        joint = _sMatrix34::rotationYXZ({0.4f * std::sin(t), 0.3f * std::sin(0.5f * t), 0})
+                    .withTranslation(still.translation() + _sVector3d(6 * std::sin(t), 0, 0));
+        ASSERT_TRUE(runFrames(1));
+        const auto now = allSeenFromTheJoint();
+        for (size_t i = 0; i < hung.size(); ++i)
+            widestSwing[i] = std::max(widestSwing[i], distance(now[i].back(), rest[i].back()));
+    }
+    joint = still;
+    ASSERT_TRUE(runFrames(kFramesToRest));
+    const auto after = allSeenFromTheJoint();
+    for (size_t i = 0; i < hung.size(); ++i) {
+        EXPECT_GT(widestSwing[i], 10 * kAtRest) << hung[i].kind;
+        if (hung[i].comesToRest) {
+            EXPECT_TRUE(allNear(after[i], rest[i], kAtRest)) << hung[i].kind;
+        }
+    }
+    end();
 }
 
 } // namespace
