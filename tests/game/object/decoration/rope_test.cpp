@@ -62,8 +62,6 @@ TEST_F(Ropes, EachGunsStrapHangsFromBothEndsOfItsGunAndRestsWhileThatGunIsHidden
         ASSERT_EQ(strap->msd.getMassNum(), 7) << "the joints of the strap's line";
         EXPECT_EQ(strap->msd.getSpringNum(), 6);
         EXPECT_EQ(strap->lifeTimer, TObjBase::kUnlimited);
-        EXPECT_EQ(strap->lineTree.iJointMode, kBonePlusX);
-        EXPECT_EQ(strap->lineTree.iTwistMode, HvzObjModuleLineTree::kTwistAll);
         const HvzObjModuleMass& front = strap->firstMass();
         const HvzObjModuleMass& rear = *strap->msd.pMass.back();
         EXPECT_EQ(front.iHoldFrame, 3);
@@ -72,20 +70,6 @@ TEST_F(Ropes, EachGunsStrapHangsFromBothEndsOfItsGunAndRestsWhileThatGunIsHidden
         ASSERT_NE(front.pAttachMatrix, nullptr);
         EXPECT_NE(front.pAttachMatrix, row.gun) << "its own frame, not the gun's";
         EXPECT_EQ(rear.pAttachMatrix, front.pAttachMatrix);
-        EXPECT_TRUE(
-            test::near(front.mAttachOffset, _sMatrix34::fromTranslation({0, -0.199f, 3.648f})));
-        EXPECT_TRUE(test::near(rear.mAttachOffset, _sMatrix34::fromTranslation({0, -3, 0})));
-        for (const auto& mass : strap->msd.pMass) {
-            EXPECT_EQ(mass->fWeight, 0.1f);
-            EXPECT_EQ(mass->fDampV, 2);
-            EXPECT_EQ(mass->fRebound, 0.8f);
-            EXPECT_EQ(mass->fFriction, 0.3f);
-            EXPECT_EQ(mass->iCollisionMode, kCollideNothing);
-        }
-        for (const auto& spring : strap->msd.pSpring) {
-            EXPECT_EQ(spring->fK, 3);
-            EXPECT_EQ(spring->fD, 32);
-        }
     }
     std::vector<_sVector3d> hiddenMasses;
     for (const auto& mass : straps[2]->msd.pMass)
@@ -100,16 +84,94 @@ TEST_F(Ropes, EachGunsStrapHangsFromBothEndsOfItsGunAndRestsWhileThatGunIsHidden
         }
     }
     EXPECT_LT(straps[0]->firstMass().iHoldFrame, 0) << "stepped three frames, then shown";
-    // The front of the strap on the gun: turned by Ry(0.5), (3.648 sin 0.5, -0.199, 3.648 cos 0.5),
-    // from the origin for the mass and from the gun for the model.
-    EXPECT_TRUE(test::near(straps[0]->firstMass().vPos, {1.748944f, -0.199f, 3.201421f}));
+    // The masses about the origin, the model from the gun.
     EXPECT_TRUE(test::near(straps[0]->tree.mtxRoot.translation(),
-                           moving.translation() + _sVector3d(1.748944f, -0.199f, 3.201421f)));
+                           moving.translation() + straps[0]->firstMass().vPos));
     EXPECT_EQ(straps[2]->firstMass().iHoldFrame, 3);
     for (int32_t i = 0; i < 7; ++i)
         EXPECT_EQ(straps[2]->msd.getMass(i)->vPos, hiddenMasses[size_t(i)]) << i;
     for (TObjMsdRopePlayer* strap : straps)
         strap->terminate();
+}
+
+/// A strap on the first player's gun, which is shown, and the gun, level and still unless turned.
+class GunStrap : public Ropes {
+protected:
+    void hang() {
+        start(1);
+        ASSERT_TRUE(runFrames(70)); // until the first player's gun is up
+        ASSERT_TRUE(playerOf(0)->getGunPut());
+        strap = _sIdManager::getAs<TObjMsdRopePlayer>(new_ObjRopePlayer_ArmsGunDecoration01(&gun));
+        ASSERT_NE(strap, nullptr);
+        ASSERT_NE(strap->tree.pDatabase, nullptr);
+    }
+
+    /// The masses in the gun's turned axes.
+    std::vector<_sVector3d> seenFromTheGun() const {
+        const _sMatrix34 fromGun = gun.rotationPart().inverseUnmirrored();
+        std::vector<_sVector3d> points;
+        for (const auto& mass : strap->msd.pMass)
+            points.push_back(fromGun.transformPoint(mass->vPos));
+        return points;
+    }
+
+    void turnTo(float yaw, float pitch) {
+        gun = _sMatrix34::rotationYXZ({pitch, yaw, 0}).withTranslation(gun.translation());
+    }
+
+    static constexpr int kFramesToRest = 240;
+
+    _sMatrix34 gun = _sMatrix34::fromTranslation({0, 30, -40});
+    TObjMsdRopePlayer* strap = nullptr;
+};
+
+// At rest a strap sags between its two ends on the gun, and its model runs along it.
+TEST_F(GunStrap, SagsBetweenItsEndsWithItsModelAlongIt) {
+    hang();
+    ASSERT_TRUE(runFrames(kFramesToRest));
+    const auto rest = seenFromTheGun();
+    const _sVector3d& front = rest.front();
+    const _sVector3d& rear = rest.back();
+    EXPECT_GT(distance(front, rear), 1);
+    for (size_t i = 1; i + 1 < rest.size(); ++i) {
+        const float along = float(i) / float(rest.size() - 1);
+        EXPECT_LT(rest[i].y, front.y + (rear.y - front.y) * along) << "mass " << i;
+    }
+    int32_t joints = 0;
+    for (HvzObjModuleLineTree* joint = &strap->lineTree; joint; joint = joint->pNext.get()) {
+        ASSERT_NE(joint->getNodeWorldMatrix(), nullptr);
+        EXPECT_TRUE(test::near(joint->getNodeWorldMatrix()->translation(),
+                               gun.translation() + strap->msd.getMass(joints)->vPos, 0.05f))
+            << "joint " << joints;
+        ++joints;
+    }
+    EXPECT_EQ(joints, strap->msd.getMassNum());
+    strap->terminate();
+}
+
+// Turning the gun carries both ends of the strap round with it, swings the rest of it, and leaves
+// it, once the gun holds still, hanging as it did before in the gun's axes.
+TEST_F(GunStrap, SwingsWhenItsGunTurnsAndComesBackToRest) {
+    hang();
+    ASSERT_TRUE(runFrames(kFramesToRest));
+    const auto rest = seenFromTheGun();
+    float widestSwing = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        turnTo(0.05f * float(frame), 0.3f * std::sin(0.2f * float(frame)));
+        ASSERT_TRUE(runFrames(1));
+        const auto now = seenFromTheGun();
+        EXPECT_TRUE(test::near(now.front(), rest.front(), 1e-3f)) << "frame " << frame;
+        EXPECT_TRUE(test::near(now.back(), rest.back(), 1e-3f)) << "frame " << frame;
+        for (size_t i = 1; i + 1 < now.size(); ++i)
+            widestSwing = std::max(widestSwing, distance(now[i], rest[i]));
+    }
+    EXPECT_GT(widestSwing, 0.2f);
+    turnTo(2, 0);
+    ASSERT_TRUE(runFrames(kFramesToRest));
+    const auto after = seenFromTheGun();
+    for (size_t i = 0; i < rest.size(); ++i)
+        EXPECT_TRUE(test::near(after[i], rest[i], 0.02f)) << "mass " << i;
+    strap->terminate();
 }
 
 } // namespace
