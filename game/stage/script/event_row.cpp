@@ -13,8 +13,15 @@ namespace event_row {
 
 namespace {
 
-/// An awaited direction entry says so in p1.
-constexpr int32_t kReportsItsEnd = 1;
+// Where the rows keep their floats.
+constexpr size_t kSpeedTarget = 4;
+constexpr size_t kSpeedRampFrames = 5;
+constexpr size_t kEntrySeconds = 4;
+constexpr size_t kPlaceX = 4;
+constexpr size_t kPlaceZ = 5;
+constexpr size_t kAmplitude = 4; ///< Then the two other axes.
+constexpr size_t kSwayFrequency = 7;
+constexpr size_t kSurroundingsKind = 7;
 
 /// The parameters of a row that `module` takes as `kind`; none for a row that only counts.
 const EventParameters* parametersFor(const SM_EVENT_DATA_TBL& row, const char* module,
@@ -31,7 +38,7 @@ float floatAt(const EventParameters& p, size_t index) {
 
 /// What a row of the surroundings plays: a file above 0, a cue below.
 float surroundingsKind(const EventParameters& p) {
-    return floatAt(p, 7);
+    return floatAt(p, kSurroundingsKind);
 }
 
 } // namespace
@@ -41,7 +48,8 @@ std::optional<SpeedChange> speedChange(const SM_EVENT_DATA_TBL& row) {
     if (!p) {
         return std::nullopt;
     }
-    return SpeedChange{.target = floatAt(*p, 4), .rampFrames = floatAt(*p, 5)};
+    return SpeedChange{.target = floatAt(*p, kSpeedTarget),
+                       .rampFrames = floatAt(*p, kSpeedRampFrames)};
 }
 
 std::optional<int32_t> rideHold(const SM_EVENT_DATA_TBL& row) {
@@ -71,8 +79,9 @@ std::optional<DirectionStart> directionStart(const SM_EVENT_DATA_TBL& row) {
         return std::nullopt;
     }
     const bool awaited = (*p)[1] == kReportsItsEnd;
-    return DirectionStart{
-        .entry = (*p)[0], .isAwaited = awaited, .seconds = awaited ? floatAt(*p, 4) : 0};
+    return DirectionStart{.entry = (*p)[0],
+                          .isAwaited = awaited,
+                          .seconds = awaited ? floatAt(*p, kEntrySeconds) : 0};
 }
 
 std::optional<int32_t> surroundings(const SM_EVENT_DATA_TBL& row) {
@@ -90,8 +99,8 @@ std::optional<CueInPlace> cueInPlace(const SM_EVENT_DATA_TBL& row) {
     }
     return CueInPlace{.cue = uint32_t((*p)[0]),
                       .stops = (*p)[1] == TDirectionAudioEnv::kStop,
-                      .x = floatAt(*p, 4),
-                      .z = floatAt(*p, 5)};
+                      .x = floatAt(*p, kPlaceX),
+                      .z = floatAt(*p, kPlaceZ)};
 }
 
 std::optional<Shake> shake(const SM_EVENT_DATA_TBL& row) {
@@ -102,8 +111,9 @@ std::optional<Shake> shake(const SM_EVENT_DATA_TBL& row) {
     const bool sways = (*p)[0] == auto_camera_event::kWave;
     return Shake{.sways = sways,
                  .frames = (*p)[1],
-                 .amplitude = {floatAt(*p, 4), floatAt(*p, 5), floatAt(*p, 6)},
-                 .frequency = sways ? floatAt(*p, 7) : 0};
+                 .amplitude = {floatAt(*p, kAmplitude), floatAt(*p, kAmplitude + 1),
+                               floatAt(*p, kAmplitude + 2)},
+                 .frequency = sways ? floatAt(*p, kSwayFrequency) : 0};
 }
 
 } // namespace event_row

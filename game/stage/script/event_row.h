@@ -11,6 +11,9 @@
 /// for a row that only counts steps.
 namespace event_row {
 
+/// p1 of a direction entry that reports its end to the script, which waits for it.
+inline constexpr int32_t kReportsItsEnd = 1;
+
 /// From `Script::speed` and `Script::stop`.
 struct SpeedChange {
     float target = 0; ///< 216 is one frame of the course in each frame of the game.

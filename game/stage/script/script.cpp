@@ -5,6 +5,7 @@
 #include "game/player/stage_events.h"
 #include "game/sound/voices.h"
 #include "game/stage/load_request.h"
+#include "game/stage/script/event_row.h"
 
 #include <algorithm>
 
@@ -16,7 +17,6 @@ constexpr int32_t kNoFade = 0;
 
 /// A direction entry that does nothing, and so is just a timer.
 constexpr int32_t kEmptyEntry = 24;
-constexpr int32_t kReportsItsEnd = 1;
 /// An entry must last until it has started.
 constexpr float kShortestEntrySeconds = 0.2f;
 /// Without a turn the game camera looks back along the course.
@@ -164,8 +164,8 @@ Script& Script::direct(int32_t entry) {
 }
 
 Script& Script::directAndWait(int32_t entry, float seconds) {
-    return sendAndWait(kDirectionStage,
-                       {entry, kReportsItsEnd, 0, 0, std::max(seconds, kShortestEntrySeconds)});
+    return sendAndWait(kDirectionStage, {entry, event_row::kReportsItsEnd, 0, 0,
+                                         std::max(seconds, kShortestEntrySeconds)});
 }
 
 Script& Script::cutScenes(int32_t first, int32_t count) {
