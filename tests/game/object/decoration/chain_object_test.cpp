@@ -3,6 +3,10 @@
 #include "tests/support/near.h"
 #include "tests/support/small_stage.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 namespace {
 
 using test::Owner;
@@ -78,7 +82,7 @@ protected:
         int32_t framesHeld;      ///< Before it first follows its joint.
         bool comesToRest;        ///< The fur sways on, on a joint that stands still.
         bool onTheBackOfTheHead; ///< Else its line starts on the joint itself.
-        _sVector3d way;          ///< About where it reaches from there.
+        _sVector3d way;          ///< About where it reaches from there, or sways about.
         bool rises;              ///< Else it droops under its weight.
     };
 
@@ -99,8 +103,8 @@ protected:
              2,
              false,
              false,
-             {},
-             false},
+             {1, 1, 0},
+             true},
             {"mantis's antenna",
              _sIdManager::getAs<TObjChain>(new_ObjChain_stage3_Boss_Hige(&joint, target)),
              0,
@@ -178,13 +182,25 @@ TEST_F(HungChains, EachFollowsItsJointOnceItsOwnerIsPosed) {
 
 // A chain starts out settled, from the frame it first follows its joint, where it rests: its line
 // starts on the joint, or for the hair on the back of the head, and reaches out the way of its
-// kind.
+// kind. The fur never rests: it sways about the way that it stands out from its joint.
 TEST_F(HungChains, EachStartsSettledWhereItsKindHangs) {
     hangAll();
     ASSERT_TRUE(runFrames(3));
     const auto early = allSeenFromTheJoint();
-    ASSERT_TRUE(runFrames(kFramesToRest));
-    const auto rest = allSeenFromTheJoint();
+    // Of the first link from the start of the line, over every frame on the still joint.
+    std::vector<float> leastAlongItsWay(hung.size(), 1);
+    std::vector<float> lowest(hung.size(), std::numeric_limits<float>::infinity());
+    std::vector<std::vector<_sVector3d>> rest;
+    for (int frame = 0; frame < kFramesToRest; ++frame) {
+        ASSERT_TRUE(runFrames(1));
+        rest = allSeenFromTheJoint();
+        for (size_t i = 0; i < hung.size(); ++i) {
+            const _sVector3d first = rest[i][1] - rest[i][0];
+            leastAlongItsWay[i] =
+                std::min(leastAlongItsWay[i], dot(first.normalized(), hung[i].way.normalized()));
+            lowest[i] = std::min(lowest[i], first.y);
+        }
+    }
     for (size_t i = 0; i < hung.size(); ++i) {
         const Hung& h = hung[i];
         const _sVector3d& root = rest[i].front();
@@ -194,8 +210,11 @@ TEST_F(HungChains, EachStartsSettledWhereItsKindHangs) {
         } else {
             EXPECT_LT(root.length(), 1e-3f) << h.kind;
         }
-        if (!h.comesToRest)
+        if (!h.comesToRest) {
+            EXPECT_GT(leastAlongItsWay[i], 0.5f) << h.kind;
+            EXPECT_EQ(lowest[i] > 0, h.rises) << h.kind;
             continue;
+        }
         EXPECT_TRUE(allNear(early[i], rest[i], kAtRest)) << h.kind;
         const _sVector3d reach = rest[i].back() - root;
         EXPECT_GT(dot(reach.normalized(), h.way.normalized()), 0.9f) << h.kind;
