@@ -125,14 +125,20 @@ protected:
     TObjMsdRopePlayer* strap = nullptr;
 };
 
-// At rest a strap sags between its two ends on the gun, and its model runs along it.
+// At rest a strap sags between its two ends on the gun, the front one ahead on the barrel (+z) and
+// the rear one under the grip, and its model runs along it.
 TEST_F(GunStrap, SagsBetweenItsEndsWithItsModelAlongIt) {
+    constexpr float kOnTheBarrel = 0.5f; ///< Of height about the gun's axis.
     hang();
     ASSERT_TRUE(runFrames(kFramesToRest));
     const auto rest = seenFromTheGun();
     const _sVector3d& front = rest.front();
     const _sVector3d& rear = rest.back();
-    EXPECT_GT(distance(front, rear), 1);
+    EXPECT_GT(front.z, 1);
+    EXPECT_NEAR(front.x, 0, 1e-3f);
+    EXPECT_NEAR(front.y, 0, kOnTheBarrel);
+    EXPECT_TRUE(test::near(rear.horizontal(), _sVector3d::zero, 1e-3f));
+    EXPECT_LT(rear.y, -1);
     for (size_t i = 1; i + 1 < rest.size(); ++i) {
         const float along = float(i) / float(rest.size() - 1);
         EXPECT_LT(rest[i].y, front.y + (rear.y - front.y) * along) << "mass " << i;
