@@ -2,6 +2,7 @@
 
 #include "game/sound/cues.h"
 
+#include <iterator>
 #include <span>
 
 namespace {
@@ -112,6 +113,10 @@ void RideSound::selectFootsteps(int32_t index) {
     if (index < std::ssize(sound_1shot_table)) {
         footsteps_ = index;
     }
+}
+
+int32_t RideSound::footstepsCount() {
+    return int32_t(std::size(sound_1shot_table));
 }
 
 void RideSound::stepFootsteps(bool isMoving) {

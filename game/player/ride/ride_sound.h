@@ -25,6 +25,8 @@ public:
 
     /// 0 and below are silent.
     void selectFootsteps(int32_t index);
+    /// How many rows of footsteps `selectFootsteps` knows, the silent row 0 among them.
+    static int32_t footstepsCount();
 
     /// One frame on foot.
     void stepFootsteps(bool isMoving);

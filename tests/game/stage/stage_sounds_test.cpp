@@ -17,10 +17,12 @@ bool walks(RideKind kind) {
     return kind == kRideWalk || kind == kRideClimb || kind == kRideElephant;
 }
 
-/// What the ride sounds like after the event: an engine that its kind has, or footsteps.
+/// What the ride sounds like after the event: an engine that its kind has, or footsteps that it
+/// knows.
 bool suits(RideKind kind, const event_row::RideSoundChange& sound) {
     if (walks(kind)) {
-        return sound.engine <= ride_sound::kEngineOff && sound.footsteps > ride_sound::kStepsNone;
+        return sound.engine <= ride_sound::kEngineOff && sound.footsteps > ride_sound::kStepsNone &&
+               sound.footsteps < RideSound::footstepsCount();
     }
     return sound.engine >= ride_sound::kEngineOff && sound.engine < RideSound::loopCount(kind);
 }
