@@ -22,23 +22,24 @@ public:
 
     void beginFrame() {
         ++frame;
-        changed_ = false;
+        counting_ = false;
     }
 
     /// Listens for start, and ticks for as long as a number moves.
     void endFrame() {
         skip = skip || isStartPressed();
-        sound_.play(kCueCountUp, changed_);
+        sound_.play(kCueCountUp, counting_);
     }
 
     bool isFirstFrame() const { return frame == 1; }
     bool isSkipping() const { return skip; }
     bool isDue(int32_t frames) const { return skip || frame >= frames; }
 
-    /// Moves `shown` to where a count to `target` over so many frames stands.
+    /// Moves `shown` to where a count to `target` over so many frames stands. A slow count moves
+    /// only every few frames, and ticks on in between.
     void count(int32_t& shown, int32_t target, int32_t frames) {
         const auto reached = isDue(frames) ? target : int64_t{target} * frame / frames;
-        changed_ = changed_ || reached != shown;
+        counting_ = counting_ || reached != shown || reached != target;
         shown = static_cast<int32_t>(reached);
     }
 
@@ -54,6 +55,6 @@ public:
 private:
     int32_t columnIndex = 0;
     bool skip = false;
-    bool changed_ = false;
+    bool counting_ = false;
     ScreenSound sound_;
 };
