@@ -79,6 +79,9 @@ private:
     void DirectionRequest() const;
     void BGMRequest() const;
     void SERequest(bool stop);
+    /// The surroundings of a run of scenes end with its last scene, unless something else has
+    /// taken the multi-track player since.
+    void endMultiTrack();
 
     bool checkSkip();
     void skip();

@@ -108,6 +108,7 @@ void hvzFDScene::endScene() {
         return;
     }
     setLightParams(ended.lightEnd, false);
+    endMultiTrack();
     becomeIdle();
 }
 

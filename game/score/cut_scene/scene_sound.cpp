@@ -45,12 +45,21 @@ void hvzFDScene::SERequest(bool stop) {
     }
     const SceneRecord& scene = scene_tbl[currentScene()];
     multiTrackName = hvzSoundGetAIXFileName(scene.multiTrack);
-    if (scene.restartsTrack) {
+    // A scene that continues the track of an earlier run, which ended with that run, begins it
+    // again.
+    if (scene.restartsTrack || test_get_playtime(multiTrackName) < 0) {
         test_request_aix(multiTrackName);
         multiTrackOffset = 0;
     } else {
         multiTrackOffset += endFrame; // Still that of the scene before.
     }
+}
+
+void hvzFDScene::endMultiTrack() {
+    if (*multiTrackName != '\0' && test_get_playtime(multiTrackName) >= 0) {
+        test_request_aix("");
+    }
+    multiTrackName = "";
 }
 
 void hvzFDScene::followMusic(FdkTrunk& trunk) {

@@ -94,6 +94,41 @@ TEST_F(CutScenes, AStagesOpeningPlaysBackToBackAndHandsTheCameraBack) {
     EXPECT_EQ(player().queueLength, 0);
 }
 
+// The surroundings of a run of scenes go on from scene to scene, and end with its last one; a scene
+// that continues them in a later run begins them again, and is not hurried to catch up with them.
+TEST_F(CutScenes, ASceneRunsSurroundingsEndWithItsLastScene) {
+    constexpr int32_t kBegins = 16; // Its own track.
+    constexpr int32_t kContinues = 17;
+    const char* track = hvzSoundGetAIXFileName(scene_tbl[kBegins].multiTrack);
+    ASSERT_EQ(scene_tbl[kContinues].multiTrack, scene_tbl[kBegins].multiTrack);
+    ASSERT_FALSE(scene_tbl[kContinues].restartsTrack);
+
+    player().start(kBegins, 1);
+    player().add(kContinues);
+    int32_t frames = 0;
+    for (; !player().idle && frames < 3000; ++frames) {
+        stage.runFrames(1);
+        if (player().currentScene() == kContinues) {
+            // The track is as far on as the two scenes together.
+            EXPECT_GT(test_get_playtime(track), 0);
+            EXPECT_EQ(player().catchUpFrames, 0);
+        }
+    }
+    ASSERT_TRUE(player().idle);
+    EXPECT_EQ(test_get_playtime(track), -1);
+
+    player().start(kContinues, 1);
+    stage.runFrames(2);
+    EXPECT_GE(test_get_playtime(track), 0);
+    EXPECT_LE(test_get_playtime(track), 2);
+    stage.runFrames(60);
+    EXPECT_EQ(player().catchUpFrames, 0);
+    EXPECT_LT(trunk()->elapsedTime(), 70.0f);
+    player().del();
+    stage.runFrames(1);
+    EXPECT_EQ(test_get_playtime(track), -1);
+}
+
 TEST_F(CutScenes, OnePressSkipsTheWholeOpening) {
     player().start(1, 1);
     for (int32_t scene = 2; scene <= 6; ++scene) {
