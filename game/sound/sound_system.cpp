@@ -39,6 +39,7 @@ void hvzSound_update() {
         for (SoundSystem::Voice& voice : sound->voices) {
             voice.playback.advance();
         }
+        speakWaitingLines();
         sound->backgroundMusic.update();
         sound->multiTrack.update();
     }
@@ -72,6 +73,7 @@ void hvzSound_stopAll() {
         for (SoundSystem::Voice& voice : sound->voices) {
             voice.playback.stop();
         }
+        sound->waitingLines.clear();
         sound->backgroundMusic.stop();
         sound->multiTrack.stop();
     }

@@ -13,6 +13,16 @@ struct SoundSystem {
 
         Playback playback;
         bool reserved = false;
+        bool speaks = false; ///< What it plays is a spoken line.
+    };
+
+    /// A spoken line that waits for the one before it to end.
+    struct WaitingLine {
+        const SoundLibrary::File* file;
+        int32_t loop;
+        int32_t routing;
+        int32_t volume;
+        int32_t waitedFrames = 0;
     };
 
     explicit SoundSystem(const std::string& dataDirectory);
@@ -22,6 +32,7 @@ struct SoundSystem {
     _sMatrix34 worldToListener;
     CuePlayer cues{library, mixer, worldToListener};
     std::deque<Voice> voices;
+    std::deque<WaitingLine> waitingLines;
     MusicPlayer backgroundMusic{mixer};
     MusicPlayer multiTrack{mixer};
     bool allowed = true;
@@ -33,3 +44,7 @@ extern SoundSystem* g_pSoundSystem;
 
 /// Whether there is a sound system and its gates let a request through.
 bool isSoundGateOpen(bool force);
+
+/// Once a frame, after the voices have moved on: the next waiting line is spoken when the line
+/// before it has ended.
+void speakWaitingLines();

@@ -16,6 +16,11 @@ constexpr int32_t kVolumeOfNoVoice = 1;
 constexpr int32_t kDefaultFadeFrames = 30;
 constexpr int32_t kTrackUnmuteFrames = 4;
 
+/// Lines that wait for their turn to be spoken. One that would come later than this is dropped,
+/// for what it answers is over by then.
+constexpr size_t kMostWaitingLines = 4;
+constexpr int32_t kMostLineWaitFrames = 120;
+
 std::string_view textOf(const char* name) {
     return name != nullptr ? name : "";
 }
@@ -50,10 +55,14 @@ int32_t firstFreeVoice() {
     return findVoice([](const Voice& voice) { return voice.isFree(); });
 }
 
-bool playsFile(const Playback& playback, const char* name, uint32_t length) {
+/// Whether the file is the named one or, with a length, begins as it does.
+bool isNamed(std::string_view file, const char* name, uint32_t length) {
     const size_t compared = length != 0 ? length : std::string_view::npos;
-    return !playback.fileName().empty() &&
-           playback.fileName().substr(0, compared) == textOf(name).substr(0, compared);
+    return !file.empty() && file.substr(0, compared) == textOf(name).substr(0, compared);
+}
+
+bool playsFile(const Playback& playback, const char* name, uint32_t length) {
+    return isNamed(playback.fileName(), name, length);
 }
 
 int32_t voicePlaying(const char* name, uint32_t length) {
@@ -65,6 +74,7 @@ bool play(Voice* voice, const SoundLibrary::File* file, int32_t loop, int32_t ro
     if (voice == nullptr || file == nullptr) {
         return false;
     }
+    voice->speaks = false;
     voice->playback.stop();
     voice->playback.route(Routing{routing});
     voice->playback.setVolume(volume);
@@ -83,6 +93,21 @@ bool playOnFreeVoice(const char* name, int32_t loop, int32_t routing, int32_t vo
     return play(voiceAt(firstFreeVoice()), admit(name, force), loop, routing, volume);
 }
 
+bool isLineSpoken() {
+    return findVoice([](const Voice& voice) {
+               return voice.speaks && voice.playback.isPlaying();
+           }) != kNoVoice;
+}
+
+bool speak(const SoundSystem::WaitingLine& line) {
+    Voice* voice = voiceAt(firstFreeVoice());
+    if (!play(voice, line.file, line.loop, line.routing, line.volume)) {
+        return false;
+    }
+    voice->speaks = true;
+    return true;
+}
+
 int32_t fadeLength(int32_t frames) {
     return frames < 0 ? kDefaultFadeFrames : frames;
 }
@@ -98,8 +123,37 @@ bool test_request_adx(const char* name, int32_t loop, int32_t routing, int32_t v
 bool test_request_adx_check_voice(const char* name, int32_t loop, int32_t routing, int32_t volume,
                                   bool force, const char* askedIn) {
     countRequest(name, hvzSound_getRequesterOf(askedIn));
-    return g_pSoundSystem != nullptr && g_pSoundSystem->voicesEnabled &&
-           playOnFreeVoice(name, loop, routing, volume, force);
+    if (g_pSoundSystem == nullptr || !g_pSoundSystem->voicesEnabled) {
+        return false;
+    }
+    const SoundSystem::WaitingLine line = {admit(name, force), loop, routing, volume};
+    if (line.file == nullptr) {
+        return false;
+    }
+    // Two lines are never spoken at once: a line waits for the one before it.
+    std::deque<SoundSystem::WaitingLine>& waiting = g_pSoundSystem->waitingLines;
+    if (waiting.empty() && !isLineSpoken()) {
+        return speak(line);
+    }
+    if (waiting.size() >= kMostWaitingLines) {
+        return false;
+    }
+    waiting.push_back(line);
+    return true;
+}
+
+void speakWaitingLines() {
+    std::deque<SoundSystem::WaitingLine>& waiting = g_pSoundSystem->waitingLines;
+    for (SoundSystem::WaitingLine& line : waiting) {
+        ++line.waitedFrames;
+    }
+    std::erase_if(waiting, [](const SoundSystem::WaitingLine& line) {
+        return line.waitedFrames > kMostLineWaitFrames;
+    });
+    if (!waiting.empty() && !isLineSpoken() && g_pSoundSystem->voicesEnabled &&
+        speak(waiting.front())) {
+        waiting.pop_front();
+    }
 }
 
 bool test_request3d_adx(const char* name, int32_t loop, int32_t volume, bool force,
@@ -116,6 +170,11 @@ bool test_request3d_adx(const char* name, int32_t loop, int32_t volume, bool for
 void test_stop_se(const char* name, uint32_t length) {
     while (Voice* voice = voiceAt(voicePlaying(name, length))) {
         voice->playback.stop();
+    }
+    if (g_pSoundSystem != nullptr) {
+        std::erase_if(g_pSoundSystem->waitingLines, [&](const SoundSystem::WaitingLine& line) {
+            return isNamed(line.file->first, name, length);
+        });
     }
 }
 

@@ -32,7 +32,9 @@ bool test_request_adx(const char* name, int32_t loop = kLoopAsFile, int32_t rout
                       int32_t volume = kVolumeFull, bool force = false,
                       const char* askedIn = __builtin_FILE());
 
-/// The same for a spoken line, which plays only while voices are enabled.
+/// The same for a spoken line, which plays only while voices are enabled. Lines are spoken one at
+/// a time: while one is, the next waits for it, for at most two seconds and behind at most three
+/// others; true also when it waits.
 bool test_request_adx_check_voice(const char* name, int32_t loop = kLoopAsFile,
                                   int32_t routing = kRoutingFront, int32_t volume = kVolumeFull,
                                   bool force = false, const char* askedIn = __builtin_FILE());

@@ -176,6 +176,56 @@ TEST_F(Sound, GatesHoldRequestsBack) {
     EXPECT_FALSE(hvzAudio_request_add_base(kBeep, 0, true));
 }
 
+// Lines of 60 frames each: the second waits for the first and is then heard in full; one that
+// would come two seconds late is dropped, and so is one that is stopped while it waits.
+TEST_F(Sound, SpokenLinesWaitForEachOther) {
+    ASSERT_TRUE(test_request_adx_check_voice("DUN_001.adx"));
+    run(12);
+    ASSERT_TRUE(test_request_adx_check_voice("DUN_002.adx"));
+    EXPECT_TRUE(test_request_adx("hum.adx")); // Other files do not wait.
+    EXPECT_EQ(test_get_playtime("hum.adx"), 0);
+    EXPECT_EQ(test_get_playtime("DUN_002.adx"), -1);
+    run(47);
+    EXPECT_EQ(test_get_playtime("DUN_002.adx"), -1);
+    run(1);
+    EXPECT_EQ(test_get_playtime("DUN_001.adx"), -1);
+    EXPECT_EQ(test_get_playtime("DUN_002.adx"), 0);
+    run(59);
+    EXPECT_EQ(test_get_playtime("DUN_002.adx"), 59);
+
+    test_stop_se("hum.adx");
+    const auto playing = [] {
+        int32_t count = 0;
+        for (int32_t voice = 0; voice < kVoiceCount; ++voice) {
+            count += test_adx_check_play(voice) ? 1 : 0;
+        }
+        return count;
+    };
+    // What a held voice plays is no spoken line, so a line is spoken beside it.
+    const int32_t holder = test_get_adx_handle();
+    test_request_adx_locked(holder, "DUN_001.adx");
+    ASSERT_TRUE(test_request_adx_check_voice("DUN_001.adx"));
+    ASSERT_TRUE(test_request_adx_check_voice("DUN_002.adx"));
+    test_stop_se("DUN_002.adx");
+    run(1);
+    EXPECT_EQ(playing(), 2);
+    run(200);
+    EXPECT_EQ(playing(), 0);
+    test_release_adx_handle(holder);
+
+    ASSERT_TRUE(test_request_adx_check_voice("DUN_001.adx"));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(test_request_adx_check_voice("DUN_002.adx"));
+    }
+    int32_t secondLineFrames = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        EXPECT_LE(playing(), 1) << frame;
+        secondLineFrames += test_get_playtime("DUN_002.adx") >= 0 ? 1 : 0;
+        run(1);
+    }
+    EXPECT_EQ(secondLineFrames, 2 * 60);
+}
+
 TEST_F(Sound, AVoiceFollowsItsVolumeAndRouting) {
     const int32_t voice = test_get_adx_handle();
     ASSERT_TRUE(test_request_adx_locked(voice, "hum.adx", -1, kRoutingRear, 0, false));
