@@ -33,6 +33,7 @@ constexpr int16_t kLoud = 0;
 constexpr int16_t kMedium = -30;
 constexpr int16_t kSoft = -80;
 constexpr int16_t kFaint = -140;
+constexpr int16_t kGunfire = -50;
 
 /// Cues that sound alike.
 struct Family {
@@ -46,11 +47,12 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    // The players' weapons; the higher a gun points, the higher it sounds.
-    {.patch = kShot, .cues = {0xFF0600}, .volume = kLoud, .pitch = 0.92f, .limit = 6},
-    {.patch = kShot, .cues = {0xFF0601, 0xFF1200}, .volume = kLoud, .limit = 6},
-    {.patch = kShot, .cues = {0xFF0602, 0xFF1201}, .volume = kLoud, .pitch = 1.08f, .limit = 6},
-    {.patch = kShot, .cues = {0xFF1202}, .volume = kLoud, .pitch = 1.16f, .limit = 6},
+    // The players' weapons; the higher a gun points, the higher it sounds. Two players firing
+    // at once leave room for a line above them.
+    {.patch = kShot, .cues = {0xFF0600}, .volume = kGunfire, .pitch = 0.92f, .limit = 6},
+    {.patch = kShot, .cues = {0xFF0601, 0xFF1200}, .volume = kGunfire, .limit = 6},
+    {.patch = kShot, .cues = {0xFF0602, 0xFF1201}, .volume = kGunfire, .pitch = 1.08f, .limit = 6},
+    {.patch = kShot, .cues = {0xFF1202}, .volume = kGunfire, .pitch = 1.16f, .limit = 6},
     {kCasings, {0x620501, 0x631101}, kFaint},
     {kCasings, {0x620502, 0x631102}, kFaint, 1.1f},
     {kGunCock, {0x640700, 0x651300}},

@@ -4,6 +4,7 @@
 #include "content/kit/sound/synth.h"
 
 #include <array>
+#include <cmath>
 #include <random>
 
 namespace kit {
@@ -12,6 +13,8 @@ namespace {
 constexpr uint32_t kSpeechRate = 16000;
 constexpr float kFormantResonance = 6;
 constexpr size_t kGlideInterval = 32; // Samples.
+constexpr float kRaisedVoice = 2.5f;  // How hard the voice is pressed.
+constexpr float kLinePeak = 0.95f;
 
 /// The two lowest resonances of the mouth, in hertz.
 using Formants = std::array<float, 2>;
@@ -64,7 +67,13 @@ Wave murmur(const Speaker& speaker, int syllables, uint32_t seed) {
                    phrase.samplesIn(time), stress);
         time += seconds + between(-0.01f, 0.04f);
     }
-    phrase.normalize(0.8f);
+    // Pressed together, as a voice raised over a din is: the soft ends of the syllables come up
+    // towards their peaks, so that a line carries over gunfire.
+    phrase.normalize(1);
+    for (float& sample : phrase.samples) {
+        sample = std::tanh(kRaisedVoice * sample);
+    }
+    phrase.normalize(kLinePeak);
     return phrase;
 }
 

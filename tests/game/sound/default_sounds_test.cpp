@@ -3,6 +3,7 @@
 #include "tests/support/run_directory.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -101,6 +102,93 @@ TEST_F(DefaultSounds, ABusyFightDoesNotClip) {
     EXPECT_GT(peak, 0.3f);
     EXPECT_LE(peak, 1.0f);
     EXPECT_THAT(complaints, testing::IsEmpty());
+}
+
+/// The level of the mix over some frames as an ear weighs it (A-weighting at 48 kHz), in decibels
+/// of full scale.
+class WeighedLevel {
+public:
+    static double over(int frames, const std::function<void(int)>& eachFrame) {
+        using Mixer = platform::audio::Mixer;
+        static_assert(Mixer::kCaptureRate == 48000);
+        std::array<WeighedLevel, Mixer::kCaptureChannels> channels;
+        std::vector<float> mix(Mixer::kCaptureRate / 60 * Mixer::kCaptureChannels);
+        double squares = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            eachFrame(frame);
+            g_pSoundSystem->mixer.finishLoading();
+            hvzSound_update();
+            g_pSoundSystem->mixer.capture(mix);
+            for (size_t i = 0; i < mix.size(); ++i) {
+                const double weighed = channels[i % Mixer::kCaptureChannels].filter(mix[i]);
+                squares += weighed * weighed;
+            }
+        }
+        const double samples = static_cast<double>(mix.size()) * frames;
+        return 10 * std::log10(std::max(squares / samples, 1e-12));
+    }
+
+private:
+    double filter(double in) {
+        static constexpr double kB[] = {0.234301792299513, -0.468603584599026, -0.234301792299513,
+                                        0.937207168598053, -0.234301792299513, -0.468603584599026,
+                                        0.234301792299513};
+        static constexpr double kA[] = {1,
+                                        -4.113043408775871,
+                                        6.553121752655047,
+                                        -4.990849294163381,
+                                        1.785737302937573,
+                                        -0.246190595319487,
+                                        0.011224250033231};
+        std::rotate(in_.rbegin(), in_.rbegin() + 1, in_.rend());
+        std::rotate(out_.rbegin(), out_.rbegin() + 1, out_.rend());
+        in_[0] = in;
+        double out = 0;
+        for (size_t k = 0; k < in_.size(); ++k) {
+            out += kB[k] * in_[k] - (k > 0 ? kA[k] * out_[k] : 0);
+        }
+        out_[0] = out;
+        return out;
+    }
+
+    std::array<double, 7> in_{};
+    std::array<double, 7> out_{};
+};
+
+// Two players hold their triggers down: a line is heard over their guns, and the music under them
+// is not lost.
+TEST_F(DefaultSounds, ALineIsHeardOverTwoPlayersFiring) {
+    constexpr int kShotFrames = 4;
+    const auto fire = [](int frame) {
+        if (frame % kShotFrames == 0) {
+            hvzAudio_request_add_gun_ics(300 + frame % 400, 0);
+            hvzAudio_request_add_gun_ics(700 - frame % 400, 1);
+        }
+    };
+    const auto nothing = [](int) {};
+    const double guns = WeighedLevel::over(240, fire);
+    hvzSound_stopAll();
+    std::vector<double> lines;
+    for (int32_t line = 0; line < 40; line += 4) {
+        const char* name = hvzSoundGetADXFileName(line);
+        test_request_adx_check_voice(name);
+        const platform::audio::SoundFormat& format =
+            g_pSoundSystem->library.findFile(name)->second->format();
+        lines.push_back(WeighedLevel::over(
+            static_cast<int>(int64_t{format.length} * 60 / format.sampleRate), nothing));
+    }
+    hvzSound_stopAll();
+    test_request_bgm(hvzSoundGetStageBGMFileName(1), 0);
+    const double music = WeighedLevel::over(600, nothing);
+    const double quietestLine = *std::min_element(lines.begin(), lines.end());
+    RecordProperty("guns_dbfs", std::to_string(guns));
+    RecordProperty("quietest_line_dbfs", std::to_string(quietestLine));
+    RecordProperty("music_dbfs", std::to_string(music));
+    printf("guns %.1f dBFS, lines %.1f to %.1f, music %.1f\n", guns, quietestLine,
+           *std::max_element(lines.begin(), lines.end()), music);
+    EXPECT_GT(quietestLine, guns + 2);
+    EXPECT_GT(music, guns - 9);
+    EXPECT_LT(music, quietestLine - 3);
 }
 
 } // namespace
