@@ -24,12 +24,14 @@ struct SoundFile {
 };
 
 const SoundFile kSoundFiles[] = {
-    {"car_lowspeed.adx", kJeepEngine, kEngineLoop, 0.35f, 0.85f},
-    {"car_midspeed.adx", kJeepEngine, kEngineLoop, 0.4f, 1.15f},
-    {"car_highspeed.adx", kJeepEngine, kEngineLoop, 0.45f, 1.55f},
-    {"car_hillclimb.adx", kJeepEngine, kEngineLoop, 0.5f, 1.35f},
-    {"car_downhill.adx", kJeepEngine, kEngineLoop, 0.3f},
-    {"car_downhill2.adx", kJeepEngine, kEngineLoop, 0.35f, 1.25f},
+    // Pitches close enough that the change from one to the next, as the ride speeds up or slows
+    // down, is a step and not a leap; peaks that make them as loud as each other.
+    {"car_lowspeed.adx", kJeepEngine, kEngineLoop, 0.62f, 0.9f},
+    {"car_midspeed.adx", kJeepEngine, kEngineLoop, 0.55f, 1.05f},
+    {"car_highspeed.adx", kJeepEngine, kEngineLoop, 0.48f, 1.25f},
+    {"car_hillclimb.adx", kJeepEngine, kEngineLoop, 0.52f, 1.15f},
+    {"car_downhill.adx", kJeepEngine, kEngineLoop, 0.58f},
+    {"car_downhill2.adx", kJeepEngine, kEngineLoop, 0.54f, 1.1f},
     {"car_brake01.adx", kSkid, kOnce, 0.5f},
     {"car_brake02.adx", kSkid, kOnce, 0.5f, 0.85f},
     {"car_landing.adx", kLanding, kOnce, 0.8f},

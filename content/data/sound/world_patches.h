@@ -111,16 +111,39 @@ inline const kit::Patch kGust = {
 
 // Loops.
 
+// The body of the engine is deep, but what carries it on a small speaker is its harmonics and the
+// rasp of its firing, which pulse with it.
 inline const kit::Patch kJeepEngine = {
     {.shape = Saw,
      .from = 52,
      .decay = 0,
+     .gain = 0.45f,
      .cutoff = 420,
      .resonance = 2,
      .pulseRate = 13,
      .tremolo = 0.35f},
-    {.shape = Square, .from = 26, .decay = 0, .gain = 0.5f, .cutoff = 200},
-    {.shape = Noise, .from = 420, .decay = 0, .gain = 0.3f, .pulseRate = 3, .tremolo = 0.3f},
+    {.shape = Saw,
+     .from = 104,
+     .decay = 0,
+     .gain = 0.5f,
+     .cutoff = 1400,
+     .resonance = 1.5f,
+     .pulseRate = 13,
+     .tremolo = 0.45f},
+    {.shape = Square,
+     .from = 156,
+     .decay = 0,
+     .gain = 0.3f,
+     .cutoff = 1800,
+     .pulseRate = 13,
+     .tremolo = 0.6f},
+    {.shape = Noise,
+     .from = 900,
+     .decay = 0,
+     .gain = 0.35f,
+     .resonance = 1.2f,
+     .pulseRate = 13,
+     .tremolo = 0.6f},
 };
 
 inline const kit::Patch kBoatEngine = {

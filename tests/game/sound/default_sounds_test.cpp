@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <numbers>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -104,56 +105,81 @@ TEST_F(DefaultSounds, ABusyFightDoesNotClip) {
     EXPECT_THAT(complaints, testing::IsEmpty());
 }
 
-/// The level of the mix over some frames as an ear weighs it (A-weighting at 48 kHz), in decibels
-/// of full scale.
-class WeighedLevel {
+/// A filter of the captured mix, one sample at a time, given by its coefficients at 48 kHz.
+class Filter {
 public:
-    static double over(int frames, const std::function<void(int)>& eachFrame) {
-        using Mixer = platform::audio::Mixer;
-        static_assert(Mixer::kCaptureRate == 48000);
-        std::array<WeighedLevel, Mixer::kCaptureChannels> channels;
-        std::vector<float> mix(Mixer::kCaptureRate / 60 * Mixer::kCaptureChannels);
-        double squares = 0;
-        for (int frame = 0; frame < frames; ++frame) {
-            eachFrame(frame);
-            g_pSoundSystem->mixer.finishLoading();
-            hvzSound_update();
-            g_pSoundSystem->mixer.capture(mix);
-            for (size_t i = 0; i < mix.size(); ++i) {
-                const double weighed = channels[i % Mixer::kCaptureChannels].filter(mix[i]);
-                squares += weighed * weighed;
-            }
-        }
-        const double samples = static_cast<double>(mix.size()) * frames;
-        return 10 * std::log10(std::max(squares / samples, 1e-12));
+    using Coefficients = std::vector<double>;
+
+    Filter(Coefficients b, Coefficients a)
+        : b_(std::move(b)), a_(std::move(a)), in_(b_.size()), out_(a_.size()) {}
+
+    /// As an ear weighs loudness (A-weighting).
+    static Filter earWeighed() {
+        return {{0.234301792299513, -0.468603584599026, -0.234301792299513, 0.937207168598053,
+                 -0.234301792299513, -0.468603584599026, 0.234301792299513},
+                {1, -4.113043408775871, 6.553121752655047, -4.990849294163381, 1.785737302937573,
+                 -0.246190595319487, 0.011224250033231}};
     }
 
-private:
-    double filter(double in) {
-        static constexpr double kB[] = {0.234301792299513, -0.468603584599026, -0.234301792299513,
-                                        0.937207168598053, -0.234301792299513, -0.468603584599026,
-                                        0.234301792299513};
-        static constexpr double kA[] = {1,
-                                        -4.113043408775871,
-                                        6.553121752655047,
-                                        -4.990849294163381,
-                                        1.785737302937573,
-                                        -0.246190595319487,
-                                        0.011224250033231};
+    /// What lies below the frequency, falling off by 12 decibels an octave above it.
+    static Filter below(double hertz) {
+        const double w = 2 * std::numbers::pi * hertz / 48000;
+        const double alpha = std::sin(w) / std::numbers::sqrt2;
+        const double a0 = 1 + alpha;
+        const double c = std::cos(w);
+        return {{(1 - c) / 2 / a0, (1 - c) / a0, (1 - c) / 2 / a0},
+                {1, -2 * c / a0, (1 - alpha) / a0}};
+    }
+
+    double operator()(double in) {
         std::rotate(in_.rbegin(), in_.rbegin() + 1, in_.rend());
         std::rotate(out_.rbegin(), out_.rbegin() + 1, out_.rend());
         in_[0] = in;
         double out = 0;
-        for (size_t k = 0; k < in_.size(); ++k) {
-            out += kB[k] * in_[k] - (k > 0 ? kA[k] * out_[k] : 0);
+        for (size_t k = 0; k < b_.size(); ++k) {
+            out += b_[k] * in_[k];
+        }
+        for (size_t k = 1; k < a_.size(); ++k) {
+            out -= a_[k] * out_[k];
         }
         out_[0] = out;
         return out;
     }
 
-    std::array<double, 7> in_{};
-    std::array<double, 7> out_{};
+private:
+    Coefficients b_, a_, in_, out_;
 };
+
+/// Decibels of full scale of the mix over some frames through a chain of filters, each speaker's
+/// own; `eachFrame(frame)` runs before each frame is mixed.
+double levelOver(int frames, const std::function<void(int)>& eachFrame,
+                 const std::function<std::vector<Filter>()>& chain) {
+    using Mixer = platform::audio::Mixer;
+    static_assert(Mixer::kCaptureRate == 48000);
+    std::vector<std::vector<Filter>> speakers(Mixer::kCaptureChannels, chain());
+    std::vector<float> mix(Mixer::kCaptureRate / 60 * Mixer::kCaptureChannels);
+    double squares = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        eachFrame(frame);
+        g_pSoundSystem->mixer.finishLoading();
+        hvzSound_update();
+        g_pSoundSystem->mixer.capture(mix);
+        for (size_t i = 0; i < mix.size(); ++i) {
+            double sample = mix[i];
+            for (Filter& filter : speakers[i % Mixer::kCaptureChannels]) {
+                sample = filter(sample);
+            }
+            squares += sample * sample;
+        }
+    }
+    const double samples = static_cast<double>(mix.size()) * frames;
+    return 10 * std::log10(std::max(squares / samples, 1e-12));
+}
+
+double earWeighedOver(
+    int frames, const std::function<void(int)>& eachFrame = [](int) {}) {
+    return levelOver(frames, eachFrame, [] { return std::vector{Filter::earWeighed()}; });
+}
 
 // Two players hold their triggers down: a line is heard over their guns, and the music under them
 // is not lost.
@@ -165,8 +191,7 @@ TEST_F(DefaultSounds, ALineIsHeardOverTwoPlayersFiring) {
             hvzAudio_request_add_gun_ics(700 - frame % 400, 1);
         }
     };
-    const auto nothing = [](int) {};
-    const double guns = WeighedLevel::over(240, fire);
+    const double guns = earWeighedOver(240, fire);
     hvzSound_stopAll();
     std::vector<double> lines;
     for (int32_t line = 0; line < 40; line += 4) {
@@ -174,12 +199,12 @@ TEST_F(DefaultSounds, ALineIsHeardOverTwoPlayersFiring) {
         test_request_adx_check_voice(name);
         const platform::audio::SoundFormat& format =
             g_pSoundSystem->library.findFile(name)->second->format();
-        lines.push_back(WeighedLevel::over(
-            static_cast<int>(int64_t{format.length} * 60 / format.sampleRate), nothing));
+        lines.push_back(
+            earWeighedOver(static_cast<int>(int64_t{format.length} * 60 / format.sampleRate)));
     }
     hvzSound_stopAll();
     test_request_bgm(hvzSoundGetStageBGMFileName(1), 0);
-    const double music = WeighedLevel::over(600, nothing);
+    const double music = earWeighedOver(600);
     const double quietestLine = *std::min_element(lines.begin(), lines.end());
     RecordProperty("guns_dbfs", std::to_string(guns));
     RecordProperty("quietest_line_dbfs", std::to_string(quietestLine));
@@ -189,6 +214,40 @@ TEST_F(DefaultSounds, ALineIsHeardOverTwoPlayersFiring) {
     EXPECT_GT(quietestLine, guns + 2);
     EXPECT_GT(music, guns - 9);
     EXPECT_LT(music, quietestLine - 3);
+}
+
+// The ride's engines are heard on small speakers: most of what they sound lies above the deep
+// bass, and the loops of one engine, between which the ride changes with its speed, are as loud
+// as each other.
+TEST_F(DefaultSounds, EnginesCarryOnSmallSpeakers) {
+    const std::vector<std::vector<const char*>> kEngines = {
+        {"car_lowspeed.adx", "car_midspeed.adx", "car_highspeed.adx", "car_hillclimb.adx",
+         "car_downhill.adx", "car_downhill2.adx"},
+    };
+    constexpr int kFrames = 120;
+    for (const auto& engine : kEngines) {
+        std::vector<double> levels;
+        for (const char* loop : engine) {
+            SCOPED_TRACE(loop);
+            test_request_adx(loop, kLoopAsFile, kRoutingRear);
+            run(4);
+            const double all = levelOver(
+                kFrames, [](int) {}, [] { return std::vector<Filter>(); });
+            const double deep = levelOver(
+                kFrames, [](int) {},
+                [] {
+                    return std::vector{Filter::below(150), Filter::below(150)};
+                });
+            levels.push_back(earWeighedOver(kFrames));
+            hvzSound_stopAll();
+            const double deepShare = std::pow(10, (deep - all) / 10);
+            printf("%s: %.0f%% below 150 Hz, %.1f dBFS (A)\n", loop, 100 * deepShare,
+                   levels.back());
+            EXPECT_LT(deepShare, 0.5);
+        }
+        const auto [quietest, loudest] = std::minmax_element(levels.begin(), levels.end());
+        EXPECT_LT(*loudest - *quietest, 2.5);
+    }
 }
 
 } // namespace
