@@ -8,6 +8,10 @@ namespace {
 
 using enum kit::Shape;
 
+// The endings are heard through once, from the last scenes to the results: five times through their
+// bars last 100 and 126 seconds.
+constexpr int kEndingPasses = 5;
+
 const kit::Tune kTitle = {
     .beatsPerMinute = 124,
     .chords = "Dm Bb F C Dm Bb Gm A",
@@ -154,6 +158,7 @@ const kit::Tune kHappyEnding = {
     .bass = "1.......5.....1.",
     .arpeggio = "1.3.5.8.5.3.1.5.",
     .drums = "k...h...s...h.h.",
+    .passes = kEndingPasses,
 };
 
 const kit::Tune kSadEnding = {
@@ -167,6 +172,7 @@ const kit::Tune kSadEnding = {
     .bass = "1.......5.......",
     .arpeggio = "1...5...8...3...",
     .drums = "t.......h.......",
+    .passes = kEndingPasses,
 };
 
 const kit::Tune kSuccess = {

@@ -123,8 +123,8 @@ public:
 
     std::array<Wave, 2> run() {
         int step = 0;
-        for (const Scoring& scoring :
-             std::span(kPasses).first(tune_.loops ? std::size(kPasses) : 1)) {
+        for (int pass = 0; pass < (tune_.loops ? tune_.passes : 1); ++pass) {
+            const Scoring& scoring = kPasses[static_cast<size_t>(pass) % std::size(kPasses)];
             playMelody(step, scoring.melody);
             for (const std::string& chord : chords_) {
                 playBar(step, chord, scoring.arpeggio || !tune_.loops);

@@ -30,6 +30,10 @@ struct Tune {
 
     /// A looping tune goes through its bars three times, differently scored; a jingle plays once.
     bool loops = true;
+
+    /// Times that a looping tune goes through its bars, the scorings taken in turn: more for one
+    /// that is heard through once but must last as long as what it goes with.
+    int passes = 3;
 };
 
 /// The left and the right channel, at a level that leaves room for the game's sounds.

@@ -43,6 +43,12 @@ TEST_F(DefaultSounds, HoldEveryFileOfTheTables) {
         const SoundLibrary::File* music = library.findFile(hvzSoundGetStageBGMFileName(stage));
         EXPECT_TRUE(music != nullptr && music->second->format().loops());
     }
+    // The endings play once, from the last scenes of the game until its results take over.
+    constexpr uint32_t kEndingSeconds = 90;
+    for (const char* ending : {"s00_bgmsrge_m.adx", "s00_bgmsrbe_m.adx"}) {
+        const platform::audio::SoundFormat& format = library.findFile(ending)->second->format();
+        EXPECT_GE(format.length / format.sampleRate, kEndingSeconds) << ending;
+    }
     EXPECT_THAT(complaints, testing::IsEmpty());
 }
 
