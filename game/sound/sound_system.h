@@ -22,6 +22,7 @@ struct SoundSystem {
         int32_t loop;
         int32_t routing;
         int32_t volume;
+        int32_t voice = -1; ///< A reserved voice to say it on; -1 for the first free one.
         int32_t waitedFrames = 0;
     };
 

@@ -1,7 +1,11 @@
 #include "game/sound/voices.h"
 
 #include "game/sound/requesters.h"
+#include "game/sound/sound_files.h"
 #include "game/sound/sound_system.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -99,13 +103,44 @@ bool isLineSpoken() {
            }) != kNoVoice;
 }
 
+/// A file of the table of spoken lines, wherever it is asked for.
+bool isSpokenLine(std::string_view file) {
+    static const std::vector<std::string_view> lines = [] {
+        std::vector<std::string_view> names;
+        for (int32_t index = 0; index < kSpokenLineCount; ++index) {
+            names.emplace_back(textOf(hvzSoundGetADXFileName(index)));
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }();
+    return std::binary_search(lines.begin(), lines.end(), file);
+}
+
 bool speak(const SoundSystem::WaitingLine& line) {
-    Voice* voice = voiceAt(firstFreeVoice());
+    Voice* voice = line.voice == kNoVoice ? voiceAt(firstFreeVoice()) : reservedVoiceAt(line.voice);
     if (!play(voice, line.file, line.loop, line.routing, line.volume)) {
         return false;
     }
     voice->speaks = true;
     return true;
+}
+
+/// Two lines are never spoken at once: a line waits for the one before it.
+bool speakOrWait(const SoundSystem::WaitingLine& line) {
+    std::deque<SoundSystem::WaitingLine>& waiting = g_pSoundSystem->waitingLines;
+    if (waiting.empty() && !isLineSpoken()) {
+        return speak(line);
+    }
+    if (waiting.size() >= kMostWaitingLines) {
+        return false;
+    }
+    waiting.push_back(line);
+    return true;
+}
+
+void forgetWaitingLinesOf(int32_t voice) {
+    std::erase_if(g_pSoundSystem->waitingLines,
+                  [&](const SoundSystem::WaitingLine& line) { return line.voice == voice; });
 }
 
 int32_t fadeLength(int32_t frames) {
@@ -127,19 +162,7 @@ bool test_request_adx_check_voice(const char* name, int32_t loop, int32_t routin
         return false;
     }
     const SoundSystem::WaitingLine line = {admit(name, force), loop, routing, volume};
-    if (line.file == nullptr) {
-        return false;
-    }
-    // Two lines are never spoken at once: a line waits for the one before it.
-    std::deque<SoundSystem::WaitingLine>& waiting = g_pSoundSystem->waitingLines;
-    if (waiting.empty() && !isLineSpoken()) {
-        return speak(line);
-    }
-    if (waiting.size() >= kMostWaitingLines) {
-        return false;
-    }
-    waiting.push_back(line);
-    return true;
+    return line.file != nullptr && speakOrWait(line);
 }
 
 void speakWaitingLines() {
@@ -212,6 +235,7 @@ int32_t test_get_adx_handle() {
 
 void test_release_adx_handle(int32_t voice) {
     if (Voice* reserved = reservedVoiceAt(voice)) {
+        forgetWaitingLinesOf(voice);
         reserved->playback.stop();
         reserved->reserved = false;
     }
@@ -221,11 +245,20 @@ bool test_request_adx_locked(int32_t voice, const char* name, int32_t loop, int3
                              int32_t volume, bool force, const char* askedIn) {
     countRequest(name, hvzSound_getRequesterOf(askedIn));
     Voice* reserved = reservedVoiceAt(voice);
-    if (reserved != nullptr && textOf(name).empty()) {
+    if (reserved == nullptr) {
+        return false;
+    }
+    forgetWaitingLinesOf(voice);
+    if (textOf(name).empty()) {
         reserved->playback.stop();
         return true;
     }
-    return play(reserved, admit(name, force), loop, routing, volume);
+    const SoundLibrary::File* file = admit(name, force);
+    if (file != nullptr && isSpokenLine(file->first)) {
+        reserved->playback.stop();
+        return speakOrWait({file, loop, routing, volume, voice});
+    }
+    return play(reserved, file, loop, routing, volume);
 }
 
 bool test_adx_check_play(int32_t voice) {

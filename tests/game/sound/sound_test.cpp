@@ -194,6 +194,7 @@ TEST_F(Sound, SpokenLinesWaitForEachOther) {
     EXPECT_EQ(test_get_playtime("DUN_002.adx"), 59);
 
     test_stop_se("hum.adx");
+    run(1);
     const auto playing = [] {
         int32_t count = 0;
         for (int32_t voice = 0; voice < kVoiceCount; ++voice) {
@@ -201,17 +202,29 @@ TEST_F(Sound, SpokenLinesWaitForEachOther) {
         }
         return count;
     };
-    // What a held voice plays is no spoken line, so a line is spoken beside it.
+    // A line on a held voice, as a character says it where it stands, takes its turn too; other
+    // files on held voices do not.
     const int32_t holder = test_get_adx_handle();
-    test_request_adx_locked(holder, "DUN_001.adx");
+    const int32_t other = test_get_adx_handle();
     ASSERT_TRUE(test_request_adx_check_voice("DUN_001.adx"));
+    ASSERT_TRUE(test_request_adx_locked(holder, "DUN_002.adx"));
+    ASSERT_TRUE(test_request_adx_locked(other, "hum.adx"));
+    EXPECT_FALSE(test_adx_check_play(holder));
+    EXPECT_TRUE(test_adx_check_play(other));
+    test_request_adx_locked(other, "");
+    run(60);
+    EXPECT_TRUE(test_adx_check_play(holder));
+    EXPECT_EQ(playing(), 1);
+    run(60);
+    // A line that waits is forgotten when its voice is released, or the line stopped.
+    ASSERT_TRUE(test_request_adx_check_voice("DUN_001.adx"));
+    ASSERT_TRUE(test_request_adx_locked(holder, "DUN_002.adx"));
+    test_release_adx_handle(holder);
+    test_release_adx_handle(other);
     ASSERT_TRUE(test_request_adx_check_voice("DUN_002.adx"));
     test_stop_se("DUN_002.adx");
-    run(1);
-    EXPECT_EQ(playing(), 2);
     run(200);
     EXPECT_EQ(playing(), 0);
-    test_release_adx_handle(holder);
 
     ASSERT_TRUE(test_request_adx_check_voice("DUN_001.adx"));
     for (int i = 0; i < 3; ++i) {
