@@ -45,9 +45,7 @@ void hvzFDScene::SERequest(bool stop) {
     }
     const SceneRecord& scene = scene_tbl[currentScene()];
     multiTrackName = hvzSoundGetAIXFileName(scene.multiTrack);
-    // A scene that continues the track of an earlier run, which ended with that run, begins it
-    // again.
-    if (scene.restartsTrack || test_get_playtime(multiTrackName) < 0) {
+    if (scene.restartsTrack) {
         test_request_aix(multiTrackName);
         multiTrackOffset = 0;
     } else {

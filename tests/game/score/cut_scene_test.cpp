@@ -94,8 +94,9 @@ TEST_F(CutScenes, AStagesOpeningPlaysBackToBackAndHandsTheCameraBack) {
     EXPECT_EQ(player().queueLength, 0);
 }
 
-// The surroundings of a run of scenes go on from scene to scene, and end with its last one; a scene
-// that continues them in a later run begins them again, and is not hurried to catch up with them.
+// The surroundings of a run of scenes go on from scene to scene, and end with its last one, so that
+// they are not heard under the game. A scene that continues them goes on with what plays: alone,
+// after they have ended, it has none to go on with and is not hurried to catch up with any.
 TEST_F(CutScenes, ASceneRunsSurroundingsEndWithItsLastScene) {
     constexpr int32_t kBegins = 16; // Its own track.
     constexpr int32_t kContinues = 17;
@@ -106,27 +107,26 @@ TEST_F(CutScenes, ASceneRunsSurroundingsEndWithItsLastScene) {
     player().start(kBegins, 1);
     player().add(kContinues);
     int32_t frames = 0;
+    int32_t continuedFrames = 0;
     for (; !player().idle && frames < 3000; ++frames) {
         stage.runFrames(1);
         if (player().currentScene() == kContinues) {
             // The track is as far on as the two scenes together.
-            EXPECT_GT(test_get_playtime(track), 0);
+            ++continuedFrames;
+            EXPECT_GT(test_get_playtime(track), continuedFrames) << frames;
             EXPECT_EQ(player().catchUpFrames, 0);
         }
     }
     ASSERT_TRUE(player().idle);
+    ASSERT_GT(continuedFrames, 0);
     EXPECT_EQ(test_get_playtime(track), -1);
 
     player().start(kContinues, 1);
-    stage.runFrames(2);
-    EXPECT_GE(test_get_playtime(track), 0);
-    EXPECT_LE(test_get_playtime(track), 2);
-    stage.runFrames(60);
+    stage.runFrames(62);
+    EXPECT_EQ(test_get_playtime(track), -1);
     EXPECT_EQ(player().catchUpFrames, 0);
     EXPECT_LT(trunk()->elapsedTime(), 70.0f);
     player().del();
-    stage.runFrames(1);
-    EXPECT_EQ(test_get_playtime(track), -1);
 }
 
 TEST_F(CutScenes, OnePressSkipsTheWholeOpening) {
