@@ -20,10 +20,11 @@ constexpr int32_t kVolumeOfNoVoice = 1;
 constexpr int32_t kDefaultFadeFrames = 30;
 constexpr int32_t kTrackUnmuteFrames = 4;
 
-/// Lines that wait for their turn to be spoken. One that would come later than this is dropped,
-/// for what it answers is over by then.
+/// Lines that wait for their turn to be spoken. The next one waits for the line before it no
+/// longer than this, and that line then gives way: a line starts with its subtitle, and a short
+/// wait keeps it within the subtitle's time.
 constexpr size_t kMostWaitingLines = 4;
-constexpr int32_t kMostLineWaitFrames = 120;
+constexpr int32_t kMostLineWaitFrames = 24;
 
 std::string_view textOf(const char* name) {
     return name != nullptr ? name : "";
@@ -97,10 +98,18 @@ bool playOnFreeVoice(const char* name, int32_t loop, int32_t routing, int32_t vo
     return play(voiceAt(firstFreeVoice()), admit(name, force), loop, routing, volume);
 }
 
+bool isSpeaking(const Voice& voice) {
+    return voice.speaks && voice.playback.isPlaying();
+}
+
 bool isLineSpoken() {
-    return findVoice([](const Voice& voice) {
-               return voice.speaks && voice.playback.isPlaying();
-           }) != kNoVoice;
+    return findVoice(isSpeaking) != kNoVoice;
+}
+
+void stopSpokenLines() {
+    while (Voice* voice = voiceAt(findVoice(isSpeaking))) {
+        voice->playback.stop();
+    }
 }
 
 /// A file of the table of spoken lines, wherever it is asked for.
@@ -167,14 +176,19 @@ bool test_request_adx_check_voice(const char* name, int32_t loop, int32_t routin
 
 void speakWaitingLines() {
     std::deque<SoundSystem::WaitingLine>& waiting = g_pSoundSystem->waitingLines;
-    for (SoundSystem::WaitingLine& line : waiting) {
-        ++line.waitedFrames;
+    if (!g_pSoundSystem->voicesEnabled) {
+        waiting.clear();
     }
-    std::erase_if(waiting, [](const SoundSystem::WaitingLine& line) {
-        return line.waitedFrames > kMostLineWaitFrames;
-    });
-    if (!waiting.empty() && !isLineSpoken() && g_pSoundSystem->voicesEnabled &&
-        speak(waiting.front())) {
+    if (waiting.empty()) {
+        return;
+    }
+    // Only the next line waits for the one being spoken; those behind it wait their turn.
+    const bool late = ++waiting.front().waitedFrames >= kMostLineWaitFrames;
+    if (late) {
+        stopSpokenLines();
+    }
+    // A line that finds no voice when its turn has come is not kept any longer.
+    if (!isLineSpoken() && (speak(waiting.front()) || late)) {
         waiting.pop_front();
     }
 }

@@ -33,8 +33,8 @@ bool test_request_adx(const char* name, int32_t loop = kLoopAsFile, int32_t rout
                       const char* askedIn = __builtin_FILE());
 
 /// The same for a spoken line, which plays only while voices are enabled. Lines are spoken one at
-/// a time: while one is, the next waits for it, for at most two seconds and behind at most three
-/// others; true also when it waits.
+/// a time: while one is, the next waits for it, behind at most three others; once the next line
+/// has waited 0.4 s the one being spoken gives way to it. True also when it waits.
 bool test_request_adx_check_voice(const char* name, int32_t loop = kLoopAsFile,
                                   int32_t routing = kRoutingFront, int32_t volume = kVolumeFull,
                                   bool force = false, const char* askedIn = __builtin_FILE());

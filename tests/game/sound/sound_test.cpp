@@ -176,22 +176,35 @@ TEST_F(Sound, GatesHoldRequestsBack) {
     EXPECT_FALSE(hvzAudio_request_add_base(kBeep, 0, true));
 }
 
-// Lines of 60 frames each: the second waits for the first and is then heard in full; one that
-// would come two seconds late is dropped, and so is one that is stopped while it waits.
+// Lines of 60 frames each. The next waits for the line before it to end, but not so long that it
+// falls behind its subtitle: after 0.4 s the line before gives way to it.
 TEST_F(Sound, SpokenLinesWaitForEachOther) {
+    constexpr int32_t kWait = 24;
     ASSERT_TRUE(test_request_adx_check_voice("DUN_001.adx"));
-    run(12);
+    run(50);
     ASSERT_TRUE(test_request_adx_check_voice("DUN_002.adx"));
     EXPECT_TRUE(test_request_adx("hum.adx")); // Other files do not wait.
     EXPECT_EQ(test_get_playtime("hum.adx"), 0);
     EXPECT_EQ(test_get_playtime("DUN_002.adx"), -1);
-    run(47);
+    run(9);
     EXPECT_EQ(test_get_playtime("DUN_002.adx"), -1);
     run(1);
     EXPECT_EQ(test_get_playtime("DUN_001.adx"), -1);
     EXPECT_EQ(test_get_playtime("DUN_002.adx"), 0);
     run(59);
     EXPECT_EQ(test_get_playtime("DUN_002.adx"), 59);
+    run(1);
+
+    ASSERT_TRUE(test_request_adx_check_voice("DUN_001.adx"));
+    run(12);
+    ASSERT_TRUE(test_request_adx_check_voice("DUN_002.adx"));
+    run(kWait - 1);
+    EXPECT_EQ(test_get_playtime("DUN_001.adx"), 12 + kWait - 1);
+    EXPECT_EQ(test_get_playtime("DUN_002.adx"), -1);
+    run(1);
+    EXPECT_EQ(test_get_playtime("DUN_001.adx"), -1);
+    EXPECT_EQ(test_get_playtime("DUN_002.adx"), 0);
+    run(60);
 
     test_stop_se("hum.adx");
     run(1);
@@ -236,7 +249,8 @@ TEST_F(Sound, SpokenLinesWaitForEachOther) {
         secondLineFrames += test_get_playtime("DUN_002.adx") >= 0 ? 1 : 0;
         run(1);
     }
-    EXPECT_EQ(secondLineFrames, 2 * 60);
+    // Each waits its own turn behind the one before it, and only the last is heard in full.
+    EXPECT_EQ(secondLineFrames, 2 * kWait + 60);
 }
 
 TEST_F(Sound, AVoiceFollowsItsVolumeAndRouting) {
