@@ -116,6 +116,7 @@ void stopSpokenLines() {
 bool isSpokenLine(std::string_view file) {
     static const std::vector<std::string_view> lines = [] {
         std::vector<std::string_view> names;
+        names.reserve(kSpokenLineCount);
         for (int32_t index = 0; index < kSpokenLineCount; ++index) {
             names.emplace_back(textOf(hvzSoundGetADXFileName(index)));
         }
