@@ -1,5 +1,6 @@
 #include "content/kit/sound/sound_writer.h"
 #include "content/kit/sound/synth.h"
+#include "game/sound/sound_system.h"
 #include "tests/game/sound/sound_fixture.h"
 #include "tests/support/temporary_directory.h"
 #include "tools/playtest/sound_watch.h"
@@ -66,6 +67,8 @@ protected:
     SoundWatch::Moment moment{.stage = 1, .inPlay = true};
 };
 
+// The watch counts what the voices play, so these lines are started on voices of their own, as
+// they would be without the queue that keeps the game's lines apart.
 TEST_F(PlaytestSoundWatch, CountsLinesBegunWhileAnotherLinePlays) {
     struct Request {
         int atFrame;
@@ -90,16 +93,27 @@ TEST_F(PlaytestSoundWatch, CountsLinesBegunWhileAnotherLinePlays) {
     for (const Case& c : cases) {
         moment = {.stage = ++stage, .inPlay = c.inPlay};
         int frame = 0;
+        size_t voice = 0;
         for (const Request& request : c.requests) {
             play(request.atFrame - frame);
             frame = request.atFrame;
-            ASSERT_TRUE(test_request_adx_check_voice(request.name)) << c.name;
+            const SoundLibrary::File* file = g_pSoundSystem->library.findFile(request.name);
+            ASSERT_NE(file, nullptr) << c.name;
+            g_pSoundSystem->voices.at(voice++).playback.start(*file, false);
         }
         play(200);
         const std::map<int32_t, SoundWatch::Figures> byStage = watch.byStage();
         const int32_t counted = byStage.contains(stage) ? byStage.at(stage).voiceOverlaps : 0;
         EXPECT_EQ(counted, c.overlaps) << c.name;
     }
+}
+
+TEST_F(PlaytestSoundWatch, CountsNoOverlapWhereTheGameAsksForALineOverALine) {
+    ASSERT_TRUE(test_request_adx_check_voice(kLineA));
+    play(30);
+    ASSERT_TRUE(test_request_adx_check_voice(kLineB));
+    play(200);
+    EXPECT_EQ(figures(1).voiceOverlaps, 0);
 }
 
 TEST_F(PlaytestSoundWatch, MusicThatEndsLeavesSilenceAndAScriptsStepSilencesOnPurpose) {
