@@ -8,6 +8,8 @@
 #include "tests/support/running_engine.h"
 #include "tests/support/screenshot.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -40,6 +42,14 @@ public:
         _sRandom::initRandMT(options.seed);
         _sScene::setDrawEnabled(false);
         started = _sSystem::boot(gameHooks(options.launch));
+        if (!started) {
+            // Nothing of the game is there to test: say why here, rather than crash later on a
+            // manager that was never made.
+            std::fputs("test: the game did not start; it needs an X display with OpenGL, such as "
+                       "Xvfb, and the default data\n",
+                       stderr);
+            std::exit(EXIT_FAILURE);
+        }
     }
 
     ~RunningGame() {
