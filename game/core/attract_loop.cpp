@@ -136,6 +136,7 @@ void usrAdvLoop::leavePlay() {
     howTo_.finish();
     howToShown_ = false;
     dismissPlayers();
+    endRecordedInput();
     deleteRank();
     loader_.begin(StageLoader::kNothing);
 }
@@ -263,6 +264,12 @@ void usrAdvLoop::beginDemonstration() {
     enter(Step::Demonstration);
 }
 
+// The demonstration plays on recorded input; every other step that reads the guns reads them as
+// they are, also the how-to that follows a demonstration.
+void usrAdvLoop::endRecordedInput() {
+    setPlayerInputBuffer(false);
+}
+
 void usrAdvLoop::runDemonstration() {
     if (framesInStep_ >= kDemonstrationFrames) {
         beginRanking();
@@ -283,6 +290,7 @@ void usrAdvLoop::runDemonstration() {
 
 void usrAdvLoop::beginRanking() {
     dismissPlayers();
+    endRecordedInput();
     loader_.begin(StageLoader::kNothing);
     createRank();
     if (cycle_.showsTwoPlayerRanking()) {

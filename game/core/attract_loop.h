@@ -64,6 +64,8 @@ private:
     /// What the demonstration and the how-to both begin with: a game of two players in the stage.
     void beginPlay();
     void beginDemonstration();
+    /// Ends the demonstration's recorded input, whether it played out or was cut short.
+    void endRecordedInput();
     void runDemonstration();
     void beginRanking();
     void runRanking();

@@ -118,4 +118,49 @@ TEST(HowTo, TheFirstRoundTeachesOnThePracticeRangeWithTheGunsInHand) {
     EXPECT_FALSE(taught);
 }
 
+/// The left player's sight is pale, and stands out against the sky as more than its blue.
+bool isPale(const _sColor8& c) {
+    return c.r > 170 && c.g > 200 && c.b > 220;
+}
+bool isRed(const _sColor8& c) {
+    return c.r > 120 && c.r > c.g + 60 && c.r > c.b + 40;
+}
+
+/// The pixels of a sight's colour in the square of 80 pixels about a point.
+template <class Colour>
+int sightPixelsAt(const test::Screenshot& shot, _sVector2d at, Colour colour) {
+    constexpr int kHalf = 40;
+    return shot.countIn(int(at.x) - kHalf, int(at.y) - kHalf, int(at.x) + kHalf, int(at.y) + kHalf,
+                        colour);
+}
+
+// Every how-to reads the guns themselves, also after a demonstration has played on recorded input:
+// the left gun sweeps across the screen and its sight goes with it, while the right one is held
+// still and its sight stays where it points.
+TEST(HowTo, EveryRoundsSightsFollowTheGuns) {
+    constexpr _sVector2d kSweep[] = {{340, 250}, {560, 250}};
+    constexpr _sVector2d kHeld(1000, 270);
+    test::RunningGame game;
+    ASSERT_TRUE(game.started);
+    game.cabinet.aim(kSide2P, kHeld.x, kHeld.y);
+    for (const int round : {1, 2}) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(game.runUntil(GamePhase::HowTo, 8 * test::RunningGame::kPatienceFrames));
+        ASSERT_TRUE(
+            game.runUntil([] { return isHeldByTheGun(kSide1P) && isHeldByTheGun(kSide2P); }, 120));
+        for (const _sVector2d& at : kSweep) {
+            const _sVector2d& elsewhere = &at == kSweep ? kSweep[1] : kSweep[0];
+            game.cabinet.aim(kSide1P, at.x, at.y);
+            game.runFrames(10);
+            const test::Screenshot shot = game.draw();
+            shot.savePng(::testing::TempDir() + "how_to_sights_" + std::to_string(round) + ".png");
+            EXPECT_GT(sightPixelsAt(shot, at, isPale), 60) << at.x;
+            EXPECT_LT(sightPixelsAt(shot, elsewhere, isPale), 10) << at.x;
+            EXPECT_GT(sightPixelsAt(shot, kHeld, isRed), 60) << at.x;
+        }
+        ASSERT_TRUE(game.runUntil([] { return g_Progress.phase != GamePhase::HowTo; },
+                                  HowToSeq::kLongestFrames));
+    }
+}
+
 } // namespace
