@@ -164,6 +164,9 @@ void acpPlayer::runStatus(bool aimed) {
     if (status_ != kPlayerGameOver) {
         hud_->showSight(isInPlay());
     }
+    // Outside the attract sequence the gauge is shown while the side plays, and hidden in scenes.
+    hud_->showCounters(isInPlay() && !hud_->gauge.isHeldBack() &&
+                       (hud_->gauge.isOn() || !isCoinGame()));
     if (isStartRequested_ && (status_ == kPlayerIdle || status_ == kPlayerContinue)) {
         setStart();
         return;

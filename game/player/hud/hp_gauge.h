@@ -26,6 +26,7 @@ public:
     void release();
     /// Forgets that it was held back, without showing it.
     void forgetHold() { isHeldBack_ = false; }
+    bool isHeldBack() const { return isHeldBack_; }
 
     bool isGrowing() const { return gain_ != 0; }
     void setLifeUpEnd() { gain_ = 0; }

@@ -100,11 +100,25 @@ void PlayerHud::initCombo2D(int32_t count) {
     if (comboLabel_) {
         comboLabel_.bindText(g_pFandrell->combTable, g_pFandrell->combValues);
     }
+    if (!countersShown_) {
+        comboLabel_.setVisible(false);
+        comboNumber_.setVisible(false);
+    }
 }
 
 void PlayerHud::delCombo2D() {
     comboLabel_.reset();
     comboNumber_.reset();
+}
+
+void PlayerHud::showCounters(bool shown) {
+    if (std::exchange(countersShown_, shown) == shown) {
+        return;
+    }
+    const bool counts = shown && shownCombo_ > 1;
+    comboLabel_.setVisible(counts);
+    comboNumber_.setVisible(counts);
+    bonus_.setVisible(shown && bonus_.time() <= kBonusFrames);
 }
 
 void PlayerHud::initComboBonus2D(int32_t bonus, int32_t count) {
@@ -117,6 +131,9 @@ void PlayerHud::initComboBonus2D(int32_t bonus, int32_t count) {
     std::snprintf(bonusText_, sizeof bonusText_, "+%s", digits);
     if (bonus_) {
         bonus_.bindText(g_pFandrell->combBonusTable, g_pFandrell->combBonusValues);
+    }
+    if (!countersShown_) {
+        bonus_.setVisible(false);
     }
     calcComboBonus2D();
 }

@@ -31,6 +31,11 @@ public:
     void calcCombo2D(int32_t count);
     void delCombo2D();
 
+    /// The combo counter and its bonus are hidden with the rest of the display: in scenes, at the
+    /// prompts, and while the side is out. Shown again, a counter comes back only while its combo
+    /// lasts, and a bonus only while it is still to be read.
+    void showCounters(bool shown);
+
     /// Takes the counter's place.
     void initComboBonus2D(int32_t bonus, int32_t count);
     void calcComboBonus2D();
@@ -62,6 +67,7 @@ private:
     OwnedEffect score_;
     char scoreText_[kNumberTextSize] = {};
 
+    bool countersShown_ = true;
     OwnedEffect comboLabel_;
     OwnedEffect comboNumber_;
     int32_t shownCombo_ = 0;

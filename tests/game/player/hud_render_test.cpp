@@ -1,8 +1,11 @@
+#include "game/core/coin.h"
 #include "game/core/game_param.h"
+#include "game/core/game_state.h"
 #include "game/player/player.h"
 #include "game/score/effect_bridge.h"
 #include "tests/support/small_stage.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -167,6 +170,104 @@ TEST(PlayerHud, TheContinueBarsLabelReadsBeforeAnyOfTheStageIsCleared) {
     shot.savePng(::testing::TempDir() + "player_hud_continue.png");
     // The label stands centred over the bar, under the trigger's hint.
     EXPECT_GT(shot.countIn(560, 484, 800, 512, isWhite), 300);
+}
+
+} // namespace
+
+namespace {
+
+/// Where a side's combo counter stands, under its score.
+struct Band {
+    int left;
+    int right;
+};
+constexpr int kComboTop = 160;
+constexpr int kComboBottom = 225;
+constexpr Band kComboBand[kSideCount] = {{60, 620}, {740, 1300}};
+
+/// The counter's letters are outlined in black, which neither the sky nor its clouds have.
+bool isOutline(const _sColor8& c) {
+    return std::max({c.r, c.g, c.b}) < 50;
+}
+
+int comboPixels(const test::Screenshot& shot, int32_t side) {
+    const Band band = kComboBand[side];
+    return shot.countIn(band.left, kComboTop, band.right, kComboBottom, isOutline);
+}
+
+/// Both players play on, each with a combo of four hits.
+void startShortCombos(SmallStage& stage) {
+    stage.start(2);
+    stage.cabinet.aim(0, 480, 500);
+    stage.cabinet.aim(1, 900, 500);
+    stage.runFrames(61);
+    for (acpPlayer* player : {g_pPlayer1, g_pPlayer2}) {
+        for (int hit = 0; hit < 4; ++hit) {
+            player->countHit();
+        }
+    }
+    stage.runFrames(20);
+}
+
+// The counters go with the gauges and the scores: a scene or a prompt that holds the display back
+// hides them, and a combo that still runs shows again after it.
+TEST(PlayerHud, TheComboCountersAreHiddenWithTheRestOfTheDisplay) {
+    SmallStage stage;
+    startShortCombos(stage);
+    const test::Screenshot counting = stage.draw();
+    counting.savePng(::testing::TempDir() + "player_hud_combo.png");
+    for (const Side side : kSides) {
+        EXPECT_GT(comboPixels(counting, side), 1000) << side;
+    }
+
+    struct Case {
+        const char* what;
+        bool shown;
+    };
+    for (const Case& step : {Case{"held back", false}, Case{"let go", true}}) {
+        for (acpPlayer* player : {g_pPlayer1, g_pPlayer2}) {
+            player->setHpGaugeBack(step.shown);
+        }
+        stage.runFrames(2);
+        const test::Screenshot shot = stage.draw();
+        for (const Side side : kSides) {
+            if (step.shown) {
+                EXPECT_GT(comboPixels(shot, side), 1000) << step.what << side;
+            } else {
+                EXPECT_LT(comboPixels(shot, side), 20) << step.what << side;
+            }
+        }
+    }
+}
+
+// A side that is out shows no combo, neither while it may continue nor while it waits to come
+// back; the other side's combo stays up.
+TEST(PlayerHud, ASideThatIsOutShowsNoCombo) {
+    SmallStage stage;
+    startShortCombos(stage);
+    g_pPlayer1->decLife(200, false); // a short combo ends without a bonus
+    stage.runFrames(60);
+    ASSERT_EQ(g_pPlayer1->getStatus(), kPlayerContinue);
+    const test::Screenshot out = stage.draw();
+    out.savePng(::testing::TempDir() + "player_hud_combo_out.png");
+    EXPECT_LT(comboPixels(out, kSide1P), 20);
+    EXPECT_GT(comboPixels(out, kSide2P), 1000);
+
+    // The direction holds the players back, so the side waits to come in.
+    g_GameStatus = kGameStatusHeld;
+    stage.cabinet.insertCoin();
+    stage.runFrames(2);
+    stage.pressStart(kSide1P);
+    stage.runFrames(2);
+    ASSERT_TRUE(g_pCoin->isWaiting(kSide1P));
+    const test::Screenshot waiting = stage.draw();
+    waiting.savePng(::testing::TempDir() + "player_hud_combo_waiting.png");
+    EXPECT_LT(comboPixels(waiting, kSide1P), 20);
+    // Back in, the combo that ended is not shown again.
+    g_GameStatus = kGameStatusPlay;
+    ASSERT_TRUE(stage.runUntil([] { return isPlayerInPlay(kSide1P); }, 120));
+    stage.runFrames(2);
+    EXPECT_LT(comboPixels(stage.draw(), kSide1P), 20);
 }
 
 } // namespace
