@@ -21,7 +21,7 @@ public:
         if (_sSerial::_sSceneDatabase* scene = bankScene(getOsoModelName(number))) {
             tree_.initialize(mainView(), scene);
         }
-        tree_.mtxRoot = placement;
+        moved();
     }
 
     int32_t ctrlFunc() override { return 1; }
@@ -35,6 +35,9 @@ public:
     }
 
 private:
+    // The world can be moved back under it, and the tree is drawn from its root.
+    void moved() override { tree_.mtxRoot = matrix; }
+
     _sTree tree_;
 };
 

@@ -1,7 +1,11 @@
 #include "content/kit/noise.h"
 #include "engine/records/bone.h"
+#include "engine/render/scene/packet.h"
+#include "engine/render/scene/scene_manager.h"
+#include "engine/render/scene/vertex_blend_model.h"
 #include "game/collision/check_module.h"
 #include "game/core/console.h"
+#include "game/core/views.h"
 #include "game/enemy/enemy_view.h"
 #include "game/object/prop/breakable_prop.h"
 #include "game/player/vehicle.h"
@@ -18,6 +22,7 @@
 #include "tests/support/near.h"
 #include "tests/support/small_stage.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -179,8 +184,45 @@ Offsets offsetsFromPoints() {
     return measuring.offsets;
 }
 
+/// Where the models that the main view draws in this frame stand: a skinned one, whose own matrix
+/// stays unit, by the first entry of its palette.
+std::vector<_sVector3d> drawnPlaces() {
+    std::vector<_sVector3d> places;
+    const _sSceneManager* view = mainView();
+    for (uint32_t i = 0; const scenePacket* packet = view->getPacket(i); ++i) {
+        const _sModel* model =
+            packet->type == scenePacket::kTYPE_SHAPES ? packet->shapes.model : nullptr;
+        if (const auto* skinned = dynamic_cast<const _sVertexBlendModel*>(model);
+            skinned && skinned->getVertexBlendMtxNumber() > 0) {
+            places.push_back(skinned->getVertexBlendMtxList()[0].translation());
+        } else if (model && model->getWorldMatrix()) {
+            places.push_back(model->getWorldMatrix()->translation());
+        }
+    }
+    return places;
+}
+
+bool isDrawnAt(const std::vector<_sVector3d>& drawn, const _sVector3d& place) {
+    return std::any_of(drawn.begin(), drawn.end(),
+                       [&](const _sVector3d& at) { return distance(at, place) < 0.1f; });
+}
+
+/// The point of each kind that is placed in the ride's area.
+std::map<int32_t, _sVector3d> pointsByKind() {
+    std::map<int32_t, _sVector3d> points;
+    const auto note = [](HVZArrangeArrayElem& element, int32_t, void* user) {
+        if (const HVZArrangeObjectBase* object = HVZArrangeObjectBase::get(element.object)) {
+            (*static_cast<std::map<int32_t, _sVector3d>*>(user))[object->kind] =
+                object->matrix.translation();
+        }
+    };
+    HVZEnemyArrange_processCallbackByParts(kAreaCurrent, "__ssp__", note, &points);
+    return points;
+}
+
 // Moving the world back to its origin takes the plants, models and props along in that very frame,
-// on their points and as they are: none is made anew. The points still find their areas.
+// on their points and as they are: none is made anew, and none is drawn where it stood before.
+// The points still find their areas.
 TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
     constexpr int32_t kJar = 55;
     SmallStage stage;
@@ -197,6 +239,12 @@ TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
     stage.runFrames(2);
     const Offsets before = offsetsFromPoints();
     ASSERT_EQ(before.size(), 9u);
+    // Each model is drawn from its point: a plant's palette and the trees' roots carry it.
+    const std::map<int32_t, _sVector3d> pointsBefore = pointsByKind();
+    ASSERT_EQ(pointsBefore.size(), 3u);
+    for (const auto& [kind, point] : pointsBefore) {
+        EXPECT_TRUE(isDrawnAt(drawnPlaces(), point)) << "kind " << kind;
+    }
     ASSERT_GT(distance(areaSlotOf(kAreaCurrent).offsetMatrix.translation(), {}), 500);
 
     bool rebased = false;
@@ -208,6 +256,17 @@ TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
     stage.runFrames(1);
     stage.everyFrame = nullptr;
     ASSERT_TRUE(test::near(areaSlotOf(kAreaCurrent).offsetMatrix.translation(), {}));
+    // Neither in that frame nor in the next ones.
+    constexpr int kFramesToSettle = 3;
+    for (int frame = 0; frame < kFramesToSettle; ++frame) {
+        for (const auto& [kind, point] : pointsBefore) {
+            EXPECT_FALSE(isDrawnAt(drawnPlaces(), point)) << "kind " << kind << ", frame " << frame;
+        }
+        stage.runFrames(1);
+    }
+    for (const auto& [kind, point] : pointsByKind()) {
+        EXPECT_TRUE(isDrawnAt(drawnPlaces(), point)) << "kind " << kind;
+    }
     const Offsets after = offsetsFromPoints();
     ASSERT_EQ(after.size(), before.size());
     for (const auto& [object, offsets] : after) {
