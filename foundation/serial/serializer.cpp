@@ -6,6 +6,7 @@
 #include "foundation/serial/serialize_handler.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace peltrano {
 namespace {
@@ -79,6 +80,11 @@ const ObjectDatabase* Serializer::deserializeFromMemoryHeaderOnly(const void* da
 
 bool Serializer::readStream(const char* path, Stream* stream, Extent extent) {
     database_ = std::make_shared<ObjectDatabase>();
+    // A given stream's path may be no more than an extension.
+    std::optional<ReadingFile> reading;
+    if (!stream) {
+        reading.emplace(path);
+    }
     const auto opened = stream ? nullptr : openStream(path, StreamMode::Read);
     Stream* source = stream ? stream : opened.get();
     if (!source || !readBuffer(source->read(), BUFFER_BINARY, extent)) {
@@ -100,7 +106,9 @@ bool Serializer::readBuffer(std::span<const uint8_t> bytes, BUFFER_TYPE type, Ex
         return true;
     }
     database_ = std::make_shared<ObjectDatabase>();
-    return false;
+    const char* file = ReadingFile::current();
+    return refuse("the object file read %s%s%s is refused: nothing of it is kept.\n",
+                  file ? "for <" : "from memory", file ? file : "", file ? ">" : "");
 }
 
 void Serializer::appendReferenceDatabase(const ObjectDatabase* database) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace peltrano {
@@ -13,12 +14,33 @@ namespace peltrano {
 class SerializeHandler;
 class Stream;
 
+/// Names the file that this thread's reads come from for as long as it lives, so that the refusal
+/// of one read from memory says which file was dropped. The innermost of nested ones counts.
+class ReadingFile {
+public:
+    explicit ReadingFile(std::string_view name) : name_(name), outer_(innermost_) {
+        innermost_ = this;
+    }
+    ~ReadingFile() { innermost_ = outer_; }
+    ReadingFile(const ReadingFile&) = delete;
+    ReadingFile& operator=(const ReadingFile&) = delete;
+
+    /// Null outside every scope.
+    static const char* current() { return innermost_ ? innermost_->name_.c_str() : nullptr; }
+
+private:
+    std::string name_;
+    const ReadingFile* outer_;
+    static inline thread_local const ReadingFile* innermost_ = nullptr;
+};
+
 /// Reads or writes one object file.
 ///
 ///     peltrano::Serializer serializer;
 ///     peltrano::Ref<Crate> crate = peltrano::dynamicCast<Crate>(serializer.deserialize(path));
 ///
-/// A bad file is refused whole, with a diagnosis, and leaves an empty database. The objects of a
+/// A bad file is refused whole, with a diagnosis that ends by naming it (the path, or else the
+/// `ReadingFile` of the thread), and leaves an empty database. The objects of a
 /// good one live as long as the serializer, and after that as long as strong references hold them:
 /// keep the serializer for as long as you follow weak references.
 class Serializer {

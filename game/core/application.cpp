@@ -3,6 +3,7 @@
 #include "engine/render/scene/primitive.h"
 #include "engine/runtime/interface.h"
 #include "engine/runtime/interface_jvs.h"
+#include "foundation/platform.h"
 #include "game/core/arcade_system.h"
 #include "game/core/attract_loop.h"
 #include "game/core/backup.h"
@@ -27,10 +28,28 @@
 #include "game/sound/sound.h"
 #include "game/stage/bank_manager.h"
 
+#include <cstdio>
+#include <optional>
+#include <utility>
+
 namespace {
 
 constexpr uint32_t kPrimitiveBufferBytes = 4 << 20;
 constexpr uint32_t kPrimitiveAttributes = 8192;
+
+/// Set while the game hears the diagnoses.
+std::optional<kiv::Platform::DiagnosisHandler> outerDiagnosisHandler;
+
+// A file that the foundation or the engine refuses is an error of the run, as the game's own are.
+void hearDiagnosis(kiv::Platform::Severity severity, const char* text) {
+    if (severity == kiv::Platform::Severity::Error) {
+        g_dbgConsole.errPrintf("%s", text);
+    } else if (outerDiagnosisHandler && *outerDiagnosisHandler) {
+        (*outerDiagnosisHandler)(severity, text);
+    } else {
+        std::fprintf(stderr, "%s", text);
+    }
+}
 
 } // namespace
 
@@ -63,6 +82,9 @@ mtrLoopManager& acpMain::getLoopManager() {
 
 void acpMain::initialize(const GameLaunch& launch) {
     g_dbgConsole.clear();
+    if (!outerDiagnosisHandler) {
+        outerDiagnosisHandler = kiv::Platform::setDiagnosisHandler(hearDiagnosis);
+    }
     g_ctxDebug.init();
     resetGameState();
     g_GameParam.init();
@@ -112,6 +134,9 @@ void acpMain::createLoops(const GameLaunch& launch) {
 }
 
 void acpMain::terminate() {
+    if (outerDiagnosisHandler) {
+        kiv::Platform::setDiagnosisHandler(*std::exchange(outerDiagnosisHandler, std::nullopt));
+    }
     if (!managers_) {
         return;
     }

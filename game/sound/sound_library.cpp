@@ -72,6 +72,7 @@ SoundLibrary::SoundLibrary(const std::string& dataDirectory, audio::Mixer& mixer
 }
 
 void SoundLibrary::addSheet(const audio::CueSheet& sheet, audio::Mixer& mixer) {
+    loadedSheets_[sheet.number] = true;
     std::vector<Variant> pool;
     for (const audio::Sound& sound : sheet.sounds) {
         pool.push_back({sound.format(), mixer.load(sound)});
@@ -88,7 +89,15 @@ const SoundLibrary::Cue* SoundLibrary::findCue(CueId cue) {
     if (const auto found = cues_.find(key); found != cues_.end()) {
         return &found->second;
     }
-    if (!reportedCues_[key]) {
+    const uint8_t sheet = key >> 8;
+    const std::string file(cueSheetFileName(sheet));
+    if (!loadedSheets_[sheet] && !file.empty()) {
+        if (!reportedSheets_[sheet]) {
+            reportedSheets_[sheet] = true;
+            kiv::Platform::refuse("the cue sheet %s is missing: none of its cues plays",
+                                  file.c_str());
+        }
+    } else if (!reportedCues_[key]) {
         reportedCues_[key] = true;
         kiv::Platform::refuse("the sound cue %s is missing", describe(cue).c_str());
     }

@@ -40,6 +40,9 @@ private:
     void addSheet(const platform::audio::CueSheet& sheet, platform::audio::Mixer& mixer);
 
     std::map<uint16_t, Cue> cues_;
+    std::bitset<UINT8_MAX + 1> loadedSheets_;
+    /// A sheet whose file is missing is reported once for all its cues.
+    std::bitset<UINT8_MAX + 1> reportedSheets_;
     std::bitset<UINT16_MAX + 1> reportedCues_;
     Files files_;
 };

@@ -95,6 +95,7 @@ void hvzBankManager::build(BankFile& file) {
     if (file.state == FileState::Loaded || !isBuildable(file.kind)) {
         return;
     }
+    const peltrano::ReadingFile reading(file.name);
     if (bankFile->loadAuto(file.name.c_str()) && buildFromImage(file, contentsOf(*bankFile))) {
         file.state = FileState::Loaded;
     } else {

@@ -3,6 +3,7 @@
 #include "game/stage/bank_jobs.h"
 
 #include "engine/runtime/system.h"
+#include "foundation/serial/serializer.h"
 #include "foundation/thread/thread_pool.h"
 #include "game/core/console.h"
 #include "game/core/draw_util.h"
@@ -66,6 +67,7 @@ bool hvzBankManager::PboLoadInfo::start() {
 
 void hvzBankManager::procPboDeserialize(void* record, tovel::WorkerThread*) {
     auto& load = *static_cast<PboLoadInfo*>(record);
+    const peltrano::ReadingFile reading(load.file.name);
     load.unclaimed = readObject(load.image);
 }
 

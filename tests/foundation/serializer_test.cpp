@@ -11,6 +11,7 @@ namespace {
 
 using namespace sample;
 using namespace std::string_literals;
+using testing::EndsWith;
 using testing::HasSubstr;
 using Bytes = std::vector<uint8_t>;
 
@@ -157,11 +158,38 @@ TEST_F(SerializerTest, BadFilesAreRefusedWhole) {
         {"\x11\x27", "\xFF\xFF", "field [friends] : failed restoring"},
         {"x\0\5\0"s, "x\0\xFF\xFF"s, "postDeserialize rejected by sample::Leaf.\n"},
     };
+    // Whatever the fault, the last line names the file, when it is known, and says that it is lost.
+    const ReadingFile reading("fx/leaf.fdr");
     for (const auto& [from, to, diagnosis] : cases) {
         EXPECT_FALSE(read(replaced(kLeafFile, from, to))) << diagnosis;
-        EXPECT_THAT(log.take(), HasSubstr(diagnosis));
+        const std::string text = log.take();
+        EXPECT_THAT(text, HasSubstr(diagnosis));
+        EXPECT_THAT(
+            text,
+            EndsWith(
+                "the object file read for <fx/leaf.fdr> is refused: nothing of it is kept.\n"));
         EXPECT_EQ(reader->getObjectDatabase()->getObjectCount(), 0);
     }
+}
+
+TEST_F(SerializerTest, ARefusedFileIsNamedByTheInnermostReadingFileOrByItsPath) {
+    const std::string broken = replaced(kLeafFile, "sample::Leaf", "sample::Loaf");
+    EXPECT_FALSE(read(broken));
+    EXPECT_THAT(log.take(), HasSubstr("the object file read from memory is refused"));
+    {
+        const ReadingFile outer("bank.xaf");
+        const ReadingFile inner("serihu.fdr");
+        EXPECT_FALSE(read(broken));
+        EXPECT_THAT(log.take(), HasSubstr("read for <serihu.fdr> is refused"));
+    }
+    const test::TemporaryDirectory directory;
+    const std::string path = directory / "broken.pbl";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(file);
+    std::fwrite(broken.data(), 1, broken.size(), file);
+    std::fclose(file);
+    EXPECT_FALSE(Serializer().deserialize(path.c_str()));
+    EXPECT_THAT(log.take(), HasSubstr("read for <" + path + "> is refused"));
 }
 
 TEST_F(SerializerTest, ReferencesMustFitTheirFieldAndNotOwnInACircle) {
@@ -217,9 +245,11 @@ TEST_F(SerializerTest, LibrariesAndSizesAreVerifiedOnRequest) {
     const System strict(System::kVerifyClass | System::kStrictFieldSizes);
     EXPECT_EQ(dynamicCast<Leaf>(read(kLeafFile))->versionRead, 7);
     EXPECT_FALSE(read(newerLibrary));
-    EXPECT_EQ(log.take(), "library <sample> rejects version 8 \n");
+    const std::string lost =
+        "the object file read from memory is refused: nothing of it is kept.\n";
+    EXPECT_EQ(log.take(), "library <sample> rejects version 8 \n" + lost);
     EXPECT_FALSE(read(replaced(kLeafFile, "sample\0"s, "simple\0"s)));
-    EXPECT_EQ(log.take(), "library not found <simple> \n");
+    EXPECT_EQ(log.take(), "library not found <simple> \n" + lost);
     EXPECT_FALSE(read(widerField));
 }
 

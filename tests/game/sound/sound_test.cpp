@@ -366,12 +366,14 @@ TEST_F(Sound, WhatIsMissingOrBrokenIsReportedOnceAndPlaysNothing) {
         EXPECT_FALSE(test_request_adx(get_adx_filename(-1)));
         EXPECT_EQ(hvzAudio_request_keep_add_base(0xFF7700), kNoSound);
         EXPECT_FALSE(hvzAudio_request3d_add_base(0xFF4802, 0, kLeft));
+        EXPECT_FALSE(hvzAudio_request3d_add_base(0xFF4803, 0, kLeft));
         EXPECT_FALSE(hvzAudio_request_add_base(kNoCue));
     }
-    EXPECT_THAT(complaints, testing::ElementsAre(HasSubstr("broken.adx"), HasSubstr("absent.adx"),
-                                                 HasSubstr("cue 0x00FF7700 is"),
-                                                 HasSubstr("0x00FF4802 RT_RND_com_act_hit_A of "
-                                                           "JE_COM_ACT_HIT.csb")));
+    // A sheet whose file is missing is named, once for all the cues that it would hold.
+    EXPECT_THAT(complaints,
+                testing::ElementsAre(HasSubstr("broken.adx"), HasSubstr("absent.adx"),
+                                     HasSubstr("cue 0x00FF7700 is"),
+                                     HasSubstr("the cue sheet JE_COM_ACT_HIT.csb is missing")));
     delete_SoundSystem();
     EXPECT_FALSE(test_request_adx("hum.adx"));
     EXPECT_EQ(test_get_adx_handle(), kNoVoice);

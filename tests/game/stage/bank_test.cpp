@@ -17,6 +17,7 @@
 #include "game/stage/load_request.h"
 #include "tests/support/archive.h"
 #include "tests/support/running_engine.h"
+#include "tests/support/small_stage.h"
 #include "tests/support/temporary_directory.h"
 
 #include <algorithm>
@@ -517,6 +518,33 @@ TEST(BankStartUp, FillsTheFontSlots) {
     EXPECT_EQ(fonts.getDatabase(0), fonts.getDatabase(1));
     delete_BankManager();
     EXPECT_EQ(g_pBankManager, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// In a game, a file that the reader refuses is named, and counts as an error of the run, though
+// the bank keeps what else the file holds.
+TEST(BankInAGame, AnEffectWhoseResourceIsRefusedIsNamedAsAnError) {
+    test::SmallStage stage;
+    content::Bytes unknown = kit::modelSetFile("crate", {kit::box({1, 1, 1})});
+    // A class that no library of the game has.
+    const std::string known = "_sSceneDatabase";
+    for (auto at = std::search(unknown.begin(), unknown.end(), known.begin(), known.end());
+         at != unknown.end(); at = std::search(at, unknown.end(), known.begin(), known.end())) {
+        *(at + known.size() - 1) = 'z';
+    }
+    kit::EffectBuilder effect;
+    effect.addTrunk();
+    effect.addResource(unknown);
+    stage.files.addEffect(Bank::None, "fx/broken_lines", effect.nativeData(),
+                          effect.resourceData());
+    stage.start();
+    EXPECT_NE(bankEffect("broken_lines.fdr"), hvzBankManager::kNoData);
+    EXPECT_THAT(
+        g_dbgConsole.getErrors(),
+        Contains(HasSubstr("object file read for <small:small/fx/broken_lines.fdr> is refused")));
 }
 
 } // namespace
