@@ -54,6 +54,17 @@ std::string describe(CueId cue) {
     return text;
 }
 
+/// By its file where the tables know it, else by its number; the sheet files name themselves
+/// inside.
+void reportMissingSheet(uint8_t sheet, CueId firstAsked) {
+    const char* file = cueSheetFileName(sheet);
+    char number[sizeof("numbered 0x00")];
+    std::snprintf(number, sizeof(number), "numbered 0x%02X", sheet);
+    kiv::Platform::refuse("the cue sheet %s is missing: none of its cues plays, the first asked "
+                          "for being %s",
+                          *file != '\0' ? file : number, describe(firstAsked).c_str());
+}
+
 } // namespace
 
 SoundLibrary::SoundLibrary(const std::string& dataDirectory, audio::Mixer& mixer) {
@@ -90,12 +101,10 @@ const SoundLibrary::Cue* SoundLibrary::findCue(CueId cue) {
         return &found->second;
     }
     const uint8_t sheet = key >> 8;
-    const std::string file(cueSheetFileName(sheet));
-    if (!loadedSheets_[sheet] && !file.empty()) {
+    if (!loadedSheets_[sheet]) {
         if (!reportedSheets_[sheet]) {
             reportedSheets_[sheet] = true;
-            kiv::Platform::refuse("the cue sheet %s is missing: none of its cues plays",
-                                  file.c_str());
+            reportMissingSheet(sheet, cue);
         }
     } else if (!reportedCues_[key]) {
         reportedCues_[key] = true;

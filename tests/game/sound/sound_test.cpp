@@ -372,7 +372,7 @@ TEST_F(Sound, WhatIsMissingOrBrokenIsReportedOnceAndPlaysNothing) {
     // A sheet whose file is missing is named, once for all the cues that it would hold.
     EXPECT_THAT(complaints,
                 testing::ElementsAre(HasSubstr("broken.adx"), HasSubstr("absent.adx"),
-                                     HasSubstr("cue 0x00FF7700 is"),
+                                     HasSubstr("the cue sheet numbered 0x77 is missing"),
                                      HasSubstr("the cue sheet JE_COM_ACT_HIT.csb is missing")));
     delete_SoundSystem();
     EXPECT_FALSE(test_request_adx("hum.adx"));
