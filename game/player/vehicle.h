@@ -31,8 +31,11 @@ public:
     /// Stands at the start of the course, with the model and the kind of the current stage.
     void init();
 
-    /// Jumps to the current frame of the course, at rest. The speed ramp and the offsets stay.
+    /// Jumps to the current frame of the course, at rest. The speed ramp and the offsets stay; the
+    /// eye follows at the next step.
     void reset();
+    /// Puts the eye, from which the game camera looks, where the ride now stands.
+    void placeEye();
 
     /// Lets go of everything that the banks own.
     void terminate();

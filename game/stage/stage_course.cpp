@@ -1,6 +1,7 @@
 // Leaving a loop of areas, and moving the ring back to the world's origin.
 
 #include "game/enemy/enemy_manager.h"
+#include "game/player/camera/camera_manager.h"
 #include "game/player/vehicle.h"
 #include "game/stage/enemy_arrange.h"
 #include "game/stage/stage_manager.h"
@@ -58,6 +59,7 @@ void HVZStageManager::pollCourseEvents() {
 }
 
 void HVZStageManager::resetAreaData() {
+    const _sMatrix34 before = slot(0).offsetMatrix;
     // By the joints of course 0, whichever way the ride came or will go.
     _sMatrix34 matrix = originMatrix();
     for (int32_t ahead = 0; ahead < kReach; ++ahead) {
@@ -79,6 +81,11 @@ void HVZStageManager::resetAreaData() {
     if (g_pVehicle) {
         g_pVehicle->setAreaMatrix(slot(0).offsetMatrix);
         g_pVehicle->reset();
+        g_pVehicle->placeEye();
+    }
+    // The cameras have moved for this frame already.
+    if (cameraManager()) {
+        cameraManager()->carry(slot(0).offsetMatrix * before.inverseUnmirrored());
     }
     LODSet();
 }

@@ -81,6 +81,8 @@ public:
     /// Empties the list and copies the camera; without one the previous matrices stay. A view is
     /// drawn only in frames in which this was called.
     void beginPacketList();
+    /// Copies the camera again, as `beginPacketList` does, for a camera that has moved since.
+    void copyCamera();
     bool isBeginPacketList() const { return has(kBegun); }
     /// Ends the frame's list.
     void initializePacketList();
@@ -302,7 +304,6 @@ private:
     bool has(Flag flag) const { return (flags_ & flag) != 0; }
     void set(Flag flag, bool on) { flags_ = on ? flags_ | flag : flags_ & ~flag; }
     void leaveSlot();
-    void copyCamera();
     void updateOrthoScale();
     /// Sets the overflow flag when there is none.
     bool checkRoomForPacket() const;

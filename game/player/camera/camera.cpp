@@ -95,6 +95,11 @@ void acpCamera::look(const _sVector3d& eye, const _sVector3d& target, const _sVe
     updateViewFrustum();
 }
 
+void acpCamera::carryView(const _sMatrix34& by) {
+    look(by.transformPoint(vEye), by.transformPoint(vTarget), by.transformDirection(vUp));
+    updateMatrices();
+}
+
 void acpCameraNorm::init() {
     applyLens();
     look(_sVector3d::zero, kAhead, vUp);

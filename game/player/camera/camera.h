@@ -40,6 +40,11 @@ public:
     void getUnProject(_sVector3d& out, const _sVector3d& screen,
                       const _sMatrix34& = _sMatrix34::unit) const;
 
+    /// Takes the view along when the world is moved under it, as `by` moves the world, so that the
+    /// frame in which that happens is seen from where it was. Cameras that do not show the world
+    /// stay.
+    virtual void carry(const _sMatrix34& by) { (void)by; }
+
     /// Derives the matrices above from the view and the projection.
     void updateMatrices();
     void resetMatrices();
@@ -52,6 +57,8 @@ protected:
 
     /// Stores the view and builds its matrix and frustum.
     void look(const _sVector3d& eye, const _sVector3d& target, const _sVector3d& up);
+    /// `carry` for a camera whose whole state is its view.
+    void carryView(const _sMatrix34& by);
 
     float halfFovX_ = 0;
     float fov_ = 0;

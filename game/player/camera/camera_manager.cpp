@@ -71,6 +71,20 @@ void acpCameraManager::exec() {
     }
 }
 
+void acpCameraManager::carry(const _sMatrix34& by) {
+    game().carry(by);
+    if (acpCamera& shadow = get(kCameraShadow); shadow.isEnabled()) {
+        shadow.exec();
+        shadow.updateMatrices();
+    }
+    // The views took their cameras as the frame began.
+    for (ViewSlot slot : {kViewPrePass, kViewMain, kViewShadow}) {
+        if (_sSceneManager* view = viewOfSlot(slot)) {
+            view->copyCamera();
+        }
+    }
+}
+
 void acpCameraManager::select(CameraSlot slot) {
     previousSlot = currentSlot;
     currentSlot = slot;

@@ -38,6 +38,11 @@ public:
     /// Moves the enabled cameras.
     void exec();
 
+    /// Takes the cameras along when the world is moved under them, as `by` moves it: the game
+    /// camera, and the shadow camera, which follows the one that is shown; and the views that see
+    /// through them, in the frame in which it happens.
+    void carry(const _sMatrix34& by);
+
     /// Makes a camera current and leaves all else alone.
     void select(CameraSlot slot);
 

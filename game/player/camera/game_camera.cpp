@@ -59,6 +59,13 @@ void acpCameraGame::exec() {
     isRunning_ = true;
 }
 
+void acpCameraGame::carry(const _sMatrix34& by) {
+    const _sMatrix34 turn = by.rotationPart();
+    rideRotation_ = turn * rideRotation_;
+    baseRotation_ = turn * baseRotation_;
+    carryView(by);
+}
+
 void acpCameraGame::setAng(const acpAngle& angles, bool force) {
     if (isRunning_ || force) {
         angles_ = angles;

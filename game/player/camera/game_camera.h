@@ -13,6 +13,8 @@ public:
 
     void init() override;
     void exec() override;
+    /// The lag behind the ride's rotation turns with the world, so that the view does not swing.
+    void carry(const _sMatrix34& by) override;
 
     /// Pitch (x, positive up) and yaw (y, growing to the left) relative to the ride. A yaw of half
     /// a turn looks ahead.

@@ -238,6 +238,10 @@ void acpVehicle::moveToCourse() {
         angles_.x += roundedAngle(inertia_.nodDegrees());
     }
     rebuildMatrices();
+    placeEye();
+}
+
+void acpVehicle::placeEye() {
     eyePoint_ = world_.transformPoint(eyeOffset_);
     eyePoint_.y += offset_.value().y;
 }

@@ -20,12 +20,20 @@ TAOConnectObj::~TAOConnectObj() {
     }
 }
 
+void TAOConnectObj::moved() {
+    if (auto* boat = dynamic_cast<TObjVehicleBoat*>(getSpawn())) {
+        boat->preTranslate(matrix * boatPlacement_.inverseUnmirrored());
+        boatPlacement_ = matrix;
+    }
+}
+
 TObjBase* TAOConnectObj::spawnBoat() {
     auto* boat = new TObjVehicleBoat("ny_powerboat_game.zfo", -1.0f);
     boat->body.setAttach(&matrix, getTaskId());
     boat->attachMode = TObjBase::ATTACHMODE_END;
     boat->lifeTimer = TObjBase::kUnlimited;
     boat->preTranslate(matrix);
+    boatPlacement_ = matrix;
     boat->mode = TObjVehicleBoat::kModeAi;
     boat->hull.setPramCollisionMode(kCollideWater);
     boat->endsWithCutScene = true;

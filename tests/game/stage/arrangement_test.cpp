@@ -202,35 +202,61 @@ std::vector<_sVector3d> drawnPlaces() {
     return places;
 }
 
+/// A floating boat rocks a little from one frame to the next.
+constexpr float kDrawnNear = 1.0f;
+
 bool isDrawnAt(const std::vector<_sVector3d>& drawn, const _sVector3d& place) {
     return std::any_of(drawn.begin(), drawn.end(),
-                       [&](const _sVector3d& at) { return distance(at, place) < 0.1f; });
+                       [&](const _sVector3d& at) { return distance(at, place) < kDrawnNear; });
 }
 
-/// The point of each kind that is placed in the ride's area.
-std::map<int32_t, _sVector3d> pointsByKind() {
-    std::map<int32_t, _sVector3d> points;
+/// The placement of each kind that is placed in the ride's area.
+std::map<int32_t, _sMatrix34> placementsByKind() {
+    std::map<int32_t, _sMatrix34> placements;
     const auto note = [](HVZArrangeArrayElem& element, int32_t, void* user) {
         if (const HVZArrangeObjectBase* object = HVZArrangeObjectBase::get(element.object)) {
-            (*static_cast<std::map<int32_t, _sVector3d>*>(user))[object->kind] =
-                object->matrix.translation();
+            (*static_cast<std::map<int32_t, _sMatrix34>*>(user))[object->kind] = object->matrix;
         }
     };
-    HVZEnemyArrange_processCallbackByParts(kAreaCurrent, "__ssp__", note, &points);
-    return points;
+    HVZEnemyArrange_processCallbackByParts(kAreaCurrent, "__ssp__", note, &placements);
+    return placements;
 }
 
-// Moving the world back to its origin takes the plants, models and props along in that very frame,
-// on their points and as they are: none is made anew, and none is drawn where it stood before.
-// The points still find their areas.
+/// Where each kind of the ride's area is drawn, in the space of its placement: the drawn place
+/// nearest to it, if one is near. A prop or a boat may stand a little off its point.
+std::map<int32_t, _sVector3d> drawnFromPlacements() {
+    constexpr float kNear = 30;
+    const std::vector<_sVector3d> drawn = drawnPlaces();
+    std::map<int32_t, _sVector3d> offsets;
+    for (const auto& [kind, placement] : placementsByKind()) {
+        const auto nearest = std::min_element(
+            drawn.begin(), drawn.end(), [&](const _sVector3d& a, const _sVector3d& b) {
+                return distance(a, placement.translation()) < distance(b, placement.translation());
+            });
+        if (nearest != drawn.end() && distance(*nearest, placement.translation()) < kNear) {
+            offsets[kind] = placement.inverseUnmirrored().transformPoint(*nearest);
+        }
+    }
+    return offsets;
+}
+
+// Moving the world back to its origin takes every kind that a stage places along in that very
+// frame, on their points and as they are: none is made anew, none is drawn where it stood before,
+// and each is drawn, from its tree's root, its palette or its hull, where it stands now, also while
+// the cameras catch up. The points still find their areas.
 TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
     constexpr int32_t kJar = 55;
     SmallStage stage;
     for (const char* part : {"one", "two", "three", "four", "five"}) {
-        stage.addArea(part)
+        // Each area turns the course a little, so that the world is also turned back.
+        stage.addArea(part, kit::Path({{0, 0, 0}, {0, 0, -200}, {40, 0, -400}}))
             .set.place(kPlaceBanana, {40, 0, -50})
+            .place(kPlaceVine, {-30, 45, -100})
             .place(kPlaceStatue, {-40, 0, -150})
             .place(kJar, {30, 0, -250})
+            .place(kPlacePillar, {-30, 0, -200})
+            .place(kPlacePedestal, {50, 0, -180}, -90)
+            .place(kPlacePowerboat, {-60, 0, -280}, 180)
             .point("nrm__nest", _sMatrix34::fromTranslation({0, 0, -300}));
     }
     stage.start();
@@ -238,14 +264,18 @@ TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
     g_pStageManager->nextArea();
     stage.runFrames(2);
     const Offsets before = offsetsFromPoints();
-    ASSERT_EQ(before.size(), 9u);
+    ASSERT_EQ(before.size(), 21u);
     // Each model is drawn from its point: a plant's palette and the trees' roots carry it.
-    const std::map<int32_t, _sVector3d> pointsBefore = pointsByKind();
-    ASSERT_EQ(pointsBefore.size(), 3u);
-    for (const auto& [kind, point] : pointsBefore) {
-        EXPECT_TRUE(isDrawnAt(drawnPlaces(), point)) << "kind " << kind;
-    }
+    const std::map<int32_t, _sMatrix34> placedBefore = placementsByKind();
+    const std::map<int32_t, _sVector3d> drawnFrom = drawnFromPlacements();
+    ASSERT_EQ(placedBefore.size(), 7u);
+    ASSERT_EQ(drawnFrom.size(), placedBefore.size());
     ASSERT_GT(distance(areaSlotOf(kAreaCurrent).offsetMatrix.translation(), {}), 500);
+    const auto viewFromTheRide = [] {
+        return g_pVehicle->getRotation().inverseRigid().transformDirection(
+            mainView()->getCameraDirection());
+    };
+    const _sVector3d viewBefore = viewFromTheRide();
 
     bool rebased = false;
     stage.everyFrame = [&] {
@@ -256,16 +286,21 @@ TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
     stage.runFrames(1);
     stage.everyFrame = nullptr;
     ASSERT_TRUE(test::near(areaSlotOf(kAreaCurrent).offsetMatrix.translation(), {}));
-    // Neither in that frame nor in the next ones.
+    // In that frame and in the next ones.
     constexpr int kFramesToSettle = 3;
     for (int frame = 0; frame < kFramesToSettle; ++frame) {
-        for (const auto& [kind, point] : pointsBefore) {
-            EXPECT_FALSE(isDrawnAt(drawnPlaces(), point)) << "kind " << kind << ", frame " << frame;
+        // Seen from the ride, where it is now, and the way it looked: the camera makes up its lag
+        // behind the halted ride, but does not swing by the turn of the world, which is 0.4.
+        EXPECT_LT(distance(mainView()->getCameraPosition(), g_pVehicle->getEyePos()), 1) << frame;
+        EXPECT_LT(distance(viewFromTheRide(), viewBefore), 0.15f) << frame;
+        const std::vector<_sVector3d> drawn = drawnPlaces();
+        for (const auto& [kind, placement] : placementsByKind()) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", frame " << frame);
+            const _sVector3d from = drawnFrom.at(kind);
+            EXPECT_FALSE(isDrawnAt(drawn, placedBefore.at(kind).transformPoint(from)));
+            EXPECT_TRUE(isDrawnAt(drawn, placement.transformPoint(from)));
         }
         stage.runFrames(1);
-    }
-    for (const auto& [kind, point] : pointsByKind()) {
-        EXPECT_TRUE(isDrawnAt(drawnPlaces(), point)) << "kind " << kind;
     }
     const Offsets after = offsetsFromPoints();
     ASSERT_EQ(after.size(), before.size());
