@@ -139,6 +139,13 @@ bool hvzBankManager::initializeOne(LoadList& list) {
         if (record->claim()) {
             file.state = FileState::Loaded;
         } else {
+            // The scene and animation readers work on their own threads, which cannot say whose
+            // bytes they had; an object's reader names its file itself.
+            if (file.kind == FileKind::Scene || file.kind == FileKind::Animation) {
+                g_dbgConsole.errPrintf("the object file read for <%s> is refused: nothing of it is "
+                                       "kept.\n",
+                                       file.name.c_str());
+            }
             reportBroken(file);
         }
         return true;

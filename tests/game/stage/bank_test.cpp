@@ -299,6 +299,12 @@ TEST_F(BankTest, BrokenAndUnknownFilesAreReportedAndBlockNothing) {
         EXPECT_THAT(g_dbgConsole.getErrors(),
                     Contains(HasSubstr(banks.fileName(kBankTest, index))));
     }
+    // Built on the workers, a scene or an animation is named as refused, as an object is by its
+    // reader.
+    for (const char* name : {"bad.zfo", "empty.zfo", "bad.oxa"}) {
+        EXPECT_THAT(g_dbgConsole.getErrors(),
+                    Contains(HasSubstr(std::string("read for <box:box/") + name + "> is refused")));
+    }
     EXPECT_EQ(banks.fdDataInst(bankEffect("first.fdr")), nullptr);
     EXPECT_FALSE(bankScene("bad.zfo") || bankAnimation("bad.oxa") || bankObject("bad.pbo"));
     EXPECT_EQ(bankEffect("absent.fdr"), hvzBankManager::kNoData);
