@@ -229,11 +229,12 @@ std::map<int32_t, _sVector3d> drawnFromPlacements() {
     const std::vector<_sVector3d> drawn = drawnPlaces();
     std::map<int32_t, _sVector3d> offsets;
     for (const auto& [kind, placement] : placementsByKind()) {
-        const auto nearest = std::min_element(
-            drawn.begin(), drawn.end(), [&](const _sVector3d& a, const _sVector3d& b) {
-                return distance(a, placement.translation()) < distance(b, placement.translation());
-            });
-        if (nearest != drawn.end() && distance(*nearest, placement.translation()) < kNear) {
+        const _sVector3d point = placement.translation();
+        const auto nearest = std::min_element(drawn.begin(), drawn.end(),
+                                              [&point](const _sVector3d& a, const _sVector3d& b) {
+                                                  return distance(a, point) < distance(b, point);
+                                              });
+        if (nearest != drawn.end() && distance(*nearest, point) < kNear) {
             offsets[kind] = placement.inverseUnmirrored().transformPoint(*nearest);
         }
     }
