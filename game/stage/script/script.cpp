@@ -6,6 +6,7 @@
 #include "game/sound/voices.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/event_row.h"
+#include "game/stage/script/stage_builder.h"
 
 #include <algorithm>
 
@@ -186,6 +187,19 @@ Script& Script::waitForActionSequence() {
 
 Script& Script::waitForCutScenes() {
     return sendAndWait(kFDSceneWatch, {});
+}
+
+Script& Script::waitForPromptScenes() {
+    waitForCutScenes();
+    switch (stage_.music()) {
+    case ScriptedMusic::Stage:
+        return stageMusic();
+    case ScriptedMusic::Boss:
+        return bossMusic();
+    case ScriptedMusic::Off:
+        break;
+    }
+    return *this;
 }
 
 Script& Script::progress(int32_t percent) {

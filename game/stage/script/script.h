@@ -169,6 +169,10 @@ public:
     Script& waitForActionSequence();
     /// Waits until no cut scene plays and no preload is under way.
     Script& waitForCutScenes();
+    /// The same, for the scenes of a sequence of action prompts, and then plays again the music
+    /// that the script last asked for, if that was not silence: the piece with which those scenes
+    /// end stops with them, and nothing else brings the music back.
+    Script& waitForPromptScenes();
     /// A command to the game objects; the first value is its type.
     Script& object(Values values) { return send(event_module::kObj, values); }
     /// The same, for a command to the ally jeep: waits until the jeep has carried it out.

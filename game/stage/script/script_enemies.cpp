@@ -88,13 +88,16 @@ Script& Script::ambience(int32_t file) {
 }
 
 Script& Script::stageMusic(int32_t fadeFrames) {
+    stage_.setMusic(ScriptedMusic::Stage);
     return send(kSound, {kSoundStageMusic, fadeFrames, 0});
 }
 
 Script& Script::bossMusic(int32_t fadeFrames) {
+    stage_.setMusic(ScriptedMusic::Boss);
     return send(kSound, {kSoundBossMusic, fadeFrames, 0});
 }
 
 Script& Script::musicOff(int32_t fadeFrames) {
+    stage_.setMusic(ScriptedMusic::Off);
     return send(kSound, {kSoundMusicOff, fadeFrames});
 }

@@ -34,6 +34,9 @@ private:
     _sm_stage_data_tbl* area_;
 };
 
+/// What the music plays, as the stage's script last asked for it.
+enum class ScriptedMusic { Stage, Boss, Off };
+
 /// Describes a stage; "docs/data.md" says which files go with it.
 ///
 ///     stage.preloadAll(kPreloadStage1, {"stage1:"});
@@ -74,9 +77,14 @@ public:
 
     int32_t number() const { return stage_; }
 
+    /// The music that the script last asked for, in the order written: the stage's own until then.
+    ScriptedMusic music() const { return music_; }
+    void setMusic(ScriptedMusic music) { music_ = music; }
+
 private:
     void addPreload(int32_t event, std::string pattern, bool all);
 
     int32_t stage_;
     StageDefinition& definition_;
+    ScriptedMusic music_ = ScriptedMusic::Stage;
 };

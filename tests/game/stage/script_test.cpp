@@ -1,10 +1,14 @@
 #include "content/kit/clip_builder.h"
 #include "game/core/console.h"
+#include "game/core/stage_number.h"
 #include "game/enemy/enemy_lifecycle.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_registry.h"
 #include "game/enemy/enemy_view.h"
 #include "game/player/vehicle.h"
+#include "game/sound/sound_files.h"
+#include "game/sound/sound_system.h"
+#include "game/sound/voices.h"
 #include "game/stage/bank_manager.h"
 #include "game/stage/load_request.h"
 #include "game/stage/script/stage_steps.h"
@@ -180,6 +184,49 @@ TEST_F(ScriptTest, ACompletionThatNobodyAwaitsIsDropped) {
     runFrames(5);
     EXPECT_THAT(heard, testing::IsEmpty());
 }
+
+struct MusicAsked {
+    const char* name;
+    void (*ask)(Script& script);
+    std::string plays; ///< Once the prompts' scenes are over; empty for nothing.
+};
+
+const MusicAsked kMusicAsked[] = {
+    {"Nothing", [](Script&) {}, hvzSoundGetStageBGMFileName(kStage1)},
+    {"StageMusic", [](Script& s) { s.bossMusic().stageMusic(); },
+     hvzSoundGetStageBGMFileName(kStage1)},
+    {"BossMusic", [](Script& s) { s.bossMusic(); }, kBgmBoss},
+    {"Silence", [](Script& s) { s.bossMusic().musicOff(0); }, ""},
+};
+
+void PrintTo(const MusicAsked& asked, std::ostream* out) {
+    *out << asked.name;
+}
+
+class PromptScenes : public ScriptTest, public testing::WithParamInterface<MusicAsked> {};
+
+// The scenes of a sequence of prompts end with the music player silent. Once they are over, the
+// script plays again the music that it last asked for, in an earlier area too, or keeps silent if
+// that was silence.
+TEST_P(PromptScenes, BringBackTheMusicThatTheScriptLastAskedFor) {
+    Script asks = first.plan.script();
+    GetParam().ask(asks);
+    second.plan.script().waitForSignal().waitForPromptScenes();
+    begin();
+    runFrames(10);
+    g_pStageManager->nextArea();
+    runFrames(2);
+    test_request_bgm("", 0);
+    runFrames(2);
+    const Playback& music = g_pSoundSystem->backgroundMusic.current();
+    ASSERT_FALSE(music.isPlaying());
+    set_advance();
+    runFrames(10);
+    EXPECT_EQ(music.fileName(), GetParam().plays);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScriptTest, PromptScenes, testing::ValuesIn(kMusicAsked),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptedFight, TheRideWaitsUntilTheEnemyIsDead) {
     test::SmallStage stage;

@@ -344,7 +344,7 @@ void theFork(const Areas& areas) {
     Script s = areas[kJeepLeadsOn].script();
     s.progress(55).at(15).direct(kEntryCaution).actionSequence(kSequenceCaution);
     s.at(45).stop(40).rideSound(kJeepLowSpeed).wait(2).actionSequence(kSequenceArrows);
-    s.wait(kArrowsSeconds).waitForCutScenes();
+    s.wait(kArrowsSeconds).waitForPromptScenes();
     jeep(s, kJeepSuggestedRoute).speed(kCruise).rideSound(kJeepMidSpeed);
     s.at(80).direct(kEntryHardBrake).stop(kHardBrakeFrames).rideSound(kJeepLowSpeed);
     s.jolt(kLurchFrames, kLurch).wait(kStandsSeconds).speed(kCruise).rideSound(kJeepMidSpeed);
@@ -366,7 +366,7 @@ void theFork(const Areas& areas) {
 void theWeb(const Areas& areas) {
     Script s = areas[kWebArea].script();
     s.at(30).stop(40).rideSound(kJeepLowSpeed).killEnemies().wait(1);
-    s.actionSequence(kSequenceRapid).wait(kRapidSeconds).waitForCutScenes();
+    s.actionSequence(kSequenceRapid).wait(kRapidSeconds).waitForPromptScenes();
     s.speed(kCruise).rideSound(kJeepMidSpeed);
     areas[kRebaseArea].script().rebase().speed(kCruise, 60);
 }

@@ -348,7 +348,7 @@ void theRapids(const Areas& areas) {
     s.at(70).jolt(kOnTheRockShakeFrames, kOnTheRockShake).holdRide(kOnTheRockFrames);
     Script rocks = areas[kRapidsArea + 1].script();
     rocks.at(20).stop(30).rideSound(kBoatLowSpeed).killEnemies().direct(kEntryRiverPrompts);
-    rocks.wait(kRapidsSeconds).waitForCutScenes().speed(kCruise, 60).rideSound(kBoatHighSpeed);
+    rocks.wait(kRapidsSeconds).waitForPromptScenes().speed(kCruise, 60).rideSound(kBoatHighSpeed);
     Script below = areas[kRapidsArea + 2].script();
     below.progress(65).at(30);
     waterSpiders(below, kEnemySpiderWaterA, 2, -20);

@@ -319,7 +319,7 @@ void theSealedDoor(const Areas& areas) {
     s.progress(18).at(5).speed(kCreep, kSlowDownFrames).direct(kEntryChamberAhead);
     story(s, kStoryDoor, 3);
     s.at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceDoor);
-    s.wait(kDoorSeconds).waitForCutScenes();
+    s.wait(kDoorSeconds).waitForPromptScenes();
     story(s, kStoryThrough, 2);
     walk(s).speed(kWalk);
     // The camel spiders come up the passage at the players, in view, and the leeches cling ahead.
@@ -423,7 +423,7 @@ void theWayOut(const Areas& areas) {
     standAndFight(s, 4).killEnemies().wait(1).actionSequence(kSequenceLeap);
     // Out of the cave, into the wind over the valley: the cave's echo ends with whatever else the
     // direction still plays, and the wind blows until the stage ends.
-    s.wait(kLeapSeconds).waitForCutScenes().directAndWait(kEntryClear, 0);
+    s.wait(kLeapSeconds).waitForPromptScenes().directAndWait(kEntryClear, 0);
     s.surroundings(kAmbienceWind);
     walk(s).speed(kWalk);
     Script light = areas[kCaveExitArea + 1].script();
@@ -478,7 +478,7 @@ void theClimb(const Areas& areas) {
     s.at(65);
     fliesAway(s);
     s.at(85).stop(40).killEnemies().wait(1).actionSequence(kSequenceClimb);
-    s.wait(kClimbSeconds).waitForCutScenes().speed(kClimb);
+    s.wait(kClimbSeconds).waitForPromptScenes().speed(kClimb);
     horseflySwarm(s, 2, kAir);
     Script up = areas[kCliffArea + 1].script();
     up.at(10);

@@ -221,7 +221,7 @@ void theSpiderReturns(const Areas& areas) {
     Script s = areas[kSpiderReturnsArea].script();
     s.progress(22).at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceSpiderReturns);
     // The players walk on as soon as the last prompt is answered and its scene is over.
-    s.waitForActionSequence().waitForCutScenes();
+    s.waitForActionSequence().waitForPromptScenes();
     s.speed(kWalk);
     // The fleas of the lanes follow the players to the elephant's house.
     fleas(s, 1);
@@ -236,7 +236,7 @@ void theElephant(const Areas& areas) {
         .direct(kEntryElephantSighted)
         .lights(kLightsElephantHouse);
     s.wait(2).lights(kLightsMounting).actionSequence(kSequenceMounting);
-    s.wait(kMountingSeconds).waitForCutScenes();
+    s.wait(kMountingSeconds).waitForPromptScenes();
     // It charges until it has rammed the gates, with its head up before the players' eyes: the
     // gates stand early in the next area. The players are on it from its rising on.
     s.directAndWait(kEntryElephantRises, 4).rideSound(kEngineOff, -1, kStepsOfTheElephant);
