@@ -191,15 +191,8 @@ Script& Script::waitForCutScenes() {
 
 Script& Script::waitForPromptScenes() {
     waitForCutScenes();
-    switch (stage_.music()) {
-    case ScriptedMusic::Stage:
-        return stageMusic();
-    case ScriptedMusic::Boss:
-        return bossMusic();
-    case ScriptedMusic::Off:
-        break;
-    }
-    return *this;
+    const ScriptedMusic asked = stage_.music();
+    return asked == ScriptedMusic::Off ? *this : music(asked, kMusicFadeFrames, true);
 }
 
 Script& Script::progress(int32_t percent) {

@@ -12,6 +12,9 @@
 
 class StageBuilder;
 
+/// What the music plays, as the stage's script last asked for it.
+enum class ScriptedMusic { Stage, Boss, Off };
+
 /// An event's parameter, written as the integer or the float that its module reads.
 struct EventValue {
     constexpr EventValue(int32_t value) : bits(value) {}
@@ -40,6 +43,8 @@ struct EnemyWait {
 class Script {
 public:
     using Values = std::initializer_list<EventValue>;
+
+    static constexpr int32_t kMusicFadeFrames = 30;
 
     Script(StageBuilder& stage, std::vector<SM_EVENT_DATA_TBL>& rows)
         : stage_(stage), rows_(rows) {}
@@ -147,9 +152,9 @@ public:
     /// Stops that cue, wherever it plays.
     Script& soundOff(uint32_t cue);
     /// Each fades out the music that plays.
-    Script& stageMusic(int32_t fadeFrames = 30);
-    Script& bossMusic(int32_t fadeFrames = 30);
-    Script& musicOff(int32_t fadeFrames = 30);
+    Script& stageMusic(int32_t fadeFrames = kMusicFadeFrames);
+    Script& bossMusic(int32_t fadeFrames = kMusicFadeFrames);
+    Script& musicOff(int32_t fadeFrames = kMusicFadeFrames);
 
     // Direction.
 
@@ -171,7 +176,8 @@ public:
     Script& waitForCutScenes();
     /// The same, for the scenes of a sequence of action prompts, and then plays again the music
     /// that the script last asked for, if that was not silence: the piece with which those scenes
-    /// end stops with them, and nothing else brings the music back.
+    /// end stops with them, and nothing else brings the music back. The music is asked for as
+    /// `sendAside` sends, so that the steps after it keep their frames.
     Script& waitForPromptScenes();
     /// A command to the game objects; the first value is its type.
     Script& object(Values values) { return send(event_module::kObj, values); }
@@ -206,6 +212,8 @@ public:
 
 private:
     static EventParameters parametersOf(Values values);
+    /// Asks for that music, fading out what plays; `aside` as `sendAside` does.
+    Script& music(ScriptedMusic music, int32_t fadeFrames, bool aside = false);
     Script& step(const char* module, const EventParameters& parameters,
                  int32_t kind = kEventNormal);
     Script& awaitedStep(const char* module, const EventParameters& parameters,

@@ -88,16 +88,22 @@ Script& Script::ambience(int32_t file) {
 }
 
 Script& Script::stageMusic(int32_t fadeFrames) {
-    stage_.setMusic(ScriptedMusic::Stage);
-    return send(kSound, {kSoundStageMusic, fadeFrames, 0});
+    return music(ScriptedMusic::Stage, fadeFrames);
 }
 
 Script& Script::bossMusic(int32_t fadeFrames) {
-    stage_.setMusic(ScriptedMusic::Boss);
-    return send(kSound, {kSoundBossMusic, fadeFrames, 0});
+    return music(ScriptedMusic::Boss, fadeFrames);
 }
 
 Script& Script::musicOff(int32_t fadeFrames) {
-    stage_.setMusic(ScriptedMusic::Off);
-    return send(kSound, {kSoundMusicOff, fadeFrames});
+    return music(ScriptedMusic::Off, fadeFrames);
+}
+
+Script& Script::music(ScriptedMusic music, int32_t fadeFrames, bool aside) {
+    stage_.setMusic(music);
+    const int32_t command = music == ScriptedMusic::Stage  ? kSoundStageMusic
+                            : music == ScriptedMusic::Boss ? kSoundBossMusic
+                                                           : kSoundMusicOff;
+    const Values call = {command, fadeFrames, 0};
+    return aside ? sendAside(kSound, call) : send(kSound, call);
 }

@@ -34,9 +34,6 @@ private:
     _sm_stage_data_tbl* area_;
 };
 
-/// What the music plays, as the stage's script last asked for it.
-enum class ScriptedMusic { Stage, Boss, Off };
-
 /// Describes a stage; "docs/data.md" says which files go with it.
 ///
 ///     stage.preloadAll(kPreloadStage1, {"stage1:"});
