@@ -6,6 +6,15 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 include_directories(${PROJECT_SOURCE_DIR})
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 
+# The root of the tree as a source file's path begins with it, so that code that is told its
+# caller's file by `__builtin_FILE`, as the sound requests are, reads the path below it: absolute
+# as the build names the file, or relative to the build, as a compiler cache may hand it on. (A
+# prefix map in the compiler does not do: the compiler cache leaves it out of what it compares,
+# and would hand back objects compiled before, or in another layout.)
+file(RELATIVE_PATH sourceFromBuild ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/)
+add_compile_definitions(HVZ_SOURCE_ROOT="${PROJECT_SOURCE_DIR}/"
+                        HVZ_SOURCE_FROM_BUILD="${sourceFromBuild}")
+
 # Frame counts depend on single-precision rounding, so no fused or extended arithmetic.
 add_compile_options(-ffp-contract=off -msse2 -mfpmath=sse)
 

@@ -29,15 +29,15 @@ static_assert(std::size(kNames) == size_t(kSoundRequesterCount));
 
 std::array<int64_t, kSoundRequesterCount> requestCounts{};
 
-/// Whether `folder` is the start of the path or follows a '/' in it.
-bool holds(std::string_view path, std::string_view folder) {
-    for (size_t at = path.find(folder); at != std::string_view::npos;
-         at = path.find(folder, at + 1)) {
-        if (at == 0 || path[at - 1] == '/') {
-            return true;
+/// The path below the root of the source tree, as the build names the file or as a compiler cache
+/// does; any other path as it is.
+std::string_view belowRoot(std::string_view path) {
+    for (const std::string_view root : {HVZ_SOURCE_ROOT, HVZ_SOURCE_FROM_BUILD}) {
+        if (!root.empty() && path.starts_with(root)) {
+            return path.substr(root.size());
         }
     }
-    return false;
+    return path;
 }
 
 } // namespace
@@ -47,9 +47,9 @@ const char* hvzSound_getRequesterName(SoundRequester requester) {
 }
 
 SoundRequester hvzSound_getRequesterOf(const char* sourceFile) {
-    const std::string_view path = sourceFile != nullptr ? sourceFile : "";
+    const std::string_view path = belowRoot(sourceFile != nullptr ? sourceFile : "");
     for (const Family& family : kFamilies) {
-        if (holds(path, family.folder)) {
+        if (path.starts_with(family.folder)) {
             return family.requester;
         }
     }

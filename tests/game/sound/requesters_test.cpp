@@ -3,6 +3,7 @@
 #include "game/sound/sound.h"
 
 #include <array>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -40,16 +41,22 @@ TEST(SoundRequesters, TheCallersFolderNamesItsFamily) {
         const char* file;
         SoundRequester requester;
     } cases[] = {
-        {"/work/tree/game/player/ride/ride_sound.cpp", SoundRequester::Ride},
+        {"game/player/ride/ride_sound.cpp", SoundRequester::Ride},
         {"game/player/shots/gun_shot.cpp", SoundRequester::Player},
         {"game/direction/items/environments.cpp", SoundRequester::Direction},
         {"game/direction/script/stage1.cpp", SoundRequester::Direction},
         {"game/direction/prompt/check.cpp", SoundRequester::Prompt},
-        {"/src/game/enemy/aimode/enemy_sphere.cpp", SoundRequester::Enemy},
+        {"game/enemy/aimode/enemy_sphere.cpp", SoundRequester::Enemy},
+        {"effect/kernel/impact.cpp", SoundRequester::Effect},
+        {"game/stage/placed/sound_spot.cpp", SoundRequester::Object},
         {"game/score/bridge/world_effects.cpp", SoundRequester::Effect},
         {"game/object/prop/coin.cpp", SoundRequester::Object},
         {"game/core/coin.cpp", SoundRequester::Other},
         {"/home/minigame/player/ride/x.cpp", SoundRequester::Other}, // not the game's own folder
+        // Where the tree lies does not count: only the path below its root does.
+        {"/srv/effect/tree/game/core/coin.cpp", SoundRequester::Other},
+        {"/home/game/enemy/tree/tests/game/sound/a_test.cpp", SoundRequester::Other},
+        {"tests/game/enemy/frog_test.cpp", SoundRequester::Other},
         {"", SoundRequester::Other},
         {nullptr, SoundRequester::Other},
     };
@@ -58,6 +65,29 @@ TEST(SoundRequesters, TheCallersFolderNamesItsFamily) {
     }
     EXPECT_STREQ(hvzSound_getRequesterName(SoundRequester::Ride), "ride");
     EXPECT_STREQ(hvzSound_getRequesterName(SoundRequester::Other), "other");
+}
+
+// Only the path below the root of the tree tells, in whatever folders the tree is checked out:
+// the folders that hold the root itself do not count.
+TEST(SoundRequesters, TheFolderBelowTheRootOfTheTreeNamesTheFamily) {
+    const struct {
+        std::string below;
+        SoundRequester requester;
+    } cases[] = {
+        {"game/enemy/frog/frog.cpp", SoundRequester::Enemy},
+        {"game/player/ride/ride_sound.cpp", SoundRequester::Ride},
+        {"effect/kernel/impact.cpp", SoundRequester::Effect},
+        {"tests/game/enemy/frog_test.cpp", SoundRequester::Other},
+        {"game/core/coin.cpp", SoundRequester::Other},
+    };
+    for (const auto& [below, requester] : cases) {
+        for (const std::string& root :
+             {std::string(HVZ_SOURCE_ROOT), std::string(HVZ_SOURCE_FROM_BUILD)}) {
+            EXPECT_EQ(hvzSound_getRequesterOf((root + below).c_str()), requester) << root + below;
+        }
+    }
+    // The file that holds the call, as the build names it.
+    EXPECT_EQ(hvzSound_getRequesterOf(__builtin_FILE()), SoundRequester::Other) << __builtin_FILE();
 }
 
 const _sVector3d kSomewhere(0, 0, 0);
