@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <system_error>
 #include <utility>
 
@@ -38,14 +39,17 @@ std::vector<uint8_t> readBank(const std::string& path) {
     return contents;
 }
 
-std::error_code writeAndSync(const std::string& path, const std::vector<uint8_t>& contents) {
+enum class Sync : bool { No, Yes };
+
+std::error_code writeFile(const std::string& path, std::span<const uint8_t> contents, Sync sync) {
     const File file(std::fopen(path.c_str(), "wbe"));
     if (!file) {
         return lastError();
     }
     const bool written =
         contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file.get()) == 1;
-    if (!written || std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) {
+    if (!written || std::fflush(file.get()) != 0 ||
+        (sync == Sync::Yes && fsync(fileno(file.get())) != 0)) {
         return lastError();
     }
     return {};
@@ -114,9 +118,11 @@ void BackupFiles::setMark(const std::string& name) {
     const std::string id = bootId();
     std::error_code error;
     std::filesystem::create_directories(directory_, error);
-    const File file(std::fopen(path.c_str(), "wbe"));
-    if (error || !file || std::fputs(id.c_str(), file.get()) < 0 || std::fflush(file.get()) != 0) {
-        std::fprintf(stderr, "hvzgame: cannot write %s\n", path.c_str());
+    if (!error) {
+        error = writeFile(path, {reinterpret_cast<const uint8_t*>(id.data()), id.size()}, Sync::No);
+    }
+    if (error) {
+        reportFailure(path, error);
     }
 }
 
@@ -176,14 +182,20 @@ void BackupFiles::store(BackupBank bank, const std::vector<uint8_t>& contents) {
     std::error_code error;
     std::filesystem::create_directories(directory_, error);
     if (!error) {
-        error = writeAndSync(temporary, contents);
+        error = writeFile(temporary, contents, Sync::Yes);
     }
     if (!error) {
         std::filesystem::rename(temporary, path, error);
     }
     if (!error) {
         syncDirectory(directory_);
-    } else if (!std::exchange(failureReported_, true)) {
+    } else {
+        reportFailure(path, error);
+    }
+}
+
+void BackupFiles::reportFailure(const std::string& path, const std::error_code& error) {
+    if (!failureReported_.exchange(true)) {
         std::fprintf(stderr, "hvzgame: cannot write %s (%s); settings and rankings are not kept\n",
                      path.c_str(), error.message().c_str());
     }

@@ -2,10 +2,12 @@
 
 #include "platform/cabinet/backup_memory.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace platform {
@@ -16,7 +18,8 @@ namespace platform {
 ///
 /// A thread of its own writes each bank to a temporary file, syncs it and renames it, so a kill or
 /// a power cut at any moment leaves either the old or the new contents. A directory that cannot be
-/// written is reported once on standard error, and the banks live on in memory.
+/// written is reported once on standard error, with the reason, for the banks and the marks
+/// together, and the banks live on in memory.
 class BackupFiles final : public BackupMemory {
 public:
     /// Reads both files; one that is missing gives an empty bank.
@@ -35,7 +38,7 @@ public:
 
     bool hasMark(const std::string& name) const override;
 
-    /// Written at once; a failure is reported on standard error, and the mark lives on in memory.
+    /// Written at once; a failure is reported as the banks' are, and the mark lives on in memory.
     void setMark(const std::string& name) override;
 
     std::string pathOf(BackupBank bank) const;
@@ -45,9 +48,10 @@ private:
     bool hasPendingWrite() const;
     void runWriter();
     void store(BackupBank bank, const std::vector<uint8_t>& contents);
+    void reportFailure(const std::string& path, const std::error_code& error);
 
     const std::string directory_;
-    bool failureReported_ = false; // Writer thread only.
+    std::atomic<bool> failureReported_ = false; // The writer's and the marks' alike.
 
     std::mutex mutex_;
     std::condition_variable changed_;
