@@ -5,9 +5,12 @@
 include(GNUInstallDirs)
 set(gameDir ${CMAKE_INSTALL_LIBEXECDIR}/hvzgame)
 install(TARGETS hvzgame DESTINATION ${gameDir})
+# A game that runs from the build meanwhile may be writing a compiled shader: its draft, renamed
+# into place at once, is none of the install's.
 install(DIRECTORY ${HVZ_RUN_DIR}/data ${HVZ_RUN_DIR}/fix ${HVZ_RUN_DIR}/shader
                   ${HVZ_RUN_DIR}/extraShader
-        DESTINATION ${gameDir})
+        DESTINATION ${gameDir}
+        PATTERN "*.asm_gl.*" EXCLUDE)
 install(CODE "
     set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
     file(MAKE_DIRECTORY \"\${bin}\")

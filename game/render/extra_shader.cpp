@@ -7,6 +7,7 @@
 #include "game/core/console.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <sstream>
 #include <vector>
@@ -62,10 +63,22 @@ void addPixelProgram(const ShaderSetting& setting, const std::string& dir) {
         return;
     }
     const std::string source = sourceOf(dir, setting.pixelProgram);
+    const std::string includeDir = includeDirOf(dir);
     std::string text;
+    // A fresh compiled copy is loaded as it is, and so is not written again at each start.
+    if (_sShaderManager::searchCompileShader(source.c_str(), &text, includeDir.c_str(),
+                                             kIncludes)) {
+        if (shaders().addPixelShaderFromCompiledCode(name, text.c_str())) {
+            _sDebug::putConsole("[ExtraShader] msg: PS[%s,%s] is registered.", name,
+                                source.c_str());
+            return;
+        }
+        std::fprintf(stderr, "%s: its compiled copy is refused and made again from the source\n",
+                     source.c_str());
+    }
     if (!shaders().addPixelShader(name, source.c_str(), shaders().getPixelShaderMacro(),
-                                  includeDirOf(dir).c_str(), kIncludes,
-                                  _sShaderManager::kDefaultProfile, &text)) {
+                                  includeDir.c_str(), kIncludes, _sShaderManager::kDefaultProfile,
+                                  &text)) {
         _sDebug::putConsole("[ExtraShader] warning: can not create PS[%s,%s].", name,
                             source.c_str());
         return;

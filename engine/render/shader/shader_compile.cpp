@@ -3,6 +3,7 @@
 #include "engine/render/shader/shader_manager.h"
 #include "foundation/platform.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -99,14 +100,46 @@ void writeErrorFile(const char* path, const std::string& input) {
     }
 }
 
-/// Empty when the path has no place for the ending.
-std::string cachePathOf(std::string_view source) {
+/// The cache file beside the source; empty when the path has no place for the ending.
+std::string cacheBesideSource(std::string_view source) {
     constexpr size_t kEndingBeforeLast = 2; // the ".c" of ".cg"
     const size_t last = source.find_last_of(".cg");
     if (last == std::string_view::npos || last < kEndingBeforeLast) {
         return {};
     }
     return std::string(source.substr(0, last - kEndingBeforeLast)) + ".asm_gl";
+}
+
+/// The user's own cache folder for the game; empty where the environment names no home.
+std::filesystem::path userCacheFolder() {
+    const char* const cacheHome = std::getenv("XDG_CACHE_HOME");
+    if (cacheHome != nullptr && *cacheHome == '/') {
+        return std::filesystem::path(cacheHome) / "hvzgame";
+    }
+    const char* const home = std::getenv("HOME");
+    if (home != nullptr && *home == '/') {
+        return std::filesystem::path(home) / ".cache/hvzgame";
+    }
+    return {};
+}
+
+/// Where the compiled copy of the source is written: beside it where its folder may be written, as
+/// in the build, and else, as for an installed game, under the same path in the user's cache
+/// folder. Empty when it has no cache file or no place to keep one.
+std::string cachePathOf(std::string_view source) {
+    std::string beside = cacheBesideSource(source);
+    if (beside.empty()) {
+        return {};
+    }
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(beside, error);
+    const bool refused = !error && access(absolute.parent_path().c_str(), W_OK) != 0 &&
+                         (errno == EACCES || errno == EPERM || errno == EROFS);
+    if (!refused) {
+        return beside;
+    }
+    const std::filesystem::path folder = userCacheFolder();
+    return folder.empty() ? std::string() : (folder / absolute.relative_path()).string();
 }
 
 bool isNewer(const std::string& file, const std::string& than) {
@@ -145,26 +178,55 @@ bool _sShaderManager::compileShader(const char* path, const char* entry, TextLis
     return true;
 }
 
-bool _sShaderManager::searchCompileShader(const char* path, std::string* text,
-                                          const char* includeDir, TextList includes) {
-    text->clear();
-    const std::string cache = cachePathOf(path);
+namespace {
+
+/// The text of the cache file, or nothing when it is missing, empty, or older than the source or an
+/// include file.
+std::optional<std::string> freshCache(const std::string& cache, const char* path,
+                                      const char* includeDir, _sShaderManager::TextList includes) {
     if (cache.empty() || isNewer(path, cache)) {
-        return false;
+        return std::nullopt;
     }
     for (const char* name : itemsOf(includeDir ? includes : nullptr)) {
         if (isNewer(std::string(includeDir) + name, cache)) {
-            return false;
+            return std::nullopt;
         }
     }
-    *text = readWholeFile(cache.c_str()).value_or("");
-    return !text->empty();
+    std::optional<std::string> text = readWholeFile(cache.c_str());
+    return text && !text->empty() ? text : std::nullopt;
+}
+
+} // namespace
+
+bool _sShaderManager::searchCompileShader(const char* path, std::string* text,
+                                          const char* includeDir, TextList includes) {
+    text->clear();
+    // The copy that this program writes, and else one that was installed beside the source.
+    const std::string written = cachePathOf(path);
+    const std::string beside = cacheBesideSource(path);
+    for (const std::string& cache : {written, beside}) {
+        if (auto found = freshCache(cache, path, includeDir, includes)) {
+            *text = std::move(*found);
+            return true;
+        }
+        if (beside == written) {
+            break;
+        }
+    }
+    return false;
 }
 
 bool _sShaderManager::writeCompileShaderCode(const char* path, const char* text) {
     const std::string cache = cachePathOf(path);
     if (cache.empty()) {
         return false;
+    }
+    if (readWholeFile(cache.c_str()) == std::string_view(text)) {
+        return true; // already there: a file that is read elsewhere is left alone
+    }
+    if (cache != cacheBesideSource(path)) {
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(cache).parent_path(), error);
     }
     // Renamed into place, so that neither another process nor the start after a power cut finds
     // half a file.

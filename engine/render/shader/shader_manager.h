@@ -111,12 +111,16 @@ public:
     bool compileShader(const char* path, const char* entry, TextList macros, const char* includeDir,
                        TextList includes, const CGprofile* profile, CGprogram* out);
 
-    // The cache: compiled text beside its source, ".asm_gl" in place of ".cg".
+    // The cache: compiled text beside its source, ".asm_gl" in place of ".cg"; where the source's
+    // folder may not be written, as for an installed game, under the source's path in the user's
+    // cache folder ($XDG_CACHE_HOME/hvzgame, else ~/.cache/hvzgame).
 
     /// Reads the cache file of the source `path`, unless it is missing, empty, or older than the
-    /// source or an include file. Sources that do not exist do not count.
+    /// source or an include file: first where this program writes it, then beside the source.
+    /// Sources that do not exist do not count.
     static bool searchCompileShader(const char* path, std::string* text, const char* includeDir,
                                     TextList includes);
+    /// Leaves a cache file that already holds `text` as it is.
     static bool writeCompileShaderCode(const char* path, const char* text);
     /// `*result` is -1, 0 or 1 as `a` is older than, as old as or newer than `b`. False, and 0,
     /// when either cannot be examined.

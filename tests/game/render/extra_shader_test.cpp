@@ -6,10 +6,12 @@
 #include "tests/support/lit_scene.h"
 #include "tests/support/temporary_directory.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,6 +59,61 @@ TEST_F(ExtraShaders, RegistersExactlyTheGoodPairs) {
     replaceShader("one", "two");
     EXPECT_STREQ(pair("one")->getPixelShader()->getName(), "ps_C");
     test::enterRunDirectory();
+}
+
+// A start compiles a fragment program and keeps its compiled copy; the next loads that copy and
+// leaves the file as it was, so an installed game writes nothing at each start.
+TEST(ExtraShaderCache, TheNextStartLoadsTheCompiledCopyAndWritesNothing) {
+    namespace fs = std::filesystem;
+    const test::TemporaryDirectory dir;
+    struct Start {
+        bool compiled = false;
+        std::string pixelProgram;
+    };
+    const auto start = [&] {
+        const test::Graphics graphics;
+        if (!fs::exists(dir / "inc")) {
+            fs::copy("extraShader/Cg/inc", dir / "inc");
+        }
+        fs::current_path(dir.path());
+        g_dbgConsole.clear();
+        ExtraShader::init("list", "vs", "ps");
+        Start result;
+        result.compiled = std::ranges::count(g_dbgConsole.getLines(), "ps/p.cg was compiled.") == 1;
+        if (pair("one") != nullptr) {
+            result.pixelProgram = pair("one")->getPixelShader()->getName();
+        }
+        test::enterRunDirectory();
+        return result;
+    };
+    fs::create_directories(dir / "vs");
+    fs::create_directories(dir / "ps");
+    std::ofstream(dir / "vs/v.cg")
+        << "QuadOutput main(VertexInput _Input) { return quadVertex(_Input); }";
+    std::ofstream(dir / "ps/p.cg") << "float4 main() : COLOR { return vClearColor; }";
+    std::ofstream(dir / "list") << "one v p -";
+
+    const Start first = start();
+    EXPECT_TRUE(first.compiled);
+    EXPECT_EQ(first.pixelProgram, "p");
+    const std::string cache = dir / "ps/p.asm_gl";
+    ASSERT_TRUE(fs::exists(cache));
+    const auto written = fs::last_write_time(cache);
+    struct stat before {};
+    ASSERT_EQ(stat(cache.c_str(), &before), 0);
+
+    const Start second = start();
+    EXPECT_FALSE(second.compiled);
+    EXPECT_EQ(second.pixelProgram, "p");
+    struct stat after {};
+    ASSERT_EQ(stat(cache.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(fs::last_write_time(cache), written);
+
+    // A changed source is compiled again, and its copy made anew.
+    std::ofstream(dir / "ps/p.cg") << "float4 main() : COLOR { return vClearColor * 0.5; }";
+    EXPECT_TRUE(start().compiled);
+    EXPECT_GT(fs::last_write_time(cache), written);
 }
 
 TEST_F(ExtraShaders, TheDefaultSetHasEveryShaderThatTheGameNames) {
