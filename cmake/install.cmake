@@ -18,6 +18,8 @@ install(CODE "
          \"\${CMAKE_INSTALL_PREFIX}/${gameDir}/hvzgame\")
     message(STATUS \"Linking: \${bin}/hvzgame\")
     file(CREATE_LINK \"\${program}\" \"\${bin}/hvzgame\" SYMBOLIC)
+    # The game's mark that it runs installed: it then keeps what it compiles in the user's cache.
+    file(TOUCH \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${gameDir}/installed\")
 ")
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/hvzgame.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the game from the build in $1 into a folder of the test's own and starts it twice, each
-# time until it shows its warning screen, as a user who may not write the installed folder. Neither
-# start writes anything under the prefix; the first keeps the shaders that it compiles in the
-# user's cache folder, and the second rewrites none of them.
+# time until it shows its warning screen, as a user who may not write the installed folder
+# ($2 = shared, as under /usr/local) or as the one who installed it (own, as under ~/.local).
+# Neither start writes anything under the prefix; the first keeps the shaders that it compiles in
+# the user's cache folder, and the second rewrites none of them.
 set -euo pipefail
 
 build=$1
+owner=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/hvzinstall-XXXXXX")
 # The draft of a compiled shader, as a game that runs from the build leaves it for a moment.
 draft=$build/run/shader/Cg/ps/ps_C.asm_gl.$$
@@ -25,7 +27,9 @@ find "$prefix" -name '*.asm_gl' -delete
 mkdir "$work/cache" "$work/home"
 
 run=()
-if [[ $(id -u) == 0 ]]; then
+if [[ $owner == own ]]; then
+    [[ -w $prefix/libexec/hvzgame/shader ]] || fail "the installed folder cannot be written by its owner"
+elif [[ $(id -u) == 0 ]]; then
     # The superuser may write anywhere, so the game runs as nobody, who may read the display.
     run=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
     if [[ -n ${XAUTHORITY:-} ]]; then
@@ -47,7 +51,7 @@ snapshot() {
 start() {
     local state=$work/$1
     mkdir "$state"
-    [[ $(id -u) != 0 ]] || chown nobody "$state"
+    [[ ${#run[@]} == 0 ]] || chown nobody "$state"
     "${run[@]}" env HOME="$work/home" XDG_CACHE_HOME="$work/cache" \
         "$prefix/bin/hvzgame" --windowed --state "$state" >"$state.log" 2>&1 &
     local game=$!

@@ -123,9 +123,18 @@ std::filesystem::path userCacheFolder() {
     return {};
 }
 
+/// Whether the data root is an installed game's: the install leaves this mark in it.
+bool isInstalled() {
+    const char* const root = std::getenv("KIV_DIR");
+    std::error_code error;
+    return root != nullptr && *root != '\0' &&
+           std::filesystem::exists(std::filesystem::path(root) / "installed", error);
+}
+
 /// Where the compiled copy of the source is written: beside it where its folder may be written, as
-/// in the build, and else, as for an installed game, under the same path in the user's cache
-/// folder. Empty when it has no cache file or no place to keep one.
+/// in the build, and else under the same path in the user's cache folder. An installed game always
+/// keeps its copies there, even in a folder of the user's own such as ~/.local, so that its starts
+/// write nothing into the install. Empty when it has no cache file or no place to keep one.
 std::string cachePathOf(std::string_view source) {
     std::string beside = cacheBesideSource(source);
     if (beside.empty()) {
@@ -133,8 +142,9 @@ std::string cachePathOf(std::string_view source) {
     }
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(beside, error);
-    const bool refused = !error && access(absolute.parent_path().c_str(), W_OK) != 0 &&
-                         (errno == EACCES || errno == EPERM || errno == EROFS);
+    const bool refused =
+        !error && (isInstalled() || (access(absolute.parent_path().c_str(), W_OK) != 0 &&
+                                     (errno == EACCES || errno == EPERM || errno == EROFS)));
     if (!refused) {
         return beside;
     }

@@ -111,8 +111,8 @@ public:
     bool compileShader(const char* path, const char* entry, TextList macros, const char* includeDir,
                        TextList includes, const CGprofile* profile, CGprogram* out);
 
-    // The cache: compiled text beside its source, ".asm_gl" in place of ".cg"; where the source's
-    // folder may not be written, as for an installed game, under the source's path in the user's
+    // The cache: compiled text beside its source, ".asm_gl" in place of ".cg"; for an installed
+    // game, or where the source's folder may not be written, under the source's path in the user's
     // cache folder ($XDG_CACHE_HOME/hvzgame, else ~/.cache/hvzgame).
 
     /// Reads the cache file of the source `path`, unless it is missing, empty, or older than the
