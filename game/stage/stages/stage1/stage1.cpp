@@ -419,7 +419,8 @@ void theGorge(const Areas& areas) {
 /// ends.
 void theCliff(const Areas& areas) {
     Script cliff = areas[kCliffArea].script();
-    cliff.progress(97).at(40).stop(60).rideSound(kJeepLowSpeed, kRevOff);
+    // The jeep comes to a stand, and its engine dies away with the rev-off.
+    cliff.progress(97).at(40).stop(60).rideSound(kEngineOff, kRevOff);
     spiders(cliff, 5, 1);
     horseflies(cliff, 3, 1);
     standAndFight(cliff, kBroodSeconds).direct(kEntrySpiderBossWounded);
