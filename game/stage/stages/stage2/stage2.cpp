@@ -32,6 +32,8 @@ constexpr int32_t kPreloadRestOfTheRiver = 9;
 constexpr float kWalk = 100;
 constexpr float kCruise = 216;
 constexpr float kDrift = 120;
+/// Once boarded, the boat gathers way over so many frames, to its cruise.
+constexpr int32_t kCastOffFrames = 120;
 /// Walkers lurch ahead and nod as they stop, the more the faster they stop: over a second, the
 /// nod is a step's. Such a stop starts a little before where the players are to stand.
 constexpr float kWalkerStopFrames = 60;
@@ -269,7 +271,9 @@ void theJetty(const Areas& areas) {
     leeches(s, 0, kAllAway);
     s.soundOff(kCueStream).cutScenes(kSceneBoarding);
     s.ride(kRideBoat).rideSound(kBoatStartRun, kRevOn).direct(kEntryBowWave);
-    s.speed(kCruise, 120).rideSound(kBoatRun).attackLimit(2, 2).water(kWaterRunning);
+    s.speed(kCruise, kCastOffFrames).attackLimit(2, 2).water(kWaterRunning);
+    // The start is heard while the boat gathers way, and then it cruises.
+    s.waitFrames(kCastOffFrames).rideSound(kBoatRun);
 }
 
 /// Downstream: striders skate up and leap at the boat, fish leap at it, and water bugs surface
