@@ -2,6 +2,9 @@
 
 #include "engine/math/angle.h"
 
+#include <array>
+#include <span>
+
 namespace {
 
 /// 0 looks back; -1 and 1 look ahead.
@@ -38,6 +41,24 @@ float boatEyeHeight(float turned) {
     return fromAhead < 0.03 ? 10 : float(10 - (fromAhead - 0.03) / 0.11 * 2);
 }
 
+/// Along the straight lines from one point to the next, `blend` of the whole way; past the end the
+/// last line runs on.
+_sVector3d alongTheWay(std::span<const _sVector3d> way, float blend) {
+    float length = 0;
+    for (size_t i = 1; i < way.size(); ++i) {
+        length += distance(way[i - 1], way[i]);
+    }
+    float left = blend * length;
+    for (size_t i = 1; i < way.size(); ++i) {
+        const float leg = distance(way[i - 1], way[i]);
+        if (left <= leg || i + 1 == way.size()) {
+            return leg > 0 ? way[i - 1] + (way[i] - way[i - 1]) * (left / leg) : way[i];
+        }
+        left -= leg;
+    }
+    return way.back();
+}
+
 } // namespace
 
 _sVector3d jeepSeat(int32_t cameraYaw) {
@@ -68,4 +89,20 @@ _sVector3d helicopterSeat(int32_t subMode) {
     default:
         return {0, 20, 0};
     }
+}
+
+_sVector3d helicopterSeatOnTheWay(const _sVector3d& from, const _sVector3d& to, float blend) {
+    // The hull's floor is at the ride's origin and its skids stand out to 10.5 on either side: the
+    // model is built round the seats.
+    constexpr float kUnderTheHull = 0;
+    constexpr float kBesideTheDoor = 14;
+    const bool fromTheCabin = from.y > kUnderTheHull;
+    if (fromTheCabin == (to.y > kUnderTheHull)) {
+        return from * (1 - blend) + to * blend;
+    }
+    // Out of the door on the cabin's seat's side, down or up beside the hull, and in under it.
+    const _sVector3d& inTheCabin = fromTheCabin ? from : to;
+    const float side = inTheCabin.x < 0 ? -kBesideTheDoor : kBesideTheDoor;
+    const std::array<_sVector3d, 4> way = {from, {side, from.y, from.z}, {side, to.y, to.z}, to};
+    return alongTheWay(way, blend);
 }

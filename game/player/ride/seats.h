@@ -19,6 +19,11 @@ enum HelicopterSeat : int32_t {
 
 _sVector3d helicopterSeat(int32_t subMode);
 
+/// Where the eyes are `blend` of the way from one seat to another, 0 to 1 and a little past it.
+/// Between the cabin and below the hull they go out of the door and round the hull, never through
+/// it; elsewhere straight.
+_sVector3d helicopterSeatOnTheWay(const _sVector3d& from, const _sVector3d& to, float blend);
+
 enum ElephantSeat : int32_t {
     kElephantMounting = -1, ///< The eyes stay where they are, or where its rising takes them.
     kElephantNeck = 0,

@@ -248,6 +248,7 @@ void acpVehicle::calc_heli() {
     phase_ = fraction(phase_ + kRotorTurnsPerFrame);
     seatTarget_ = helicopterSeat(subMode_);
     blendSeats(subMode_ == kHeliOutside ? kClimbOutRate : kSeatChangeRate);
+    eyeOffset_ = helicopterSeatOnTheWay(seatStart_, seatTarget_, phase2_);
     leaveWake(this);
 }
 

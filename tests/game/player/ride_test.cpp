@@ -1,4 +1,6 @@
 #include "content/kit/modelling.h"
+#include "game/player/camera/camera_manager.h"
+#include "game/player/ride/seats.h"
 #include "game/player/vehicle.h"
 #include "game/stage/stage_manager.h"
 #include "tests/support/small_stage.h"
@@ -195,6 +197,46 @@ TEST(Ride, AWalkerTakenOverFromTheJeepStaysUpright) {
         const float pitch = float(int16_t(ride.getAng().x)) * 360 / 65536;
         ASSERT_LT(std::fabs(pitch), 5) << "frame " << frame;
     }
+}
+
+// The players go down from the helicopter's door to the rope ladder under it, and back up, and the
+// view goes with their eyes round the hull: the picture is never drawn from within the floor and
+// the skids, where the near plane would cut them open and show the cabin from below.
+TEST(Ride, TheViewGoesRoundTheHelicoptersHullBetweenItsDoorAndTheLadder) {
+    constexpr int32_t kChangeFrames = 90;
+    // The floor and the skids stand up to 2.4 over the ride's origin and out to 10.5 on either
+    // side, from the nose to the cabin's back wall; the near plane comes a little closer.
+    constexpr float kReach = 1;
+    const auto isInTheFloor = [](const _sVector3d& eye) {
+        return std::fabs(eye.x) < 10.5f + kReach && eye.y > -kReach && eye.y < 2.4f + kReach &&
+               eye.z > -24 - kReach && eye.z < 18 + kReach;
+    };
+    SmallStage stage(kStage6);
+    SmallStage::Area sky = stage.addArea("sky");
+    sky.plan.script()
+        .ride(kRideHelicopter, kHeliLeftDoor)
+        .waitFrames(kChangeFrames)
+        .ride(kRideHelicopter, kHeliBelow)
+        .waitFrames(kChangeFrames)
+        .ride(kRideHelicopter, kHeliLeftDoor);
+    stage.start();
+    int32_t framesBelow = 0;
+    int32_t framesInTheCabin = 0;
+    for (int frame = 0; frame < 4 * kChangeFrames; ++frame) {
+        ASSERT_TRUE(stage.runFrames(1));
+        const acpCamera& view = cameraManager()->current();
+        ASSERT_EQ(&view, &cameraManager()->get(kCameraGame));
+        const _sMatrix34& ride = g_pVehicle->getWorldMatrix();
+        const _sVector3d offset = view.vEye - g_pVehicle->getPos();
+        const _sVector3d eye{dot(offset, ride.axisX()), dot(offset, ride.axisY()),
+                             dot(offset, ride.axisZ())};
+        ASSERT_FALSE(isInTheFloor(eye))
+            << "frame " << frame << ": " << eye.x << ", " << eye.y << ", " << eye.z;
+        framesBelow += eye.y < -9 ? 1 : 0;
+        framesInTheCabin += eye.y > 19 && std::fabs(eye.x) < 9 ? 1 : 0;
+    }
+    EXPECT_GT(framesBelow, kChangeFrames / 2);
+    EXPECT_GT(framesInTheCabin, kChangeFrames);
 }
 
 } // namespace
