@@ -104,6 +104,9 @@ constexpr int32_t kBreather = 240;
 /// Degrees of the view's pitch: a little down on the way ahead, and up under the stalactites.
 constexpr float kLookAhead = -6;
 constexpr float kLookUp = 14;
+/// On the valley's side the climbers look up it, to the holds and the rim above them: level, they
+/// would see nothing but the rock before their faces.
+constexpr float kLookUpTheSide = 35;
 
 // The cut scene that nothing else starts: the slide into the chute. The leap's prompt plays the
 // valley's own after it.
@@ -472,6 +475,7 @@ void theClimb(const Areas& areas) {
     s.progress(75).direct(kEntryClimb);
     horseflySwarm(s, 2, kAir);
     s.passing(kClimbFrom).ride(kRideClimb).rideSound(kEngineOff, -1, kStepsClimbing);
+    s.lookHome(kLookUpTheSide, 0);
     s.speed(kClimb, 60);
     // The climb's scenes are played where the players stand: no fly may be left at their faces.
     // Those still about fly off first, and what is left of them is gone at the holds.
@@ -483,7 +487,7 @@ void theClimb(const Areas& areas) {
     Script up = areas[kCliffArea + 1].script();
     up.at(10);
     dragonflies(up, 3);
-    walk(up.passing(kClimbTo)).speed(kWalk, 60);
+    walk(up.passing(kClimbTo)).lookHome(kLookAhead, 0).speed(kWalk, 60);
 }
 
 /// Along the top of the valley's side to the rim.
