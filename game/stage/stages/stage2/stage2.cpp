@@ -376,10 +376,8 @@ void adriftBelowTheFalls(const Areas& areas) {
     // No frog leaps before the oars are in hand, nor while the still water's view holds the
     // players.
     s.at(40).direct(kEntryTakeUpOars).attackLimit(0, 2);
-    // The first frog comes once the oars are in hand: one that had to wait for them would swim
-    // about under the boat, and the view would follow it down into the deck.
-    s.at(50).wait(kOarsInHandSeconds).attackLimit(1, 2);
-    frogs(s, 1);
+    s.at(50);
+    frogs(s, 1).wait(kOarsInHandSeconds).attackLimit(1, 2);
 }
 
 /// The still water: frogs one at a time, and a swarm of horseflies.
