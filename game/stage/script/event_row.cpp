@@ -2,7 +2,9 @@
 
 #include "game/direction/direction_manager.h"
 #include "game/direction/items/environments.h"
+#include "game/enemy/enemy_events.h"
 #include "game/player/stage_events.h"
+#include "game/stage/script/script.h"
 
 #include <bit>
 #include <cstring>
@@ -101,6 +103,23 @@ std::optional<CueInPlace> cueInPlace(const SM_EVENT_DATA_TBL& row) {
                       .stops = (*p)[1] == TDirectionAudioEnv::kStop,
                       .x = floatAt(*p, kPlaceX),
                       .z = floatAt(*p, kPlaceZ)};
+}
+
+std::optional<ScriptedMusic> music(const SM_EVENT_DATA_TBL& row) {
+    const EventParameters* p = parametersFor(row, kSound);
+    if (!p) {
+        return std::nullopt;
+    }
+    switch ((*p)[0]) {
+    case enemy_event::kSoundStageMusic:
+        return ScriptedMusic::Stage;
+    case enemy_event::kSoundBossMusic:
+        return ScriptedMusic::Boss;
+    case enemy_event::kSoundMusicOff:
+        return ScriptedMusic::Off;
+    default:
+        return std::nullopt;
+    }
 }
 
 std::optional<Shake> shake(const SM_EVENT_DATA_TBL& row) {

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+enum class ScriptedMusic;
+
 /// Reads back what a `Script` asked for from the rows that it wrote, for whatever checks a stage's
 /// script from outside it. Each reader answers nothing for a row that the step does not write, and
 /// for a row that only counts steps.
@@ -68,6 +70,10 @@ struct CueInPlace {
     bool operator==(const CueInPlace&) const = default;
 };
 std::optional<CueInPlace> cueInPlace(const SM_EVENT_DATA_TBL& row);
+
+/// From `Script::stageMusic`, `Script::bossMusic` and `Script::musicOff`, and the music that
+/// `Script::waitForPromptScenes` asks for again.
+std::optional<ScriptedMusic> music(const SM_EVENT_DATA_TBL& row);
 
 /// From `Script::jolt` and `Script::sway`.
 struct Shake {

@@ -23,6 +23,7 @@ struct Readings {
     std::vector<int32_t> surroundingFiles;
     std::vector<CueInPlace> cues;
     std::vector<Shake> shakes;
+    std::vector<ScriptedMusic> music;
 
     bool operator==(const Readings&) const = default;
 };
@@ -45,6 +46,7 @@ Readings read(const std::vector<SM_EVENT_DATA_TBL>& rows) {
         note(readings.surroundingFiles, surroundings(row));
         note(readings.cues, cueInPlace(row));
         note(readings.shakes, shake(row));
+        note(readings.music, music(row));
     }
     return readings;
 }
@@ -90,6 +92,9 @@ TEST(EventRows, ReadBackWhatTheScriptAskedFor) {
              s.jolt(30, {1, 2, 3}).sway(120, {0, 4, 0.5f}, 1.5f);
          },
          {.shakes = {{false, 30, {1, 2, 3}, 0}, {true, 120, {0, 4, 0.5f}, 1.5f}}}},
+        {"music",
+         [](Script& s) { s.stageMusic().bossMusic(0).passing(50).musicOff(); },
+         {.music = {ScriptedMusic::Stage, ScriptedMusic::Boss, ScriptedMusic::Off}}},
         {"none of these",
          [](Script& s) {
              s.progress(40).glance(10, 20).waitForSignal().show(2, 1).cue(0xFF0B13);

@@ -4,9 +4,13 @@
 #include "game/score/cut_scene_player.h"
 #include "game/sound/sound_files.h"
 #include "game/sound/sound_system.h"
+#include "game/stage/script/event_row.h"
+#include "game/stage/script/script.h"
+#include "game/stage/stage_definition.h"
 #include "tests/support/running_game.h"
 #include "tests/support/steered_player.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 
 namespace {
 
+constexpr int32_t kStagesWithPrompts[] = {kStage1, kStage2, kStage3, kStage5};
 constexpr int kMostFrames = 9 * 60 * 60;
 /// How long the players may go without music once the scenes of their prompts are over: the
 /// script may hold them for a while after the prompts before it moves on.
@@ -72,8 +77,44 @@ TEST_P(PromptMusic, TheStagesMusicComesBackAfterEveryPrompt) {
                                   << " s after a prompt, by frame " << silences.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(StagesWithPrompts, PromptMusic,
-                         testing::Values(kStage1, kStage2, kStage3, kStage5),
+/// The music that a wait for the scenes of prompts asks for again: it comes right after that wait,
+/// and takes no step of its own, so no count of a step follows it.
+bool bringsTheMusicBack(const std::vector<SM_EVENT_DATA_TBL>& rows, size_t index) {
+    const char* before = nullptr;
+    for (size_t i = 0; i < index; ++i) {
+        before = rows[i].name != nullptr ? rows[i].name : before;
+    }
+    const bool isStep = index + 1 < rows.size() && rows[index + 1].name == nullptr &&
+                        rows[index + 1].kind == kEventCountDown;
+    return before != nullptr && std::strcmp(before, event_module::kFDSceneWatch) == 0 && !isStep;
+}
+
+// The music that comes back after the prompts is the one that the script last asked for as the
+// script is written. Read in the order of the ride, it is the one last asked for before it there
+// too: a stretch written out of the order in which it is played would bring back the wrong one.
+TEST(PromptMusicInTheScript, IsTheOneLastAskedForAlongTheRide) {
+    for (const int32_t stage : kStagesWithPrompts) {
+        ScriptedMusic asked = ScriptedMusic::Stage;
+        int32_t broughtBack = 0;
+        for (const _sm_stage_data_tbl& area : stageDefinition(stage).areas) {
+            for (size_t index = 0; index < area.events.size(); ++index) {
+                const auto music = event_row::music(area.events[index]);
+                if (!music) {
+                    continue;
+                }
+                if (bringsTheMusicBack(area.events, index)) {
+                    ++broughtBack;
+                    EXPECT_EQ(int(*music), int(asked))
+                        << "stage " << stage << ", " << area.partName << ", row " << index;
+                }
+                asked = *music;
+            }
+        }
+        EXPECT_GT(broughtBack, 0) << "stage " << stage;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StagesWithPrompts, PromptMusic, testing::ValuesIn(kStagesWithPrompts),
                          [](const auto& info) { return "Stage" + std::to_string(info.param); });
 
 } // namespace
