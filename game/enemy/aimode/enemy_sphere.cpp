@@ -122,7 +122,9 @@ void TEnemySphere::procAiModeNormal() {
 
 void TEnemySphere::procAiModeAttack() {
     const std::optional<_sVector3d> d = toRide();
-    if (!d || body.vV.y > 0)
+    // On the land it is no longer rising, though each step leaves it a little of its fall as a
+    // bounce upwards: a leap that came down short rolls on to the ride.
+    if (!d || (body.vV.y > 0 && !body.bLand))
         return; // still rising
     if (d->length() < kHitReach) {
         test_request_adx(kCrashSound, kLoopAsFile, kRoutingFront, kVolumeFull, false);

@@ -117,4 +117,45 @@ TEST_F(RockStage, TheRockIsDrawnWhereItRolls) {
     EXPECT_GT(with.differingAround(without, int(at.x), int(at.y), 30), 100);
 }
 
+/// The players stand on a level road, where they have stopped for the rock.
+class StandingRockStage : public EnemyStage {
+protected:
+    void SetUp() override {
+        stage.addArea("road");
+        EnemyStage::SetUp();
+    }
+
+    static float playersLife() { return g_pPlayer1->getLife() + g_pPlayer2->getLife(); }
+};
+
+// Leaps from behind, beside and ahead of the players: each comes down on the road short of them
+// and rolls on into them. A rock on the land keeps a little of each frame's fall as a bounce
+// upwards, which is no rise: taken for one, the last would roll past them and lie in its leap.
+TEST_F(StandingRockStage, EveryLeapEndsOnThePlayersWhereverItComesDown) {
+    for (const _sVector3d from :
+         {_sVector3d{0, 10, 190}, _sVector3d{-150, 10, 100}, _sVector3d{40, 10, -120}}) {
+        SCOPED_TRACE(testing::Message() << from.x << ", " << from.z);
+        auto* rock = static_cast<R*>(spawnEnemy({.kind = kEnemySphere}, 0));
+        ASSERT_NE(rock, nullptr);
+        *rock->body.getmPosW() = _sMatrix34::fromTranslation(g_pVehicle->getPos() + from);
+        rock->body.vV = {};
+        rock->mode = R::kModeNormal;
+        const float lifeBefore = playersLife();
+        bool cameDown = false;
+        const bool landed = stage.runUntil(
+            [&] {
+                cameDown = cameDown || (rock->mode == R::kModeAttack && rock->body.bLand);
+                return rock->mode == R::kModeEscape;
+            },
+            60 * 10);
+        EXPECT_TRUE(landed);
+        EXPECT_TRUE(cameDown);
+        stage.runFrames(10); // the blow reaches the players a few frames after the hit
+        EXPECT_EQ(lifeBefore - playersLife(), 10);
+        const TaskHandle task = rock->getTaskID();
+        rock->setTerminate(true);
+        EXPECT_TRUE(stage.runUntil([&] { return hasEnded(task); }, 120));
+    }
+}
+
 } // namespace
