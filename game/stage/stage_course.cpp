@@ -1,5 +1,7 @@
 // Leaving a loop of areas, and moving the ring back to the world's origin.
 
+#include "game/core/console.h"
+#include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/vehicle.h"
@@ -14,6 +16,18 @@ constexpr float kLastChangePercent = 90.0f;
 const _sm_stage_data_tbl* exitOf(const _sm_stage_data_tbl* area, int32_t course) {
     const bool exists = area && course >= 0 && course < _sm_stage_data_tbl::kCourseCount;
     return exists ? area->courses[course].next : nullptr;
+}
+
+/// Enemies keep their place in the world when the ring moves, so one that is still about is left
+/// behind, thousands of units from the players; the scripts move the world where none is left.
+void reportEnemiesLeftBehind(const _sm_stage_data_tbl* area) {
+    const char* name = area ? area->partName.c_str() : "";
+    for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+        if (enemy->isAlive()) {
+            g_dbgConsole.errPrintf("%s%d is left behind where the world is moved back, in %s",
+                                   enemy->getName(), enemy->getID(), name);
+        }
+    }
 }
 
 } // namespace
@@ -59,6 +73,7 @@ void HVZStageManager::pollCourseEvents() {
 }
 
 void HVZStageManager::resetAreaData() {
+    reportEnemiesLeftBehind(currentArea_);
     const _sMatrix34 before = slot(0).offsetMatrix;
     // By the joints of course 0, whichever way the ride came or will go.
     _sMatrix34 matrix = originMatrix();

@@ -4,6 +4,7 @@
 #include "content/kit/motion/clips.h"
 #include "game/collision/check_module.h"
 #include "game/core/console.h"
+#include "game/enemy/enemy_modules.h"
 #include "game/enemy/enemy_registry.h"
 #include "game/player/vehicle.h"
 #include "game/stage/bank_manager.h"
@@ -156,6 +157,25 @@ TEST_F(LoopedStage, RebasingKeepsTheAreasTogetherAndTheLandUnderTheRide) {
     runFrames(2);
     EXPECT_NEAR(g_pVehicle->getPos().z, -100, 2);
     EXPECT_TRUE(hvzGetCollisionL({0, -10, -100}, {0, 10, -100}, colli::kLand));
+}
+
+// The ring moves and the enemies stay where they were, thousands of units from the players: each
+// one still alive is an error of the script, named once; the dead are no longer in the way.
+TEST_F(LoopedStage, RebasingNamesEveryLivingEnemyThatItLeavesBehind) {
+    start();
+    advance(3);
+    g_pStageManager->resetAreaData();
+    EXPECT_THAT(g_dbgConsole.getErrors(), testing::IsEmpty());
+    HVZEnemyBase* alive = spawnEnemy({.offset = {0, 0, -60}}, 0);
+    HVZEnemyBase* dead = spawnEnemy({.offset = {20, 0, -60}}, 0);
+    ASSERT_TRUE(alive && dead);
+    dead->getModules().life.life = 0;
+    const std::string name = alive->getName() + std::to_string(alive->getID());
+    g_pStageManager->resetAreaData();
+    g_pStageManager->resetAreaData();
+    EXPECT_THAT(g_dbgConsole.getErrors(),
+                ElementsAre(testing::AllOf(testing::HasSubstr(name + " is left behind"),
+                                           testing::HasSubstr(areaName(0)))));
 }
 
 TEST(AreaJoint, IsTheUnitMatrixWhenTheCourseGivesNone) {
