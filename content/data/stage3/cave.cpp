@@ -270,6 +270,31 @@ void enemyPoints(AreaSet& area, const Path& course, const Bore& bore, bool under
     }
 }
 
+/// Where the leeches gather before they hop at the players: on the way, some 50 ahead of where the
+/// players stand to meet them, in the picture. A leech crawls for its gathering only a few
+/// seconds and makes for any such point within 300 of the players, so that each lies well
+/// apart from the others, and none behind where the players are when leeches come.
+struct LeechGathering {
+    size_t area;
+    float percent; ///< Along the area's course.
+};
+constexpr LeechGathering kLeechGatherings[] = {
+    {3, 10},                     // the falls: the players stand at the end of the hall
+    {cave::kChuteTopArea, 70},   // beyond the door, and at the top of the chute
+    {cave::kChuteLoopArea, 95},  // the chute runs on into itself: ahead, on every round
+    {cave::kRebaseArea, 70},     // the rim, where the mantis comes
+    {cave::kRebaseArea + 2, 40}, // where it hides
+};
+
+void leechGathering(AreaSet& area, size_t index, const Path& course) {
+    for (const LeechGathering& gathering : kLeechGatherings) {
+        if (gathering.area == index) {
+            const float along = course.length() * gathering.percent / 100;
+            area.point("rly__lee01", facing(course.at(along), course.at(0)));
+        }
+    }
+}
+
 /// The small stalactites over the way through the hall, and the great one at its end. The first
 /// hangs well beyond where the players stop on coming out of the chute, so that its marker is up
 /// for a while before they walk under it.
@@ -471,6 +496,7 @@ HVZ_RECIPE(caveStage) {
         if (index >= kFirstVaulted && index <= kLastVaulted) {
             vault(area, course);
         }
+        leechGathering(area, index, course);
         if (std::string_view(shape.part) == cave::kDripstone) {
             stalactites(area, course, boreOf(shape.look));
         }
