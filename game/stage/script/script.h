@@ -82,7 +82,8 @@ public:
     /// does `leaveLoop`.
     Script& loopUntilCleared(int32_t atMostAreas);
     /// Moves the world so that this area lies at its origin. The points of the arrangement and the
-    /// plants and props on them come along at once; enemies do not, so do it where there are none.
+    /// plants and props on them come along at once; enemies do not, so do it where there are none
+    /// (`rebaseOnceClear`): each one still alive is left behind, and named as an error.
     Script& rebase();
 
     // The camera. Angles are degrees from straight ahead, and a positive yaw is to the left.

@@ -5,8 +5,25 @@
 
 #include <cmath>
 
+namespace {
+
+/// Each enemy still about dies where it is, and the steps after wait until the last is gone.
+Script& endWhatIsLeft(Script& script) {
+    // Long enough for any death to play out; a wait that ran out would leave one behind, which
+    // the move tells of.
+    constexpr float kLastGoneSeconds = 4;
+    return script.killEnemies().waitUntilCleared(
+        {.atMostSeconds = kLastGoneSeconds, .countsDying = true});
+}
+
+} // namespace
+
 Script& standAndFight(Script& script, float seconds) {
     return script.waitUntilCleared({.atMostSeconds = seconds});
+}
+
+Script& rebaseOnceClear(Script& script, float seconds) {
+    return endWhatIsLeft(standAndFight(script, seconds)).rebase();
 }
 
 Script& wave(Script& script, const EnemySpawn& order, const char* key) {

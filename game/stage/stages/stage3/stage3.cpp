@@ -507,13 +507,14 @@ void alongTheTop(const Areas& areas) {
     rim.at(90).killEnemies(kEnemyFlea);
 }
 
-/// The rim, and the mantis. The world is moved back first; then the mantis comes down, and its
-/// brood fights in its stead.
+/// The rim, and the mantis. The world is moved back first, where the players stop for it; then
+/// the mantis comes down, and its brood fights in its stead.
 void theMantisComes(const Areas& areas) {
     Script s = areas[kRebaseArea].script();
-    s.at(15).rebase().wait(1).speed(kWalk, 40);
-    // Its coming takes the players' aim: the valley's last dragonflies wait until it is over.
-    s.at(40).stop(40).attackLimit(0, 0).direct(kEntryMantisArrives).wait(1).waitForCutScenes();
+    // The players stop for it, and the world is moved back once what is left of the way along the
+    // top is down: its coming takes the players' aim.
+    rebaseOnceClear(s.at(40).stop(40), kHoldSeconds);
+    s.attackLimit(0, 0).direct(kEntryMantisArrives).wait(1).waitForCutScenes();
     s.bossMusic().attackLimit(2, 3).speed(kCreep);
     Script brood = areas[kRebaseArea + 1].script();
     brood.progress(88).at(10).direct(kEntryMantisHint);
