@@ -77,6 +77,9 @@ constexpr int32_t kGalleryAreasAtMost = 4;
 constexpr float kMantisSeconds = 6;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 4;
+/// The longest that the players stand on the rim for what is left of the way along the top, before
+/// the world is moved back: long enough to shoot it all, so that none drops dead before their eyes.
+constexpr float kRimClearSeconds = 15;
 /// The boulder breaks loose above the players so far into the first area of the valley, and
 /// chases them once they are 350 past it; they come to a stand to meet it some 450 on, in the
 /// third, which leaves room for its own bounces ahead. It may come at them there for so long at
@@ -513,7 +516,7 @@ void theMantisComes(const Areas& areas) {
     Script s = areas[kRebaseArea].script();
     // The players stop for it, and the world is moved back once what is left of the way along the
     // top is down: its coming takes the players' aim.
-    rebaseOnceClear(s.at(40).stop(40), kHoldSeconds);
+    rebaseOnceClear(s.at(40).stop(40), kRimClearSeconds);
     s.attackLimit(0, 0).direct(kEntryMantisArrives).wait(1).waitForCutScenes();
     s.bossMusic().attackLimit(2, 3).speed(kCreep);
     Script brood = areas[kRebaseArea + 1].script();
