@@ -9,7 +9,7 @@ Script& standAndFight(Script& script, float seconds);
 
 /// The players fight what is still about for `seconds` at most, what outlives that dies where it
 /// is, and the world moves back to its origin once the last of them is gone. The ride is to stand
-/// meanwhile, or it might leave the area first; moving the world keeps it at rest.
+/// meanwhile, or to have room in the area for the wait; moving the world leaves it at rest.
 Script& rebaseOnceClear(Script& script, float seconds);
 
 /// A wave of enemies: at the order's offset from the ride, or with a `key`, at the nearest points

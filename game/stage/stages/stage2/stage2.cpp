@@ -73,7 +73,7 @@ constexpr int32_t kFishPairs = 4;    ///< Two batches.
 constexpr int32_t kFishSchool = 3;   ///< Each hops out of the water once, and is gone.
 /// An order of this variety sends every fish that waits to leap at once.
 constexpr int32_t kFishTogether = -2;
-/// The longest that the boat waits in the quiet water for what is left of the reeds' waves.
+/// The longest that the boat goes on in the quiet water for what is left of the reeds' waves.
 constexpr float kLastOfTheReedsSeconds = 4;
 /// An order of this variety sends every leech away.
 constexpr int32_t kAllAway = -1;
@@ -334,10 +334,9 @@ void theReedsAgain(const Areas& areas) {
     horsefliesFlyOff(s.at(90));
     Script quiet = areas[kQuietWaterArea].script();
     quiet.progress(52).at(20).direct(kEntryRapids);
-    // The boat waits for what is left of the reeds' waves before the world moves: the fish that
-    // still wait their turn leap at once.
-    fish(quiet.at(50).stop(60), 0, kFishTogether);
-    rebaseOnceClear(quiet, kLastOfTheReedsSeconds).speed(kCruise, 60);
+    // What is left of the reeds' waves here is fish that waited their turn far astern, out of
+    // sight: the boat does not stop for them, and the area has room for the wait.
+    rebaseOnceClear(quiet.at(50), kLastOfTheReedsSeconds).speed(kCruise, 60);
     quiet.at(70);
     waterBugs(quiet, 2, 30);
 }
