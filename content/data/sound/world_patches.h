@@ -111,61 +111,53 @@ inline const kit::Patch kGust = {
 
 // Loops.
 
-// The body of the engine is deep, but what carries it on a small speaker is its harmonics and the
-// rasp of its firing, which pulse with it.
+/// A layer of a running engine or rotor: it holds its note and pulses with the beat of what drives
+/// it, its firing or its blades.
+constexpr kit::Layer pulsing(float beatsPerSecond, kit::Layer layer) {
+    layer.decay = 0;
+    layer.pulseRate = beatsPerSecond;
+    return layer;
+}
+
+// The jeep's engine fires 13 times a second over a body at 52 Hz. The body is deep, but what
+// carries it on a small speaker is its harmonics and the rasp of its firing.
+inline constexpr float kJeepBody = 52;
+inline constexpr float kJeepFiring = 13;
+
 inline const kit::Patch kJeepEngine = {
-    {.shape = Saw,
-     .from = 52,
-     .decay = 0,
-     .gain = 0.45f,
-     .cutoff = 420,
-     .resonance = 2,
-     .pulseRate = 13,
-     .tremolo = 0.35f},
-    {.shape = Saw,
-     .from = 104,
-     .decay = 0,
-     .gain = 0.5f,
-     .cutoff = 1400,
-     .resonance = 1.5f,
-     .pulseRate = 13,
-     .tremolo = 0.45f},
-    {.shape = Square,
-     .from = 156,
-     .decay = 0,
-     .gain = 0.3f,
-     .cutoff = 1800,
-     .pulseRate = 13,
-     .tremolo = 0.6f},
-    {.shape = Noise,
-     .from = 900,
-     .decay = 0,
-     .gain = 0.35f,
-     .resonance = 1.2f,
-     .pulseRate = 13,
-     .tremolo = 0.6f},
+    pulsing(kJeepFiring, {.shape = Saw,
+                          .from = kJeepBody,
+                          .gain = 0.45f,
+                          .cutoff = 420,
+                          .resonance = 2,
+                          .tremolo = 0.35f}),
+    pulsing(kJeepFiring, {.shape = Saw,
+                          .from = 2 * kJeepBody,
+                          .gain = 0.5f,
+                          .cutoff = 1400,
+                          .resonance = 1.5f,
+                          .tremolo = 0.45f}),
+    pulsing(
+        kJeepFiring,
+        {.shape = Square, .from = 3 * kJeepBody, .gain = 0.3f, .cutoff = 1800, .tremolo = 0.6f}),
+    pulsing(kJeepFiring,
+            {.shape = Noise, .from = 900, .gain = 0.35f, .resonance = 1.2f, .tremolo = 0.6f}),
 };
 
+inline constexpr float kBoatFiring = 17;
+
 inline const kit::Patch kBoatEngine = {
-    {.shape = Saw,
-     .from = 68,
-     .decay = 0,
-     .cutoff = 650,
-     .resonance = 2.5f,
-     .pulseRate = 17,
-     .tremolo = 0.5f},
+    pulsing(kBoatFiring,
+            {.shape = Saw, .from = 68, .cutoff = 650, .resonance = 2.5f, .tremolo = 0.5f}),
     {.shape = Noise, .from = 1400, .decay = 0, .gain = 0.45f, .pulseRate = 1, .tremolo = 0.4f},
 };
 
+inline constexpr float kRotorBladePasses = 11;
+
 inline const kit::Patch kRotor = {
-    {.shape = Noise, .from = 190, .decay = 0, .resonance = 1.4f, .pulseRate = 11, .tremolo = 0.95f},
-    {.shape = Saw,
-     .from = 44,
-     .decay = 0,
-     .gain = 0.5f,
-     .cutoff = 260,
-     .pulseRate = 11,
-     .tremolo = 0.7f},
+    pulsing(kRotorBladePasses, {.shape = Noise, .from = 190, .resonance = 1.4f, .tremolo = 0.95f}),
+    pulsing(kRotorBladePasses,
+            {.shape = Saw, .from = 44, .gain = 0.5f, .cutoff = 260, .tremolo = 0.7f}),
     {.shape = Sine, .from = 1650, .decay = 0, .gain = 0.025f},
 };
 
