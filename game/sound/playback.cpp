@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -83,6 +84,19 @@ void Playback::place(const _sVector3d& fromListener) {
     channel_.setDirection(fromListener.x, fromListener.y, fromListener.z);
     attenuation_ = kFullLevelDistance / std::max(distance, kFullLevelDistance);
     applyGain();
+}
+
+void Playback::swap(Playback& other) noexcept {
+    channel_.swap(other.channel_);
+    std::swap(format_, other.format_);
+    std::swap(fileName_, other.fileName_);
+    std::swap(playing_, other.playing_);
+    std::swap(looping_, other.looping_);
+    std::swap(frames_, other.frames_);
+    std::swap(position_, other.position_);
+    std::swap(volume_, other.volume_);
+    std::swap(fade_, other.fade_);
+    std::swap(attenuation_, other.attenuation_);
 }
 
 void Playback::applyGain() {

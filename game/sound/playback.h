@@ -25,6 +25,8 @@ public:
     void advance();
 
     bool isPlaying() const { return playing_; }
+    /// Whether it plays a sound that goes round its loop points.
+    bool isLooping() const { return playing_ && looping_; }
     int32_t frames() const { return frames_; }
 
     /// The name of the file that plays; empty for a cue and for nothing.
@@ -36,11 +38,15 @@ public:
 
     /// A linear factor on top of the volume.
     void setFade(float fade);
+    float fade() const { return fade_; }
 
     void route(platform::audio::Routing routing);
 
     /// Pans and attenuates for a position in the listener's axes.
     void place(const _sVector3d& fromListener);
+
+    /// Trades what plays, and how, with another playback of the same mixer.
+    void swap(Playback& other) noexcept;
 
 private:
     void applyGain();

@@ -37,7 +37,7 @@ void hvzSound_update() {
     if (SoundSystem* sound = g_pSoundSystem) {
         sound->cues.update();
         for (SoundSystem::Voice& voice : sound->voices) {
-            voice.playback.advance();
+            voice.advance();
         }
         speakWaitingLines();
         sound->backgroundMusic.update();
@@ -71,7 +71,7 @@ void hvzSound_stopAll() {
     if (SoundSystem* sound = g_pSoundSystem) {
         sound->cues.stopAll();
         for (SoundSystem::Voice& voice : sound->voices) {
-            voice.playback.stop();
+            voice.stop();
         }
         sound->waitingLines.clear();
         sound->backgroundMusic.stop();

@@ -4,16 +4,35 @@
 #include "game/sound/music_player.h"
 
 #include <deque>
+#include <numbers>
 
 /// The state behind the functions of sound.h, which is what the rest of the game includes.
 struct SoundSystem {
+    /// A loop that replaces another on a reserved voice comes in while the one before it fades
+    /// out beside it, as one engine changing its speed: a cut from one note to the next would jump.
     struct Voice {
-        explicit Voice(platform::audio::Mixer& mixer) : playback(mixer) {}
-        bool isFree() const { return !reserved && !playback.isPlaying(); }
+        explicit Voice(platform::audio::Mixer& mixer) : playback(mixer), leaving(mixer) {}
+        bool isFree() const { return !reserved && !playback.isPlaying() && !leaving.isPlaying(); }
+
+        /// Plays the looping file in place of the loop that plays, fading from one to the other.
+        void changeLoop(const SoundLibrary::File& file, int32_t routing, int32_t volume);
+        /// One frame has passed.
+        void advance();
+        void stop();
+        void setVolume(int32_t volume);
+        void place(const _sVector3d& fromListener);
 
         Playback playback;
+        Playback leaving; ///< The loop that `playback` replaces, while it fades out.
         bool reserved = false;
         bool speaks = false; ///< What it plays is a spoken line.
+
+    private:
+        void applyChange();
+
+        /// How far the change has come: from 0 to a quarter turn, where it ends.
+        float angle_ = std::numbers::pi_v<float> / 2;
+        float leavingLevel_ = 0; ///< Where the fade of `leaving` began.
     };
 
     /// A spoken line that waits for the one before it to end.

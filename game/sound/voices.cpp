@@ -5,6 +5,8 @@
 #include "game/sound/sound_system.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -19,6 +21,12 @@ static_assert(Routing{kRoutingFront} == Routing::Front && Routing{kRoutingRear} 
 constexpr int32_t kVolumeOfNoVoice = 1;
 constexpr int32_t kDefaultFadeFrames = 30;
 constexpr int32_t kTrackUnmuteFrames = 4;
+
+/// How long one loop of a reserved voice takes to give way to the next. A change of an engine's
+/// speed takes a few tenths of a second; much quicker is heard as a cut from one note to another,
+/// much slower as two engines at once.
+constexpr float kLoopChangeFrames = 24;
+constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 
 /// Lines that wait for their turn to be spoken. The next one waits for the line before it no
 /// longer than this, and that line then gives way: a line starts with its subtitle, and a short
@@ -79,8 +87,7 @@ bool play(Voice* voice, const SoundLibrary::File* file, int32_t loop, int32_t ro
     if (voice == nullptr || file == nullptr) {
         return false;
     }
-    voice->speaks = false;
-    voice->playback.stop();
+    voice->stop();
     voice->playback.route(Routing{routing});
     voice->playback.setVolume(volume);
     voice->playback.start(*file, loop != kLoopNever);
@@ -159,6 +166,72 @@ int32_t fadeLength(int32_t frames) {
 
 } // namespace
 
+// A change that comes before the last one is over neither jumps up nor drops far. Back to the
+// loop that is leaving, the two turn round where they are; to a third, the louder of the two fades
+// on from where it is and the other is cut.
+void Voice::changeLoop(const SoundLibrary::File& file, int32_t routing, int32_t volume) {
+    const float coming = playback.fade();
+    const float going = leaving.isPlaying() ? leaving.fade() : 0;
+    speaks = false;
+    if (leaving.isPlaying() && leaving.fileName() == file.first) {
+        leaving.swap(playback);
+        angle_ = std::asin(std::min(going, 1.0f));
+        leavingLevel_ = std::cos(angle_) > 0 ? std::min(coming / std::cos(angle_), 1.0f) : 0;
+        playback.route(Routing{routing});
+        playback.setVolume(volume);
+        applyChange();
+        return;
+    }
+    if (coming >= going) {
+        leaving.stop();
+        leaving.swap(playback);
+    }
+    leavingLevel_ = std::max(coming, going);
+    angle_ = 0;
+    playback.stop();
+    playback.route(Routing{routing});
+    playback.setVolume(volume);
+    applyChange();
+    playback.start(file, true);
+}
+
+void Voice::advance() {
+    playback.advance();
+    leaving.advance();
+    if (angle_ < kQuarterTurn) {
+        angle_ = std::min(angle_ + kQuarterTurn / kLoopChangeFrames, kQuarterTurn);
+        applyChange();
+    }
+}
+
+/// Each loop's level follows a quarter of a sine, so that the two, which are no copies of each
+/// other, sum to a steady loudness.
+void Voice::applyChange() {
+    playback.setFade(std::sin(angle_));
+    leaving.setFade(leavingLevel_ * std::cos(angle_));
+    if (angle_ == kQuarterTurn) {
+        leaving.stop();
+    }
+}
+
+void Voice::stop() {
+    speaks = false;
+    playback.stop();
+    leaving.stop();
+    angle_ = kQuarterTurn;
+    playback.setFade(1);
+}
+
+void Voice::setVolume(int32_t volume) {
+    playback.setVolume(volume);
+    leaving.setVolume(volume);
+}
+
+void Voice::place(const _sVector3d& fromListener) {
+    playback.place(fromListener);
+    leaving.place(fromListener);
+}
+
 bool test_request_adx(const char* name, int32_t loop, int32_t routing, int32_t volume, bool force,
                       const char* askedIn) {
     countRequest(name, hvzSound_getRequesterOf(askedIn));
@@ -210,6 +283,11 @@ void test_stop_se(const char* name, uint32_t length) {
         voice->playback.stop();
     }
     if (g_pSoundSystem != nullptr) {
+        for (Voice& voice : g_pSoundSystem->voices) {
+            if (playsFile(voice.leaving, name, length)) {
+                voice.leaving.stop();
+            }
+        }
         std::erase_if(g_pSoundSystem->waitingLines, [&](const SoundSystem::WaitingLine& line) {
             return isNamed(line.file->first, name, length);
         });
@@ -251,7 +329,7 @@ int32_t test_get_adx_handle() {
 void test_release_adx_handle(int32_t voice) {
     if (Voice* reserved = reservedVoiceAt(voice)) {
         forgetWaitingLinesOf(voice);
-        reserved->playback.stop();
+        reserved->stop();
         reserved->reserved = false;
     }
 }
@@ -265,13 +343,20 @@ bool test_request_adx_locked(int32_t voice, const char* name, int32_t loop, int3
     }
     forgetWaitingLinesOf(voice);
     if (textOf(name).empty()) {
-        reserved->playback.stop();
+        reserved->stop();
         return true;
     }
     const SoundLibrary::File* file = admit(name, force);
     if (file != nullptr && isSpokenLine(file->first)) {
-        reserved->playback.stop();
+        reserved->stop();
         return speakOrWait({file, loop, routing, volume, voice});
+    }
+    const bool changesLoop = file != nullptr && loop != kLoopNever &&
+                             file->second->format().loops() && reserved->playback.isLooping() &&
+                             reserved->playback.fileName() != file->first;
+    if (changesLoop) {
+        reserved->changeLoop(*file, routing, volume);
+        return true;
     }
     return play(reserved, file, loop, routing, volume);
 }
@@ -286,13 +371,13 @@ int32_t test_get_volume_ch(int32_t voice) {
 
 void test_set_volume_ch(int32_t voice, int32_t volume) {
     if (voiceAt(voice) != nullptr) {
-        voiceAt(voice)->playback.setVolume(volume);
+        voiceAt(voice)->setVolume(volume);
     }
 }
 
 void test_update3d_pos(int32_t voice, const _sVector3d& position) {
     if (voiceAt(voice) != nullptr) {
-        voiceAt(voice)->playback.place(g_pSoundSystem->worldToListener.transformPoint(position));
+        voiceAt(voice)->place(g_pSoundSystem->worldToListener.transformPoint(position));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <AL/al.h>
 #include <AL/alext.h>
@@ -68,6 +69,12 @@ void Channel::leaveLoop() {
     if (clip_) {
         alSourcei(source_, AL_LOOPING, AL_FALSE);
     }
+}
+
+void Channel::swap(Channel& other) noexcept {
+    std::swap(source_, other.source_);
+    std::swap(clip_, other.clip_);
+    std::swap(waiting_, other.waiting_);
 }
 
 void Channel::setGain(float gain) {

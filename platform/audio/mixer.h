@@ -77,6 +77,9 @@ public:
     /// Lets a looping clip run on to its end.
     void leaveLoop();
 
+    /// Trades what plays, with its gain and place, with another channel of the same mixer.
+    void swap(Channel& other) noexcept;
+
     /// 1 is the sound's own level.
     void setGain(float gain);
 

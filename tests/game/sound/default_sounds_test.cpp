@@ -7,6 +7,8 @@
 #include <iterator>
 #include <numbers>
 #include <optional>
+#include <span>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -254,6 +256,102 @@ TEST_F(DefaultSounds, EnginesCarryOnSmallSpeakers) {
         const auto [quietest, loudest] = std::minmax_element(levels.begin(), levels.end());
         EXPECT_LT(*loudest - *quietest, 2.5);
     }
+}
+
+/// The mix of the rear speakers, which carry the ride's engine, over some frames.
+std::vector<float> rearMixOver(int frames) {
+    using Mixer = platform::audio::Mixer;
+    std::vector<float> mix(Mixer::kCaptureRate / 60 * Mixer::kCaptureChannels);
+    std::vector<float> rear;
+    for (int frame = 0; frame < frames; ++frame) {
+        g_pSoundSystem->mixer.finishLoading();
+        hvzSound_update();
+        g_pSoundSystem->mixer.capture(mix);
+        for (size_t i = 0; i < mix.size(); i += Mixer::kCaptureChannels) {
+            rear.push_back(mix[i + 2] + mix[i + 3]);
+        }
+    }
+    return rear;
+}
+
+/// Decibels of full scale of a stretch of samples.
+double levelOf(std::span<const float> samples) {
+    double squares = 0;
+    for (const float sample : samples) {
+        squares += sample * sample;
+    }
+    return 10 * std::log10(std::max(squares / static_cast<double>(samples.size()), 1e-12));
+}
+
+/// Decibels of full scale of one frequency in a stretch of samples, through a Hann window.
+double toneOf(std::span<const float> samples, double hertz) {
+    const double w = 2 * std::numbers::pi * hertz / platform::audio::Mixer::kCaptureRate;
+    const double n = static_cast<double>(samples.size());
+    double re = 0, im = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const double t = static_cast<double>(i);
+        const double weighed = samples[i] * (1 - std::cos(2 * std::numbers::pi * t / n)) / 2;
+        re += weighed * std::cos(w * t);
+        im -= weighed * std::sin(w * t);
+    }
+    return 20 * std::log10(std::max(4 * std::hypot(re, im) / n, 1e-12));
+}
+
+// The ride changes the loop of its engine as it speeds up or slows down, on the one voice that it
+// holds. The note that it leaves is still heard under the next as that comes in, and the engine's
+// loudness neither drops nor jumps on the way, even when it is asked back before the change is
+// over.
+TEST_F(DefaultSounds, AnEngineGlidesFromOneLoopToTheNext) {
+    // The third harmonics of the jeep's body at low and at middle speed, which lie clear of each
+    // other's and of the sidebands of the firing.
+    constexpr double kLow = 3 * 52 * 0.9, kMiddle = 3 * 52 * 1.05;
+    constexpr int kSamplesPerFrame = platform::audio::Mixer::kCaptureRate / 60;
+    constexpr int kWindowFrames = 12; // Long enough to part the two notes, and to hold a firing.
+
+    const int32_t voice = test_get_adx_handle();
+    const auto ask = [&](const char* loop) {
+        ASSERT_TRUE(test_request_adx_locked(voice, loop, kLoopAsFile, kRoutingRear));
+    };
+    std::vector<float> heard;
+    const auto listen = [&](int frames) {
+        const std::vector<float> mix = rearMixOver(frames);
+        heard.insert(heard.end(), mix.begin(), mix.end());
+        return std::vector<float>(heard.end() - std::ssize(mix), heard.end());
+    };
+    ask("car_lowspeed.adx");
+    rearMixOver(30);
+    const std::vector<float> low = listen(kWindowFrames);
+    ask("car_midspeed.adx");
+    const std::vector<float> change = listen(2 * kWindowFrames);
+    listen(30);
+    const std::vector<float> middle = listen(kWindowFrames);
+    ask("car_lowspeed.adx");
+    listen(9);
+    ask("car_midspeed.adx");
+    listen(2 * kWindowFrames);
+    const std::vector<float> after = listen(kWindowFrames);
+
+    // Each note stands clear of the other's place when it plays alone, and both are heard just
+    // after the change.
+    const std::span<const float> early(change.data() + 2 * kSamplesPerFrame,
+                                       kWindowFrames * kSamplesPerFrame);
+    for (const auto& [alone, own, other] :
+         {std::tuple(&low, kLow, kMiddle), {&middle, kMiddle, kLow}, {&after, kMiddle, kLow}}) {
+        SCOPED_TRACE(own);
+        EXPECT_GT(toneOf(*alone, own), toneOf(*alone, other) + 12);
+    }
+    for (const auto& [alone, own] : {std::pair(&low, kLow), {&middle, kMiddle}}) {
+        EXPECT_GT(toneOf(early, own), toneOf(*alone, own) - 9) << own;
+    }
+
+    // Windows of about one firing, a frame apart.
+    const double steady = (levelOf(low) + levelOf(middle)) / 2;
+    constexpr int kWindow = 5 * kSamplesPerFrame;
+    for (size_t start = 0; start + kWindow <= heard.size(); start += kSamplesPerFrame) {
+        const double level = levelOf(std::span(heard).subspan(start, kWindow));
+        EXPECT_NEAR(level, steady, 2) << "frame " << start / kSamplesPerFrame;
+    }
+    test_release_adx_handle(voice);
 }
 
 } // namespace
