@@ -10,12 +10,15 @@
 struct SoundSystem {
     /// A loop that replaces another on a reserved voice comes in while the one before it fades
     /// out beside it, as one engine changing its speed: a cut from one note to the next would jump.
+    /// A loop that is stopped there fades out too, as quickly as it can without a click.
     struct Voice {
         explicit Voice(platform::audio::Mixer& mixer) : playback(mixer), leaving(mixer) {}
         bool isFree() const { return !reserved && !playback.isPlaying() && !leaving.isPlaying(); }
 
         /// Plays the looping file in place of the loop that plays, fading from one to the other.
         void changeLoop(const SoundLibrary::File& file, int32_t routing, int32_t volume);
+        /// Lets the loop that plays die away.
+        void stopLoop();
         /// One frame has passed.
         void advance();
         void stop();
@@ -28,10 +31,12 @@ struct SoundSystem {
         bool speaks = false; ///< What it plays is a spoken line.
 
     private:
+        void leaveLoop(float frames);
         void applyChange();
 
         /// How far the change has come: from 0 to a quarter turn, where it ends.
         float angle_ = std::numbers::pi_v<float> / 2;
+        float angleStep_ = 0;    ///< Each frame.
         float leavingLevel_ = 0; ///< Where the fade of `leaving` began.
     };
 

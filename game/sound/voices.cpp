@@ -26,6 +26,8 @@ constexpr int32_t kTrackUnmuteFrames = 4;
 /// speed takes a few tenths of a second; much quicker is heard as a cut from one note to another,
 /// much slower as two engines at once.
 constexpr float kLoopChangeFrames = 24;
+/// A loop that is stopped dies away over so many frames, as a sound cut off at once clicks.
+constexpr float kLoopStopFrames = 3;
 constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 
 /// Lines that wait for their turn to be spoken. The next one waits for the line before it no
@@ -167,14 +169,14 @@ int32_t fadeLength(int32_t frames) {
 } // namespace
 
 // A change that comes before the last one is over neither jumps up nor drops far. Back to the
-// loop that is leaving, the two turn round where they are; to a third, the louder of the two fades
-// on from where it is and the other is cut.
+// loop that is leaving, the two turn round where they are.
 void Voice::changeLoop(const SoundLibrary::File& file, int32_t routing, int32_t volume) {
-    const float coming = playback.fade();
-    const float going = leaving.isPlaying() ? leaving.fade() : 0;
     speaks = false;
     if (leaving.isPlaying() && leaving.fileName() == file.first) {
+        const float coming = playback.fade();
+        const float going = leaving.fade();
         leaving.swap(playback);
+        angleStep_ = kQuarterTurn / kLoopChangeFrames;
         angle_ = std::asin(std::min(going, 1.0f));
         leavingLevel_ = std::cos(angle_) > 0 ? std::min(coming / std::cos(angle_), 1.0f) : 0;
         playback.route(Routing{routing});
@@ -182,25 +184,44 @@ void Voice::changeLoop(const SoundLibrary::File& file, int32_t routing, int32_t 
         applyChange();
         return;
     }
-    if (coming >= going) {
-        leaving.stop();
-        leaving.swap(playback);
-    }
-    leavingLevel_ = std::max(coming, going);
-    angle_ = 0;
-    playback.stop();
+    leaveLoop(kLoopChangeFrames);
     playback.route(Routing{routing});
     playback.setVolume(volume);
     applyChange();
     playback.start(file, true);
 }
 
+void Voice::stopLoop() {
+    speaks = false;
+    leaveLoop(kLoopStopFrames);
+    applyChange();
+}
+
+// Of the loop that plays and the one that is leaving, the louder fades out from where it is and
+// the other is cut.
+void Voice::leaveLoop(float frames) {
+    const float coming = playback.fade();
+    const float going = leaving.isPlaying() ? leaving.fade() : 0;
+    if (coming >= going) {
+        leaving.stop();
+        leaving.swap(playback);
+    }
+    playback.stop();
+    leavingLevel_ = std::max(coming, going);
+    angle_ = 0;
+    angleStep_ = kQuarterTurn / frames;
+}
+
+// The loop that leaves is silent for a frame before it stops, so that the device has followed it
+// down.
 void Voice::advance() {
     playback.advance();
     leaving.advance();
     if (angle_ < kQuarterTurn) {
-        angle_ = std::min(angle_ + kQuarterTurn / kLoopChangeFrames, kQuarterTurn);
+        angle_ = std::min(angle_ + angleStep_, kQuarterTurn);
         applyChange();
+    } else {
+        leaving.stop();
     }
 }
 
@@ -208,10 +229,7 @@ void Voice::advance() {
 /// other, sum to a steady loudness.
 void Voice::applyChange() {
     playback.setFade(std::sin(angle_));
-    leaving.setFade(leavingLevel_ * std::cos(angle_));
-    if (angle_ == kQuarterTurn) {
-        leaving.stop();
-    }
+    leaving.setFade(std::max(leavingLevel_ * std::cos(angle_), 0.0f));
 }
 
 void Voice::stop() {
@@ -343,7 +361,11 @@ bool test_request_adx_locked(int32_t voice, const char* name, int32_t loop, int3
     }
     forgetWaitingLinesOf(voice);
     if (textOf(name).empty()) {
-        reserved->stop();
+        if (reserved->playback.isLooping()) {
+            reserved->stopLoop();
+        } else {
+            reserved->stop();
+        }
         return true;
     }
     const SoundLibrary::File* file = admit(name, force);

@@ -63,7 +63,8 @@ void test_release_adx_handle(int32_t voice);
 /// Plays a file on a reserved voice, in place of what it plays; an empty name stops it. False when
 /// the voice is not reserved, or the request is refused as by `test_request_adx`. A file of the
 /// table of spoken lines waits for the line being spoken, as `test_request_adx_check_voice` says.
-/// A loop that replaces another loop fades in over 0.4 s while that one fades out beside it.
+/// A loop that replaces another loop fades in over 0.4 s while that one fades out beside it; a loop
+/// that is stopped dies away over 50 ms.
 bool test_request_adx_locked(int32_t voice, const char* name, int32_t loop = kLoopAsFile,
                              int32_t routing = kRoutingFront, int32_t volume = kVolumeFull,
                              bool force = false, const char* askedIn = __builtin_FILE());

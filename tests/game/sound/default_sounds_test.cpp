@@ -354,4 +354,25 @@ TEST_F(DefaultSounds, AnEngineGlidesFromOneLoopToTheNext) {
     test_release_adx_handle(voice);
 }
 
+// Stopped where its wave is far from silence, the engine dies away in a few frames and does not
+// click: the wave goes on from its last sample no more steeply than it does while it plays.
+TEST_F(DefaultSounds, AnEngineStopsWithoutAClick) {
+    const int32_t voice = test_get_adx_handle();
+    ASSERT_TRUE(test_request_adx_locked(voice, "car_lowspeed.adx", kLoopAsFile, kRoutingRear));
+    std::vector<float> playing = rearMixOver(30);
+    float steepest = 0;
+    for (size_t i = 1; i < playing.size(); ++i) {
+        steepest = std::max(steepest, std::abs(playing[i] - playing[i - 1]));
+    }
+    for (int frame = 0; frame < 120 && std::abs(playing.back()) < steepest; ++frame) {
+        playing = rearMixOver(1);
+    }
+    ASSERT_GE(std::abs(playing.back()), steepest);
+    ASSERT_TRUE(test_request_adx_locked(voice, ""));
+    const std::vector<float> stopping = rearMixOver(4);
+    EXPECT_LE(std::abs(stopping.front() - playing.back()), steepest);
+    EXPECT_EQ(rearMixOver(1), std::vector<float>(stopping.size() / 4));
+    test_release_adx_handle(voice);
+}
+
 } // namespace
