@@ -14,8 +14,11 @@ struct SoundSystem {
     struct Voice {
         explicit Voice(platform::audio::Mixer& mixer) : playback(mixer), leaving(mixer) {}
         bool isFree() const { return !reserved && !playback.isPlaying() && !leaving.isPlaying(); }
+        /// Whether a loop plays, or one that was stopped or replaced still dies away.
+        bool soundsLoop() const { return playback.isLooping() || leaving.isPlaying(); }
 
-        /// Plays the looping file in place of the loop that plays, fading from one to the other.
+        /// Plays the looping file in place of the loop that plays or still dies away, fading from
+        /// one to the other.
         void changeLoop(const SoundLibrary::File& file, int32_t routing, int32_t volume);
         /// Lets the loop that plays die away.
         void stopLoop();

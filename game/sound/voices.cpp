@@ -173,7 +173,7 @@ int32_t fadeLength(int32_t frames) {
 void Voice::changeLoop(const SoundLibrary::File& file, int32_t routing, int32_t volume) {
     speaks = false;
     if (leaving.isPlaying() && leaving.fileName() == file.first) {
-        const float coming = playback.fade();
+        const float coming = playback.isPlaying() ? playback.fade() : 0;
         const float going = leaving.fade();
         leaving.swap(playback);
         angleStep_ = kQuarterTurn / kLoopChangeFrames;
@@ -200,7 +200,7 @@ void Voice::stopLoop() {
 // Of the loop that plays and the one that is leaving, the louder fades out from where it is and
 // the other is cut.
 void Voice::leaveLoop(float frames) {
-    const float coming = playback.fade();
+    const float coming = playback.isPlaying() ? playback.fade() : 0;
     const float going = leaving.isPlaying() ? leaving.fade() : 0;
     if (coming >= going) {
         leaving.stop();
@@ -361,7 +361,7 @@ bool test_request_adx_locked(int32_t voice, const char* name, int32_t loop, int3
     }
     forgetWaitingLinesOf(voice);
     if (textOf(name).empty()) {
-        if (reserved->playback.isLooping()) {
+        if (reserved->soundsLoop()) {
             reserved->stopLoop();
         } else {
             reserved->stop();
@@ -374,7 +374,7 @@ bool test_request_adx_locked(int32_t voice, const char* name, int32_t loop, int3
         return speakOrWait({file, loop, routing, volume, voice});
     }
     const bool changesLoop = file != nullptr && loop != kLoopNever &&
-                             file->second->format().loops() && reserved->playback.isLooping() &&
+                             file->second->format().loops() && reserved->soundsLoop() &&
                              reserved->playback.fileName() != file->first;
     if (changesLoop) {
         reserved->changeLoop(*file, routing, volume);

@@ -354,16 +354,22 @@ TEST_F(DefaultSounds, AnEngineGlidesFromOneLoopToTheNext) {
     test_release_adx_handle(voice);
 }
 
+/// The largest step from one sample to the next.
+float steepestOf(const std::vector<float>& wave) {
+    float steepest = 0;
+    for (size_t i = 1; i < wave.size(); ++i) {
+        steepest = std::max(steepest, std::abs(wave[i] - wave[i - 1]));
+    }
+    return steepest;
+}
+
 // Stopped where its wave is far from silence, the engine dies away in a few frames and does not
 // click: the wave goes on from its last sample no more steeply than it does while it plays.
 TEST_F(DefaultSounds, AnEngineStopsWithoutAClick) {
     const int32_t voice = test_get_adx_handle();
     ASSERT_TRUE(test_request_adx_locked(voice, "car_lowspeed.adx", kLoopAsFile, kRoutingRear));
     std::vector<float> playing = rearMixOver(30);
-    float steepest = 0;
-    for (size_t i = 1; i < playing.size(); ++i) {
-        steepest = std::max(steepest, std::abs(playing[i] - playing[i - 1]));
-    }
+    const float steepest = steepestOf(playing);
     for (int frame = 0; frame < 120 && std::abs(playing.back()) < steepest; ++frame) {
         playing = rearMixOver(1);
     }
@@ -372,6 +378,47 @@ TEST_F(DefaultSounds, AnEngineStopsWithoutAClick) {
     const std::vector<float> stopping = rearMixOver(4);
     EXPECT_LE(std::abs(stopping.front() - playing.back()), steepest);
     EXPECT_EQ(rearMixOver(1), std::vector<float>(stopping.size() / 4));
+    test_release_adx_handle(voice);
+}
+
+// The ride stops its engine as it changes its kind, and may stop it again or ask for a loop in the
+// frames that follow: the note that dies away then goes on from where it is instead of being cut.
+TEST_F(DefaultSounds, AnEngineAskedForAgainAsItDiesAwayDoesNotClick) {
+    const int32_t voice = test_get_adx_handle();
+    const auto ask = [&](const char* loop) {
+        ASSERT_TRUE(test_request_adx_locked(voice, loop, kLoopAsFile, kRoutingRear));
+    };
+    float steepest = 0;
+    for (const char* loop : {"car_lowspeed.adx", "car_midspeed.adx"}) {
+        ask(loop);
+        steepest = std::max(steepest, steepestOf(rearMixOver(30)));
+        ask("");
+        rearMixOver(30);
+    }
+    // What follows the stop, and how many frames after it.
+    for (const auto& [next, late] : {std::pair("", 1),
+                                     {"car_lowspeed.adx", 1},
+                                     {"car_midspeed.adx", 1},
+                                     {"car_midspeed.adx", 2}}) {
+        SCOPED_TRACE(testing::Message() << next << " " << late);
+        // A stop after which the dying wave is far from silence, where a cut is heard.
+        std::vector<float> dying;
+        for (int frames = 30; frames < 150; ++frames) {
+            ask("car_lowspeed.adx");
+            rearMixOver(frames);
+            ask("");
+            dying = rearMixOver(late);
+            if (std::abs(dying.back()) >= 2 * steepest) {
+                break;
+            }
+            rearMixOver(4);
+        }
+        ASSERT_GE(std::abs(dying.back()), 2 * steepest);
+        ask(next);
+        EXPECT_LE(std::abs(rearMixOver(1).front() - dying.back()), steepest);
+        ask("");
+        rearMixOver(30);
+    }
     test_release_adx_handle(voice);
 }
 
