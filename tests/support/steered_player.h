@@ -15,26 +15,32 @@ namespace test {
 ///     while (g_Progress.phase == GamePhase::Stage && player.play()) {}
 class SteeredPlayer {
 public:
-    explicit SteeredPlayer(RunningGame& game) : game_(game) {}
+    explicit SteeredPlayer(RunningGame& game, int32_t side = 0) : game_(game), side_(side) {}
 
     /// One frame; false when the program has ended.
     bool play() {
-        acpPlayer* player = playerOf(0);
+        steer();
+        return game_.runFrames(1);
+    }
+
+    /// Sets this player's controls for the next frame, for a game that another runs.
+    void steer() {
+        acpPlayer* player = playerOf(side_);
         const bool mayShoot = player != nullptr && player->isInPlay() && player->canShoot();
-        const AutoPlayer::Controls controls = autoPlayer_.run(0, mayShoot, sight_);
-        game_.cabinet.aim(0, sight_.x, sight_.y);
-        game_.cabinet.setTrigger(0, controls.trigger);
-        game_.cabinet.setStart(0, controls.start && !startHeld_);
+        const AutoPlayer::Controls controls = autoPlayer_.run(side_, mayShoot, sight_);
+        game_.cabinet.aim(side_, sight_.x, sight_.y);
+        game_.cabinet.setTrigger(side_, controls.trigger);
+        game_.cabinet.setStart(side_, controls.start && !startHeld_);
         startHeld_ = controls.start && !startHeld_;
         if (player != nullptr && player->getStatus() == kPlayerContinue) {
             game_.cabinet.insertCoin();
-            game_.cabinet.setStart(0, true);
+            game_.cabinet.setStart(side_, true);
         }
-        return game_.runFrames(1);
     }
 
 private:
     RunningGame& game_;
+    int32_t side_;
     AutoPlayer autoPlayer_;
     _sVector2d sight_{680, 384};
     bool startHeld_ = false;

@@ -53,6 +53,8 @@ constexpr int32_t kSceneBoarding = 27;
 constexpr float kRapidsSeconds = 13;
 /// From the call to take up the oars until both players hold theirs.
 constexpr float kOarsInHandSeconds = 6.5f;
+/// How far to the side of the boat's way the first frog waits for the oars.
+constexpr float kFirstFrogAside = 40;
 /// The view of the still water, in which the players are held.
 constexpr float kStillWaterViewSeconds = 6.7f;
 /// The longest that the fish below the rapids wait for the water bugs before them.
@@ -212,10 +214,10 @@ Script& largerWaterSpider(Script& script, float side) {
     return wave(script, {.kind = kEnemySpiderWaterB, .count = 1, .offset = {side, kDrop, kAhead}});
 }
 
-Script& frogs(Script& script, int32_t count, int32_t row = 0, int32_t group = 0) {
+Script& frogs(Script& script, int32_t count, int32_t row = 0, int32_t group = 0, float side = 0) {
     return wave(script, {.kind = kEnemyFrog,
                          .count = count,
-                         .offset = {0, 0, -110},
+                         .offset = {side, 0, -110},
                          .group = group,
                          .variety = row,
                          .value = 30});
@@ -380,8 +382,11 @@ void adriftBelowTheFalls(const Areas& areas) {
     // No frog leaps before the oars are in hand, nor while the still water's view holds the
     // players.
     s.at(40).direct(kEntryTakeUpOars).attackLimit(0, 2);
+    // The first frog waits under the water for them beside the boat's way, where the view turned
+    // astern finds it over the rail: on the way itself the boat would drift over it, and the view
+    // would follow it down into the deck.
     s.at(50);
-    frogs(s, 1).wait(kOarsInHandSeconds).attackLimit(1, 2);
+    frogs(s, 1, 0, 0, kFirstFrogAside).wait(kOarsInHandSeconds).attackLimit(1, 2);
 }
 
 /// The still water: frogs one at a time, and a swarm of horseflies.
