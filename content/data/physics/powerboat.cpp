@@ -48,12 +48,19 @@ Mesh cockpit() {
     return console + windscreen + lifebuoy;
 }
 
+// The motor stands where the riders' eyes come to when they look astern, 23 astern of the middle,
+// which rise over it there and lean out past it as they turn: any further aft, it would stand in
+// the middle of the view of the rowers, who look astern. Its top is below those eyes at 14, and its
+// sides within the lean to the rails.
+constexpr float kMotorAstern = -23;
+constexpr Vec3 kMotorMount = {0, 3, kMotorAstern + 3};
+
 // The drive leg pivots below the motor: "Engine1" tilts it back by 20 degrees less the boat's
 // pitch, so it is built leaning 20 degrees aft and hangs straight while the boat runs level.
-const Vec3 kLegPivot = {0, 3, -54};
+const Vec3 kLegPivot = {0, 3, kMotorAstern - 1};
 
 Mesh outboardMotor() {
-    return bevelledBox({7, 8, 10}, 1.5f, kIron).moved({0, 7, -53});
+    return bevelledBox({7, 8, 10}, 1.5f, kIron).moved({0, 7, kMotorAstern});
 }
 
 Mesh driveLeg() {
@@ -68,7 +75,7 @@ Mesh driveLeg() {
 HVZ_RECIPE(powerboat) {
     Rig rig("ny_powerboat_game");
     rig.bone("Body", "", Vec3::zero)
-        .bone("Engine2", "Body", {0, 3, -50})
+        .bone("Engine2", "Body", kMotorMount)
         .bone("Engine1", "Engine2", kLegPivot)
         .bone("R", "Body", {0, 4, 0});
     rig.attachRigid("Body", hull() + cockpit(), {.gloss = 0.4f})

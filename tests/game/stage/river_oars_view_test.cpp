@@ -25,6 +25,47 @@ bool isDeck(const _sColor8& c) {
     return c.r > 170 && c.r - c.b > 90 && c.g > c.b + 35 && c.r > c.g + 40;
 }
 
+/// The outboard motor's iron in the river's light.
+bool isMotor(const _sColor8& c) {
+    const int r = c.r;
+    const int g = c.g;
+    const int b = c.b;
+    return r >= 35 && r <= 110 && g - r >= 2 && g - r <= 20 && b - r >= 12 && b - r <= 35 &&
+           b - g >= 6 && b - g <= 22;
+}
+
+/// Both players, steered as the game's own demonstration player is, on the river.
+class TwoOnTheRiver {
+public:
+    TwoOnTheRiver() { started_ = game.started && game.startGame(2); }
+
+    /// One frame; false when the program has ended or the stage is over.
+    bool play() {
+        second_.steer();
+        return first_.play() && g_Progress.phase == GamePhase::Stage;
+    }
+
+    /// Plays until the boat has come to the area; false if it does not.
+    bool playTo(size_t area) {
+        for (int frame = 0; frame < kMostFrames && started_; ++frame) {
+            if (areaIndex() >= int32_t(area)) {
+                return areaIndex() == int32_t(area);
+            }
+            if (!play()) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    test::RunningGame game{{.launch = {.firstStage = kStage2, .singleStage = true}}};
+
+private:
+    bool started_ = false;
+    test::SteeredPlayer first_{game};
+    test::SteeredPlayer second_{game, 1};
+};
+
 bool anEnemyIsAbout() {
     const auto& enemies = gEnemyManager_getEnemyBasePtr();
     return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
@@ -36,36 +77,22 @@ bool anEnemyIsAbout() {
 // for them. The view finds the frog over the water and keeps the river in the picture: it never
 // dips into the deck, and the players are never left with nothing to play.
 TEST(RiverOars, TheViewKeepsToTheWaterWhileTheOarsAreTakenUp) {
-    test::RunningGame game({.launch = {.firstStage = kStage2, .singleStage = true}});
-    ASSERT_TRUE(game.started);
-    ASSERT_TRUE(game.startGame(2));
-    test::SteeredPlayer first(game);
-    test::SteeredPlayer second(game, 1);
-    const auto play = [&] {
-        second.steer();
-        return first.play();
-    };
-    int frame = 0;
-    for (; frame < kMostFrames && areaIndex() < int32_t(river::kBelowTheFallsArea); ++frame) {
-        ASSERT_TRUE(play());
-        ASSERT_EQ(g_Progress.phase, GamePhase::Stage);
-    }
-    ASSERT_EQ(areaIndex(), int32_t(river::kBelowTheFallsArea)) << "the boat never drifts there";
+    TwoOnTheRiver river;
+    ASSERT_TRUE(river.playTo(river::kBelowTheFallsArea)) << "the boat never drifts there";
 
     int shots = 0;
     int mostDeck = 0; ///< The largest share of a picture that the deck filled, in per cent.
     int deckiestShot = -1;
     int framesWithNothing = 0;
-    for (int inArea = 0; frame < kMostFrames && areaIndex() == int32_t(river::kBelowTheFallsArea);
-         ++frame, ++inArea) {
-        ASSERT_TRUE(play());
-        ASSERT_EQ(g_Progress.phase, GamePhase::Stage);
+    for (int inArea = 0; inArea < kMostFrames && areaIndex() == int32_t(river::kBelowTheFallsArea);
+         ++inArea) {
+        ASSERT_TRUE(river.play());
         framesWithNothing = anEnemyIsAbout() ? 0 : framesWithNothing + 1;
         EXPECT_LT(framesWithNothing, 10 * 60) << "nothing to play at frame " << inArea;
         if (inArea % kFramesBetweenShots != 0) {
             continue;
         }
-        const test::Screenshot shot = game.draw();
+        const test::Screenshot shot = river.game.draw();
         const int deck = shot.countIn(0, 0, shot.width(), shot.height(), isDeck) * 100 /
                          (shot.width() * shot.height());
         if (deck > mostDeck) {
@@ -76,6 +103,32 @@ TEST(RiverOars, TheViewKeepsToTheWaterWhileTheOarsAreTakenUp) {
     }
     ASSERT_GT(shots, 60) << "the boat left too soon";
     EXPECT_LT(mostDeck, 50) << "at frame " << deckiestShot << " of the drift";
+}
+
+// Through the still water the players row, looking astern, where the frogs come up. The motor is
+// beside them there, out of the middle of the picture, which shows the water and what is on it.
+TEST(RiverOars, TheMotorKeepsOutOfTheRowersView) {
+    constexpr int kFramesBetweenRowingShots = 10;
+    TwoOnTheRiver river;
+    ASSERT_TRUE(river.playTo(river::kStillWaterArea)) << "the boat never rows there";
+    int shots = 0;
+    int64_t motor = 0; ///< Over the middles of all the pictures, in pixels.
+    int64_t seen = 0;
+    for (int frame = 0; frame < kMostFrames && areaIndex() < int32_t(river::kRaftInSightArea);
+         ++frame) {
+        ASSERT_TRUE(river.play());
+        if (frame % kFramesBetweenRowingShots != 0) {
+            continue;
+        }
+        const test::Screenshot shot = river.game.draw();
+        const int w = shot.width();
+        const int h = shot.height();
+        motor += shot.countIn(w / 4, h / 4, 3 * w / 4, 3 * h / 4, isMotor);
+        seen += int64_t(w / 2) * (h / 2);
+        ++shots;
+    }
+    ASSERT_GT(shots, 100) << "the boat rowed too briefly";
+    EXPECT_LT(motor * 1000 / seen, 10) << "per mille of the middle of the picture is the motor";
 }
 
 } // namespace
