@@ -83,6 +83,7 @@ TEST(RiverOars, TheViewKeepsToTheWaterWhileTheOarsAreTakenUp) {
     int shots = 0;
     int mostDeck = 0; ///< The largest share of a picture that the deck filled, in per cent.
     int deckiestShot = -1;
+    int framesOnTheDeck = 0; ///< Those in which the deck filled more than a fifth of the picture.
     int framesWithNothing = 0;
     for (int inArea = 0; inArea < kMostFrames && areaIndex() == int32_t(river::kBelowTheFallsArea);
          ++inArea) {
@@ -95,6 +96,9 @@ TEST(RiverOars, TheViewKeepsToTheWaterWhileTheOarsAreTakenUp) {
         const test::Screenshot shot = river.game.draw();
         const int deck = shot.countIn(0, 0, shot.width(), shot.height(), isDeck) * 100 /
                          (shot.width() * shot.height());
+        if (deck > 20) {
+            framesOnTheDeck += kFramesBetweenShots;
+        }
         if (deck > mostDeck) {
             mostDeck = deck;
             deckiestShot = inArea;
@@ -103,6 +107,9 @@ TEST(RiverOars, TheViewKeepsToTheWaterWhileTheOarsAreTakenUp) {
     }
     ASSERT_GT(shots, 60) << "the boat left too soon";
     EXPECT_LT(mostDeck, 50) << "at frame " << deckiestShot << " of the drift";
+    // A glance down at the planks as the view swings round is no matter; a look that stays there
+    // is.
+    EXPECT_LT(framesOnTheDeck, 30) << "frames looking at the deck";
 }
 
 // Through the still water the players row, looking astern, where the frogs come up. The motor is
