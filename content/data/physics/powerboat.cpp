@@ -7,8 +7,8 @@ using content::Bank;
 
 namespace {
 
-// The deck lies low, so that the riders' eyes, at 14 above the waterline when they look ahead and
-// at 8 when they lean out, see over the bow and the gunwales.
+// The deck lies low, so that the riders' eyes, at 10 above the waterline when they look ahead, 14
+// when they look astern and 8 when they lean out, see over the bow, the stern and the gunwales.
 constexpr float kLength = 100;
 constexpr float kHalfBeam = 14;
 constexpr float kDeckHeight = 2;
@@ -48,19 +48,18 @@ Mesh cockpit() {
     return console + windscreen + lifebuoy;
 }
 
-// The motor stands where the riders' eyes come to when they look astern, 23 astern of the middle,
-// which rise over it there and lean out past it as they turn: any further aft, it would stand in
-// the middle of the view of the rowers, who look astern. Its top is below those eyes at 14, and its
-// sides within the lean to the rails.
-constexpr float kMotorAstern = -23;
-constexpr Vec3 kMotorMount = {0, 3, kMotorAstern + 3};
+// The motor hangs on the transom, low: the riders who turn astern to row have their eyes 30 before
+// it, at 14 above the waterline, or 8 as they lean out, and over its top at 5 they see the water
+// behind the boat instead of the motor.
+constexpr float kTransom = -kLength / 2;
+constexpr Vec3 kMotorMount = {0, 3, kTransom};
 
 // The drive leg pivots below the motor: "Engine1" tilts it back by 20 degrees less the boat's
 // pitch, so it is built leaning 20 degrees aft and hangs straight while the boat runs level.
-const Vec3 kLegPivot = {0, 3, kMotorAstern - 1};
+const Vec3 kLegPivot = {0, 3, kTransom - 4};
 
 Mesh outboardMotor() {
-    return bevelledBox({7, 8, 10}, 1.5f, kIron).moved({0, 7, kMotorAstern});
+    return bevelledBox({7, 4, 9}, 1.2f, kIron).moved({0, 3, kTransom - 3.5f});
 }
 
 Mesh driveLeg() {

@@ -30,7 +30,7 @@ float leanOut(float look, float rail) {
 float boatEyeHeight(float turned) {
     const double fromAhead = 1.0 - double(turned);
     if (turned < 0.04f) {
-        return 14; // Over the engine.
+        return 14; // Looking astern, they sit up to see over the motor.
     }
     if (turned < 0.14f) {
         return 14 - (turned - 0.04f) / 0.1f * 6;

@@ -112,8 +112,9 @@ TEST(RiverOars, TheViewKeepsToTheWaterWhileTheOarsAreTakenUp) {
     EXPECT_LT(framesOnTheDeck, 30) << "frames looking at the deck";
 }
 
-// Through the still water the players row, looking astern, where the frogs come up. The motor is
-// beside them there, out of the middle of the picture, which shows the water and what is on it.
+// Through the still water the players row, looking astern, where the frogs come up. They look over
+// the motor on the transom, low at the foot of the picture, whose middle shows the water and what
+// is on it.
 TEST(RiverOars, TheMotorKeepsOutOfTheRowersView) {
     constexpr int kFramesBetweenRowingShots = 10;
     TwoOnTheRiver river;
