@@ -463,6 +463,49 @@ void plantsLair(AreaSet& area) {
     area.model(overgrown(stone, kMoss), {.shader = shader::kScenery});
 }
 
+/// The tower beyond the plant's mound, which the plant has climbed, and the heliport on its top.
+/// It stands so tall and so near that the players, where they stop before the plant and look as
+/// far up as the view turns, have its pad and the pad's lights in the picture; from the river it
+/// rises over the trees. The lights glow, so that the pad shows at night.
+constexpr Vec3 kTowerFoot = {0, 0, -390};
+constexpr float kTowerHeight = 470;
+constexpr float kTowerWidth = 40;
+/// How much narrower the tower is at its top than at its foot.
+constexpr float kTaper = 0.15f;
+constexpr float kPadRadius = 34;
+
+void heliportTower(AreaSet& area) {
+    Mesh tower = block({kTowerWidth, kTowerHeight, kTowerWidth}, kStone, 1 - kTaper).shaded(0.2f);
+    for (float floor = 40; floor < kTowerHeight; floor += 40) {
+        const float width = kTowerWidth * (1 - kTaper * floor / kTowerHeight) + 2;
+        tower += block({width, 2, width}, darker(kStone, 0.2f)).moved({0, floor, 0});
+    }
+    // The plant's shoots climb its four faces, the tower narrowing under them.
+    Mesh vines;
+    constexpr float kFace = kTowerWidth / 2 + 1;
+    const Vec3 feet[] = {{0, 0, kFace}, {kFace, 0, 0}, {0, 0, -kFace}, {-kFace, 0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        const float reach = 0.5f + 0.1f * float(i);
+        const Vec3& foot = feet[i];
+        vines += beam(foot, foot * (1 - kTaper * reach) + Vec3(0, kTowerHeight * reach, 0), 3,
+                      kForestGreen);
+    }
+    const float top = kTowerHeight;
+    const Mesh pad = cylinder(kPadRadius, 4, kIron, 16).moved({0, top, 0}) +
+                     box({6, 1, 26}, kSnow).moved({-8, top + 4.5f, 0}).paired() +
+                     box({10, 1, 5}, kSnow).moved({0, top + 4.5f, 0});
+    Mesh lights;
+    for (int i = 0; i < 12; ++i) {
+        const float angle = float(i) / 12 * 2 * _sMath::PI;
+        lights +=
+            box({3, 3, 3}, park::kPadLight)
+                .moved({std::cos(angle) * kPadRadius, top + 1.5f, std::sin(angle) * kPadRadius});
+    }
+    area.model((tower + pad).placed(kTowerFoot, 0), {.shader = shader::kScenery});
+    area.model(vines.placed(kTowerFoot, 0), {.shader = shader::kScenery});
+    area.model(lights.placed(kTowerFoot, 0), {.lit = false});
+}
+
 /// The villa of the landing, round which the fleas' third swarm gathers, in three places.
 void fleaVilla(AreaSet& area, const ParkBuilder& park) {
     const float alongs[] = {110, 150, 190};
@@ -562,6 +605,7 @@ HVZ_RECIPE(parkStage) {
         if (std::string_view(shape.part) == park::kPlantsLair) {
             plantsLair(area);
             lairStones(area);
+            heliportTower(area);
         }
         ++seed;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/model/path.h"
+#include "content/kit/palette.h"
 #include "game/stage/stages/stage5/park_areas.h"
 
 #include <array>
@@ -36,6 +37,9 @@ inline constexpr std::array<AreaShape, kParts.size()> kShapes = {{
     {kParts[16], 220, -18, 4, 6},
     {kPlantsLair, 420, 0, 0, 0},
 }};
+
+/// The glow of the lights round the heliport's pad on the tower beyond the plant.
+inline constexpr kit::Color kPadLight = kit::rgb(0x7CFF5A);
 
 /// The area's course: straight and level at both ends, bending by its turns in between.
 kit::Path courseOf(const AreaShape& shape);

@@ -1,7 +1,9 @@
+#include "content/data/stage5/park_layout.h"
 #include "game/core/console.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
 #include "game/direction/action_sequence.h"
+#include "game/direction/items/timed_items.h"
 #include "game/player/auto_player.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
@@ -21,6 +23,8 @@ using testing::IsEmpty;
 /// The players' feet, and the elephant's, keep to the way; the elephant's stride rocks it.
 constexpr float kMostHeightOffCourse = 8;
 constexpr int kMostFrames = 9 * 60 * 60;
+/// How far the night's grading moves the pad's glowing lights from their own colour.
+constexpr int kLightTolerance = 48;
 
 /// Plays the park with one player, whom the game's own demonstration player steers.
 class Park : public testing::Test {
@@ -87,6 +91,32 @@ TEST_F(Park, ThePlayersGoTheWholeWayOnTheLandToThePlantThatEndsTheStage) {
     EXPECT_THAT(g_dbgConsole.getErrors(), IsEmpty());
     EXPECT_THAT(g_dbgConsole.getMissingFiles(), IsEmpty());
     EXPECT_THAT(g_dbgConsole.getLateFiles(), IsEmpty());
+}
+
+/// Whether the subtitle of that line is on the screen.
+bool showsLine(int32_t line) {
+    for (TDirection* item = TDirection::s_pLast; item; item = item->older()) {
+        if (auto* subtitle = dynamic_cast<TDirectionFandrell*>(item);
+            subtitle && subtitle->line() == line && subtitle->row() >= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where the players stop before the plant, they look up as far as the view turns, and the line
+// that points them to the heliport is said: the heliport's pad, with its lights, is in the picture.
+TEST_F(Park, TheHeliportIsInThePictureWhenThePlayersAreToldToLookUpAtIt) {
+    constexpr int32_t kUpThereTheHeliport = 252;
+    bool shown = false;
+    for (int frame = 0; frame < kMostFrames && !shown; ++frame) {
+        ASSERT_TRUE(play());
+        shown = showsLine(kUpThereTheHeliport);
+    }
+    ASSERT_TRUE(shown);
+    const test::Screenshot picture = game.draw();
+    // The lights are a few pixels each, and twelve of them stand round the pad.
+    EXPECT_GT(picture.count(park::kPadLight, kLightTolerance), 40);
 }
 
 } // namespace
