@@ -12,6 +12,7 @@
 #include "tests/support/running_game.h"
 #include "tests/support/steered_player.h"
 
+#include <cstdlib>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -25,6 +26,10 @@ constexpr float kMostHeightOffCourse = 8;
 constexpr int kMostFrames = 9 * 60 * 60;
 /// How far the night's grading moves the pad's glowing lights from their own colour.
 constexpr int kLightTolerance = 48;
+/// Where the players look up at it, each of the pad's twelve lights covers some 18 pixels. A pad
+/// that is seen has nine of them or more, of 12 pixels at least, in the middle of the picture,
+/// where a glimpse has one or two at its edge.
+constexpr int kSeenPadPixels = 9 * 12;
 
 /// Plays the park with one player, whom the game's own demonstration player steers.
 class Park : public testing::Test {
@@ -115,8 +120,15 @@ TEST_F(Park, TheHeliportIsInThePictureWhenThePlayersAreToldToLookUpAtIt) {
     }
     ASSERT_TRUE(shown);
     const test::Screenshot picture = game.draw();
-    // The lights are a few pixels each, and twelve of them stand round the pad.
-    EXPECT_GT(picture.count(park::kPadLight, kLightTolerance), 40);
+    const auto isPadLight = [](_sColor8 pixel) {
+        const _sColor8 light = park::kPadLight;
+        return std::abs(pixel.r - light.r) <= kLightTolerance &&
+               std::abs(pixel.g - light.g) <= kLightTolerance &&
+               std::abs(pixel.b - light.b) <= kLightTolerance;
+    };
+    const int w = picture.width();
+    const int h = picture.height();
+    EXPECT_GE(picture.countIn(w / 4, h / 6, w * 3 / 4, h * 5 / 6, isPadLight), kSeenPadPixels);
 }
 
 } // namespace
