@@ -22,16 +22,22 @@ _sSerial::_sTexture* findPicture(const char* name) {
                                : nullptr;
 }
 
+/// In window pixels a quad is drawn after all the effect displays. In their own space, that of
+/// their screen camera (from the middle of the screen, y up), its layer orders it among them.
 template <class Vertex>
-void drawQuad(const Vertex (&corners)[4], _sSerial::_sTexture* texture, _sColor8 color,
-              Layer layer) {
+void drawQuad(const Vertex (&corners)[4], _sSerial::_sTexture* texture, _sColor8 color, Layer layer,
+              _sAttribute::TransformKind space = _sAttribute::kTRANSFORM_SCREEN) {
     acpDrawPrimitiveBegin(color, _sMatrix34::unit, kView2D);
     _sPrimitive::pTextureCurrent = texture;
     _sPrimitive::bEnableAlphaBlendCurrent = true;
     _sPrimitive::usSortGroupCurrent = static_cast<uint16_t>(layer);
-    _sPrimitive::drawPrimitive(corners, 4, _sAttribute::kTRANSFORM_SCREEN,
-                               _sScene::kPRIMITIVE_TYPE_TRIANGLE_STRIP, Vertex::kElements);
+    _sPrimitive::drawPrimitive(corners, 4, space, _sScene::kPRIMITIVE_TYPE_TRIANGLE_STRIP,
+                               Vertex::kElements);
     acpDrawPrimitiveEnd();
+}
+
+_sPolyVertexP inDisplaySpace(_sVector2d pixel) {
+    return {{pixel.x - kScreenCentre.x, kScreenCentre.y - pixel.y, 0}};
 }
 
 } // namespace
@@ -65,6 +71,14 @@ void drawPanel(_sVector2d centre, _sVector2d size, _sColor8 color) {
     const _sPolyVertexP corners[] = {
         {{low.x, low.y, 0}}, {{low.x, high.y, 0}}, {{high.x, low.y, 0}}, {{high.x, high.y, 0}}};
     drawQuad(corners, nullptr, color, Layer::Panel);
+}
+
+void drawPanelUnderSights(_sVector2d centre, _sVector2d size, _sColor8 color) {
+    const _sVector2d low = centre - size / 2;
+    const _sVector2d high = centre + size / 2;
+    const _sPolyVertexP corners[] = {inDisplaySpace(low), inDisplaySpace({low.x, high.y}),
+                                     inDisplaySpace({high.x, low.y}), inDisplaySpace(high)};
+    drawQuad(corners, nullptr, color, Layer::Panel, _sAttribute::kTRANSFORM_CAMERA);
 }
 
 void drawText(const char* text, _sVector2d centre, _sColor8 color, float scale) {

@@ -27,6 +27,10 @@ void drawPictureSized(const char* name, _sVector2d centre, _sVector2d size, Laye
 
 void drawPanel(_sVector2d centre, _sVector2d size, _sColor8 color);
 
+/// The same, drawn among the game's effect displays rather than over them all: those of a higher
+/// order than its layer, such as the players' sights, lie over it. For a screen that is aimed at.
+void drawPanelUnderSights(_sVector2d centre, _sVector2d size, _sColor8 color);
+
 /// A line of text around `centre`; at scale 1 it is 28 pixels high.
 void drawText(const char* text, _sVector2d centre, _sColor8 color = _sColor8::white,
               float scale = 1);

@@ -102,7 +102,8 @@ void HowToSeq::putRange() {
 void HowToSeq::putCaptions() const {
     const Lesson& shown = kLessons[lesson];
     front::drawText("HOW TO PLAY", {front::kScreenCentre.x, 120}, front::kHighlightColor, 1.5f);
-    front::drawPanel({front::kScreenCentre.x, 610}, {900, 150}, kCaptionPanel);
+    // The sights pass over it: the lessons teach that they follow the guns everywhere.
+    front::drawPanelUnderSights({front::kScreenCentre.x, 610}, {900, 150}, kCaptionPanel);
     front::drawText(shown.caption, kCaptionAt, _sColor8::white, 1.2f);
     front::drawText(shown.detail, kDetailAt, _sColor8::white, 0.8f);
     char step[16];

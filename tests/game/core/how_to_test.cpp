@@ -125,6 +125,10 @@ bool isPale(const _sColor8& c) {
 bool isRed(const _sColor8& c) {
     return c.r > 120 && c.r > c.g + 60 && c.r > c.b + 40;
 }
+/// The caption's panel darkens the sky and the sand behind it.
+bool isShaded(const _sColor8& c) {
+    return c.r < 100 && c.g < 110 && c.b < 120;
+}
 
 /// The pixels of a sight's colour in the square of 80 pixels about a point.
 template <class Colour>
@@ -135,10 +139,12 @@ int sightPixelsAt(const test::Screenshot& shot, _sVector2d at, Colour colour) {
 }
 
 // Every how-to reads the guns themselves, also after a demonstration has played on recorded input:
-// the left gun sweeps across the screen and its sight goes with it, while the right one is held
-// still and its sight stays where it points.
+// the left gun sweeps across the screen and its sight goes with it, also over the caption's panel,
+// while the right one is held still and its sight stays where it points.
 TEST(HowTo, EveryRoundsSightsFollowTheGuns) {
-    constexpr _sVector2d kSweep[] = {{340, 250}, {560, 250}};
+    // The last is on the panel, clear of its words.
+    constexpr _sVector2d kSweep[] = {{340, 250}, {560, 250}, {340, 640}};
+    const _sVector2d& onPanel = kSweep[2];
     constexpr _sVector2d kHeld(1000, 270);
     test::RunningGame game;
     ASSERT_TRUE(game.started);
@@ -149,14 +155,21 @@ TEST(HowTo, EveryRoundsSightsFollowTheGuns) {
         ASSERT_TRUE(
             game.runUntil([] { return isHeldByTheGun(kSide1P) && isHeldByTheGun(kSide2P); }, 120));
         for (const _sVector2d& at : kSweep) {
-            const _sVector2d& elsewhere = &at == kSweep ? kSweep[1] : kSweep[0];
             game.cabinet.aim(kSide1P, at.x, at.y);
             game.runFrames(10);
             const test::Screenshot shot = game.draw();
-            shot.savePng(::testing::TempDir() + "how_to_sights_" + std::to_string(round) + ".png");
-            EXPECT_GT(sightPixelsAt(shot, at, isPale), 60) << at.x;
-            EXPECT_LT(sightPixelsAt(shot, elsewhere, isPale), 10) << at.x;
-            EXPECT_GT(sightPixelsAt(shot, kHeld, isRed), 60) << at.x;
+            shot.savePng(::testing::TempDir() + "how_to_sights_" + std::to_string(round) + "_" +
+                         std::to_string(&at - kSweep) + ".png");
+            EXPECT_GT(sightPixelsAt(shot, at, isPale), 60) << at.x << ", " << at.y;
+            for (const _sVector2d& elsewhere : kSweep) {
+                if (&elsewhere != &at) {
+                    EXPECT_LT(sightPixelsAt(shot, elsewhere, isPale), 10) << at.x << ", " << at.y;
+                }
+            }
+            if (&at != &onPanel) {
+                EXPECT_GT(sightPixelsAt(shot, onPanel, isShaded), 6000) << at.x << ", " << at.y;
+            }
+            EXPECT_GT(sightPixelsAt(shot, kHeld, isRed), 60) << at.x << ", " << at.y;
         }
         ASSERT_TRUE(game.runUntil([] { return g_Progress.phase != GamePhase::HowTo; },
                                   HowToSeq::kLongestFrames));
