@@ -1,6 +1,7 @@
 #include "game/core/console.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
+#include "game/player/camera/camera_manager.h"
 #include "game/player/hud/hud_trunks.h"
 #include "game/player/vehicle.h"
 #include "game/score/effect_bridge.h"
@@ -10,6 +11,7 @@
 #include "tests/support/running_game.h"
 #include "tests/support/steered_player.h"
 
+#include <cmath>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -88,6 +90,35 @@ TEST_F(OceanFlight, TheHelicopterFliesEveryLegOverTheWaterToTheLastShot) {
     EXPECT_THAT(g_dbgConsole.getErrors(), IsEmpty());
     EXPECT_THAT(g_dbgConsole.getMissingFiles(), IsEmpty());
     EXPECT_THAT(g_dbgConsole.getLateFiles(), IsEmpty());
+}
+
+// Between the cabin's door and the rope ladder the players' eyes go down beside the hull, 14 out
+// from its middle; the ladder's swing, 25 to either side, must not carry them against its side,
+// which would fill the picture, or into it.
+TEST_F(OceanFlight, TheLaddersSwingKeepsTheViewClearOfTheHullsSide) {
+    // The cabin's side is 10.5 out; the near plane and a little room besides.
+    constexpr float kClearOfTheSide = 10.5f + 2;
+    constexpr float kFloor = 0;
+    constexpr float kSeats = 20;
+    int framesBeside = 0;
+    for (int frame = 0; frame < kMostFrames && g_Progress.phase == GamePhase::Stage; ++frame) {
+        ASSERT_TRUE(player.play());
+        if (!g_pVehicle || g_pVehicle->getKind() != kRideHelicopter ||
+            &cameraManager()->current() != &cameraManager()->get(kCameraGame)) {
+            continue;
+        }
+        const _sMatrix34& ride = g_pVehicle->getWorldMatrix();
+        const _sVector3d offset = cameraManager()->current().vEye - g_pVehicle->getPos();
+        const _sVector3d eye{dot(offset, ride.axisX()), dot(offset, ride.axisY()),
+                             dot(offset, ride.axisZ())};
+        if (eye.y > kFloor && eye.y < kSeats - 1) {
+            ++framesBeside;
+            ASSERT_GT(std::fabs(eye.x), kClearOfTheSide)
+                << "frame " << frame << ": " << eye.x << ", " << eye.y << ", " << eye.z;
+        }
+    }
+    // Up the ladder and down it again, twice, each time past the hull's side.
+    EXPECT_GT(framesBeside, 4 * 15);
 }
 
 } // namespace

@@ -100,8 +100,13 @@ Script& ladderSwings(Script& script) {
     return script.sway(kLadderSwingFrames, kLadderSwing, kLadderSwingRate);
 }
 
-Script& downTheLadder(Script& script) {
-    return ladderSwings(script.ride(kRideHelicopter, kOnTheLadder));
+/// The ladder starts to swing once the players hang from it: the swing moves their eyes 25 to the
+/// side, which on the way down beside the hull, 14 out from the middle of it, would put them
+/// against its side or inside it. The way from the door to the ladder takes 50 frames.
+Script& downTheLadder(Script& script, int32_t engine) {
+    constexpr float kClimbingDownSeconds = 50.0f / 60;
+    script.ride(kRideHelicopter, kOnTheLadder).rideSound(engine).wait(kClimbingDownSeconds);
+    return ladderSwings(script);
 }
 
 /// The flight's areas, in the order of `kParts`.
@@ -150,7 +155,7 @@ void theStacks(const Areas& areas) {
     horseflies(s, 4, {0, 0, 280});
     Script reef = areas[kStacksArea + 1].script();
     reef.progress(38).at(20);
-    downTheLadder(reef).rideSound(kHeliFlyDown);
+    downTheLadder(reef, kHeliFlyDown);
     reef.stop(60);
     horseflies(reef, 5, {50, 10, 240});
     standAndFight(reef, 15).speed(kCruise).rideSound(kHeliFlyUp);
@@ -177,7 +182,7 @@ void theDoorway(const Areas& areas) {
     on.progress(66).at(20);
     horseflies(on, 5, {0, -10, 300});
     on.at(70);
-    downTheLadder(on).rideSound(kHeliFly);
+    downTheLadder(on, kHeliFly);
 }
 
 /// The butterfly's brood: the players are held while the butterfly is sighted, then wave after
