@@ -19,6 +19,10 @@ enum HelicopterSeat : int32_t {
 
 _sVector3d helicopterSeat(int32_t subMode);
 
+/// A change of seat in the helicopter takes the eyes this many frames; out to the far seat outside
+/// it takes twice as long.
+inline constexpr int32_t kHelicopterSeatChangeFrames = 50;
+
 /// Where the eyes are `blend` of the way from one seat to another, 0 to 1 and a little past it.
 /// Between the cabin and below the hull they go out of the door and round the hull, never through
 /// it; elsewhere straight.

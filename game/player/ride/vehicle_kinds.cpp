@@ -61,8 +61,8 @@ constexpr float kClimbStride = 6;
 constexpr float kClimbSettling = 0.1f;
 
 constexpr float kRotorTurnsPerFrame = 0.66f;
-constexpr float kSeatChangeRate = 0.02f;
-constexpr float kClimbOutRate = 0.01f;
+constexpr float kSeatChangeRate = 1.0f / kHelicopterSeatChangeFrames;
+constexpr float kClimbOutRate = kSeatChangeRate / 2;
 
 int32_t cameraYaw() {
     return gameCamera() ? gameCamera()->getAng().y : _sMath::kHalfTurn;

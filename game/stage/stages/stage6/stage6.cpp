@@ -4,6 +4,7 @@
 #include "game/direction/entries.h"
 #include "game/enemy/enemy_registry.h"
 #include "game/player/ride/ride_kind.h"
+#include "game/player/ride/seats.h"
 #include "game/player/stage_events.h"
 #include "game/sound/sound_files.h"
 #include "game/stage/load_request.h"
@@ -102,9 +103,9 @@ Script& ladderSwings(Script& script) {
 
 /// The ladder starts to swing once the players hang from it: the swing moves their eyes 25 to the
 /// side, which on the way down beside the hull, 14 out from the middle of it, would put them
-/// against its side or inside it. The way from the door to the ladder takes 50 frames.
+/// against its side or inside it.
 Script& downTheLadder(Script& script, int32_t engine) {
-    constexpr float kClimbingDownSeconds = 50.0f / 60;
+    constexpr float kClimbingDownSeconds = kHelicopterSeatChangeFrames / 60.0f;
     script.ride(kRideHelicopter, kOnTheLadder).rideSound(engine).wait(kClimbingDownSeconds);
     return ladderSwings(script);
 }
