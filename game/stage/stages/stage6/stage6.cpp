@@ -101,13 +101,17 @@ Script& ladderSwings(Script& script) {
     return script.sway(kLadderSwingFrames, kLadderSwing, kLadderSwingRate);
 }
 
+/// The players go down from the cabin's door to the rope ladder.
+Script& downTheLadder(Script& script, int32_t engine) {
+    return script.ride(kRideHelicopter, kOnTheLadder).rideSound(engine);
+}
+
 /// The ladder starts to swing once the players hang from it: the swing moves their eyes 25 to the
 /// side, which on the way down beside the hull, 14 out from the middle of it, would put them
-/// against its side or inside it.
-Script& downTheLadder(Script& script, int32_t engine) {
+/// against its side or inside it. What the flight does while they climb down comes before it.
+Script& onceOnTheLadder(Script& script) {
     constexpr float kClimbingDownSeconds = kHelicopterSeatChangeFrames / 60.0f;
-    script.ride(kRideHelicopter, kOnTheLadder).rideSound(engine).wait(kClimbingDownSeconds);
-    return ladderSwings(script);
+    return ladderSwings(script.wait(kClimbingDownSeconds));
 }
 
 /// The flight's areas, in the order of `kParts`.
@@ -156,9 +160,9 @@ void theStacks(const Areas& areas) {
     horseflies(s, 4, {0, 0, 280});
     Script reef = areas[kStacksArea + 1].script();
     reef.progress(38).at(20);
-    downTheLadder(reef, kHeliFlyDown);
-    reef.stop(60);
+    downTheLadder(reef, kHeliFlyDown).stop(60);
     horseflies(reef, 5, {50, 10, 240});
+    onceOnTheLadder(reef);
     standAndFight(reef, 15).speed(kCruise).rideSound(kHeliFlyUp);
     Script islets = areas[kStacksArea + 2].script();
     islets.progress(45).at(20);
@@ -183,7 +187,7 @@ void theDoorway(const Areas& areas) {
     on.progress(66).at(20);
     horseflies(on, 5, {0, -10, 300});
     on.at(70);
-    downTheLadder(on, kHeliFly);
+    onceOnTheLadder(downTheLadder(on, kHeliFly));
 }
 
 /// The butterfly's brood: the players are held while the butterfly is sighted, then wave after
