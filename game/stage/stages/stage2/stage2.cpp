@@ -69,7 +69,7 @@ constexpr int32_t kLeechesCrawl = 4; ///< Out of the reeds at the "lee" points.
 /// They drop onto the path from the trees over it, lie there a moment, then gather at the
 /// "rly__lee" point before they leap.
 constexpr int32_t kLeechesDrop = 1;
-constexpr int32_t kLeechesBoard = 6; ///< Onto the boat from astern.
+constexpr int32_t kLeechesBoard = 6; ///< Placed about the boat, in its frame turned astern.
 constexpr int32_t kFishRelay = 1;    ///< Five batches that leap in turn, keeping up with the boat.
 constexpr int32_t kFishPairs = 4;    ///< Two batches.
 constexpr int32_t kFishSchool = 3;   ///< Each hops out of the water once, and is gone.
@@ -154,6 +154,27 @@ Script& droppingLeeches(Script& script, int32_t count) {
                          .offset = {0, kAbove, kAhead},
                          .variety = kLeechesDrop,
                          .value = kSpread});
+}
+
+/// Leeches cannot stand on the boat, and in the river they crawl on its bed, hidden by the water
+/// and out of reach of the shots, until they leap from under the boat, where the view follows them
+/// down onto the deck. So the boarding leeches come out of the reeds at the water's edge beside the
+/// boat, as it stands, and leap aboard from there: in the frame turned astern, so far to the side,
+/// and high enough that the boat's roll does not set them under the bank.
+constexpr _sVector3d kAtTheWatersEdge = {43, 8, 0};
+constexpr float kAlongTheEdge = 2;
+/// The boat stands for them so long, and what is left then crawls back into the reeds: a leech
+/// left longer slides into the water on its way to the boat.
+constexpr float kBoardingSeconds = 3.5f;
+constexpr float kStandFrames = 60;
+
+/// Leeches that come out of the reeds beside the boat and leap aboard.
+Script& boardingLeeches(Script& script, int32_t count) {
+    return wave(script, {.kind = kEnemyLeech,
+                         .count = count,
+                         .offset = kAtTheWatersEdge,
+                         .variety = kLeechesBoard,
+                         .value = kAlongTheEdge});
 }
 
 /// A school that passes under the boat, each fish hopping out of the water by it once.
@@ -321,15 +342,18 @@ void theNarrows(const Areas& areas) {
     standAndFight(s, 6).speed(kCruise, 60).rideSound(kBoatRun);
 }
 
-/// The reeds again: horseflies chase the boat, leeches climb aboard from astern, and fish leap at
-/// it. Then quiet water, where the world is moved back to its origin; the rapids are heard ahead.
+/// The reeds again: horseflies chase the boat, it stands by the reeds while leeches come out of
+/// them and leap aboard, and fish leap at it. Then quiet water, where the world is moved back to
+/// its origin; the rapids are heard ahead.
 void theReedsAgain(const Areas& areas) {
     Script s = areas[kReedsAgainArea].script();
     s.progress(45).at(10).direct(kEntryReedsRustleAgain);
     s.at(15);
     horseflyChase(s);
-    s.at(25);
-    leeches(s, 3, kLeechesBoard);
+    s.at(25).stop(kStandFrames).rideSound(kBoatLowSpeed).waitFrames(kStandFrames);
+    boardingLeeches(s, 3);
+    s.waitUntilCleared({.kind = kEnemyLeech, .atMostSeconds = kBoardingSeconds});
+    leeches(s, 0, kAllAway).speed(kCruise, 60).rideSound(kBoatRun);
     s.at(60);
     fish(s, 4, kFishPairs, -40);
     // The flies that are left are gone before the world is moved in the quiet water.
