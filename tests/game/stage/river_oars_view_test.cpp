@@ -1,11 +1,7 @@
-#include "game/core/game_state.h"
-#include "game/core/stage_number.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
-#include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage2/river_areas.h"
-#include "tests/support/running_game.h"
-#include "tests/support/steered_player.h"
+#include "tests/game/stage/river_view.h"
 
 #include <algorithm>
 
@@ -13,17 +9,7 @@
 
 namespace {
 
-constexpr int kMostFrames = 6 * 60 * 60;
-constexpr int kFramesBetweenShots = 5;
-
-int32_t areaIndex() {
-    return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
-}
-
-/// The boat's planks as they are lit on the river.
-bool isDeck(const _sColor8& c) {
-    return c.r > 170 && c.r - c.b > 90 && c.g > c.b + 35 && c.r > c.g + 40;
-}
+using namespace river_view;
 
 /// The outboard motor's iron in the river's light.
 bool isMotor(const _sColor8& c) {
@@ -33,38 +19,6 @@ bool isMotor(const _sColor8& c) {
     return r >= 35 && r <= 110 && g - r >= 2 && g - r <= 20 && b - r >= 12 && b - r <= 35 &&
            b - g >= 6 && b - g <= 22;
 }
-
-/// Both players, steered as the game's own demonstration player is, on the river.
-class TwoOnTheRiver {
-public:
-    TwoOnTheRiver() { started_ = game.started && game.startGame(2); }
-
-    /// One frame; false when the program has ended or the stage is over.
-    bool play() {
-        second_.steer();
-        return first_.play() && g_Progress.phase == GamePhase::Stage;
-    }
-
-    /// Plays until the boat has come to the area; false if it does not.
-    bool playTo(size_t area) {
-        for (int frame = 0; frame < kMostFrames && started_; ++frame) {
-            if (areaIndex() >= int32_t(area)) {
-                return areaIndex() == int32_t(area);
-            }
-            if (!play()) {
-                return false;
-            }
-        }
-        return false;
-    }
-
-    test::RunningGame game{{.launch = {.firstStage = kStage2, .singleStage = true}}};
-
-private:
-    bool started_ = false;
-    test::SteeredPlayer first_{game};
-    test::SteeredPlayer second_{game, 1};
-};
 
 bool anEnemyIsAbout() {
     const auto& enemies = gEnemyManager_getEnemyBasePtr();
@@ -94,8 +48,7 @@ TEST(RiverOars, TheViewKeepsToTheWaterWhileTheOarsAreTakenUp) {
             continue;
         }
         const test::Screenshot shot = river.game.draw();
-        const int deck = shot.countIn(0, 0, shot.width(), shot.height(), isDeck) * 100 /
-                         (shot.width() * shot.height());
+        const int deck = deckPercent(shot);
         if (deck > 20) {
             framesOnTheDeck += kFramesBetweenShots;
         }

@@ -166,7 +166,7 @@ constexpr float kAlongTheEdge = 2;
 /// The boat stands for them so long, and what is left then crawls back into the reeds: a leech
 /// left longer slides into the water on its way to the boat.
 constexpr float kBoardingSeconds = 3.5f;
-constexpr float kStandFrames = 60;
+constexpr int32_t kStandFrames = 60;
 
 /// Leeches that come out of the reeds beside the boat and leap aboard.
 Script& boardingLeeches(Script& script, int32_t count) {
