@@ -37,7 +37,10 @@ Mesh hull() {
 }
 
 Mesh cockpit() {
-    const Mesh console = block({16, 7, 12}, kSnow, 0.8f).moved({0, 2.5f, 6});
+    // The console stays below the riders' eyes even as they lean out, and small: where the boat
+    // stands by the bank and the view turns abeam, a taller or broader one stood beside the eye and
+    // filled the side of the picture.
+    const Mesh console = block({12, 5, 8}, kSnow, 0.8f).moved({0, 2.5f, 6});
     // As the riders turn between the bow and the stern their eyes pass along the rails at 8 above
     // the waterline, from 23 astern of the middle to 32 ahead of it, and the view may tip down
     // onto the deck anywhere on the way; the stern's deck dips under the water as the bow rises.

@@ -4,6 +4,8 @@
 #include "game/stage/stages/stage2/river_areas.h"
 #include "tests/game/stage/river_view.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,14 @@
 namespace {
 
 using namespace river_view;
+
+/// The boat's white console in the river's light.
+bool isConsole(const _sColor8& c) {
+    const int r = c.r;
+    const int g = c.g;
+    const int b = c.b;
+    return r > 150 && b - r > 6 && b - r < 30 && g >= r && g < b && std::abs(g - r - 7) <= 6;
+}
 
 /// Whether a point lies over the water's surface, or where there is no water.
 bool isOutOfTheWater(const _sVector3d& point) {
@@ -21,7 +31,7 @@ bool isOutOfTheWater(const _sVector3d& point) {
 
 // In the reeds the boat stands while leeches come out of them at the water's edge and leap aboard.
 // The view finds them over the water, where the players see and shoot them, and does not turn
-// down onto the deck after them.
+// down onto the deck after them, nor stand beside the boat's console as it turns to the bank.
 TEST(RiverLeeches, TheBoardingLeechesAreSeenOverTheWater) {
     TwoOnTheRiver river;
     ASSERT_TRUE(river.playTo(river::kReedsAgainArea)) << "the boat never comes there";
@@ -31,6 +41,7 @@ TEST(RiverLeeches, TheBoardingLeechesAreSeenOverTheWater) {
     int mostDeck = 0;  ///< The largest share of such a picture that the deck filled, in per cent.
     int deckiestShot = -1;
     int framesOnTheDeck = 0; ///< Those in which the deck filled more than a fifth of the picture.
+    int mostConsole = 0;     ///< The largest share of such a picture that the console filled.
     std::set<const HVZEnemyBase*> wave; ///< The leeches met alive here.
     std::set<const HVZEnemyBase*> shotDown;
     for (int inArea = 0; inArea < kMostFrames && areaIndex() == int32_t(river::kReedsAgainArea);
@@ -60,7 +71,7 @@ TEST(RiverLeeches, TheBoardingLeechesAreSeenOverTheWater) {
         if (!isAlive) {
             continue;
         }
-        const int deck = deckPercent(shot);
+        const int deck = percentOf(shot, isDeck);
         if (deck > 20) {
             framesOnTheDeck += kFramesBetweenShots;
         }
@@ -68,12 +79,14 @@ TEST(RiverLeeches, TheBoardingLeechesAreSeenOverTheWater) {
             mostDeck = deck;
             deckiestShot = inArea;
         }
+        mostConsole = std::max(mostConsole, percentOf(shot, isConsole));
         seenShots += isSeen ? 1 : 0;
         ++shots;
     }
     ASSERT_GT(shots, 10) << "the leeches did not come, or not for long";
     EXPECT_LT(mostDeck, 35) << "at frame " << deckiestShot << " of the area";
     EXPECT_LT(framesOnTheDeck, 60) << "frames looking at the deck";
+    EXPECT_LT(mostConsole, 10) << "per cent of the picture is the boat's console";
     EXPECT_GT(seenShots * 4, shots) << seenShots << " of " << shots << " pictures show a leech";
     EXPECT_GE(shotDown.size(), 1u) << "no leech was shot";
 }

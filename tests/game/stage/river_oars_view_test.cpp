@@ -48,7 +48,7 @@ TEST(RiverOars, TheViewKeepsToTheWaterWhileTheOarsAreTakenUp) {
             continue;
         }
         const test::Screenshot shot = river.game.draw();
-        const int deck = deckPercent(shot);
+        const int deck = percentOf(shot, isDeck);
         if (deck > 20) {
             framesOnTheDeck += kFramesBetweenShots;
         }

@@ -25,9 +25,10 @@ inline bool isDeck(const _sColor8& c) {
     return c.r > 170 && c.r - c.b > 90 && c.g > c.b + 35 && c.r > c.g + 40;
 }
 
-/// The share of the picture that the deck fills, in per cent.
-inline int deckPercent(const test::Screenshot& shot) {
-    return shot.countIn(0, 0, shot.width(), shot.height(), isDeck) * 100 /
+/// The share of the picture whose pixels pass the test, in per cent.
+template <class Test>
+int percentOf(const test::Screenshot& shot, Test passes) {
+    return shot.countIn(0, 0, shot.width(), shot.height(), passes) * 100 /
            (shot.width() * shot.height());
 }
 
