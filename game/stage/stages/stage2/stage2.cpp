@@ -59,6 +59,12 @@ constexpr float kFirstFrogAside = 40;
 constexpr float kStillWaterViewSeconds = 6.7f;
 /// The longest that the fish below the rapids wait for the water bugs before them.
 constexpr float kBugsFirstSeconds = 4;
+/// Where the boat stands for enemies that it would otherwise run over or leave behind, it comes to
+/// a stand over so many frames, and sets off again as slowly.
+constexpr int32_t kStandFrames = 60;
+/// The longest that the boat stands there for the water bug; and that a bug takes to die.
+constexpr float kBelowTheRocksSeconds = 8;
+constexpr float kBugGoneSeconds = 4;
 /// How long the horseflies sent off take to fly out of sight.
 constexpr float kFliesGoneSeconds = 3;
 /// The longest that each of the brood's waves holds the boat at the raft.
@@ -166,7 +172,6 @@ constexpr float kAlongTheEdge = 2;
 /// The boat stands for them so long, and what is left then crawls back into the reeds: a leech
 /// left longer slides into the water on its way to the boat.
 constexpr float kBoardingSeconds = 3.5f;
-constexpr int32_t kStandFrames = 60;
 
 /// Leeches that come out of the reeds beside the boat and leap aboard.
 Script& boardingLeeches(Script& script, int32_t count) {
@@ -386,9 +391,19 @@ void theRapids(const Areas& areas) {
     Script below = areas[kRapidsArea + 2].script();
     below.progress(65).at(30);
     waterSpiders(below, kEnemySpiderWaterA, 2, -20);
-    below.at(50);
+    // A water bug lunges from close in front of the boat and stays there while it strikes, with
+    // the view held on it, and dies there when it is shot: a boat under way would run over it, and
+    // the view would follow it down into the deck. So the boat stands while the bug is about, and
+    // is at rest before it surfaces.
+    below.at(50).stop(kStandFrames).rideSound(kBoatLowSpeed).waitFrames(kStandFrames);
     waterBugs(below, 1, 30);
-    standAndFight(below, 8);
+    standAndFight(below, kBelowTheRocksSeconds);
+    // What outlives the wait dies where it is before the boat leaves it.
+    below.killEnemies(kEnemyLethocerus)
+        .waitUntilCleared(
+            {.kind = kEnemyLethocerus, .atMostSeconds = kBugGoneSeconds, .countsDying = true})
+        .speed(kCruise, kStandFrames)
+        .rideSound(kBoatHighSpeed);
 }
 
 /// Adrift below the falls: the engine is dead, the map comes out, and then the oars.
