@@ -18,8 +18,8 @@ constexpr int kMostFrames = 6 * 60 * 60;
 constexpr int kFramesBetweenShots = 5;
 /// Below the rocks, between the falls and the stretch where the engine dies.
 constexpr int32_t kBelowTheRocks = int32_t(river::kRapidsArea) + 2;
-/// A game in which the water bug there first rises right in front of the boat.
-constexpr uint32_t kBugRisesInFront = 2;
+/// A game in which the boat under way ran over the water bug there as it lunged.
+constexpr uint32_t kBoatRanOverTheBug = 2;
 /// The share of the picture, in per cent, above which the bow's planks fill it: with the view
 /// ahead they take a twentieth, and a quarter where it looks at a bug close in front.
 constexpr int kLookingDown = 40;
@@ -56,7 +56,7 @@ bool aWaterBugDies() {
 // water: the view does not turn down into the boat, as it did when the boat ran on over the bug.
 TEST(RiverWaterBug, IsSeenOnTheWaterAsItLungesBelowTheRocks) {
     test::RunningGame game{
-        {.launch = {.firstStage = kStage2, .singleStage = true}, .seed = kBugRisesInFront}};
+        {.launch = {.firstStage = kStage2, .singleStage = true}, .seed = kBoatRanOverTheBug}};
     ASSERT_TRUE(game.started && game.startGame(2));
     test::SteeredPlayer first(game);
     test::SteeredPlayer second(game, 1);
@@ -73,7 +73,7 @@ TEST(RiverWaterBug, IsSeenOnTheWaterAsItLungesBelowTheRocks) {
     ASSERT_EQ(areaIndex(), kBelowTheRocks);
 
     bool hasLunged = false;
-    bool wasShot = false;
+    bool hasDied = false;
     int shotsOfTheLunge = 0; ///< Pictures that showed it lunging, and little of the deck.
     int mostDeck = 0;        ///< In per cent of the picture.
     int deckiestFrame = -1;
@@ -83,7 +83,7 @@ TEST(RiverWaterBug, IsSeenOnTheWaterAsItLungesBelowTheRocks) {
         const HVZEnemyBase* bug = aWaterBug();
         const bool lunging = bug != nullptr && bug->getModules().attack.isInAttack();
         hasLunged = hasLunged || lunging;
-        wasShot = wasShot || aWaterBugDies();
+        hasDied = hasDied || aWaterBugDies();
         if (frame % kFramesBetweenShots != 0) {
             continue;
         }
@@ -102,7 +102,7 @@ TEST(RiverWaterBug, IsSeenOnTheWaterAsItLungesBelowTheRocks) {
     ASSERT_GT(shots, 40) << "the boat passed too soon";
     EXPECT_TRUE(hasLunged) << "the water bug never came at the players";
     EXPECT_GT(shotsOfTheLunge, 0) << "no picture showed the water bug's lunge";
-    EXPECT_TRUE(wasShot) << "the water bug was not shot";
+    EXPECT_TRUE(hasDied) << "the water bug did not die there";
     EXPECT_LT(mostDeck, kLookingDown) << "per cent of the picture at frame " << deckiestFrame;
 }
 

@@ -62,8 +62,10 @@ constexpr float kBugsFirstSeconds = 4;
 /// Where the boat stands for enemies that it would otherwise run over or leave behind, it comes to
 /// a stand over so many frames, and sets off again as slowly.
 constexpr int32_t kStandFrames = 60;
-/// The longest that the boat stands there for the water bug; and that a bug takes to die.
-constexpr float kBelowTheRocksSeconds = 8;
+/// The longest that the boat stands there for the water bug, and that a bug takes to die. A bug
+/// that outlives the stand dies unshot, in view: players who let their guns drop for a while
+/// still shoot it within ten seconds.
+constexpr float kBelowTheRocksSeconds = 12;
 constexpr float kBugGoneSeconds = 4;
 /// How long the horseflies sent off take to fly out of sight.
 constexpr float kFliesGoneSeconds = 3;
