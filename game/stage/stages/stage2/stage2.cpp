@@ -83,8 +83,10 @@ constexpr int32_t kFishPairs = 4;    ///< Two batches.
 constexpr int32_t kFishSchool = 3;   ///< Each hops out of the water once, and is gone.
 /// An order of this variety sends every fish that waits to leap at once.
 constexpr int32_t kFishTogether = -2;
-/// The longest that the boat goes on in the quiet water for what is left of the reeds' waves.
-constexpr float kLastOfTheReedsSeconds = 4;
+/// In the quiet water the boat comes to a stand over so many frames, and sets off again as slowly;
+/// it stands there for its water bugs so long at most.
+constexpr int32_t kQuietWaterStandFrames = 60;
+constexpr float kQuietWaterBugsSeconds = 8;
 /// An order of this variety sends every leech away.
 constexpr int32_t kAllAway = -1;
 
@@ -367,11 +369,17 @@ void theReedsAgain(const Areas& areas) {
     horsefliesFlyOff(s.at(90));
     Script quiet = areas[kQuietWaterArea].script();
     quiet.progress(52).at(20).direct(kEntryRapids);
-    // What is left of the reeds' waves here is fish that waited their turn far astern, out of
-    // sight: the boat does not stop for them, and the area has room for the wait.
-    rebaseOnceClear(quiet.at(50), kLastOfTheReedsSeconds).speed(kCruise, 60);
-    quiet.at(70);
+    // The water bugs lunge from close in front of the boat and stay there while they strike, with
+    // the view held on them: a boat under way would run over them, and the view would follow them
+    // down into the deck. So the boat stands for them, at rest before they surface. What is left
+    // of the reeds' waves is fish that waited their turn far astern, out of sight; they and the
+    // bugs that outlive the wait die before the world is moved.
+    quiet.at(50).stop(kQuietWaterStandFrames).rideSound(kBoatLowSpeed);
+    quiet.waitFrames(kQuietWaterStandFrames);
     waterBugs(quiet, 2, 30);
+    rebaseOnceClear(quiet, kQuietWaterBugsSeconds)
+        .speed(kCruise, kQuietWaterStandFrames)
+        .rideSound(kBoatHighSpeed);
 }
 
 /// The rapids: splashes astern, a warning, and the rocks and the falls with their prompts.
