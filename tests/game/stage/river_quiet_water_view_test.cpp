@@ -1,51 +1,15 @@
-#include "game/core/game_state.h"
-#include "game/core/stage_number.h"
-#include "game/enemy/enemy_base.h"
-#include "game/enemy/enemy_manager.h"
-#include "game/enemy/enemy_modules.h"
-#include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage2/river_areas.h"
-#include "tests/support/running_game.h"
-#include "tests/support/steered_player.h"
+#include "tests/game/stage/river_view.h"
 
-#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kMostFrames = 6 * 60 * 60;
-constexpr int kFramesBetweenShots = 5;
-/// The share of the picture, in per cent, above which the bow's planks fill it: with the view
-/// ahead they take a twentieth, and a quarter where it looks at a bug close in front.
-constexpr int kLookingDown = 40;
-
-int32_t areaIndex() {
-    return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
-}
-
-/// The boat's planks as they are lit on the river.
-bool isDeck(const _sColor8& c) {
-    return c.r > 170 && c.r - c.b > 90 && c.g > c.b + 35 && c.r > c.g + 40;
-}
-
-/// The first water bug that is about, and not dying; null if none is.
-const HVZEnemyBase* aWaterBug() {
-    for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
-        if (enemy->getKind() == kEnemyLethocerus && !enemy->isDead()) {
-            return enemy;
-        }
-    }
-    return nullptr;
-}
-
-bool aWaterBugDies() {
-    const auto& enemies = gEnemyManager_getEnemyBasePtr();
-    return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
-        return enemy->getKind() == kEnemyLethocerus && enemy->isDead();
-    });
-}
+using namespace river_view;
 
 struct Game {
     int players;
@@ -64,6 +28,7 @@ TEST_P(RiverQuietWater, TheWaterBugsAreSeenOnTheWaterAsTheyLunge) {
         {.launch = {.firstStage = kStage2, .singleStage = true}, .seed = GetParam().seed}};
     ASSERT_TRUE(game.started && game.startGame(GetParam().players));
     std::vector<std::unique_ptr<test::SteeredPlayer>> players;
+    players.reserve(GetParam().players);
     for (int side = 0; side < GetParam().players; ++side) {
         players.push_back(std::make_unique<test::SteeredPlayer>(game, side));
     }
@@ -82,39 +47,18 @@ TEST_P(RiverQuietWater, TheWaterBugsAreSeenOnTheWaterAsTheyLunge) {
         game.runUntil([&] { return areaIndex() >= kQuietWater || !play(false); }, kMostFrames));
     ASSERT_EQ(areaIndex(), kQuietWater);
 
-    bool hasLunged = false;
-    bool wasShot = false;
-    int shotsOfTheLunge = 0; ///< Pictures that showed a bug lunging, and little of the deck.
-    int mostDeck = 0;        ///< In per cent of the picture.
-    int deckiestFrame = -1;
-    int shots = 0;
+    WaterBugWatch bugs;
     for (int frame = 0; frame < kMostFrames && areaIndex() <= kRapids; ++frame) {
-        ASSERT_TRUE(play(aWaterBug() != nullptr && !hasLunged));
-        const HVZEnemyBase* bug = aWaterBug();
-        const bool lunging = bug != nullptr && bug->getModules().attack.isInAttack();
-        hasLunged = hasLunged || lunging;
-        wasShot = wasShot || aWaterBugDies();
-        if (frame % kFramesBetweenShots != 0) {
-            continue;
-        }
-        const test::Screenshot shot = game.draw();
-        const int deck = shot.countIn(0, 0, shot.width(), shot.height(), isDeck) * 100 /
-                         (shot.width() * shot.height());
-        if (lunging && deck < kLookingDown && EnemyView::isInScreen(*bug->getCenterPos(), 0)) {
-            ++shotsOfTheLunge;
-        }
-        if (deck > mostDeck) {
-            mostDeck = deck;
-            deckiestFrame = frame;
-        }
-        ++shots;
+        ASSERT_TRUE(play(bugs.holdsFire()));
+        bugs.look(game, frame);
     }
     ASSERT_GT(areaIndex(), kRapids) << "the boat did not pass the rapids' start";
-    EXPECT_TRUE(hasLunged) << "no water bug came at the players";
-    EXPECT_GT(shotsOfTheLunge, 0) << "no picture showed a water bug's lunge";
-    EXPECT_TRUE(wasShot) << "no water bug was shot";
-    EXPECT_LT(mostDeck, kLookingDown) << "per cent of the picture at frame " << deckiestFrame
-                                      << " of " << shots * kFramesBetweenShots;
+    EXPECT_TRUE(bugs.hasLunged) << "no water bug came at the players";
+    EXPECT_GT(bugs.shotsOfTheLunge, 0) << "no picture showed a water bug's lunge";
+    EXPECT_TRUE(bugs.hasDied) << "no water bug died there";
+    EXPECT_LT(bugs.mostDeck, WaterBugWatch::kLookingDown)
+        << "per cent of the picture at frame " << bugs.deckiestFrame << " of "
+        << bugs.shots * kFramesBetweenShots;
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, RiverQuietWater, testing::Values(Game{1, 1}, Game{2, 1}),

@@ -2,15 +2,20 @@
 
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
+#include "game/enemy/enemy_base.h"
+#include "game/enemy/enemy_manager.h"
+#include "game/enemy/enemy_modules.h"
+#include "game/enemy/enemy_view.h"
 #include "game/stage/stage_manager.h"
 #include "tests/support/running_game.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/steered_player.h"
 
+#include <algorithm>
 #include <cstdint>
 
 // What the river's view tests share: both players on the river, how long they may play, how often
-// they look, where the boat is, and the colour of its deck.
+// they look, where the boat is, the colour of its deck, and what they see of the water bugs.
 namespace river_view {
 
 constexpr int kMostFrames = 6 * 60 * 60;
@@ -31,6 +36,61 @@ int percentOf(const test::Screenshot& shot, Test passes) {
     return shot.countIn(0, 0, shot.width(), shot.height(), passes) * 100 /
            (shot.width() * shot.height());
 }
+
+/// The first water bug that is about, and not dying; null if none is.
+inline const HVZEnemyBase* aWaterBug() {
+    for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+        if (enemy->getKind() == kEnemyLethocerus && !enemy->isDead()) {
+            return enemy;
+        }
+    }
+    return nullptr;
+}
+
+inline bool aWaterBugDies() {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
+        return enemy->getKind() == kEnemyLethocerus && enemy->isDead();
+    });
+}
+
+/// What the players see of the water bugs that lunge at the boat, frame by frame: whether one came
+/// at them and one died, and in the pictures how much of the deck is in view while one lunges.
+struct WaterBugWatch {
+    /// The share of the picture, in per cent, above which the bow's planks fill it: with the view
+    /// ahead they take a twentieth, and a quarter where it looks at a bug close in front.
+    static constexpr int kLookingDown = 40;
+
+    bool hasLunged = false;
+    bool hasDied = false;
+    int shotsOfTheLunge = 0; ///< Pictures that showed a bug lunging, and little of the deck.
+    int mostDeck = 0;        ///< In per cent of the picture.
+    int deckiestFrame = -1;
+    int shots = 0;
+
+    /// The players hold their fire until a bug comes at them, and then shoot.
+    bool holdsFire() const { return aWaterBug() != nullptr && !hasLunged; }
+
+    /// After the game has run the frame; every few frames it is drawn and looked at.
+    void look(test::RunningGame& game, int frame) {
+        const HVZEnemyBase* bug = aWaterBug();
+        const bool lunging = bug != nullptr && bug->getModules().attack.isInAttack();
+        hasLunged = hasLunged || lunging;
+        hasDied = hasDied || aWaterBugDies();
+        if (frame % kFramesBetweenShots != 0) {
+            return;
+        }
+        const int deck = percentOf(game.draw(), isDeck);
+        if (lunging && deck < kLookingDown && EnemyView::isInScreen(*bug->getCenterPos(), 0)) {
+            ++shotsOfTheLunge;
+        }
+        if (deck > mostDeck) {
+            mostDeck = deck;
+            deckiestFrame = frame;
+        }
+        ++shots;
+    }
+};
 
 /// Both players, steered as the game's own demonstration player is, on the river.
 class TwoOnTheRiver {

@@ -57,8 +57,6 @@ constexpr float kOarsInHandSeconds = 6.5f;
 constexpr float kFirstFrogAside = 40;
 /// The view of the still water, in which the players are held.
 constexpr float kStillWaterViewSeconds = 6.7f;
-/// The longest that the fish below the rapids wait for the water bugs before them.
-constexpr float kBugsFirstSeconds = 4;
 /// Where the boat stands for enemies that it would otherwise run over or leave behind, it comes to
 /// a stand over so many frames, and sets off again as slowly.
 constexpr int32_t kStandFrames = 60;
@@ -67,6 +65,9 @@ constexpr int32_t kStandFrames = 60;
 /// still shoot it within ten seconds.
 constexpr float kBelowTheRocksSeconds = 12;
 constexpr float kBugGoneSeconds = 4;
+/// The longest that the boat stands in the quiet water for its two water bugs, for the same
+/// reason as below the rocks.
+constexpr float kQuietWaterBugsSeconds = 12;
 /// How long the horseflies sent off take to fly out of sight.
 constexpr float kFliesGoneSeconds = 3;
 /// The longest that each of the brood's waves holds the boat at the raft.
@@ -83,10 +84,6 @@ constexpr int32_t kFishPairs = 4;    ///< Two batches.
 constexpr int32_t kFishSchool = 3;   ///< Each hops out of the water once, and is gone.
 /// An order of this variety sends every fish that waits to leap at once.
 constexpr int32_t kFishTogether = -2;
-/// In the quiet water the boat comes to a stand over so many frames, and sets off again as slowly;
-/// it stands there for its water bugs so long at most.
-constexpr int32_t kQuietWaterStandFrames = 60;
-constexpr float kQuietWaterBugsSeconds = 8;
 /// An order of this variety sends every leech away.
 constexpr int32_t kAllAway = -1;
 
@@ -374,21 +371,15 @@ void theReedsAgain(const Areas& areas) {
     // down into the deck. So the boat stands for them, at rest before they surface. What is left
     // of the reeds' waves is fish that waited their turn far astern, out of sight; they and the
     // bugs that outlive the wait die before the world is moved.
-    quiet.at(50).stop(kQuietWaterStandFrames).rideSound(kBoatLowSpeed);
-    quiet.waitFrames(kQuietWaterStandFrames);
+    quiet.at(50).stop(kStandFrames).rideSound(kBoatLowSpeed).waitFrames(kStandFrames);
     waterBugs(quiet, 2, 30);
-    rebaseOnceClear(quiet, kQuietWaterBugsSeconds)
-        .speed(kCruise, kQuietWaterStandFrames)
-        .rideSound(kBoatHighSpeed);
+    rebaseOnceClear(quiet, kQuietWaterBugsSeconds).speed(kCruise, kStandFrames).rideSound(kBoatRun);
 }
 
 /// The rapids: splashes astern, a warning, and the rocks and the falls with their prompts.
 void theRapids(const Areas& areas) {
     Script s = areas[kRapidsArea].script();
     s.progress(58).water(kWaterRapids).at(10).direct(kEntrySplashesAstern);
-    // The fish come once the water bugs that followed the boat are down: both at once would be
-    // more than the players can watch.
-    s.waitUntilCleared({.kind = kEnemyLethocerus, .atMostSeconds = kBugsFirstSeconds});
     fish(s, 5, kFishRelay, -40);
     // The last of them, still waiting their turn, leap all at once.
     s.at(40);
