@@ -6,6 +6,7 @@
 #include "content/generator/recipe.h"
 #include "content/kit/effects/effect_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -153,22 +154,32 @@ void wake(content::Output& out) {
     file.addTo(out, Bank::Common);
 }
 
-/// Spray off a bow or a tube, thrown up and out to the side.
-void spray(content::Output& out, const char* stem, float size) {
+/// Spray off a bow or a tube, thrown up and out to the side, whose water climbs no higher than
+/// `rise` above where it starts: each part flies as high as its size gives it, or is thrown up
+/// the more gently for it, keeping its time aloft.
+void spray(content::Output& out, const char* stem, float size, float rise) {
     fx::EffectFile file(std::string("effect/") + stem);
     fx::Layer layer = file.world(0, 30);
     const float speed = size / 40;
+    // The share of its own flight that each part keeps, from the height it would reach: its
+    // upward speed and its fall are scaled alike, so that its peak comes at the same time.
+    const auto within = [rise](float peak, float top) {
+        return std::clamp((rise - top) / peak, 0.0f, 1.0f);
+    };
+    // Drops at up to 2.5 `speed` up, against a fall of `speed / 8`: 25 `speed` high.
+    const float lift = within(25 * speed, size / 28);
     layer.spray({.picture = Stock::Drop,
                  .count = 10,
                  .life = 24,
                  .size = size / 14,
                  .endSize = size / 24,
-                 .velocity = {0, speed * 1.5f, 0},
-                 .spread = {speed * 1.5f, speed, speed},
-                 .gravity = speed / 8,
+                 .velocity = {0, speed * 1.5f * lift, 0},
+                 .spread = {speed * 1.5f, speed * lift, speed},
+                 .gravity = speed / 8 * lift,
                  .color = lighter(kSky, 0.4f),
                  .fadeShare = 0.4f});
-    layer.puff(size * 0.5f, lighter(kSky, 0.7f), 30);
+    // The mist rises to about three quarters of its size, its last puffs included.
+    layer.puff(std::min(size * 0.5f, rise * 1.2f), lighter(kSky, 0.7f), 30);
     // Streaks of water that stand upright as they fly, so that they read as sheets of spray.
     fx::Block<fdm::ParticleBillboardEx> sheets;
     sheets.quadMode = fdm::ParticleBillboardEx::kUpright;
@@ -179,8 +190,11 @@ void spray(content::Output& out, const char* stem, float size) {
     drops.look.poolSize = drops.perEmission = 12;
     drops.limit = {fdm::EmissionLimit::kCount, 12}; // one batch
     drops.flight.velocity[0] = drops.flight.velocity[2] = fx::around(0, speed);
-    drops.flight.velocity[1] = fx::around(speed * 1.6f, speed * 0.6f);
-    drops.flight.acceleration[1] = fx::around(-speed / 10, 0);
+    // Up at most 2.2 `speed` against `speed / 10`, they stop at their end: 24.2 `speed` high,
+    // with a whole sheet above that.
+    const float sheetLift = within(24.2f * speed, size * 2 / 9);
+    drops.flight.velocity[1] = fx::around(speed * 1.6f * sheetLift, speed * 0.6f * sheetLift);
+    drops.flight.acceleration[1] = fx::around(-speed / 10 * sheetLift, 0);
     drops.flight.endValue = 22;
     sheets.link(drops.paint.colorKeys, {{0, fx::toReal(kSnow)},
                                         {14, fx::toReal(lighter(kSky, 0.5f))},
@@ -197,10 +211,12 @@ void spray(content::Output& out, const char* stem, float size) {
     bead.faceCamera();
     fx::Block<fdm::TranslateSpline> arc;
     arc.type = static_cast<_fdkMomBase::TRANS_VEC_TYPE>(-1); // along its own axes
+    // At its top a third of `size` up, with half a swollen bead above.
+    const float leap = within(size / 3, size / 16);
     arc.link(arc.curve.keys, {{.value = {}},
-                              {.duration = 10, .value = {size / 8, size / 3, size / 10}},
-                              {.duration = 10, .value = {size / 4, size / 4, size / 5}},
-                              {.duration = 8, .value = {size / 3, -size / 20, size / 4}}});
+                              {.duration = 10, .value = {size / 8, size / 3 * leap, size / 10}},
+                              {.duration = 10, .value = {size / 4, size / 4 * leap, size / 5}},
+                              {.duration = 8, .value = {size / 3, -size / 20 * leap, size / 4}}});
     bead.add(arc);
     fx::Block<fdm::RotateAddGoal> whirl;
     whirl.link(whirl.curve.keys, {{.target = {}},
@@ -238,6 +254,9 @@ HVZ_RECIPE(traces) {
     ripple(out, "mn_onthewater", 3, 30);
     ripple(out, "mn_tag_wat01", 5, 40);
     wake(out);
-    spray(out, "ny_boatside01", 16);
-    spray(out, "mn_slope01", 20);
+    // The boat's riders have their eyes 8 above the water as they lean out to row astern, over
+    // where its spray is thrown up: it stays well under them.
+    spray(out, "ny_boatside01", 16, 5);
+    // The tube's spray is thrown up as high as it goes.
+    spray(out, "mn_slope01", 20, 20);
 }
