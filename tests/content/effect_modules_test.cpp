@@ -10,6 +10,7 @@
 #include "effect/kernel/tk_object3d.h"
 #include "effect/modules/records/module_id.h"
 #include "game/stage/bank_manager.h"
+#include "tests/content/one_recipe.h"
 #include "tests/effect/modules/catalogue_effect.h"
 #include "tests/support/graphics.h"
 #include "tests/support/lit_scene.h"
@@ -233,13 +234,7 @@ TEST(DefaultEffects, AskTheKernelForWhatItCanDo) {
 class ModuleShowcase : public test::GraphicsTest {
 protected:
     ModuleShowcase() : GraphicsTest(680, 384) {
-        std::vector<content::Recipe> recipes;
-        std::ranges::copy_if(content::recipes(), std::back_inserter(recipes),
-                             [](const content::Recipe& recipe) {
-                                 return std::string_view(recipe.name) == "moduleShowcase";
-                             });
-        EXPECT_EQ(recipes.size(), 1u);
-        EXPECT_TRUE(content::writeDataSet(content::make(recipes), directory.path()));
+        EXPECT_TRUE(test::writeRecipe("moduleShowcase", directory.path()));
         scene.look({0, 20, 90}, {0, 4, 0});
         scene.cameras.attach();
         EXPECT_TRUE(banks.openFileXaf(kBankSystem, "data/bank_system.xaf"));

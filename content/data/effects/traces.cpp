@@ -211,8 +211,9 @@ void spray(content::Output& out, const char* stem, float size, float rise) {
     bead.faceCamera();
     fx::Block<fdm::TranslateSpline> arc;
     arc.type = static_cast<_fdkMomBase::TRANS_VEC_TYPE>(-1); // along its own axes
-    // At its top a third of `size` up, with half a swollen bead above.
-    const float leap = within(size / 3, size / 16);
+    // At its top a little over a third of `size` up, as the curve swings on past its second
+    // key on the way to the third, with half a swollen bead above.
+    const float leap = within(size * 0.35f, size / 16);
     arc.link(arc.curve.keys, {{.value = {}},
                               {.duration = 10, .value = {size / 8, size / 3 * leap, size / 10}},
                               {.duration = 10, .value = {size / 4, size / 4 * leap, size / 5}},
@@ -257,6 +258,7 @@ HVZ_RECIPE(traces) {
     // The boat's riders have their eyes 8 above the water as they lean out to row astern, over
     // where its spray is thrown up: it stays well under them.
     spray(out, "ny_boatside01", 16, 5);
-    // The tube's spray is thrown up as high as it goes.
-    spray(out, "mn_slope01", 20, 20);
+    // The tube's rider has the eyes 10 over the tube as it slides, and the tube rolls up the
+    // chute's wall, tilting them towards its side: the spray stays well under them too.
+    spray(out, "mn_slope01", 20, 4);
 }

@@ -1,9 +1,9 @@
-// The boat's wake, out of the default data, as the riders see it.
+// The wakes of the rides, out of the default data, as their riders see them.
 
-#include "content/generator/generator.h"
 #include "effect/kernel/fdk_trunk.h"
 #include "effect/kernel/kiv_fandrell_system.h"
 #include "game/stage/bank_manager.h"
+#include "tests/content/one_recipe.h"
 #include "tests/support/graphics.h"
 #include "tests/support/lit_scene.h"
 #include "tests/support/temporary_directory.h"
@@ -20,22 +20,15 @@ namespace {
 constexpr int kWidth = 680;
 constexpr int kHeight = 384;
 
-/// The wake's effects from their archive, started where the game starts them, at the water.
-class BoatWake : public test::GraphicsTest {
+/// The wakes' effects from their archive, started where the game starts them, at the water.
+class RideWake : public test::GraphicsTest {
 protected:
-    BoatWake() : GraphicsTest(kWidth, kHeight) {
-        std::vector<content::Recipe> recipes;
-        std::ranges::copy_if(content::recipes(), std::back_inserter(recipes),
-                             [](const content::Recipe& recipe) {
-                                 return std::string_view(recipe.name) == "traces";
-                             });
-        EXPECT_EQ(recipes.size(), 1u);
-        EXPECT_TRUE(content::writeDataSet(content::make(recipes), directory.path()));
+    RideWake() : GraphicsTest(kWidth, kHeight) {
+        EXPECT_TRUE(test::writeRecipe("traces", directory.path()));
         scene.cameras.attach();
         EXPECT_TRUE(banks.openFileXaf(kBankSystem, "data/bank_system.xaf"));
         EXPECT_TRUE(banks.openFileXaf(kBankCommon, (directory / "data/bank_common.xaf").c_str()));
         banks.initFandrellSystem();
-        banks.load("effect/ny_boat");
     }
 
     test::Screenshot frame(FdkTrunk* trunk) {
@@ -61,17 +54,23 @@ bool differs(_sColor8 a, _sColor8 b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
 }
 
-// Rowing astern, the riders' eyes are 14 above the water, 8 as they lean out, and the wake is
-// thrown up right under them. Seen from the side by a level eye a little lower than that, whose
-// height is on the middle row of the picture at any distance, none of the wake shows above that
-// row; yet it is seen below it.
-TEST_F(BoatWake, StaysWellUnderTheRidersEyesAndIsSeen) {
-    constexpr float kEye = 7;
-    scene.look({50, kEye, 0}, {0, kEye, 0});
-    const test::Screenshot empty = frame(nullptr);
-    for (const char* name : {"ny_boatside01.fdr", "ny_boatback01.fdr"}) {
+// Each wake is thrown up right under its riders' eyes: the boat's, 14 above the water as they
+// row astern and 8 as they lean out; the tube's, 10 above it, less as it rolls up the chute's
+// wall. Seen from the side by a level eye lower than those, whose height is on the middle row of
+// the picture at any distance, none of the wake shows above that row; yet it is seen below it.
+TEST_F(RideWake, StaysWellUnderTheRidersEyesAndIsSeen) {
+    struct Wake {
+        const char* stem;
+        float eye; // the height that it stays under
+    };
+    for (const Wake wake :
+         {Wake{"ny_boatside01", 7}, Wake{"ny_boatback01", 7}, Wake{"mn_slope01", 6}}) {
+        banks.load((std::string("effect/") + wake.stem).c_str());
+        scene.look({50, wake.eye, 0}, {0, wake.eye, 0});
+        const test::Screenshot empty = frame(nullptr);
         FdkTrunk trunk{1};
-        ASSERT_TRUE(trunk.Start(banks.fdDataInst(banks.getFDDataNo(name)), 0)) << name;
+        const std::string name = std::string(wake.stem) + ".fdr";
+        ASSERT_TRUE(trunk.Start(banks.fdDataInst(banks.getFDDataNo(name.c_str())), 0)) << name;
         int highest = kHeight; // the top row drawn on, from the top
         int seen = 0;          // the most pixels drawn on in a frame
         for (int time = 0; time < 45; ++time) {
