@@ -7,6 +7,7 @@
 #include "game/object/sound_object.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
+#include "game/score/cut_scene_player.h"
 #include "game/sound/voices.h"
 #include "game/stage/bank_manager.h"
 
@@ -123,7 +124,25 @@ int32_t TDirectionFandrell::freeRow() const {
     return int32_t(std::find(taken.begin(), taken.end(), false) - taken.begin());
 }
 
+void TDirectionFandrell::holdIntoScene(float most) {
+    lifeTime += most;
+    mostHold_ = most;
+}
+
 void TDirectionFandrell::calc() {
+    if (mostHold_ > 0) {
+        // Once its duration is over it only holds, and ends as the scene appears.
+        if (lifeTime - kFrame <= mostHold_ && isCutScenePlaying() &&
+            g_pFDScene->state == hvzFDScene::kPlaying) {
+            terminate();
+            return;
+        }
+        // The last picture stays: the effect stops short of its end, after which it would go.
+        const int32_t end = effect_ ? g_pFandrell->getEndTime(effect_.number()) : 0;
+        if (end > 0 && effect_.time() + effect_.slot()->step >= float(end)) {
+            effect_.slot()->step = 0;
+        }
+    }
     if (!isReady() || effect_ || dataName_.empty()) {
         return;
     }

@@ -98,6 +98,10 @@ public:
                       int32_t = 0);
     void calc() override;
     void finish() override { effect_.reset(); }
+    /// For a fade into a cut scene: past its duration the file holds its last picture until the
+    /// scene's first picture is drawn, for at most `most` seconds, so that the play view is not
+    /// shown again between the two.
+    void holdIntoScene(float most);
 
     const std::string& dataName() const { return dataName_; }
     int32_t line() const { return line_; }
@@ -116,6 +120,7 @@ private:
     std::string dataName_;
     int32_t line_ = 0;
     int32_t row_ = -1;
+    float mostHold_ = 0; ///< Seconds of life after the duration, in which it waits for a scene.
 };
 
 /// Calls a function, even when the scene that asked for it has been skipped.

@@ -69,6 +69,11 @@ void show(const char* file, int32_t line, float duration, float delay) {
     new TDirectionFandrell(file, duration, delay, line);
 }
 
+void fadeIntoScene(const char* file, float duration) {
+    constexpr float kMostHold = 0.5f;
+    (new TDirectionFandrell(file, duration, 0, 0))->holdIntoScene(kMostHold);
+}
+
 void instruct(const Instruction& instruction, float duration, float delay) {
     const InstructionFiles& files = instruction.files();
     load((kInstructionFolder + std::string(files.native)).c_str());

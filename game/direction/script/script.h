@@ -44,6 +44,9 @@ void subtitles(std::initializer_list<Line> lines, float delay = 0);
 // Pictures.
 
 void show(const char* file, int32_t line, float duration, float delay = 0);
+/// A fade over the play view that leads into a cut scene: past its duration its last picture
+/// holds until the scene's first picture, for at most half a second.
+void fadeIntoScene(const char* file, float duration);
 /// Loads the panel, and shows it in place of the life gauges.
 void instruct(const Instruction& instruction, float duration, float delay = 0);
 void load(const char* path);

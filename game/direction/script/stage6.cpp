@@ -57,7 +57,7 @@ constexpr Entry kEntries[] = {
             subtitles({{133, 2.2f}, {277, 2.2f}, {278, 2.4f}, {279, 2.4f}, {134, 2.6f}}, 7);
         }
     }},
-    {kEntryFadeOut, [] { show("ok_auth_fadeout.fdr", 0, 1.1f); }},
+    {kEntryFadeOut, [] { fadeIntoScene("ok_auth_fadeout.fdr", 1.1f); }},
 };
 // clang-format on
 
