@@ -129,19 +129,23 @@ void TDirectionFandrell::holdIntoScene(float most) {
     mostHold_ = most;
 }
 
+void TDirectionFandrell::holdLastPicture() {
+    const int32_t end = effect_ ? g_pFandrell->getEndTime(effect_.number()) : 0;
+    if (end > 0 && effect_.time() + effect_.slot()->step >= float(end)) {
+        effect_.slot()->step = 0;
+    }
+}
+
 void TDirectionFandrell::calc() {
     if (mostHold_ > 0) {
-        // Once its duration is over it only holds, and ends as the scene appears.
-        if (lifeTime - kFrame <= mostHold_ && isCutScenePlaying() &&
-            g_pFDScene->state == hvzFDScene::kPlaying) {
+        // Past its duration it only holds, until the frame of the scene's first picture: the
+        // first in which the scene plays, as it begins before the direction runs.
+        const bool isPastDuration = lifeTime - kFrame <= mostHold_;
+        if (isPastDuration && g_pFDScene && g_pFDScene->state == hvzFDScene::kPlaying) {
             terminate();
             return;
         }
-        // The last picture stays: the effect stops short of its end, after which it would go.
-        const int32_t end = effect_ ? g_pFandrell->getEndTime(effect_.number()) : 0;
-        if (end > 0 && effect_.time() + effect_.slot()->step >= float(end)) {
-            effect_.slot()->step = 0;
-        }
+        holdLastPicture();
     }
     if (!isReady() || effect_ || dataName_.empty()) {
         return;

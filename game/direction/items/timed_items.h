@@ -115,6 +115,8 @@ public:
 private:
     /// The lowest row that no other live subtitle holds.
     int32_t freeRow() const;
+    /// Stops the effect short of its end, after which it would go, so that its last picture stays.
+    void holdLastPicture();
 
     OwnedEffect effect_;
     std::string dataName_;
