@@ -1,5 +1,6 @@
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
+#include "game/direction/entries.h"
 #include "game/direction/items/timed_items.h"
 #include "game/score/cut_scene_player.h"
 #include "tests/support/running_game.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr int kMostFrames = 6 * 60 * 60;
 constexpr char kFadeFile[] = "ok_auth_fadeout.fdr";
+/// The fade darkens the picture over 1.1 s, and holds it for half a second at most.
+constexpr int kFadeFrames = 66;
+constexpr int kMostHoldFrames = 30;
 
 bool isFading() {
     for (const TDirection* item = TDirection::s_pLast; item; item = item->older()) {
@@ -43,6 +47,27 @@ int brightness(const test::Screenshot& shot) {
     return int(sum / (3 * samples));
 }
 
+/// A stage that both players play, a frame at a time.
+class PlayedStage {
+public:
+    explicit PlayedStage(int32_t stage)
+        : game_({.launch = {.firstStage = stage, .singleStage = true}}) {}
+
+    bool start() { return game_.startGame(2); }
+    /// One frame; false once the stage is over.
+    bool play() {
+        second_.steer();
+        return first_.play() && g_Progress.phase == GamePhase::Stage;
+    }
+    /// Of the picture that the last frame made.
+    int light() { return brightness(game_.draw()); }
+
+private:
+    test::RunningGame game_;
+    test::SteeredPlayer first_{game_};
+    test::SteeredPlayer second_{game_, 1};
+};
+
 struct FadeCase {
     const char* name;
     int32_t stage;
@@ -55,17 +80,11 @@ class FadeIntoScene : public testing::TestWithParam<FadeCase> {};
 // dark: no picture between the fade's darkest and the scene's first is lighter than the fade, as
 // it would be were the play view shown again.
 TEST_P(FadeIntoScene, TheFadeHoldsUntilTheScenesFirstPicture) {
-    test::RunningGame game({.launch = {.firstStage = GetParam().stage, .singleStage = true}});
-    ASSERT_TRUE(game.startGame(2));
-    test::SteeredPlayer first(game);
-    test::SteeredPlayer second(game, 1);
-    const auto play = [&] {
-        second.steer();
-        return first.play() && g_Progress.phase == GamePhase::Stage;
-    };
+    PlayedStage stage(GetParam().stage);
+    ASSERT_TRUE(stage.start());
     bool faded = false;
     for (int frame = 0; frame < kMostFrames && !(faded = isFading()); ++frame) {
-        ASSERT_TRUE(play());
+        ASSERT_TRUE(stage.play());
     }
     ASSERT_TRUE(faded) << "the stage never fades";
 
@@ -74,8 +93,8 @@ TEST_P(FadeIntoScene, TheFadeHoldsUntilTheScenesFirstPicture) {
     int lightestAt = -1;
     int frame = 0;
     for (; frame < 5 * 60; ++frame) {
-        ASSERT_TRUE(play());
-        const int light = brightness(game.draw());
+        ASSERT_TRUE(stage.play());
+        const int light = stage.light();
         if (isScenePlaying()) {
             break;
         }
@@ -94,8 +113,8 @@ TEST_P(FadeIntoScene, TheFadeHoldsUntilTheScenesFirstPicture) {
     // Then the scene's own picture comes out of the fade, and is not held under it.
     int sceneLight = 0;
     for (int inScene = 0; inScene < 10; ++inScene) {
-        ASSERT_TRUE(play());
-        sceneLight = std::max(sceneLight, brightness(game.draw()));
+        ASSERT_TRUE(stage.play());
+        sceneLight = std::max(sceneLight, stage.light());
     }
     EXPECT_GT(sceneLight, darkest + 20) << "the fade stays over the scene";
 }
@@ -103,5 +122,36 @@ TEST_P(FadeIntoScene, TheFadeHoldsUntilTheScenesFirstPicture) {
 INSTANTIATE_TEST_SUITE_P(, FadeIntoScene,
                          testing::Values(FadeCase{"Cave", kStage3}, FadeCase{"Ocean", kStage6}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Over the sea with no scene to follow, as when a scene's file is missing: the dark picture holds
+// for no more than its half second, and then the play view comes back.
+TEST(FadeIntoAMissingScene, ThePlayViewComesBackAfterTheHold) {
+    PlayedStage stage(kStage6);
+    ASSERT_TRUE(stage.start());
+    for (int frame = 0; frame < 60 || isCutScenePlaying(); ++frame) {
+        ASSERT_TRUE(stage.play()) << "the opening does not end";
+    }
+    new_DirectionStageEvent(kEntryFadeOut);
+
+    int darkest = 255;
+    int lightestHeld = 0;
+    int frame = 0;
+    for (; frame <= kFadeFrames + kMostHoldFrames && isFading(); ++frame) {
+        ASSERT_TRUE(stage.play());
+        ASSERT_FALSE(isCutScenePlaying());
+        const int light = stage.light();
+        darkest = std::min(darkest, light);
+        // The last frames of the hold may be taken up by its end.
+        if (frame >= kFadeFrames && frame < kFadeFrames + kMostHoldFrames - 2) {
+            lightestHeld = std::max(lightestHeld, light);
+        }
+    }
+    EXPECT_LT(darkest, 50) << "the fade never darkens the picture";
+    EXPECT_LE(lightestHeld, darkest + 8) << "the dark picture is not held";
+    ASSERT_FALSE(isFading()) << "the fade holds beyond its half second";
+    ASSERT_TRUE(stage.play());
+    EXPECT_GT(stage.light(), darkest + 20)
+        << "the play view does not come back, at frame " << frame;
+}
 
 } // namespace
