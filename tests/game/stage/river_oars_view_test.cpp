@@ -34,10 +34,14 @@ TEST(RiverOars, TheViewKeepsToTheWaterWhileTheOarsAreTakenUp) {
     TwoOnTheRiver river;
     ASSERT_TRUE(river.playTo(river::kBelowTheFallsArea)) << "the boat never drifts there";
 
+    // A glance down at the planks as the view swings round to row may fill more than a third of
+    // the upper half of the picture for a moment, but not half of it; a look that stays there is
+    // no glance.
+    constexpr int kDeepInTheDeck = 50;
     int shots = 0;
-    int mostDeck = 0; ///< The largest share of a picture that the deck filled, in per cent.
+    int mostDeck = 0; ///< The largest share of the upper half that the deck filled, in per cent.
     int deckiestShot = -1;
-    int framesOnTheDeck = 0; ///< Those in which the deck filled more than a fifth of the picture.
+    int framesOnTheDeck = 0; ///< Those in which the view looked into the deck.
     int framesWithNothing = 0;
     for (int inArea = 0; inArea < kMostFrames && areaIndex() == int32_t(river::kBelowTheFallsArea);
          ++inArea) {
@@ -48,8 +52,8 @@ TEST(RiverOars, TheViewKeepsToTheWaterWhileTheOarsAreTakenUp) {
             continue;
         }
         const test::Screenshot shot = river.game.draw();
-        const int deck = percentOf(shot, isDeck);
-        if (deck > 20) {
+        const int deck = deckAhead(shot);
+        if (deck > kLookingIntoTheDeck) {
             framesOnTheDeck += kFramesBetweenShots;
         }
         if (deck > mostDeck) {
@@ -59,9 +63,8 @@ TEST(RiverOars, TheViewKeepsToTheWaterWhileTheOarsAreTakenUp) {
         ++shots;
     }
     ASSERT_GT(shots, 60) << "the boat left too soon";
-    EXPECT_LT(mostDeck, 50) << "at frame " << deckiestShot << " of the drift";
-    // A glance down at the planks as the view swings round is no matter; a look that stays there
-    // is.
+    EXPECT_LT(mostDeck, kDeepInTheDeck)
+        << "per cent of the upper half of the picture at frame " << deckiestShot << " of the drift";
     EXPECT_LT(framesOnTheDeck, 30) << "frames looking at the deck";
 }
 

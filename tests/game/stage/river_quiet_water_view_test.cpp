@@ -56,8 +56,8 @@ TEST_P(RiverQuietWater, TheWaterBugsAreSeenOnTheWaterAsTheyLunge) {
     EXPECT_TRUE(bugs.hasLunged) << "no water bug came at the players";
     EXPECT_GT(bugs.shotsOfTheLunge, 0) << "no picture showed a water bug's lunge";
     EXPECT_TRUE(bugs.hasDied) << "no water bug died there";
-    EXPECT_LT(bugs.mostDeck, WaterBugWatch::kLookingDown)
-        << "per cent of the picture at frame " << bugs.deckiestFrame << " of "
+    EXPECT_LT(bugs.mostDeck, kLookingIntoTheDeck)
+        << "per cent of the upper half of the picture at frame " << bugs.deckiestFrame << " of "
         << bugs.shots * kFramesBetweenShots;
 }
 

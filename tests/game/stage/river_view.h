@@ -37,6 +37,20 @@ int percentOf(const test::Screenshot& shot, Test passes) {
            (shot.width() * shot.height());
 }
 
+/// How much of the upper half of the picture the deck fills, in per cent. While the view is on the
+/// water the bow, the gunwale and the bank keep to the lower half, and the upper half shows the
+/// water and the way ahead; a view that turns down into the boat fills it with planks.
+inline int deckAhead(const test::Screenshot& shot) {
+    return shot.countIn(0, 0, shot.width(), shot.height() / 2, isDeck) * 100 /
+           (shot.width() * (shot.height() / 2));
+}
+
+/// The share of the upper half, in per cent, above which the view looks into the deck. On the
+/// water the deck takes at most a quarter of it, even where the view looks down at a bug close in
+/// front of the bow; a view that followed a bug down into the boat gave it two fifths to three
+/// quarters.
+constexpr int kLookingIntoTheDeck = 33;
+
 /// The first water bug that is about, and not dying; null if none is.
 inline const HVZEnemyBase* aWaterBug() {
     for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
@@ -55,16 +69,13 @@ inline bool aWaterBugDies() {
 }
 
 /// What the players see of the water bugs that lunge at the boat, frame by frame: whether one came
-/// at them and one died, and in the pictures how much of the deck is in view while one lunges.
+/// at them and one died, and in the pictures taken while one is about, alive or dying, how much of
+/// the deck is in view ahead.
 struct WaterBugWatch {
-    /// The share of the picture, in per cent, above which the bow's planks fill it: with the view
-    /// ahead they take a twentieth, and a quarter where it looks at a bug close in front.
-    static constexpr int kLookingDown = 40;
-
     bool hasLunged = false;
     bool hasDied = false;
-    int shotsOfTheLunge = 0; ///< Pictures that showed a bug lunging, and little of the deck.
-    int mostDeck = 0;        ///< In per cent of the picture.
+    int shotsOfTheLunge = 0; ///< Pictures that showed a bug lunging, and the water ahead.
+    int mostDeck = 0;        ///< In per cent of the upper half of the picture.
     int deckiestFrame = -1;
     int shots = 0;
 
@@ -75,20 +86,25 @@ struct WaterBugWatch {
     void look(test::RunningGame& game, int frame) {
         const HVZEnemyBase* bug = aWaterBug();
         const bool lunging = bug != nullptr && bug->getModules().attack.isInAttack();
+        const bool dies = aWaterBugDies();
         hasLunged = hasLunged || lunging;
-        hasDied = hasDied || aWaterBugDies();
+        hasDied = hasDied || dies;
         if (frame % kFramesBetweenShots != 0) {
             return;
         }
-        const int deck = percentOf(game.draw(), isDeck);
-        if (lunging && deck < kLookingDown && EnemyView::isInScreen(*bug->getCenterPos(), 0)) {
+        ++shots;
+        const int deck = deckAhead(game.draw());
+        if (bug == nullptr && !dies) {
+            return;
+        }
+        if (lunging && deck < kLookingIntoTheDeck &&
+            EnemyView::isInScreen(*bug->getCenterPos(), 0)) {
             ++shotsOfTheLunge;
         }
         if (deck > mostDeck) {
             mostDeck = deck;
             deckiestFrame = frame;
         }
-        ++shots;
     }
 };
 

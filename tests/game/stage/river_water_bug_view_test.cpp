@@ -43,8 +43,8 @@ TEST(RiverWaterBug, IsSeenOnTheWaterAsItLungesBelowTheRocks) {
     EXPECT_TRUE(bugs.hasLunged) << "the water bug never came at the players";
     EXPECT_GT(bugs.shotsOfTheLunge, 0) << "no picture showed the water bug's lunge";
     EXPECT_TRUE(bugs.hasDied) << "the water bug did not die there";
-    EXPECT_LT(bugs.mostDeck, WaterBugWatch::kLookingDown)
-        << "per cent of the picture at frame " << bugs.deckiestFrame;
+    EXPECT_LT(bugs.mostDeck, kLookingIntoTheDeck)
+        << "per cent of the upper half of the picture at frame " << bugs.deckiestFrame;
 }
 
 } // namespace
