@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 // What the river's view tests share: both players on the river, how long they may play, how often
 // they look, where the boat is, the colour of its deck, and what they see of the water bugs.
@@ -106,6 +108,50 @@ struct WaterBugWatch {
             deckiestFrame = frame;
         }
     }
+};
+
+/// A game on the river: how many play it, and the seed of its random numbers.
+struct Game {
+    int players;
+    uint32_t seed;
+};
+
+/// The players of a game on the river, the first first, steered as the game's own demonstration
+/// player is, who hold their fire when told to.
+class PlayersOnTheRiver {
+public:
+    explicit PlayersOnTheRiver(const Game& game)
+        : game{{.launch = {.firstStage = kStage2, .singleStage = true}, .seed = game.seed}} {
+        started = this->game.started && this->game.startGame(game.players);
+        players_.reserve(game.players);
+        for (int side = 0; side < game.players; ++side) {
+            players_.push_back(std::make_unique<test::SteeredPlayer>(this->game, side));
+        }
+    }
+
+    /// One frame; false when the program has ended or the stage is over.
+    bool play(bool holdFire = false) {
+        for (const auto& player : players_) {
+            player->steer();
+        }
+        for (int side = 0; holdFire && side < int(players_.size()); ++side) {
+            game.cabinet.setTrigger(side, false);
+        }
+        return game.runFrames(1) && g_Progress.phase == GamePhase::Stage;
+    }
+
+    /// Plays until the boat has come to the area; false if it does not.
+    bool playTo(int32_t area) {
+        return started &&
+               game.runUntil([&] { return areaIndex() >= area || !play(); }, kMostFrames) &&
+               areaIndex() == area;
+    }
+
+    test::RunningGame game;
+    bool started = false;
+
+private:
+    std::vector<std::unique_ptr<test::SteeredPlayer>> players_;
 };
 
 /// Both players, steered as the game's own demonstration player is, on the river.

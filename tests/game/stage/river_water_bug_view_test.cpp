@@ -1,50 +1,61 @@
 #include "game/stage/stages/stage2/river_areas.h"
 #include "tests/game/stage/river_view.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace river_view;
 
-/// Below the rocks, between the falls and the stretch where the engine dies.
-constexpr int32_t kBelowTheRocks = int32_t(river::kRapidsArea) + 2;
-/// A game in which the boat under way ran over the water bug there as it lunged.
-constexpr uint32_t kBoatRanOverTheBug = 2;
+/// A stretch of the river where water bugs come at the boat: its first area and the one after it,
+/// and a game played there.
+struct Stretch {
+    const char* name;
+    size_t first;
+    size_t next;
+    Game game;
+};
 
-// Below the rocks a water bug surfaces and lunges at the boat, from close in front of it or out
-// of the water, and stays where the lunge took it while it strikes, with the view held on it.
-// The players hold their fire until it comes at them, and then shoot it. They see it on the
-// water: the view does not turn down into the boat, as it did when the boat ran on over the bug.
-TEST(RiverWaterBug, IsSeenOnTheWaterAsItLungesBelowTheRocks) {
-    test::RunningGame game{
-        {.launch = {.firstStage = kStage2, .singleStage = true}, .seed = kBoatRanOverTheBug}};
-    ASSERT_TRUE(game.started && game.startGame(2));
-    test::SteeredPlayer first(game);
-    test::SteeredPlayer second(game, 1);
-    const auto play = [&](bool holdFire) {
-        first.steer();
-        second.steer();
-        for (int side = 0; holdFire && side < 2; ++side) {
-            game.cabinet.setTrigger(side, false);
-        }
-        return game.runFrames(1) && g_Progress.phase == GamePhase::Stage;
-    };
-    ASSERT_TRUE(
-        game.runUntil([&] { return areaIndex() >= kBelowTheRocks || !play(false); }, kMostFrames));
-    ASSERT_EQ(areaIndex(), kBelowTheRocks);
+class RiverWaterBugs : public testing::TestWithParam<Stretch> {};
+
+// In the quiet water before the rapids and below the rocks, water bugs surface ahead of the boat
+// and lunge at it, from close in front of it or out of the water, and stay where the lunge took
+// them while they strike, with the view held on them. The players hold their fire until one comes
+// at them, and then shoot. They see the bugs on the water to the end of the stretch: the view does
+// not turn down into the deck, as it did when the boat ran on over a bug that lunged under its bow.
+TEST_P(RiverWaterBugs, AreSeenOnTheWaterAsTheyLunge) {
+    PlayersOnTheRiver river(GetParam().game);
+    const auto next = int32_t(GetParam().next);
+    ASSERT_TRUE(river.playTo(int32_t(GetParam().first)));
 
     WaterBugWatch bugs;
-    for (int frame = 0; frame < kMostFrames && areaIndex() == kBelowTheRocks; ++frame) {
-        ASSERT_TRUE(play(bugs.holdsFire()));
-        bugs.look(game, frame);
+    for (int frame = 0; frame < kMostFrames && areaIndex() < next; ++frame) {
+        ASSERT_TRUE(river.play(bugs.holdsFire()));
+        bugs.look(river.game, frame);
     }
+    ASSERT_EQ(areaIndex(), next) << "the boat did not come to the end of the stretch";
     ASSERT_GT(bugs.shots, 40) << "the boat passed too soon";
-    EXPECT_TRUE(bugs.hasLunged) << "the water bug never came at the players";
-    EXPECT_GT(bugs.shotsOfTheLunge, 0) << "no picture showed the water bug's lunge";
-    EXPECT_TRUE(bugs.hasDied) << "the water bug did not die there";
+    EXPECT_TRUE(bugs.hasLunged) << "no water bug came at the players";
+    EXPECT_GT(bugs.shotsOfTheLunge, 0) << "no picture showed a water bug's lunge";
+    EXPECT_TRUE(bugs.hasDied) << "no water bug died there";
     EXPECT_LT(bugs.mostDeck, kLookingIntoTheDeck)
-        << "per cent of the upper half of the picture at frame " << bugs.deckiestFrame;
+        << "per cent of the upper half of the picture at frame " << bugs.deckiestFrame << " of "
+        << bugs.shots * kFramesBetweenShots;
 }
+
+constexpr size_t kBelowTheRocks = river::kRapidsArea + 2;
+
+// The first game of each stretch is one in which the boat under way ran over a bug as it lunged.
+INSTANTIATE_TEST_SUITE_P(
+    OneAndTwoPlayers, RiverWaterBugs,
+    testing::Values(Stretch{"QuietWater", river::kQuietWaterArea, river::kRapidsArea + 1, {2, 1}},
+                    Stretch{"QuietWater", river::kQuietWaterArea, river::kRapidsArea + 1, {1, 1}},
+                    Stretch{"BelowTheRocks", kBelowTheRocks, kBelowTheRocks + 1, {2, 2}}),
+    [](const testing::TestParamInfo<Stretch>& stretch) {
+        return std::string(stretch.param.name) + std::to_string(stretch.param.game.players) +
+               "PlayersSeed" + std::to_string(stretch.param.game.seed);
+    });
 
 } // namespace
