@@ -20,11 +20,12 @@ struct Stretch {
 
 class RiverWaterBugs : public testing::TestWithParam<Stretch> {};
 
-// In the quiet water before the rapids and below the rocks, water bugs surface ahead of the boat
-// and lunge at it, from close in front of it or out of the water, and stay where the lunge took
-// them while they strike, with the view held on them. The players hold their fire until one comes
-// at them, and then shoot. They see the bugs on the water to the end of the stretch: the view does
-// not turn down into the deck, as it did when the boat ran on over a bug that lunged under its bow.
+// Downstream of the jetty, in the quiet water before the rapids and below the rocks, water bugs
+// surface ahead of the boat and lunge at it, from close in front of it or out of the water, and
+// stay where the lunge took them while they strike, with the view held on them. The players hold
+// their fire until one comes at them, and then shoot. They see the bugs on the water to the end of
+// the stretch: the view does not turn down into the deck, as it did when the boat ran on over a
+// bug that lunged under its bow.
 TEST_P(RiverWaterBugs, AreSeenOnTheWaterAsTheyLunge) {
     PlayersOnTheRiver river(GetParam().game);
     const auto next = int32_t(GetParam().next);
@@ -50,7 +51,10 @@ constexpr size_t kBelowTheRocks = river::kRapidsArea + 2;
 // The first game of each stretch is one in which the boat under way ran over a bug as it lunged.
 INSTANTIATE_TEST_SUITE_P(
     OneAndTwoPlayers, RiverWaterBugs,
-    testing::Values(Stretch{"QuietWater", river::kQuietWaterArea, river::kRapidsArea + 1, {2, 1}},
+    testing::Values(Stretch{"Downstream", river::kDownstreamArea, river::kNarrowsArea, {2, 5}},
+                    Stretch{"Downstream", river::kDownstreamArea, river::kNarrowsArea, {2, 2}},
+                    Stretch{"Downstream", river::kDownstreamArea, river::kNarrowsArea, {1, 4}},
+                    Stretch{"QuietWater", river::kQuietWaterArea, river::kRapidsArea + 1, {2, 1}},
                     Stretch{"QuietWater", river::kQuietWaterArea, river::kRapidsArea + 1, {1, 1}},
                     Stretch{"BelowTheRocks", kBelowTheRocks, kBelowTheRocks + 1, {2, 2}}),
     [](const testing::TestParamInfo<Stretch>& stretch) {

@@ -65,8 +65,9 @@ constexpr int32_t kStandFrames = 60;
 /// still shoot it within ten seconds.
 constexpr float kBelowTheRocksSeconds = 12;
 constexpr float kBugGoneSeconds = 4;
-/// The longest that the boat stands in the quiet water for its two water bugs, for the same
-/// reason as below the rocks.
+/// The longest that the boat stands for its two water bugs downstream of the jetty and in the quiet
+/// water, for the same reason as below the rocks.
+constexpr float kDownstreamBugsSeconds = 12;
 constexpr float kQuietWaterBugsSeconds = 12;
 /// How long the horseflies sent off take to fly out of sight.
 constexpr float kFliesGoneSeconds = 3;
@@ -219,6 +220,14 @@ Script& waterBugs(Script& script, int32_t count, float side = 30, int32_t group 
                          .variety = side < 0 ? 1 : 0});
 }
 
+/// What is left of the water bugs dies where it is, in front of the boat, and the steps after wait
+/// until it is gone.
+Script& waterBugsGone(Script& script) {
+    return script.killEnemies(kEnemyLethocerus)
+        .waitUntilCleared(
+            {.kind = kEnemyLethocerus, .atMostSeconds = kBugGoneSeconds, .countsDying = true});
+}
+
 Script& striders(Script& script, int32_t count, int32_t group = 0) {
     return wave(script, {.kind = kEnemyGerris,
                          .count = count,
@@ -307,8 +316,9 @@ void theJetty(const Areas& areas) {
     s.waitFrames(kCastOffFrames).rideSound(kBoatRun);
 }
 
-/// Downstream: striders skate up and leap at the boat, fish leap at it, and water bugs surface
-/// beside it; more striders skate round the boat ahead of the narrows and drift off.
+/// Downstream: striders skate up and leap at the boat, fish leap at it, and the boat stands while
+/// water bugs surface on either side of it; more striders skate round the boat ahead of the
+/// narrows and drift off.
 void downstream(const Areas& areas) {
     Script s = areas[kDownstreamArea].script();
     // They go for the boat one at a time until the narrows come near, where they give up.
@@ -317,12 +327,19 @@ void downstream(const Areas& areas) {
     // The boarding's talk runs on after its scene; the next line waits for it.
     s.at(50).direct(kEntryStriders);
     fish(s, 2, kFishPairs);
-    s.at(80);
+    // A water bug lunges from close in front of the boat, or leaps onto the water there, and stays
+    // where it struck, with the view held on it; shot, it drifts there as it dies, with the view
+    // still on it. A boat under way would run over it, and the view would follow it down into the
+    // deck. So the boat stands for both of the stretch's bugs, at rest before they surface, and
+    // sets off once they are down and gone: what outlives the wait dies in front of it first.
+    s.at(80).stop(kStandFrames).rideSound(kBoatLowSpeed).waitFrames(kStandFrames);
     waterBugs(s, 1, -30);
+    waterBugs(s, 1, 30);
+    s.waitUntilCleared({.kind = kEnemyLethocerus, .atMostSeconds = kDownstreamBugsSeconds});
+    waterBugsGone(s).speed(kCruise, kStandFrames).rideSound(kBoatRun);
     Script on = areas[kDownstreamArea + 1].script();
     on.progress(30).at(0).direct(kEntryUnderway);
     on.at(10);
-    waterBugs(on, 1, 30);
     striders(on, 4);
     on.at(45).direct(kEntryRiverTalk);
     on.at(60).speed(kDrift, 60).rideSound(kBoatLowSpeed);
@@ -400,11 +417,7 @@ void theRapids(const Areas& areas) {
     waterBugs(below, 1, 30);
     standAndFight(below, kBelowTheRocksSeconds);
     // What outlives the wait dies where it is before the boat leaves it.
-    below.killEnemies(kEnemyLethocerus)
-        .waitUntilCleared(
-            {.kind = kEnemyLethocerus, .atMostSeconds = kBugGoneSeconds, .countsDying = true})
-        .speed(kCruise, kStandFrames)
-        .rideSound(kBoatHighSpeed);
+    waterBugsGone(below).speed(kCruise, kStandFrames).rideSound(kBoatHighSpeed);
 }
 
 /// Adrift below the falls: the engine is dead, the map comes out, and then the oars.
