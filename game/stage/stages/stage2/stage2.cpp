@@ -60,15 +60,11 @@ constexpr float kStillWaterViewSeconds = 6.7f;
 /// Where the boat stands for enemies that it would otherwise run over or leave behind, it comes to
 /// a stand over so many frames, and sets off again as slowly.
 constexpr int32_t kStandFrames = 60;
-/// The longest that the boat stands there for the water bug, and that a bug takes to die. A bug
+/// The longest that the boat stands there for its water bugs, and that a bug takes to die. A bug
 /// that outlives the stand dies unshot, in view: players who let their guns drop for a while
 /// still shoot it within ten seconds.
-constexpr float kBelowTheRocksSeconds = 12;
+constexpr float kWaterBugsSeconds = 12;
 constexpr float kBugGoneSeconds = 4;
-/// The longest that the boat stands for its two water bugs downstream of the jetty and in the quiet
-/// water, for the same reason as below the rocks.
-constexpr float kDownstreamBugsSeconds = 12;
-constexpr float kQuietWaterBugsSeconds = 12;
 /// How long the horseflies sent off take to fly out of sight.
 constexpr float kFliesGoneSeconds = 3;
 /// The longest that each of the brood's waves holds the boat at the raft.
@@ -335,7 +331,7 @@ void downstream(const Areas& areas) {
     s.at(80).stop(kStandFrames).rideSound(kBoatLowSpeed).waitFrames(kStandFrames);
     waterBugs(s, 1, -30);
     waterBugs(s, 1, 30);
-    s.waitUntilCleared({.kind = kEnemyLethocerus, .atMostSeconds = kDownstreamBugsSeconds});
+    s.waitUntilCleared({.kind = kEnemyLethocerus, .atMostSeconds = kWaterBugsSeconds});
     waterBugsGone(s).speed(kCruise, kStandFrames).rideSound(kBoatRun);
     Script on = areas[kDownstreamArea + 1].script();
     on.progress(30).at(0).direct(kEntryUnderway);
@@ -390,7 +386,7 @@ void theReedsAgain(const Areas& areas) {
     // bugs that outlive the wait die before the world is moved.
     quiet.at(50).stop(kStandFrames).rideSound(kBoatLowSpeed).waitFrames(kStandFrames);
     waterBugs(quiet, 2, 30);
-    rebaseOnceClear(quiet, kQuietWaterBugsSeconds).speed(kCruise, kStandFrames).rideSound(kBoatRun);
+    rebaseOnceClear(quiet, kWaterBugsSeconds).speed(kCruise, kStandFrames).rideSound(kBoatRun);
 }
 
 /// The rapids: splashes astern, a warning, and the rocks and the falls with their prompts.
@@ -415,7 +411,7 @@ void theRapids(const Areas& areas) {
     // is at rest before it surfaces.
     below.at(50).stop(kStandFrames).rideSound(kBoatLowSpeed).waitFrames(kStandFrames);
     waterBugs(below, 1, 30);
-    standAndFight(below, kBelowTheRocksSeconds);
+    standAndFight(below, kWaterBugsSeconds);
     // What outlives the wait dies where it is before the boat leaves it.
     waterBugsGone(below).speed(kCruise, kStandFrames).rideSound(kBoatHighSpeed);
 }
