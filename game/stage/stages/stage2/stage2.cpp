@@ -208,6 +208,11 @@ Script& horseflyChase(Script& script) {
                                kHorseflyAttackAsAtStart);
 }
 
+/// The boat comes to a stand, its engine low, and the steps after wait until it is at rest.
+Script& comeToAStand(Script& script) {
+    return script.stop(kStandFrames).rideSound(kBoatLowSpeed).waitFrames(kStandFrames);
+}
+
 Script& waterBugs(Script& script, int32_t count, float side = 30, int32_t group = 0) {
     return wave(script, {.kind = kEnemyLethocerus,
                          .count = count,
@@ -328,7 +333,7 @@ void downstream(const Areas& areas) {
     // still on it. A boat under way would run over it, and the view would follow it down into the
     // deck. So the boat stands for both of the stretch's bugs, at rest before they surface, and
     // sets off once they are down and gone: what outlives the wait dies in front of it first.
-    s.at(80).stop(kStandFrames).rideSound(kBoatLowSpeed).waitFrames(kStandFrames);
+    comeToAStand(s.at(80));
     waterBugs(s, 1, -30);
     waterBugs(s, 1, 30);
     s.waitUntilCleared({.kind = kEnemyLethocerus, .atMostSeconds = kWaterBugsSeconds});
@@ -369,7 +374,7 @@ void theReedsAgain(const Areas& areas) {
     s.progress(45).at(10).direct(kEntryReedsRustleAgain);
     s.at(15);
     horseflyChase(s);
-    s.at(25).stop(kStandFrames).rideSound(kBoatLowSpeed).waitFrames(kStandFrames);
+    comeToAStand(s.at(25));
     boardingLeeches(s, 3);
     s.waitUntilCleared({.kind = kEnemyLeech, .atMostSeconds = kBoardingSeconds});
     leeches(s, 0, kAllAway).speed(kCruise, 60).rideSound(kBoatRun);
@@ -384,7 +389,7 @@ void theReedsAgain(const Areas& areas) {
     // down into the deck. So the boat stands for them, at rest before they surface. What is left
     // of the reeds' waves is fish that waited their turn far astern, out of sight; they and the
     // bugs that outlive the wait die before the world is moved.
-    quiet.at(50).stop(kStandFrames).rideSound(kBoatLowSpeed).waitFrames(kStandFrames);
+    comeToAStand(quiet.at(50));
     waterBugs(quiet, 2, 30);
     rebaseOnceClear(quiet, kWaterBugsSeconds).speed(kCruise, kStandFrames).rideSound(kBoatRun);
 }
@@ -409,7 +414,7 @@ void theRapids(const Areas& areas) {
     // the view held on it, and dies there when it is shot: a boat under way would run over it, and
     // the view would follow it down into the deck. So the boat stands while the bug is about, and
     // is at rest before it surfaces.
-    below.at(50).stop(kStandFrames).rideSound(kBoatLowSpeed).waitFrames(kStandFrames);
+    comeToAStand(below.at(50));
     waterBugs(below, 1, 30);
     standAndFight(below, kWaterBugsSeconds);
     // What outlives the wait dies where it is before the boat leaves it.
