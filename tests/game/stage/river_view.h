@@ -40,8 +40,9 @@ int percentOf(const test::Screenshot& shot, Test passes) {
 }
 
 /// How much of the upper half of the picture the deck fills, in per cent. While the view is on the
-/// water the bow, the gunwale and the bank keep to the lower half, and the upper half shows the
-/// water and the way ahead; a view that turns down into the boat fills it with planks.
+/// water the bow and the gunwale keep to the lower half, and the upper half shows the water and the
+/// way ahead; a view that turns down into the boat fills it with planks. A sandy bank ahead is of
+/// the planks' colour and counts with them.
 inline int deckAhead(const test::Screenshot& shot) {
     return shot.countIn(0, 0, shot.width(), shot.height() / 2, isDeck) * 100 /
            (shot.width() * (shot.height() / 2));
@@ -49,8 +50,8 @@ inline int deckAhead(const test::Screenshot& shot) {
 
 /// The share of the upper half, in per cent, above which the view looks into the deck. On the
 /// water the deck takes at most a quarter of it, even where the view looks down at a bug close in
-/// front of the bow; a view that followed a bug down into the boat gave it two fifths to three
-/// quarters.
+/// front of the bow, and a sandy bank close ahead three tenths; a view that followed a bug down
+/// into the boat gave it two fifths to three quarters.
 constexpr int kLookingIntoTheDeck = 33;
 
 /// The first water bug that is about, and not dying; null if none is.
