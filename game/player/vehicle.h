@@ -34,6 +34,10 @@ public:
     /// Jumps to the current frame of the course, at rest. The speed ramp and the offsets stay; the
     /// eye follows at the next step.
     void reset();
+    /// As `reset`, where the world has been moved by `move` under the ride: it keeps its height,
+    /// its tilt and its fall, carried with the world, so that a boat neither leaps from the water
+    /// nor rights itself at the seam.
+    void resetCarried(const _sMatrix34& move);
     /// Puts the eye, from which the game camera looks, where the ride now stands.
     void placeEye();
 
@@ -216,6 +220,8 @@ private:
     void tiltTo(const GroundProbes::Points& feet);
 
     // ride/vehicle_drawing.cpp
+    /// Moves what `put` has given the scene this frame to where the ride now stands.
+    void putAgain();
     void put_jeep();
     void put_boat();
     void put_heli();

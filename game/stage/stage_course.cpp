@@ -93,14 +93,15 @@ void HVZStageManager::resetAreaData() {
         }
     }
     HVZEnemyArrange_moveAreas();
+    const _sMatrix34 move = slot(0).offsetMatrix * before.inverseUnmirrored();
     if (g_pVehicle) {
         g_pVehicle->setAreaMatrix(slot(0).offsetMatrix);
-        g_pVehicle->reset();
+        g_pVehicle->resetCarried(move);
         g_pVehicle->placeEye();
     }
     // The cameras have moved for this frame already.
     if (cameraManager()) {
-        cameraManager()->carry(slot(0).offsetMatrix * before.inverseUnmirrored());
+        cameraManager()->carry(move);
     }
     LODSet();
 }

@@ -145,6 +145,25 @@ void acpVehicle::reset() {
     inverseWorld_ = world_.inverseUnmirrored();
 }
 
+void acpVehicle::resetCarried(const _sMatrix34& move) {
+    const float height = move.transformPoint(position_).y;
+    const int32_t pitch = angles_.x;
+    const int32_t roll = angles_.z;
+    const float fall = fallSpeed_;
+    reset();
+    position_.y = previousPosition_.y = height;
+    angles_.x = previousAngles_.x = pitch;
+    angles_.z = previousAngles_.z = roll;
+    fallSpeed_ = fall;
+    rebuildMatrices();
+    previousRotation_ = rotation_;
+    previousWorld_ = world_;
+    inverseRotation_ = rotation_.inverseUnmirrored();
+    inverseWorld_ = world_.inverseUnmirrored();
+    // The ride has been drawn this frame already, before the world moved.
+    putAgain();
+}
+
 void acpVehicle::terminate() {
     hull_.unlink();
     hasHull_ = false;

@@ -39,6 +39,21 @@ void acpVehicle::put() {
     }
 }
 
+void acpVehicle::putAgain() {
+    if (isCutScenePlaying()) {
+        return;
+    }
+    if (kind_ == kRideElephant && elephant_) {
+        elephant_->setWorldMatrix(world_);
+    } else if (tree_ && (kind_ == kRideJeep || kind_ == kRideBoat)) {
+        tree_->mtxRoot = world_;
+        tree_->update();
+    } else if (tree_ && kind_ == kRideHelicopter) {
+        tree_->mtxRoot = previousWorld_;
+        tree_->update();
+    }
+}
+
 void acpVehicle::put_jeep() {
     drawAt(*tree_, world_);
 }
