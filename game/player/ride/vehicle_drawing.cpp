@@ -44,7 +44,9 @@ void acpVehicle::putAgain() {
         return;
     }
     if (kind_ == kRideElephant && elephant_) {
+        // Posed where it stood before, this frame's pose is carried without stepping its walk.
         elephant_->setWorldMatrix(world_);
+        elephant_->model().toWorldMatrix();
     } else if (tree_ && (kind_ == kRideJeep || kind_ == kRideBoat)) {
         tree_->mtxRoot = world_;
         tree_->update();
