@@ -1,6 +1,9 @@
+#include "game/core/stage_number.h"
 #include "game/player/vehicle.h"
 #include "game/stage/stages/stage2/river_areas.h"
 #include "tests/game/stage/river_view.h"
+#include "tests/support/running_game.h"
+#include "tests/support/steered_player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +89,27 @@ TEST(RiverRebase, TheBoatFloatsOnAsTheWorldIsMovedBack) {
     EXPECT_GE(deckAfter * 10, deckBefore * 7)
         << "the deck filled " << deckBefore << "% of the picture before the move and " << deckAfter
         << "% at frame " << leastShot << " after it";
+}
+
+// In the park the world is moved back under the elephant. In that very frame the elephant is drawn
+// where it now walks, under the players' eye, and not where it walked before the move.
+TEST(ParkRebase, TheElephantIsDrawnUnderThePlayersAsTheWorldIsMovedBack) {
+    constexpr float kFarthestFromTheRide = 50;
+    test::RunningGame game{{.launch = {.firstStage = kStage5, .singleStage = true}}};
+    ASSERT_TRUE(game.started);
+    ASSERT_TRUE(game.startGame(1));
+    test::SteeredPlayer player{game};
+    bool hasMoved = false;
+    for (int frame = 0; frame < 9 * 60 * 60 && !hasMoved; ++frame) {
+        const _sVector3d before = g_pVehicle ? g_pVehicle->getPos() : _sVector3d::zero;
+        ASSERT_TRUE(player.play() && g_Progress.phase == GamePhase::Stage) << "the stage ended";
+        hasMoved = hasLeapt(before);
+    }
+    ASSERT_TRUE(hasMoved) << "the world is never moved back in the park";
+    ASSERT_EQ(g_pVehicle->getKind(), kRideElephant);
+    const _sMatrix34* neck = g_pVehicle->getElephantNeckMatrix();
+    ASSERT_NE(neck, nullptr);
+    EXPECT_LT((neck->translation() - g_pVehicle->getPos()).length(), kFarthestFromTheRide);
 }
 
 } // namespace
