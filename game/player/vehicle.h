@@ -35,8 +35,8 @@ public:
     /// eye follows at the next step.
     void reset();
     /// As `reset`, where the world has been moved by `move` under the ride: it keeps its height,
-    /// its tilt and its fall, carried with the world, so that a boat neither leaps from the water
-    /// nor rights itself at the seam.
+    /// carried with the world, and its tilt, so that a boat neither leaps from the water nor
+    /// rights itself at the seam.
     void resetCarried(const _sMatrix34& move);
     /// Puts the eye, from which the game camera looks, where the ride now stands.
     void placeEye();
@@ -177,6 +177,8 @@ private:
     void advanceOnCourse();
     void moveToCourse();
     void rebuildMatrices();
+    /// `rebuildMatrices`, with the frame before and the inverses the same as now: at rest.
+    void settleMatrices();
 
     // ride/vehicle_events.cpp
     void check_event();

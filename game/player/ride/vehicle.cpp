@@ -138,28 +138,17 @@ void acpVehicle::reset() {
     fallSpeed_ = 0;
     speed_.halt();
     angles_ = previousAngles_ = {0, courseHeading(), 0};
-    rebuildMatrices();
-    previousRotation_ = rotation_;
-    previousWorld_ = world_;
-    inverseRotation_ = rotation_.inverseUnmirrored();
-    inverseWorld_ = world_.inverseUnmirrored();
+    settleMatrices();
 }
 
 void acpVehicle::resetCarried(const _sMatrix34& move) {
     const float height = move.transformPoint(position_).y;
-    const int32_t pitch = angles_.x;
-    const int32_t roll = angles_.z;
-    const float fall = fallSpeed_;
+    const acpAngle tilt = angles_;
     reset();
     position_.y = previousPosition_.y = height;
-    angles_.x = previousAngles_.x = pitch;
-    angles_.z = previousAngles_.z = roll;
-    fallSpeed_ = fall;
-    rebuildMatrices();
-    previousRotation_ = rotation_;
-    previousWorld_ = world_;
-    inverseRotation_ = rotation_.inverseUnmirrored();
-    inverseWorld_ = world_.inverseUnmirrored();
+    angles_.x = previousAngles_.x = tilt.x;
+    angles_.z = previousAngles_.z = tilt.z;
+    settleMatrices();
     // The ride has been drawn this frame already, before the world moved.
     putAgain();
 }
@@ -268,6 +257,14 @@ void acpVehicle::placeEye() {
 void acpVehicle::rebuildMatrices() {
     rotation_ = rotationOf(angles_);
     world_ = rotation_.withTranslation(position_);
+}
+
+void acpVehicle::settleMatrices() {
+    rebuildMatrices();
+    previousRotation_ = rotation_;
+    previousWorld_ = world_;
+    inverseRotation_ = rotation_.inverseUnmirrored();
+    inverseWorld_ = world_.inverseUnmirrored();
 }
 
 void acpVehicle::setAnimModeReq(int32_t mode, int32_t value) {
