@@ -34,9 +34,9 @@ public:
     /// Jumps to the current frame of the course, at rest. The speed ramp and the offsets stay; the
     /// eye follows at the next step.
     void reset();
-    /// As `reset`, where the world has been moved by `move` under the ride: it keeps its height,
-    /// carried with the world, and its tilt, so that a boat neither leaps from the water nor
-    /// rights itself at the seam.
+    /// As `reset`, after `put`, where the world has just been moved by `move` under the ride: it
+    /// keeps its height, carried with the world, and its tilt, so that a boat neither leaps from
+    /// the water nor rights itself; the model drawn in this frame goes along with the world.
     void resetCarried(const _sMatrix34& move);
     /// Puts the eye, from which the game camera looks, where the ride now stands.
     void placeEye();
@@ -222,8 +222,9 @@ private:
     void tiltTo(const GroundProbes::Points& feet);
 
     // ride/vehicle_drawing.cpp
-    /// Moves what `put` has given the scene this frame to where the ride now stands.
-    void putAgain();
+    /// Moves the model that `put` has placed this frame by `move`; `drawnBehind` is where the
+    /// elephant is now drawn, a frame behind the ride.
+    void carryModel(const _sMatrix34& move, const _sMatrix34& drawnBehind);
     void put_jeep();
     void put_boat();
     void put_heli();

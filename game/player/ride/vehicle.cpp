@@ -144,13 +144,13 @@ void acpVehicle::reset() {
 void acpVehicle::resetCarried(const _sMatrix34& move) {
     const float height = move.transformPoint(position_).y;
     const acpAngle tilt = angles_;
+    const _sMatrix34 drawnBehind = move * previousWorld_;
     reset();
     position_.y = previousPosition_.y = height;
     angles_.x = previousAngles_.x = tilt.x;
     angles_.z = previousAngles_.z = tilt.z;
     settleMatrices();
-    // The ride has been drawn this frame already, before the world moved.
-    putAgain();
+    carryModel(move, drawnBehind);
 }
 
 void acpVehicle::terminate() {

@@ -39,23 +39,6 @@ void acpVehicle::put() {
     }
 }
 
-void acpVehicle::putAgain() {
-    if (isCutScenePlaying()) {
-        return;
-    }
-    if (kind_ == kRideElephant && elephant_) {
-        // Posed where it stood before, this frame's pose is carried without stepping its walk.
-        elephant_->setWorldMatrix(world_);
-        elephant_->model().toWorldMatrix();
-    } else if (tree_ && (kind_ == kRideJeep || kind_ == kRideBoat)) {
-        tree_->mtxRoot = world_;
-        tree_->update();
-    } else if (tree_ && kind_ == kRideHelicopter) {
-        tree_->mtxRoot = previousWorld_;
-        tree_->update();
-    }
-}
-
 void acpVehicle::put_jeep() {
     drawAt(*tree_, world_);
 }
@@ -79,4 +62,18 @@ void acpVehicle::put_heli() {
 void acpVehicle::put_elephant() {
     elephant_->setWorldMatrix(world_);
     elephant_->model().addScene();
+}
+
+// `put` has given the scene this frame's model already, placed in the world as it was.
+void acpVehicle::carryModel(const _sMatrix34& move, const _sMatrix34& drawnBehind) {
+    if (elephant_) {
+        // Its pose of this frame stays, a frame behind as ever, and its next step starts from
+        // where the ride now stands.
+        elephant_->setWorldMatrix(drawnBehind);
+        elephant_->model().toWorldMatrix();
+        elephant_->setWorldMatrix(world_);
+    } else if (tree_) {
+        tree_->mtxRoot = move * tree_->mtxRoot;
+        tree_->update();
+    }
 }
