@@ -77,6 +77,11 @@ constexpr int32_t kGalleryAreasAtMost = 4;
 constexpr float kMantisSeconds = 6;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 4;
+/// The leap's prompts hold on for some 38 seconds from their start, long after their scenes, and
+/// the climb's cannot begin before they are over: swarms of horseflies fill that time at the foot
+/// of the valley's side, however quickly the valley was cleared. A swarm circles for two seconds
+/// and closes in for four: the first is fought to its end, well within this.
+constexpr float kSwarmSeconds = 8;
 /// The longest that the players stand on the rim for what is left of the way along the top, before
 /// the world is moved back: long enough to shoot it all, so that none drops dead before their eyes.
 constexpr float kRimClearSeconds = 15;
@@ -439,12 +444,12 @@ void theWayOut(const Areas& areas) {
     light.show(3, 2, true).at(10).directAndWait(kEntrySlingshotInstruction, 4);
 }
 
-/// The valley: the boulder comes rolling after the players, then a rolling bug, and then the
-/// dragonflies, which fly in only once nothing else is about. The bug comes once the boulder is
-/// down or gone: both at once would be more than the players can watch. The players walk on
-/// through the second area while it falls behind, and turn to it as it rolls after them. They
-/// stand where they stopped for it until they have talked: a walker who stops at once nods into
-/// the ground.
+/// The valley: the boulder comes rolling after the players, then a rolling bug, then the
+/// dragonflies, which fly in only once nothing else is about, and last the horseflies of its side.
+/// The bug comes once the boulder is down or gone: both at once would be more than the players can
+/// watch. The players walk on through the second area while it falls behind, and turn to it as it
+/// rolls after them. They stand where they stopped for it until they have talked: a walker who
+/// stops at once nods into the ground.
 void theValley(const Areas& areas) {
     areas[kValleyFloorArea - 1]
         .script()
@@ -467,7 +472,14 @@ void theValley(const Areas& areas) {
     story(floor, kStoryTalk, 3);
     floor.direct(kEntryValleyScream);
     dragonflies(floor, 3).attackLimit(1, 2);
-    standAndFight(floor, kHoldSeconds).speed(kWalk);
+    standAndFight(floor, kHoldSeconds);
+    // On the rock the players could only stand and wait for the climb's prompts: the horseflies of
+    // the side come down at them here, where they can still shoot. What is left of the last swarm
+    // flies off before they climb, where they could not.
+    horseflySwarm(floor, 2, kAir);
+    standAndFight(floor, kSwarmSeconds);
+    horseflySwarm(floor, 2, kAir);
+    fliesAway(standAndFight(floor, kHoldSeconds)).speed(kWalk);
 }
 
 /// The climb up the valley's side, its holds given by the prompts. The climbers' eyes are on the
@@ -476,7 +488,6 @@ void theValley(const Areas& areas) {
 void theClimb(const Areas& areas) {
     Script s = areas[kCliffArea].script();
     s.progress(75).direct(kEntryClimb);
-    horseflySwarm(s, 2, kAir);
     s.passing(kClimbFrom).ride(kRideClimb).rideSound(kEngineOff, -1, kStepsClimbing);
     s.lookHome(kLookUpTheSide, 0);
     s.speed(kClimb, 60);
