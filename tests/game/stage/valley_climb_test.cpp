@@ -1,9 +1,17 @@
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
+#include "game/direction/action_sequence.h"
+#include "game/enemy/enemy_manager.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/vehicle.h"
+#include "game/score/cut_scene_player.h"
+#include "game/stage/stage_manager.h"
+#include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/support/running_game.h"
 #include "tests/support/steered_player.h"
+
+#include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -12,9 +20,39 @@ namespace {
 constexpr int kMostFrames = 6 * 60 * 60;
 /// Long enough for the view to have come to rest.
 constexpr int kStandingFrames = 60;
+/// The ride slows to its stand on the rock, and the prompts come a second after it began to slow:
+/// no longer than this may the players stand there first.
+constexpr int kMostStandingFrames = 60;
+/// The prompts' first scene has the whole screen by then.
+constexpr int kSceneFrames = 15;
+/// Longer than this, with the ride at a stand, nothing about and no scene playing, and the players
+/// are left with nothing to do: the view over the valley and the talk there are shorter.
+constexpr int kMostIdleFrames = 5 * 60;
 
 bool isSky(const _sColor8& c) {
     return c.b > 150 && c.b > c.r + 40 && c.b > c.g + 10;
+}
+
+/// The players stand on the valley's side, and see it with their own eyes.
+bool climbersStand() {
+    return g_pVehicle && g_pVehicle->getKind() == kRideClimb && g_pVehicle->getCourseSpeed() == 0 &&
+           cameraManager()->currentSlot == kCameraGame;
+}
+
+bool climbPromptsRun() {
+    return g_pActionSequence && !g_pActionSequence->ready &&
+           g_pActionSequence->sequenceNo == kSequence3_3;
+}
+
+/// The players stand, nothing is left to shoot and no scene has the screen.
+bool isIdle() {
+    return g_pVehicle && g_pVehicle->getCourseSpeed() == 0 &&
+           gEnemyManager_getEnemyNumAlive() == 0 && (!g_pFDScene || g_pFDScene->idle);
+}
+
+bool isInTheValley() {
+    const int32_t area = g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
+    return area == int32_t(cave::kValleyFloorArea) || area == int32_t(cave::kCliffArea);
 }
 
 // The players climb the valley's side and stand on it while its prompts come. Their view looks up
@@ -28,15 +66,51 @@ TEST(ValleyClimb, TheClimbersSeeUpTheSideWhereTheyStand) {
     for (int frame = 0; frame < kMostFrames && standing < kStandingFrames; ++frame) {
         ASSERT_TRUE(player.play());
         ASSERT_EQ(g_Progress.phase, GamePhase::Stage);
-        const bool stands = g_pVehicle && g_pVehicle->getKind() == kRideClimb &&
-                            g_pVehicle->getCourseSpeed() == 0 &&
-                            cameraManager()->currentSlot == kCameraGame;
-        standing = stands ? standing + 1 : 0;
+        standing = climbersStand() ? standing + 1 : 0;
     }
     ASSERT_EQ(standing, kStandingFrames) << "the players never stand on the climb";
     const test::Screenshot shot = game.draw();
     const int sky = shot.countIn(0, 0, shot.width(), shot.height(), isSky);
     EXPECT_GT(sky, shot.width() * shot.height() / 10);
+}
+
+// The prompts of the leap into the valley hold the prompt controller long after their scenes, and
+// the climb's prompts can only begin once they are over. The players fight on the valley floor
+// meanwhile, and do not stand on the rock before a still picture, their guns away, waiting.
+TEST(ValleyClimb, TheClimbersComeToTheirPromptsAsTheyStand) {
+    test::RunningGame game({.launch = {.firstStage = kStage3, .singleStage = true}});
+    ASSERT_TRUE(game.started);
+    ASSERT_TRUE(game.startGame(1));
+    test::SteeredPlayer player(game);
+    int idle = 0;
+    int longestIdle = 0;
+    for (int frame = 0; frame < kMostFrames && !climbersStand(); ++frame) {
+        ASSERT_TRUE(player.play());
+        ASSERT_EQ(g_Progress.phase, GamePhase::Stage);
+        idle = isInTheValley() && isIdle() ? idle + 1 : 0;
+        longestIdle = std::max(longestIdle, idle);
+    }
+    ASSERT_TRUE(climbersStand()) << "the players never stand on the climb";
+    const test::Screenshot onTheRock = game.draw();
+
+    std::optional<int> promptsAfter;
+    for (int frame = 0; frame < kMostStandingFrames + kSceneFrames; ++frame) {
+        if (!promptsAfter && climbPromptsRun()) {
+            promptsAfter = frame;
+        }
+        ASSERT_TRUE(player.play());
+        idle = isIdle() ? idle + 1 : 0;
+        longestIdle = std::max(longestIdle, idle);
+    }
+    const test::Screenshot later = game.draw();
+
+    EXPECT_TRUE(promptsAfter && *promptsAfter <= kMostStandingFrames)
+        << "the players stand on the rock waiting";
+    EXPECT_LE(longestIdle, kMostIdleFrames) << "the players stand idle on the valley floor";
+    // What the players see has turned from the view up the rock to the prompts' scene.
+    const int changed =
+        later.differingAround(onTheRock, later.width() / 2, later.height() / 2, later.width());
+    EXPECT_GT(changed, later.width() * later.height() / 2);
 }
 
 } // namespace
