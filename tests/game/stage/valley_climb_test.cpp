@@ -55,8 +55,8 @@ bool isInTheValley() {
     return area == int32_t(cave::kValleyFloorArea) || area == int32_t(cave::kCliffArea);
 }
 
-// The players climb the valley's side and stand on it while its prompts come. Their view looks up
-// the side, to the holds and the sky over the rim, and not at the rock before their faces.
+// The players climb the valley's side and stand on it between its prompts' scenes. Their view looks
+// up the side, to the holds and the sky over the rim, and not at the rock before their faces.
 TEST(ValleyClimb, TheClimbersSeeUpTheSideWhereTheyStand) {
     test::RunningGame game({.launch = {.firstStage = kStage3, .singleStage = true}});
     ASSERT_TRUE(game.started);

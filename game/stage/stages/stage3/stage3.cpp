@@ -492,9 +492,8 @@ void theClimb(const Areas& areas) {
     s.lookHome(kLookUpTheSide, 0);
     s.speed(kClimb, 60);
     // The climb's scenes are played where the players stand: no fly may be left at their faces.
-    // Those still about fly off first, and what is left of them is gone at the holds.
-    s.at(65);
-    fliesAway(s);
+    // The valley's last swarm has flown off before the players walk here, and anything still
+    // about is gone at the holds.
     s.at(85).stop(40).killEnemies().wait(1).actionSequence(kSequenceClimb);
     s.wait(kClimbSeconds).waitForPromptScenes().speed(kClimb);
     horseflySwarm(s, 2, kAir);
