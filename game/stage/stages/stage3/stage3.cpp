@@ -341,7 +341,13 @@ void theSealedDoor(const Areas& areas) {
     camelSpiders(beyond, 2, kFloor);
     beyond.at(30);
     leeches(beyond, 2, kLeechStuck);
-    beyond.at(55).stop(45).attackLimit(0, 0).direct(kEntryDeadEnd);
+    beyond.at(55).stop(45);
+    // The steps of the rooms before run behind the ride, which is past all of this by the time the
+    // players walk on from the door: the spiders come only as they stop. They are fought there
+    // before the view turns away, or they would stand frozen before the players' faces through it.
+    beyond.waitUntilCleared({.kind = kEnemySpider360, .atMostSeconds = kHoldSeconds})
+        .killEnemies(kEnemySpider360);
+    beyond.attackLimit(0, 0).direct(kEntryDeadEnd);
     standAndFight(beyond, kHoldSeconds).direct(kEntryDraught).speed(kCreep);
 }
 

@@ -1,0 +1,91 @@
+#include "game/core/front_draw.h"
+#include "game/core/game_state.h"
+#include "game/core/stage_number.h"
+#include "game/enemy/enemy_base.h"
+#include "game/enemy/enemy_manager.h"
+#include "game/enemy/enemy_view.h"
+#include "game/stage/stage_manager.h"
+#include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/support/running_game.h"
+#include "tests/support/steered_player.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The players slide down the chute well within this.
+constexpr int kMostFrames = 3 * 60 * 60;
+/// Nearer than this to the eye, a point is behind the lens.
+constexpr float kNearest = 2.5f;
+constexpr int kPlayers = 2;
+
+bool isBeforeTheSlide() {
+    return !g_pStageManager || g_pStageManager->getAreaIndex() <= int32_t(cave::kChuteTopArea);
+}
+
+/// Some player is in play, and none of them can shoot.
+bool nobodyCanShoot() {
+    bool inPlay = false;
+    for (int32_t side = 0; side < kPlayers; ++side) {
+        const acpPlayer* player = *PlayerAddr[side];
+        if (player && player->isInPlay()) {
+            inPlay = true;
+            if (player->canShoot()) {
+                return false;
+            }
+        }
+    }
+    return inPlay;
+}
+
+/// Drawn, in front of the eye and on the screen.
+bool isInView(const HVZEnemyBase& enemy) {
+    const _sVector3d seen = EnemyView::project(*enemy.getCenterPos());
+    return enemy.drawEnabled && seen.z > kNearest && seen.x >= 0 && seen.x < front::kScreenSize.x &&
+           seen.y >= 0 && seen.y < front::kScreenSize.y;
+}
+
+} // namespace
+
+// The camel spiders beyond the sealed door come up the passage at the players, who stop at its
+// dead end, and the views there then hold them, their guns down. The spiders are met where the
+// players can shoot them, and shot down: none stands alive before their eyes while they cannot.
+TEST(CaveDeadEnd, TheSpidersOfThePassageAreShotBeforeTheViewsHoldThePlayers) {
+    test::RunningGame game({.launch = {.firstStage = kStage3, .singleStage = true}});
+    ASSERT_TRUE(game.started);
+    ASSERT_TRUE(game.startGame(kPlayers));
+    test::SteeredPlayer first(game, 0);
+    test::SteeredPlayer second(game, 1);
+    int seenWhileShooting = 0;
+    int frozenInView = 0;
+    std::set<int32_t> alive;
+    std::set<int32_t> shotDown;
+    int frame = 0;
+    for (; frame < kMostFrames && isBeforeTheSlide(); ++frame) {
+        second.steer();
+        ASSERT_TRUE(first.play());
+        ASSERT_EQ(g_Progress.phase, GamePhase::Stage);
+        const bool held = nobodyCanShoot();
+        std::set<int32_t> stillAlive;
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (!enemy || enemy->getKind() != kEnemySpider360) {
+                continue;
+            }
+            if (enemy->isAlive()) {
+                stillAlive.insert(enemy->getID());
+                if (isInView(*enemy)) {
+                    ++(held ? frozenInView : seenWhileShooting);
+                }
+            } else if (alive.count(enemy->getID()) && !held) {
+                shotDown.insert(enemy->getID());
+            }
+        }
+        alive = stillAlive;
+    }
+    ASSERT_LT(frame, kMostFrames) << "the players never slide down the chute";
+    EXPECT_GT(seenWhileShooting, 0) << "the players never meet the spiders";
+    EXPECT_EQ(frozenInView, 0) << "frames of a spider in view while the players cannot shoot";
+    EXPECT_EQ(shotDown.size(), 2u) << "spiders that died while the players could shoot";
+}
