@@ -276,22 +276,31 @@ void enemyPoints(AreaSet& area, const Path& course, const Bore& bore, bool under
 /// apart from the others, and none behind where the players are when leeches come.
 struct LeechGathering {
     size_t area;
-    float percent; ///< Along the area's course.
+    /// Along the area's course; past 100, on along its next round, for an area that runs on into
+    /// itself.
+    float percent;
 };
 constexpr LeechGathering kLeechGatherings[] = {
     {3, 10},                     // the falls: the players stand at the end of the hall
     {cave::kChuteTopArea, 70},   // beyond the door, and at the top of the chute
-    {cave::kChuteLoopArea, 95},  // the chute runs on into itself: ahead, on every round
+    {cave::kChuteLoopArea, 150}, // the chute runs on into itself: ahead, on every round
     {cave::kRebaseArea, 70},     // the rim, where the mantis comes
     {cave::kRebaseArea + 2, 40}, // where it hides
 };
 
 void leechGathering(AreaSet& area, size_t index, const Path& course) {
     for (const LeechGathering& gathering : kLeechGatherings) {
-        if (gathering.area == index) {
-            const float along = course.length() * gathering.percent / 100;
-            area.point("rly__lee01", facing(course.at(along), course.at(0)));
+        if (gathering.area != index) {
+            continue;
         }
+        // The next round begins where this one is joined to what follows. A point of a round
+        // that the players have left is still there behind them, within reach, through all of
+        // the round after it: the point of each round lies halfway along the next.
+        const bool nextRound = gathering.percent > 100;
+        const Matrix round = nextRound ? area.joint() : Matrix::unit;
+        const float along = course.length() * (gathering.percent - (nextRound ? 100 : 0)) / 100;
+        area.point("rly__lee01", facing(round.transformPoint(course.at(along)),
+                                        round.transformPoint(course.at(0))));
     }
 }
 

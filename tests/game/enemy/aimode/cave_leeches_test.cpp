@@ -49,11 +49,15 @@ struct Gathering {
     _sVector3d fromRide;
 };
 
+class CaveLeeches : public testing::TestWithParam<uint32_t> {};
+
 // The cave's leeches, whichever way they came, make for a point of their own on the way before
 // they hop at the players: ahead of the players, where they are, rather than somewhere before the
-// eyes of players who may be looking back.
-TEST(CaveLeeches, GatherOnTheWayAheadOfThePlayers) {
-    test::RunningGame game({.launch = {.firstStage = kStage3, .singleStage = true}});
+// eyes of players who may be looking back. Each leech picks any of the nearest points, and the
+// chute runs on into itself for as long as its leeches last: a few games, not one.
+TEST_P(CaveLeeches, GatherOnTheWayAheadOfThePlayers) {
+    test::RunningGame game(
+        {.launch = {.firstStage = kStage3, .singleStage = true}, .seed = GetParam()});
     ASSERT_TRUE(game.started);
     ASSERT_TRUE(game.startGame(1));
     test::SteeredPlayer steered(game);
@@ -80,5 +84,7 @@ TEST(CaveLeeches, GatherOnTheWayAheadOfThePlayers) {
         EXPECT_LT(std::abs(gathering.fromRide.x), gathering.fromRide.z);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CaveLeeches, testing::Values(_sRandom::kDefaultSeed, 1u, 2u, 3u));
 
 } // namespace
