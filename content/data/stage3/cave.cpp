@@ -281,11 +281,11 @@ struct LeechGathering {
     float percent;
 };
 constexpr LeechGathering kLeechGatherings[] = {
-    {3, 10},                     // the falls: the players stand at the end of the hall
-    {cave::kChuteTopArea, 70},   // beyond the door, and at the top of the chute
-    {cave::kChuteLoopArea, 150}, // the chute runs on into itself: ahead, on every round
-    {cave::kRebaseArea, 70},     // the rim, where the mantis comes
-    {cave::kRebaseArea + 2, 40}, // where it hides
+    {3, 10},                       // the falls: the players stand at the end of the hall
+    {cave::kDoorRoomArea + 1, 98}, // the passage beyond the door, at its dead end
+    {cave::kChuteLoopArea, 150},   // the chute runs on into itself: ahead, on every round
+    {cave::kRebaseArea, 70},       // the rim, where the mantis comes
+    {cave::kRebaseArea + 2, 40},   // where it hides
 };
 
 void leechGathering(AreaSet& area, size_t index, const Path& course) {

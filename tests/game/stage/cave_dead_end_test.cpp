@@ -1,6 +1,7 @@
 #include "game/core/front_draw.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
+#include "game/direction/action_sequence.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_view.h"
@@ -11,7 +12,7 @@
 
 #include <set>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -49,9 +50,11 @@ bool isInView(const HVZEnemyBase& enemy) {
 
 } // namespace
 
-// The camel spiders beyond the sealed door come up the passage at the players, who stop at its
-// dead end, and the views there then hold them, their guns down. The spiders are met where the
-// players can shoot them, and shot down: none stands alive before their eyes while they cannot.
+// From the far end of the falls to the slide, the views that turn the players to what comes hold
+// them, their guns down. Each area's steps run in that area, as the players come to it: the door's
+// prompts in the door room, and the camel spiders beyond it come up the passage at the players,
+// who stop at its dead end. What comes is met where the players can shoot it: no enemy stands
+// alive before their eyes while they cannot, and the spiders are gone before the views turn.
 TEST(CaveDeadEnd, TheSpidersOfThePassageAreShotBeforeTheViewsHoldThePlayers) {
     test::RunningGame game({.launch = {.firstStage = kStage3, .singleStage = true}});
     ASSERT_TRUE(game.started);
@@ -61,31 +64,47 @@ TEST(CaveDeadEnd, TheSpidersOfThePassageAreShotBeforeTheViewsHoldThePlayers) {
     int seenWhileShooting = 0;
     int frozenInView = 0;
     std::set<int32_t> alive;
-    std::set<int32_t> shotDown;
+    std::set<int32_t> goneWhileShooting;
+    std::set<int32_t> promptAreas;
     int frame = 0;
     for (; frame < kMostFrames && isBeforeTheSlide(); ++frame) {
         second.steer();
         ASSERT_TRUE(first.play());
         ASSERT_EQ(g_Progress.phase, GamePhase::Stage);
+        const int32_t area = g_pStageManager ? g_pStageManager->getAreaIndex() : 0;
+        if (g_pActionSequence && !g_pActionSequence->ready) {
+            promptAreas.insert(area);
+        }
         const bool held = nobodyCanShoot();
         std::set<int32_t> stillAlive;
         for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
-            if (!enemy || enemy->getKind() != kEnemySpider360) {
+            if (!enemy || !enemy->isAlive() || !isInView(*enemy)) {
                 continue;
             }
-            if (enemy->isAlive()) {
+            const bool isSpider = enemy->getKind() == kEnemySpider360;
+            if (held && area >= int32_t(cave::kFallsArea + 1)) {
+                ++frozenInView;
+            } else if (isSpider && !held) {
+                ++seenWhileShooting;
+            }
+        }
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (enemy && enemy->getKind() == kEnemySpider360 && enemy->isAlive()) {
                 stillAlive.insert(enemy->getID());
-                if (isInView(*enemy)) {
-                    ++(held ? frozenInView : seenWhileShooting);
-                }
-            } else if (alive.count(enemy->getID()) && !held) {
-                shotDown.insert(enemy->getID());
+            }
+        }
+        // Shot down, or left behind out of view: gone either way.
+        for (const int32_t id : alive) {
+            if (!stillAlive.count(id) && !held) {
+                goneWhileShooting.insert(id);
             }
         }
         alive = stillAlive;
     }
     ASSERT_LT(frame, kMostFrames) << "the players never slide down the chute";
+    EXPECT_THAT(promptAreas, testing::ElementsAre(int32_t(cave::kDoorRoomArea)))
+        << "the areas where the door's prompts were up";
     EXPECT_GT(seenWhileShooting, 0) << "the players never meet the spiders";
-    EXPECT_EQ(frozenInView, 0) << "frames of a spider in view while the players cannot shoot";
-    EXPECT_EQ(shotDown.size(), 2u) << "spiders that died while the players could shoot";
+    EXPECT_EQ(frozenInView, 0) << "enemy-frames in view while the players cannot shoot";
+    EXPECT_EQ(goneWhileShooting.size(), 2u) << "spiders gone while the players could shoot";
 }

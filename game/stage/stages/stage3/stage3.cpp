@@ -319,17 +319,22 @@ void theFalls(const Areas& areas) {
     standAndFight(s, kHoldSeconds).direct(kEntryWaterfallFades).speed(kWalk);
     Script rumble = areas[kFallsArea + 1].script();
     rumble.at(20).direct(kEntryRumble);
-    rumble.at(33).speed(kCreep, kSlowDownFrames).at(40);
+    rumble.at(33).speed(kCreep, kSlowDownFrames).at(40).stop(kCreepStopFrames);
+    // The players stand for the white bug as they did for the falls' leeches: the door room's steps
+    // wait for the fight, and would come after them out of the room if they walked on. What
+    // outlives it dies here, for the view to the chamber ahead holds them next.
     whiteBugs(rumble, 1);
-    standAndFight(rumble, kHoldSeconds).speed(kWalk);
+    standAndFight(rumble, kHoldSeconds).killEnemies().speed(kWalk);
 }
 
 /// The sealed door: the rapid presses force it, and the room beyond plays.
 void theSealedDoor(const Areas& areas) {
     Script s = areas[kDoorRoomArea].script();
     s.progress(18).at(5).speed(kCreep, kSlowDownFrames).direct(kEntryChamberAhead);
+    // The talk plays as they creep up to the door, where they stop whether it is over or not.
     story(s, kStoryDoor, 3);
-    s.at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceDoor);
+    s.passing(45).stop(40);
+    s.at(45).killEnemies().wait(1).actionSequence(kSequenceDoor);
     s.wait(kDoorSeconds).waitForPromptScenes();
     story(s, kStoryThrough, 2);
     walk(s).speed(kWalk);
@@ -342,9 +347,9 @@ void theSealedDoor(const Areas& areas) {
     beyond.at(30);
     leeches(beyond, 2, kLeechStuck);
     beyond.at(55).stop(45);
-    // The steps of the rooms before run behind the ride, which is past all of this by the time the
-    // players walk on from the door: the spiders come only as they stop. They are fought there
-    // before the view turns away, or they would stand frozen before the players' faces through it.
+    // The spiders come up from the floor's nearest points, which may lie beside or behind the
+    // players, and one may still be about as they stop. They are fought there before the view
+    // turns away, or one would stand frozen before the players' faces through it.
     beyond.waitUntilCleared({.kind = kEnemySpider360, .atMostSeconds = kHoldSeconds})
         .killEnemies(kEnemySpider360);
     beyond.attackLimit(0, 0).direct(kEntryDeadEnd);
