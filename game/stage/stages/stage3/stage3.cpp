@@ -331,8 +331,9 @@ void theFalls(const Areas& areas) {
 void theSealedDoor(const Areas& areas) {
     Script s = areas[kDoorRoomArea].script();
     s.progress(18).at(5).speed(kCreep, kSlowDownFrames).direct(kEntryChamberAhead);
-    // The talk plays as they creep up to the door, where they stop whether it is over or not.
-    story(s, kStoryDoor, 3);
+    // The talk plays as they creep up to the door, once they are well into the room: its people
+    // come from where it begins. They stop at the door whether it is over or not.
+    story(s.at(25), kStoryDoor, 3);
     s.passing(45).stop(40);
     s.at(45).killEnemies().wait(1).actionSequence(kSequenceDoor);
     s.wait(kDoorSeconds).waitForPromptScenes();
