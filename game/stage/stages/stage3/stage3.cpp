@@ -77,6 +77,10 @@ constexpr int32_t kGalleryAreasAtMost = 4;
 constexpr float kMantisSeconds = 6;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 4;
+/// "Dead end. Turn back!" is heard a second after the view turns to the dead end, and is over
+/// within another: the next line waits for it and no longer, for nobody can shoot until they
+/// turn back.
+constexpr float kDeadEndLineSeconds = 2.1f;
 /// The leap's prompts hold on for some 38 seconds from their start, long after their scenes, and
 /// the climb's cannot begin before they are over: swarms of horseflies fill that time at the foot
 /// of the valley's side, however quickly the valley was cleared. A swarm circles for two seconds
@@ -354,7 +358,7 @@ void theSealedDoor(const Areas& areas) {
     beyond.waitUntilCleared({.kind = kEnemySpider360, .atMostSeconds = kHoldSeconds})
         .killEnemies(kEnemySpider360);
     beyond.attackLimit(0, 0).direct(kEntryDeadEnd);
-    standAndFight(beyond, kHoldSeconds).direct(kEntryDraught).speed(kCreep);
+    beyond.wait(kDeadEndLineSeconds).direct(kEntryDraught).speed(kCreep);
 }
 
 /// The chute: a look down, the slide, and the water carries them away.
