@@ -64,11 +64,11 @@ constexpr int32_t kSilenceFadeFrames = 90;
 constexpr int32_t kSequenceDoor = 4;
 constexpr int32_t kSequenceLeap = 5;
 constexpr int32_t kSequenceClimb = 6;
-/// A sequence tells nobody that it is over: the players wait as long as its prompts take, and
-/// then for whatever scene is still playing.
+/// The players stand at the door for as long as its prompts take, and at the leap for a few
+/// seconds after its scenes, long before its prompts are over; then for whatever scene is still
+/// playing. On the rock they stand until its last prompt is answered or missed.
 constexpr float kDoorSeconds = 27;
 constexpr float kLeapSeconds = 6;
-constexpr float kClimbSeconds = 16;
 /// The longest that dragonflies wait for what is left of the wave before them.
 constexpr float kDragonflyWaitSeconds = 4;
 /// The areas of the galleries that the players go round at most.
@@ -511,7 +511,7 @@ void theClimb(const Areas& areas) {
     // The valley's last swarm has flown off before the players walk here, and anything still
     // about is gone at the holds.
     s.at(85).stop(40).killEnemies().wait(1).actionSequence(kSequenceClimb);
-    s.wait(kClimbSeconds).waitForPromptScenes().speed(kClimb);
+    s.waitForActionSequence().waitForPromptScenes().speed(kClimb);
     horseflySwarm(s, 2, kAir);
     Script up = areas[kCliffArea + 1].script();
     up.at(10);
