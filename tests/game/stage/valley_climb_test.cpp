@@ -1,3 +1,4 @@
+#include "engine/math/random.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
 #include "game/direction/action_sequence.h"
@@ -74,11 +75,15 @@ TEST(ValleyClimb, TheClimbersSeeUpTheSideWhereTheyStand) {
     EXPECT_GT(sky, shot.width() * shot.height() / 10);
 }
 
+class ValleyClimbPrompts : public testing::TestWithParam<uint32_t> {};
+
 // The prompts of the leap into the valley hold the prompt controller long after their scenes, and
 // the climb's prompts can only begin once they are over. The players fight on the valley floor
-// meanwhile, and do not stand on the rock before a still picture, their guns away, waiting.
-TEST(ValleyClimb, TheClimbersComeToTheirPromptsAsTheyStand) {
-    test::RunningGame game({.launch = {.firstStage = kStage3, .singleStage = true}});
+// meanwhile, and do not stand on the rock before a still picture, their guns away, waiting. How
+// long the fights on the way take is down to the game's luck: a few games, not one.
+TEST_P(ValleyClimbPrompts, TheClimbersComeToTheirPromptsAsTheyStand) {
+    test::RunningGame game(
+        {.launch = {.firstStage = kStage3, .singleStage = true}, .seed = GetParam()});
     ASSERT_TRUE(game.started);
     ASSERT_TRUE(game.startGame(1));
     test::SteeredPlayer player(game);
@@ -112,5 +117,8 @@ TEST(ValleyClimb, TheClimbersComeToTheirPromptsAsTheyStand) {
         later.differingAround(onTheRock, later.width() / 2, later.height() / 2, later.width());
     EXPECT_GT(changed, later.width() * later.height() / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ValleyClimbPrompts,
+                         testing::Values(_sRandom::kDefaultSeed, 1u, 2u, 3u));
 
 } // namespace
