@@ -33,6 +33,8 @@ constexpr float kSlow = 100;
 /// Walkers lurch ahead and nod as they stop, the more the faster they stop: over two and a half
 /// seconds, the nod is a step's. Such a stop starts well before where the players are to stand.
 constexpr float kWalkerStopFrames = 150;
+/// Slowing to a stroll over a second and a half, they nod no more than with a step.
+constexpr float kStrollFrames = 90;
 /// Where they stand before the elephant's house.
 constexpr Stand kByTheElephantsHouse = {52.2f, kWalk, kWalkerStopFrames,
                                         kElephantHouseCourseFrames};
@@ -202,7 +204,11 @@ void theLanding(const Areas& areas) {
 /// throw themselves at the players.
 void theVillage(const Areas& areas) {
     Script s = areas[kVillageArea].script();
-    s.progress(8).at(10).killEnemies().direct(kEntryParkView).wait(kParkViewHeld);
+    // The players stroll through the village while its view holds them, and are given back their
+    // guns as they come into the square: the square's steps wait for the view, and at their pace
+    // they would be past the square and halfway to the great spider by then.
+    s.progress(8).at(10).killEnemies().direct(kEntryParkView).speed(kSlow, kStrollFrames);
+    s.wait(kParkViewHeld);
     Script square = areas[kVillageArea + 1].script();
     square.passing(10).object({kObjCreature, kCreatureChicken, kChickenTenths, kChickenThrow,
                                kChickenYard.x, kChickenYard.y, kChickenYard.z, kChickenHeading});
