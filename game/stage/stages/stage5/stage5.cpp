@@ -117,8 +117,9 @@ constexpr int32_t kLightsMounting = 30;
 constexpr int32_t kLightsElephantHouse = 31;
 
 // While the direction holds the players in its view they cannot shoot, so no wave comes at them
-// then: the village's view lets them go after seven seconds, the view of the river ahead in the
-// pool, eleven and a half seconds on, and the tower's only with the heliport's scene.
+// then: the village's view lets them go after seven seconds, the view of the river ahead eleven and
+// a half seconds on, as the elephant comes to the pool, and the tower's only with the heliport's
+// scene.
 constexpr float kParkViewHeld = 7;
 /// The heliport's scene gives the players back 25 seconds after it starts, long after the plant
 /// has risen and its arms have struck. The village's view, which only takes the players and gives
@@ -260,15 +261,18 @@ void theElephant(const Areas& areas) {
 /// been heard.
 void theOvergrownPark(const Areas& areas) {
     areas[kFirstPark].script().progress(42).at(50).killEnemies().direct(kEntryRiverAhead);
-    areas[kFirstPark + 2].script().progress(50);
+    // The fish leap from points round the pool, which the elephant must not leave behind. It slows
+    // as it comes down to the river and wades on from there, for the view of the river ahead holds
+    // the players until they come to the pool: at its pace they were held halfway through it, with
+    // the fish and the bugs upon them.
+    areas[kFirstPark + 2].script().progress(50).at(80).speed(kSlow, 50);
 }
 
 /// The river: the elephant wades along its edge, and the water comes alive in the pool.
 void wadingThePool(const Areas& areas) {
     Script s = areas[kFirstRiver].script();
     s.at(5).direct(kEntryWading);
-    // The fish leap from points round the pool, which the elephant must not leave behind.
-    scene(s, kSceneSporesSettle).at(70).speed(kSlow, 50);
+    scene(s, kSceneSporesSettle);
     Script pool = areas[kFishPool].script();
     pool.progress(58).at(10);
     fish(pool, 5);
