@@ -1,0 +1,143 @@
+#include "engine/math/random.h"
+#include "game/core/front_draw.h"
+#include "game/core/game_state.h"
+#include "game/core/stage_number.h"
+#include "game/direction/action_sequence.h"
+#include "game/enemy/enemy_base.h"
+#include "game/enemy/enemy_manager.h"
+#include "game/enemy/enemy_view.h"
+#include "game/player/player.h"
+#include "game/player/vehicle.h"
+#include "game/stage/stage_manager.h"
+#include "game/stage/stages/stage5/park_areas.h"
+#include "tests/support/running_game.h"
+#include "tests/support/steered_player.h"
+
+#include <set>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// The elephant wades out of the pool well within this.
+constexpr int kMostFrames = 5 * 60 * 60;
+/// Nearer than this to the eye, a point is behind the lens.
+constexpr float kNearest = 2.5f;
+constexpr int kPlayers = 2;
+constexpr size_t kSquareArea = park::kVillageArea + 1;
+
+int32_t currentArea() {
+    return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
+}
+
+/// Some player is in play, and none of them can shoot.
+bool nobodyCanShoot() {
+    bool inPlay = false;
+    for (int32_t side = 0; side < kPlayers; ++side) {
+        const acpPlayer* player = *PlayerAddr[side];
+        if (player && player->isInPlay()) {
+            inPlay = true;
+            if (player->canShoot()) {
+                return false;
+            }
+        }
+    }
+    return inPlay;
+}
+
+/// Drawn, in front of the eye and on the screen.
+bool isInView(const HVZEnemyBase& enemy) {
+    const _sVector3d seen = EnemyView::project(*enemy.getCenterPos());
+    return enemy.drawEnabled && seen.z > kNearest && seen.x >= 0 && seen.x < front::kScreenSize.x &&
+           seen.y >= 0 && seen.y < front::kScreenSize.y;
+}
+
+bool promptsRun() {
+    return g_pActionSequence && !g_pActionSequence->ready;
+}
+
+class ParkViews : public testing::TestWithParam<uint32_t> {};
+
+// The village's view holds the players, their guns down, as they walk through it, and the square's
+// steps wait for it. They get their guns back as they come into the square, stand there, and the
+// spiders come down off its roofs and trees before their eyes: the square's fight is seen in the
+// square, and over before the great spider comes back in the lane beyond. On the elephant, the
+// view of the river ahead holds them as it wades down to the pool, and lets them go before the
+// fish rise there. No enemy is in the picture while a view holds the players, and none hurts
+// them then. How long the fights before take is down to the game's luck: a few games, not one.
+TEST_P(ParkViews, WhatComesIsMetWhereThePlayersCanShootIt) {
+    test::RunningGame game(
+        {.launch = {.firstStage = kStage5, .singleStage = true}, .seed = GetParam()});
+    ASSERT_TRUE(game.started);
+    ASSERT_TRUE(game.startGame(kPlayers));
+    test::SteeredPlayer first(game, 0);
+    test::SteeredPlayer second(game, 1);
+    std::set<int32_t> standsIn;
+    std::set<int32_t> spidersSeenIn;
+    std::set<int32_t> spiders;
+    std::set<int32_t> seenWhileHeldIn;
+    std::set<int32_t> hurtWhileHeldIn;
+    std::set<int32_t> fishSeenIn;
+    bool spiderReturned = false;
+    float life[kPlayers] = {};
+    int frame = 0;
+    for (; frame < kMostFrames && currentArea() <= int32_t(park::kFishPool); ++frame) {
+        second.steer();
+        ASSERT_TRUE(first.play());
+        ASSERT_EQ(g_Progress.phase, GamePhase::Stage);
+        const int32_t area = currentArea();
+        const bool prompting = promptsRun();
+        spiderReturned = spiderReturned || (prompting && area == int32_t(park::kSpiderReturnsArea));
+        const bool held = nobodyCanShoot() && !prompting;
+        for (int32_t side = 0; side < kPlayers; ++side) {
+            const acpPlayer* player = *PlayerAddr[side];
+            const float now = player ? player->getLife() : 0;
+            if (held && now < life[side]) {
+                hurtWhileHeldIn.insert(area);
+            }
+            life[side] = now;
+        }
+        if (area < int32_t(park::kVillageArea)) {
+            continue;
+        }
+        if (!spiderReturned && g_pVehicle && g_pVehicle->getCourseSpeed() == 0) {
+            standsIn.insert(area);
+        }
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (!enemy || !enemy->isAlive()) {
+                continue;
+            }
+            const bool seen = isInView(*enemy);
+            if (seen && held) {
+                seenWhileHeldIn.insert(area);
+            }
+            if (seen && enemy->getKind() == kEnemyFishMicro) {
+                fishSeenIn.insert(area);
+            }
+            if (!spiderReturned && enemy->getKind() == kEnemySpider5) {
+                spiders.insert(enemy->getID());
+                if (seen) {
+                    spidersSeenIn.insert(area);
+                }
+            }
+        }
+    }
+    ASSERT_LT(frame, kMostFrames) << "the elephant never wades out of the pool";
+    EXPECT_TRUE(spiderReturned) << "the great spider never comes back";
+    EXPECT_THAT(standsIn,
+                testing::ElementsAre(int32_t(kSquareArea), int32_t(park::kSpiderReturnsArea)))
+        << "the areas where the players stood before the great spider came back";
+    EXPECT_THAT(spidersSeenIn, testing::ElementsAre(int32_t(kSquareArea)))
+        << "the areas where the square's spiders were in the picture";
+    EXPECT_EQ(spiders.size(), 4u) << "the square's spiders: two that throw themselves, two after";
+    EXPECT_THAT(fishSeenIn, testing::Contains(int32_t(park::kFishPool)))
+        << "the players never see the fish of the pool";
+    EXPECT_THAT(seenWhileHeldIn, testing::IsEmpty())
+        << "the areas where an enemy was in the picture while a view held the players";
+    EXPECT_THAT(hurtWhileHeldIn, testing::IsEmpty())
+        << "the areas where a player was hurt while a view held them";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ParkViews, testing::Values(_sRandom::kDefaultSeed, 1u, 2u, 3u));
+
+} // namespace
