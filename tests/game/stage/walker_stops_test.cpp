@@ -64,7 +64,6 @@ constexpr SteepStop kSteepStops[] = {
     {kStage3, "parts02c", 5, 85},      {kStage3, "parts02f_01", 0, 30},
     {kStage3, "parts03b_02", 12, 125}, {kStage3, "parts04a", 40, 95},
     {kStage3, "parts04c_01", 0, 35},   {kStage5, "parts02a", 15, 65},
-    {kStage5, "parts02b", 45, 75},
 };
 
 float mostNod(int32_t stage, const std::string& part, float percent) {

@@ -37,6 +37,9 @@ inline constexpr size_t kFishPool = 10;  ///< Where the small fish leap at the p
 inline constexpr size_t kFirstRuin = 15; ///< The ruin, from the re-base on.
 inline constexpr size_t kPlantsLairArea = 17;
 
+/// How many frames of course the area of the great spider's return runs, as the stage's files lay
+/// it out: the stop before the spider works out from it where it starts.
+inline constexpr float kSpiderReturnsCourseFrames = 221;
 /// How many frames of course the elephant's house's area runs, as the stage's files lay it out: the
 /// stop before the house works out from it where it starts.
 inline constexpr float kElephantHouseCourseFrames = 240;

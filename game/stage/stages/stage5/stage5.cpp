@@ -35,6 +35,9 @@ constexpr float kSlow = 100;
 constexpr float kWalkerStopFrames = 150;
 /// Slowing to a stroll over a second and a half, they nod no more than with a step.
 constexpr float kStrollFrames = 90;
+/// Where they stand for the great spider's return: they come to it at a walk from the square's
+/// fight, and slow from well before it.
+constexpr Stand kBeforeTheSpider = {55.2f, kWalk, kWalkerStopFrames, kSpiderReturnsCourseFrames};
 /// Where they stand before the elephant's house.
 constexpr Stand kByTheElephantsHouse = {52.2f, kWalk, kWalkerStopFrames,
                                         kElephantHouseCourseFrames};
@@ -226,7 +229,12 @@ void theVillage(const Areas& areas) {
 /// The great spider comes back: the prompts carry the players out of its reach.
 void theSpiderReturns(const Areas& areas) {
     Script s = areas[kSpiderReturnsArea].script();
-    s.progress(22).at(45).stop(40).killEnemies().wait(1).actionSequence(kSequenceSpiderReturns);
+    // The prompts start as the players come to rest.
+    stopAt(s.progress(22), kBeforeTheSpider)
+        .at(50)
+        .killEnemies()
+        .wait(1)
+        .actionSequence(kSequenceSpiderReturns);
     // The players walk on as soon as the last prompt is answered and its scene is over.
     s.waitForActionSequence().waitForPromptScenes();
     s.speed(kWalk);
