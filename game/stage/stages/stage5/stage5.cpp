@@ -271,8 +271,8 @@ void theOvergrownPark(const Areas& areas) {
     areas[kFirstPark].script().progress(42).at(50).killEnemies().direct(kEntryRiverAhead);
     // The fish leap from points round the pool, which the elephant must not leave behind. It slows
     // as it comes down to the river and wades on from there, for the view of the river ahead holds
-    // the players until they come to the pool: at its pace they were held halfway through it, with
-    // the fish and the bugs upon them.
+    // the players until they come to the pool: at its own pace they would still be held halfway
+    // through it, with the fish and the bugs upon them.
     areas[kFirstPark + 2].script().progress(50).at(80).speed(kSlow, 50);
 }
 
