@@ -36,6 +36,7 @@ TEST(CourseLengths, TheScriptsStopsGoByTheCoursesThatTheFilesLayOut) {
         lengthOf(cave::kShapes[cave::kDeepGalleriesArea + 1], cave::kDeepGalleriesCourseFrames),
         lengthOf(cave::kShapes[cave::kRebaseArea + 1], cave::kMantisBroodCourseFrames),
         lengthOf(cave::kShapes[cave::kLedgeArea], cave::kLedgeCourseFrames),
+        lengthOf(park::kShapes[park::kSpiderReturnsArea], park::kSpiderReturnsCourseFrames),
         lengthOf(park::kShapes[park::kElephantHouseArea], park::kElephantHouseCourseFrames),
     };
     for (const CourseLength& length : lengths) {
