@@ -57,6 +57,13 @@ constexpr float kOarsInHandSeconds = 6.5f;
 constexpr float kFirstFrogAside = 40;
 /// The view of the still water, in which the players are held.
 constexpr float kStillWaterViewSeconds = 6.7f;
+/// The longest that the first frog is fought before that view, and each of the still water's
+/// frogs after it: the boat drifts on meanwhile, and the next frog waits for it.
+constexpr float kFirstFrogSeconds = 3;
+constexpr float kStillFrogSeconds = 3;
+/// The longest that the spiders on the water hold the raft's sighting: long enough for the boat
+/// to drift up to the last of them.
+constexpr float kSpidersOnTheWaterSeconds = 6;
 /// Where the boat stands for enemies that it would otherwise run over or leave behind, it comes to
 /// a stand over so many frames, and sets off again as slowly.
 constexpr int32_t kStandFrames = 60;
@@ -438,25 +445,32 @@ void adriftBelowTheFalls(const Areas& areas) {
     s.at(40).direct(kEntryTakeUpOars).attackLimit(0, 2);
     // The first frog waits under the water for them beside the boat's way, where the view turned
     // astern finds it over the rail: on the way itself the boat would drift over it, and the view
-    // would follow it down into the deck.
-    s.at(50);
+    // would follow it down into the deck. It comes as soon as the oars are in hand, early in the
+    // still water, so that it is fought before the still water's view holds the players.
     frogs(s, 1, 0, 0, kFirstFrogAside).wait(kOarsInHandSeconds).attackLimit(1, 2);
 }
 
 /// The still water: frogs one at a time, and a swarm of horseflies.
 void theStillWater(const Areas& areas) {
     Script still = areas[kStillWaterArea].script();
-    still.progress(75).water(kWaterStill).at(25).attackLimit(0, 2).direct(kEntryStillWater);
+    // The first frog is fought before the view holds the players, and what is left of it dies
+    // where it is: it would leap at them through the view while they cannot shoot.
+    still.progress(75).water(kWaterStill).at(20);
+    still.waitUntilCleared({.kind = kEnemyFrog, .atMostSeconds = kFirstFrogSeconds})
+        .killEnemies(kEnemyFrog);
+    still.attackLimit(0, 2).direct(kEntryStillWater);
     still.wait(kStillWaterViewSeconds).attackLimit(1, 2);
-    still.at(40);
-    frogs(still, 1, 8);
-    standAndFight(still, 10);
-    fish(still, 2, kFishPairs, 40);
+    // The view lasts for most of the area, which the boat drifts through in some nine seconds:
+    // the next frogs come on the water after it, and each is fought for a few seconds only, so
+    // that the swarm still comes in its own stretch.
     Script on = areas[kStillWaterArea + 1].script();
-    on.at(20);
+    on.at(25);
+    frogs(on, 1, 8);
+    standAndFight(on, kStillFrogSeconds);
+    fish(on, 2, kFishPairs, 40);
     frogs(on, 1, 5);
-    standAndFight(on, 10);
-    on.at(60);
+    standAndFight(on, kStillFrogSeconds);
+    on.at(70);
     horseflySwarm(on, 3, kSky);
 }
 
@@ -466,16 +480,16 @@ void theSpidersOnTheWater(const Areas& areas) {
     Script reach = areas[kStillWaterArea + 2].script();
     reach.progress(82).at(20);
     frogs(reach, 1, 7);
-    reach.at(55).speed(kDrift, 60);
-    standAndFight(reach, 6);
+    standAndFight(reach, kStillFrogSeconds);
     // The horseflies that are left leave the boat to the spiders, which come once the flies are
     // out of sight.
-    horsefliesFlyOff(reach);
+    horsefliesFlyOff(reach.at(45));
     for (const auto& [side, ahead] :
          {std::pair(-8.0f, -110.0f), {8.0f, -135.0f}, {0.0f, -160.0f}}) {
         waterSpiders(reach, kEnemySpiderWC, 1, side, 0, ahead);
     }
-    reach.lookAtEnemies(4).waitUntilCleared({.kind = kEnemySpiderWC, .atMostSeconds = 12});
+    reach.lookAtEnemies(4).waitUntilCleared(
+        {.kind = kEnemySpiderWC, .atMostSeconds = kSpidersOnTheWaterSeconds});
     reach.removeEnemies(kEnemySpiderWC).speed(kCruise, 60);
 }
 
