@@ -1,12 +1,11 @@
-#include "game/core/front_draw.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
 #include "game/direction/action_sequence.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
-#include "game/enemy/enemy_view.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/held_view.h"
 #include "tests/support/running_game.h"
 #include "tests/support/steered_player.h"
 
@@ -16,36 +15,14 @@
 
 namespace {
 
+using namespace held_view;
+
 /// The players slide down the chute well within this.
 constexpr int kMostFrames = 3 * 60 * 60;
-/// Nearer than this to the eye, a point is behind the lens.
-constexpr float kNearest = 2.5f;
 constexpr int kPlayers = 2;
 
 bool isBeforeTheSlide() {
     return !g_pStageManager || g_pStageManager->getAreaIndex() <= int32_t(cave::kChuteTopArea);
-}
-
-/// Some player is in play, and none of them can shoot.
-bool nobodyCanShoot() {
-    bool inPlay = false;
-    for (int32_t side = 0; side < kPlayers; ++side) {
-        const acpPlayer* player = *PlayerAddr[side];
-        if (player && player->isInPlay()) {
-            inPlay = true;
-            if (player->canShoot()) {
-                return false;
-            }
-        }
-    }
-    return inPlay;
-}
-
-/// Drawn, in front of the eye and on the screen.
-bool isInView(const HVZEnemyBase& enemy) {
-    const _sVector3d seen = EnemyView::project(*enemy.getCenterPos());
-    return enemy.drawEnabled && seen.z > kNearest && seen.x >= 0 && seen.x < front::kScreenSize.x &&
-           seen.y >= 0 && seen.y < front::kScreenSize.y;
 }
 
 } // namespace
@@ -75,7 +52,7 @@ TEST(CaveDeadEnd, TheSpidersOfThePassageAreShotBeforeTheViewsHoldThePlayers) {
         if (g_pActionSequence && !g_pActionSequence->ready) {
             promptAreas.insert(area);
         }
-        const bool held = nobodyCanShoot();
+        const bool held = nobodyCanShoot(kPlayers);
         std::set<int32_t> stillAlive;
         for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
             if (!enemy || !enemy->isAlive() || !isInView(*enemy)) {

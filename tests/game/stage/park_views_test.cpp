@@ -1,15 +1,14 @@
 #include "engine/math/random.h"
-#include "game/core/front_draw.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
 #include "game/direction/action_sequence.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
-#include "game/enemy/enemy_view.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage5/park_areas.h"
+#include "tests/game/stage/held_view.h"
 #include "tests/support/running_game.h"
 #include "tests/support/steered_player.h"
 
@@ -19,37 +18,15 @@
 
 namespace {
 
+using namespace held_view;
+
 /// The elephant wades out of the pool well within this.
 constexpr int kMostFrames = 5 * 60 * 60;
-/// Nearer than this to the eye, a point is behind the lens.
-constexpr float kNearest = 2.5f;
 constexpr int kPlayers = 2;
 constexpr size_t kSquareArea = park::kVillageArea + 1;
 
 int32_t currentArea() {
     return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
-}
-
-/// Some player is in play, and none of them can shoot.
-bool nobodyCanShoot() {
-    bool inPlay = false;
-    for (int32_t side = 0; side < kPlayers; ++side) {
-        const acpPlayer* player = *PlayerAddr[side];
-        if (player && player->isInPlay()) {
-            inPlay = true;
-            if (player->canShoot()) {
-                return false;
-            }
-        }
-    }
-    return inPlay;
-}
-
-/// Drawn, in front of the eye and on the screen.
-bool isInView(const HVZEnemyBase& enemy) {
-    const _sVector3d seen = EnemyView::project(*enemy.getCenterPos());
-    return enemy.drawEnabled && seen.z > kNearest && seen.x >= 0 && seen.x < front::kScreenSize.x &&
-           seen.y >= 0 && seen.y < front::kScreenSize.y;
 }
 
 bool promptsRun() {
@@ -88,7 +65,7 @@ TEST_P(ParkViews, WhatComesIsMetWhereThePlayersCanShootIt) {
         const int32_t area = currentArea();
         const bool prompting = promptsRun();
         spiderReturned = spiderReturned || (prompting && area == int32_t(park::kSpiderReturnsArea));
-        const bool held = nobodyCanShoot() && !prompting;
+        const bool held = nobodyCanShoot(kPlayers) && !prompting;
         for (int32_t side = 0; side < kPlayers; ++side) {
             const acpPlayer* player = *PlayerAddr[side];
             const float now = player ? player->getLife() : 0;
