@@ -471,7 +471,9 @@ void theStillWater(const Areas& areas) {
     frogs(on, 1, 5);
     standAndFight(on, kStillFrogSeconds);
     on.at(70);
-    horseflySwarm(on, 3, kSky);
+    // The swarm circles where the players look: a view that followed it while they row would
+    // chase it down into the boat or up into the sky, so the view is left to the water astern.
+    horseflySwarm(on, 3, kSky).enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, kGroupCameraOff);
 }
 
 /// Spiders sit on the water ahead, waiting to be shot, while the boat drifts past them. Each has a
