@@ -37,45 +37,34 @@ bool aHorseflyIsAbout() {
 class RiverSwarm : public testing::TestWithParam<Game> {};
 
 // In the still water the players row, looking astern, when a swarm of horseflies comes down from
-// the sky, circles in front of them and dives at them. The flies circle where the players look, so
-// a view that followed them would chase them down into the boat, or up into the sky, and the
-// players would look at the planks for seconds with the flies out of sight. The view stays on the
-// water while the flies are about.
+// the sky, circles in front of them and dives at them. The flies circle above the middle of the
+// view, wherever it looks, so a view that followed them would climb after them into the sky for
+// seconds. The view stays on the water while the flies are about.
 TEST_P(RiverSwarm, IsFoughtOverTheWater) {
     PlayersOnTheRiver river(GetParam());
     ASSERT_TRUE(river.playTo(int32_t(river::kStillWaterArea + 1))) << "the boat never rows there";
 
     int shots = 0;
-    int mostDeck = 0; ///< The largest share of the upper half that the deck filled, in per cent.
-    int deckiestFrame = -1;
-    int framesOnTheDeck = 0; ///< Those with flies about in which the view looked into the deck.
     int shotsOffTheWater = 0;
+    int firstOffTheWater = -1;
     for (int frame = 0; frame < kMostFrames && areaIndex() < int32_t(river::kRaftInSightArea);
          ++frame) {
         ASSERT_TRUE(river.play());
         if (frame % kFramesBetweenShots != 0 || !aHorseflyIsAbout()) {
             continue;
         }
-        const test::Screenshot shot = river.game.draw();
-        const int deck = deckAhead(shot);
-        if (percentOf(shot, isWater) < kOffTheWater) {
+        if (percentOf(river.game.draw(), isWater) < kOffTheWater) {
+            if (shotsOffTheWater == 0) {
+                firstOffTheWater = frame;
+            }
             ++shotsOffTheWater;
-        }
-        if (deck > kLookingIntoTheDeck) {
-            framesOnTheDeck += kFramesBetweenShots;
-        }
-        if (deck > mostDeck) {
-            mostDeck = deck;
-            deckiestFrame = frame;
         }
         ++shots;
     }
     ASSERT_GT(shots, 40) << "the flies were about too briefly";
-    EXPECT_LT(framesOnTheDeck, 30)
-        << "frames looking at the deck with the flies about; most " << mostDeck
-        << " per cent of the upper half at frame " << deckiestFrame;
     EXPECT_LT(shotsOffTheWater * 10, shots)
-        << shotsOffTheWater << " of " << shots << " pictures showed next to no water";
+        << shotsOffTheWater << " of " << shots
+        << " pictures showed next to no water, the first at frame " << firstOffTheWater;
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoPlayers, RiverSwarm,

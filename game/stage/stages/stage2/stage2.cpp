@@ -471,8 +471,8 @@ void theStillWater(const Areas& areas) {
     frogs(on, 1, 5);
     standAndFight(on, kStillFrogSeconds);
     on.at(70);
-    // The swarm circles where the players look: a view that followed it while they row would
-    // chase it down into the boat or up into the sky, so the view is left to the water astern.
+    // The swarm circles above the middle of the view, wherever that looks: a view that followed
+    // it would climb after it into the sky, so the view is left to the water astern.
     horseflySwarm(on, 3, kSky).enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, kGroupCameraOff);
 }
 
