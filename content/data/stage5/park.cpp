@@ -463,14 +463,11 @@ void plantsLair(AreaSet& area) {
     area.model(overgrown(stone, kMoss), {.shader = shader::kScenery});
 }
 
-/// The tower on the far side of the plant's mound, which the plant has climbed, and the heliport on
-/// its top. It stands so tall and so near that the players, where they stop before the plant and
-/// look as far up as the view turns, have its pad and the pad's lights in the picture; from the
-/// way into the ruin it rises over the trees ahead. The lights glow, so that the pad shows at
-/// night.
-constexpr Vec3 kTowerFoot = {0, 0, -390};
-constexpr float kTowerHeight = 470;
-constexpr float kTowerWidth = 40;
+/// The tower that `park::kTowerFoot` places, which the plant has climbed, and the heliport on its
+/// top. The lights glow, so that the pad shows at night.
+using park::kTowerFoot;
+using park::kTowerHeight;
+using park::kTowerWidth;
 /// How much narrower the tower is at its top than at its foot.
 constexpr float kTaper = 0.15f;
 constexpr float kPadRadius = 34;

@@ -38,6 +38,14 @@ inline constexpr std::array<AreaShape, kParts.size()> kShapes = {{
     {kPlantsLair, 420, 0, 0, 0},
 }};
 
+/// The tower on the far side of the plant's mound, in the last area, with the heliport on its top.
+/// It stands so tall and so near that the players, where they stop before the plant and look as
+/// far up as the view turns, have its pad and the pad's lights in the picture; from the way into
+/// the ruin it rises over the trees ahead.
+inline constexpr kit::Vec3 kTowerFoot = {0, 0, -390};
+inline constexpr float kTowerHeight = 470;
+inline constexpr float kTowerWidth = 40;
+
 /// The glow of the lights round the heliport's pad on the tower beyond the plant.
 inline constexpr kit::Color kPadLight = kit::rgb(0x7CFF5A);
 

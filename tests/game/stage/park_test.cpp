@@ -1,9 +1,11 @@
 #include "content/data/stage5/park_layout.h"
 #include "game/core/console.h"
+#include "game/core/front_draw.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
 #include "game/direction/action_sequence.h"
 #include "game/direction/items/timed_items.h"
+#include "game/enemy/enemy_view.h"
 #include "game/player/auto_player.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
@@ -12,6 +14,7 @@
 #include "tests/support/running_game.h"
 #include "tests/support/steered_player.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -30,6 +33,20 @@ constexpr int kLightTolerance = 48;
 /// that is seen has nine of them or more, of 12 pixels at least, in the middle of the picture,
 /// where a glimpse has one or two at its edge.
 constexpr int kSeenPadPixels = 9 * 12;
+/// The tower's stone, lit by the evening and hazed by the distance, is grey and a little warm: its
+/// channels lie this close together, between these.
+constexpr int kStoneGreyness = 24;
+constexpr int kStoneDarkest = 70;
+constexpr int kStoneLightest = 215;
+/// The tower is looked at from its upper floors, which rise over the trees by the way, and on
+/// either side of the shoot that climbs the middle of its face.
+constexpr float kTowerLowestLook = 120;
+constexpr float kTowerLookStep = 10;
+/// Of the points so looked at, those of stone in the picture where the tower is seen: a third of
+/// them. A glimpse of it at the edge of the picture, or through the trees, shows fewer.
+constexpr int kSeenTowerPoints = 24;
+/// How long the line that names the tower has been on the screen at the two looks, in frames.
+constexpr int kTowerLooks[] = {50, 110};
 
 /// Plays the park with one player, whom the game's own demonstration player steers.
 class Park : public testing::Test {
@@ -107,6 +124,54 @@ bool showsLine(int32_t line) {
         }
     }
     return false;
+}
+
+/// How many of the points up the tower's face are in the picture and drawn in its stone.
+int towerPointsSeen(const test::Screenshot& picture) {
+    const AreaSlot* lair = nullptr;
+    for (int32_t ahead = 0; ahead < HVZStageManager::kRingSize / 2; ++ahead) {
+        const AreaSlot* slot = g_pStageManager->getStageAreaDataPtr(ahead);
+        if (slot->area && slot->area->index == int32_t(park::kPlantsLairArea)) {
+            lair = slot;
+        }
+    }
+    if (!lair) {
+        return 0;
+    }
+    const auto isStone = [](_sColor8 pixel) {
+        const int most = std::max({pixel.r, pixel.g, pixel.b});
+        const int least = std::min({pixel.r, pixel.g, pixel.b});
+        return most - least <= kStoneGreyness && least >= kStoneDarkest && most <= kStoneLightest;
+    };
+    int seen = 0;
+    for (float height = kTowerLowestLook; height < park::kTowerHeight; height += kTowerLookStep) {
+        for (const float side : {-park::kTowerWidth / 4, park::kTowerWidth / 4}) {
+            const _sVector3d point = park::kTowerFoot + _sVector3d(side, height, 0);
+            const _sVector3d at = EnemyView::project(lair->offsetMatrix.transformPoint(point));
+            const int x = int(at.x * float(picture.width()) / front::kScreenSize.x);
+            const int y = int(at.y * float(picture.height()) / front::kScreenSize.y);
+            if (at.z > 0 && x >= 0 && x < picture.width() && y >= 0 && y < picture.height() &&
+                isStone(picture.at(x, y))) {
+                ++seen;
+            }
+        }
+    }
+    return seen;
+}
+
+// As the players are told to look at the tower, it is in the picture, rising over the trees: its
+// stone shows where its upper floors are drawn, while the line is read and as it ends.
+TEST_F(Park, TheTowerIsInThePictureWhenThePlayersAreToldToLookAtIt) {
+    constexpr int32_t kLookAtThatTower = 359;
+    int shownFor = 0;
+    for (const int look : kTowerLooks) {
+        for (int frame = 0; frame < kMostFrames && shownFor < look; ++frame) {
+            ASSERT_TRUE(play());
+            shownFor += showsLine(kLookAtThatTower) ? 1 : 0;
+        }
+        ASSERT_EQ(shownFor, look) << "the line is gone";
+        EXPECT_GE(towerPointsSeen(game.draw()), kSeenTowerPoints) << "after " << look << " frames";
+    }
 }
 
 // Where the players stop before the plant, they look up as far as the view turns, and the line

@@ -59,6 +59,15 @@ constexpr int32_t kGatesHoldFrames = 8;
 constexpr int32_t kBurstFrames = 24;
 constexpr _sVector3d kBurst = {2, 3, 1};
 
+/// Where the view rests, a little below the horizon ahead.
+constexpr float kLookAhead = -4;
+/// The tower shows over the trees from so far into the first area of the ruin, in percent, up and
+/// to the right of the way, in degrees: the players look that way while they are told of it, and
+/// then up it, until the way turns towards it.
+constexpr float kTowerSighted = 20;
+constexpr float kTowerPitch = 4;
+constexpr float kTowerYaw = -14;
+
 /// How far into the last area the ride stops before the plant, in percent.
 constexpr float kPlantStandOff = 30;
 
@@ -196,7 +205,11 @@ void preloadThePark(StageBuilder& stage) {
 void theLanding(const Areas& areas) {
     Script s = areas[kLandingArea].script();
     s.preload(kPreloadWayToTheRuin);
-    s.progress(0).ride(kRideWalk).lookHome(-4, 0).attackLimit(1, 2).attackInterval(kAttackGap);
+    s.progress(0)
+        .ride(kRideWalk)
+        .lookHome(kLookAhead, 0)
+        .attackLimit(1, 2)
+        .attackInterval(kAttackGap);
     s.waitForCutScenes().rideSound(kEngineOff, -1, kStepsOnEarth).surroundings(kAmbienceForest);
     s.waitUntilLoaded();
     s.directAndWait(kEntryIntoThePark, 2).speed(kWalk, 90);
@@ -291,8 +304,8 @@ void wadingThePool(const Areas& areas) {
     pool.at(80).speed(kWade);
 }
 
-/// Along the river, until the tower is sighted, from when the players are held in the
-/// direction's view.
+/// Along the river, to the ruin: the river's last enemies are gone well before the tower comes
+/// in sight.
 void alongTheRiver(const Areas& areas) {
     Script reach = areas[kFishPool + 1].script();
     scene(reach, kSceneGuideHoldsOn).at(30).speed(kPastThePool);
@@ -306,19 +319,21 @@ void alongTheRiver(const Areas& areas) {
     wide.at(5).show(3, 2, true).direct(kEntryRiverSound).at(30);
     frogs(wide, 3);
     Script away = areas[kFishPool + 4].script();
-    away.progress(74).at(20).killEnemies().direct(kEntryTowerSighted);
+    away.progress(74).at(20).killEnemies();
     away.at(60).direct(kEntryRiverFades);
 }
 
-/// The world is moved back to its origin, where nothing is about; then the ruin, where the plant's
+/// The ruin: the players are held in the direction's view and shown the tower as it rises over the
+/// trees; the world is moved back to its origin, where nothing is about; then the plant's
 /// tentacles stand round its root ahead.
 void theRuin(const Areas& areas) {
     Script s = areas[kFirstRuin].script();
+    s.at(kTowerSighted).lookHome(kTowerPitch, kTowerYaw).direct(kEntryTowerSighted);
     s.at(50).show(3, 2, false).rebase().speed(kIntoTheRuin, 60);
     Script ruin = areas[kFirstRuin + 1].script();
     ruin.progress(82).at(10).direct(kEntryLookUpTheTower);
-    ruin.at(55).direct(kEntryParkTalk);
-    scene(ruin, kSceneTentacles);
+    scene(ruin.at(55), kSceneTentacles);
+    ruin.at(75).lookHome(kLookAhead, 0).direct(kEntryParkTalk);
 }
 
 /// The heliport: the plant has grown over it. Its arms and flowers fight for it; the first two
