@@ -33,6 +33,8 @@ constexpr int kLightTolerance = 48;
 /// that is seen has nine of them or more, of 12 pixels at least, in the middle of the picture,
 /// where a glimpse has one or two at its edge.
 constexpr int kSeenPadPixels = 9 * 12;
+/// Told to hurry, the elephant wades half as fast again at least before the line is gone.
+constexpr float kQuickens = 1.5f;
 /// The tower's stone, lit by the evening and hazed by the distance, is grey and a little warm: its
 /// channels lie this close together, between these.
 constexpr int kStoneGreyness = 24;
@@ -124,6 +126,30 @@ bool showsLine(int32_t line) {
         }
     }
     return false;
+}
+
+// The view of the river ahead ends by telling the players to hurry: the elephant, which has waded
+// carefully down to the river until then, quickens while they are told.
+TEST_F(Park, TheElephantQuickensWhenThePlayersAreToldToHurry) {
+    constexpr int32_t kHurry = 366;
+    float whenTold = -1;
+    float fastest = 0;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        ASSERT_TRUE(play());
+        if (!showsLine(kHurry)) {
+            if (whenTold >= 0) {
+                break;
+            }
+            continue;
+        }
+        ASSERT_TRUE(g_pVehicle);
+        ASSERT_EQ(g_pVehicle->getKind(), kRideElephant);
+        const float speed = g_pVehicle->getCourseSpeed();
+        whenTold = whenTold < 0 ? speed : whenTold;
+        fastest = std::max(fastest, speed);
+    }
+    ASSERT_GT(whenTold, 0) << "the players are never told to hurry, or told while at rest";
+    EXPECT_GE(fastest, kQuickens * whenTold);
 }
 
 /// How many of the points up the tower's face are in the picture and drawn in its stone.

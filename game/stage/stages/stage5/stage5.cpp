@@ -41,8 +41,11 @@ constexpr Stand kBeforeTheSpider = {55.2f, kWalk, kWalkerStopFrames, kSpiderRetu
 /// Where they stand before the elephant's house.
 constexpr Stand kByTheElephantsHouse = {52.2f, kWalk, kWalkerStopFrames,
                                         kElephantHouseCourseFrames};
-/// The elephant's pace out of the pool, where the last fish still leap from its points.
+/// The elephant's pace from when the view of the river ahead tells the players to hurry, so long
+/// after it starts, down to the pool; and out of the pool, where the last fish still leap from its
+/// points.
 constexpr float kWade = 230;
+constexpr float kHurrySaid = 9;
 /// Its pace beyond the pool, unhurried while the last of the fish fall back into the water.
 constexpr float kPastThePool = 360;
 /// Its pace through the ruin, from which it slows to stop where the plant is fought.
@@ -281,21 +284,30 @@ void theElephant(const Areas& areas) {
 /// The overgrown park: the players are shown the river ahead, once the warning of the spores has
 /// been heard.
 void theOvergrownPark(const Areas& areas) {
-    areas[kFirstPark].script().progress(42).at(50).killEnemies().direct(kEntryRiverAhead);
-    // The fish leap from points round the pool, which the elephant must not leave behind. It slows
-    // as it comes down to the river and wades on from there, for the view of the river ahead holds
-    // the players until they come to the pool: at its own pace they would still be held halfway
-    // through it, with the fish and the bugs upon them.
-    areas[kFirstPark + 2].script().progress(50).at(80).speed(kSlow, 50);
+    // The view of the river ahead holds the players until they come to the pool, where the fish
+    // rise: the elephant slows as it comes down to the river and wades carefully, and quickens
+    // when they are told to hurry. At its own pace they would still be held halfway through the
+    // pool, with the fish and the bugs upon them. The steps on the way happen where the ride
+    // passes them, for the queue waits for the line.
+    areas[kFirstPark]
+        .script()
+        .progress(42)
+        .at(50)
+        .killEnemies()
+        .direct(kEntryRiverAhead)
+        .wait(kHurrySaid)
+        .speed(kWade);
+    areas[kFirstPark + 2].script().passing(0).progress(50).passing(36).speed(kSlow, 50);
 }
 
 /// The river: the elephant wades along its edge, and the water comes alive in the pool.
 void wadingThePool(const Areas& areas) {
     Script s = areas[kFirstRiver].script();
-    s.at(5).direct(kEntryWading);
-    scene(s, kSceneSporesSettle);
+    scene(s.passing(5), kSceneSporesSettle);
+    // Told that it is deep there, it wades carefully into the pool, for it must not leave the
+    // leaping fish behind.
     Script pool = areas[kFishPool].script();
-    pool.progress(58).at(10);
+    pool.progress(58).speed(kSlow).direct(kEntryWading).at(10);
     fish(pool, 5);
     pool.at(40);
     waterBugs(pool, 2);
