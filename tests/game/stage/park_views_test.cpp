@@ -23,7 +23,10 @@ using namespace held_view;
 /// The elephant wades out of the pool well within this.
 constexpr int kMostFrames = 5 * 60 * 60;
 constexpr int kPlayers = 2;
-constexpr size_t kSquareArea = park::kVillageArea + 1;
+constexpr size_t kSquareArea = park::kSquareArea;
+/// From the square's fight the players walk to the great spider, with nothing to shoot, for no
+/// longer than this.
+constexpr int kMostWalkToTheSpider = 5 * 60;
 
 int32_t currentArea() {
     return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
@@ -38,7 +41,8 @@ class ParkViews : public testing::TestWithParam<uint32_t> {};
 // The village's view holds the players, their guns down, as they walk through it, and the square's
 // steps wait for it. They get their guns back as they come into the square, stand there, and the
 // spiders come down off its roofs and trees before their eyes: the square's fight is seen in the
-// square, and over before the great spider comes back in the lane beyond. On the elephant, the
+// square, and over a short walk before the great spider comes back in the lane beyond, with
+// nothing to shoot on the way. On the elephant, the
 // view of the river ahead holds them as it wades down to the pool, and lets them go before the
 // fish rise there. No enemy is in the picture while a view holds the players, and none hurts
 // them then. How long the fights before take is down to the game's luck: a few games, not one.
@@ -56,6 +60,8 @@ TEST_P(ParkViews, WhatComesIsMetWhereThePlayersCanShootIt) {
     std::set<int32_t> hurtWhileHeldIn;
     std::set<int32_t> fishSeenIn;
     bool spiderReturned = false;
+    int lastSquareSpider = 0;
+    int walkToTheSpider = 0;
     float life[kPlayers] = {};
     int frame = 0;
     for (; frame < kMostFrames && currentArea() <= int32_t(park::kFishPool); ++frame) {
@@ -64,7 +70,10 @@ TEST_P(ParkViews, WhatComesIsMetWhereThePlayersCanShootIt) {
         ASSERT_EQ(g_Progress.phase, GamePhase::Stage);
         const int32_t area = currentArea();
         const bool prompting = promptsRun();
-        spiderReturned = spiderReturned || (prompting && area == int32_t(park::kSpiderReturnsArea));
+        if (!spiderReturned && prompting && area == int32_t(park::kSpiderReturnsArea)) {
+            spiderReturned = true;
+            walkToTheSpider = frame - lastSquareSpider;
+        }
         const bool held = nobodyCanShoot(kPlayers) && !prompting;
         for (int32_t side = 0; side < kPlayers; ++side) {
             const acpPlayer* player = *PlayerAddr[side];
@@ -93,6 +102,7 @@ TEST_P(ParkViews, WhatComesIsMetWhereThePlayersCanShootIt) {
             }
             if (!spiderReturned && enemy->getKind() == kEnemySpider5) {
                 spiders.insert(enemy->getID());
+                lastSquareSpider = frame;
                 if (seen) {
                     spidersSeenIn.insert(area);
                 }
@@ -107,6 +117,8 @@ TEST_P(ParkViews, WhatComesIsMetWhereThePlayersCanShootIt) {
     EXPECT_THAT(spidersSeenIn, testing::ElementsAre(int32_t(kSquareArea)))
         << "the areas where the square's spiders were in the picture";
     EXPECT_EQ(spiders.size(), 4u) << "the square's spiders: two that throw themselves, two after";
+    EXPECT_LE(walkToTheSpider, kMostWalkToTheSpider)
+        << "frames from the square's last spider to the great spider's prompts";
     EXPECT_THAT(fishSeenIn, testing::Contains(int32_t(park::kFishPool)))
         << "the players never see the fish of the pool";
     EXPECT_THAT(seenWhileHeldIn, testing::IsEmpty())

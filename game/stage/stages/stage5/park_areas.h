@@ -28,6 +28,7 @@ enum class Look { Village, Park, River, Ruin };
 // The areas by their places in `kParts`.
 inline constexpr size_t kLandingArea = 0;
 inline constexpr size_t kVillageArea = 1;
+inline constexpr size_t kSquareArea = 2; ///< The square of the village, where spiders come down.
 inline constexpr size_t kSpiderReturnsArea = 3; ///< The great spider comes back here.
 inline constexpr size_t kElephantHouseArea = 4;
 inline constexpr size_t kGateArea = 5;
@@ -37,6 +38,9 @@ inline constexpr size_t kFishPool = 10;  ///< Where the small fish leap at the p
 inline constexpr size_t kFirstRuin = 15; ///< The ruin, from the re-base on.
 inline constexpr size_t kPlantsLairArea = 17;
 
+/// How many frames of course the square runs, as the stage's files lay it out: the stop before the
+/// great spider starts in it.
+inline constexpr float kSquareCourseFrames = 210;
 /// How many frames of course the area of the great spider's return runs, as the stage's files lay
 /// it out: the stop before the spider works out from it where it starts.
 inline constexpr float kSpiderReturnsCourseFrames = 221;

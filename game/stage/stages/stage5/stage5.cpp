@@ -33,11 +33,15 @@ constexpr float kSlow = 100;
 /// Walkers lurch ahead and nod as they stop, the more the faster they stop: over two and a half
 /// seconds, the nod is a step's. Such a stop starts well before where the players are to stand.
 constexpr float kWalkerStopFrames = 150;
+/// They set off again in half a second: only slowing down makes walkers nod.
+constexpr float kSetOffFrames = 30;
 /// Slowing to a stroll over a second and a half, they nod no more than with a step.
 constexpr float kStrollFrames = 90;
-/// Where they stand for the great spider's return: they come to it at a walk from the square's
-/// fight, and slow from well before it.
-constexpr Stand kBeforeTheSpider = {55.2f, kWalk, kWalkerStopFrames, kSpiderReturnsCourseFrames};
+/// Where they stand for the great spider's return, a little way into the lane beyond the square:
+/// they come to it at a walk from the square's fight, and slow from well before it, in the square.
+constexpr Stand kBeforeTheSpider = {112, kWalk, kWalkerStopFrames, kSquareCourseFrames};
+/// The prompts start as the players come to rest: so far before the stand, in percent of the lane.
+constexpr float kPromptsBeforeTheStand = 5;
 /// Where they stand before the elephant's house.
 constexpr Stand kByTheElephantsHouse = {52.2f, kWalk, kWalkerStopFrames,
                                         kElephantHouseCourseFrames};
@@ -229,7 +233,7 @@ void theVillage(const Areas& areas) {
     // they would be past the square and halfway to the great spider by then.
     s.progress(8).at(10).killEnemies().direct(kEntryParkView).speed(kSlow, kStrollFrames);
     s.wait(kParkViewHeld);
-    Script square = areas[kVillageArea + 1].script();
+    Script square = areas[kSquareArea].script();
     square.passing(10).object({kObjCreature, kCreatureChicken, kChickenTenths, kChickenThrow,
                                kChickenYard.x, kChickenYard.y, kChickenYard.z, kChickenHeading});
     square.progress(15).at(15).stop(45);
@@ -238,16 +242,19 @@ void theVillage(const Areas& areas) {
         .wait(kCrouchSeconds)
         .enemyCommand(kEnemySpider5, kSpiderMissile);
     spiders(square, 2);
-    standAndFight(square, 6).speed(kWalk);
+    standAndFight(square, 6).speed(kWalk, kSetOffFrames);
     square.enemyCommand(kEnemySpider5, kSpiderCameraPriority, kAnyEnemyGroup, kHandTheCameraBack);
+    // The great spider comes back as soon as they are out of the square.
+    stopAt(square, kBeforeTheSpider);
 }
 
 /// The great spider comes back: the prompts carry the players out of its reach.
 void theSpiderReturns(const Areas& areas) {
     Script s = areas[kSpiderReturnsArea].script();
-    // The prompts start as the players come to rest.
-    stopAt(s.progress(22), kBeforeTheSpider)
-        .at(50)
+    constexpr float kStandInTheLane =
+        (kBeforeTheSpider.standsAt - 100) * kSquareCourseFrames / kSpiderReturnsCourseFrames;
+    s.progress(22)
+        .at(kStandInTheLane - kPromptsBeforeTheStand)
         .killEnemies()
         .wait(1)
         .actionSequence(kSequenceSpiderReturns);
