@@ -36,6 +36,8 @@ TEST(CourseLengths, TheScriptsStopsGoByTheCoursesThatTheFilesLayOut) {
         lengthOf(cave::kShapes[cave::kDeepGalleriesArea + 1], cave::kDeepGalleriesCourseFrames),
         lengthOf(cave::kShapes[cave::kRebaseArea + 1], cave::kMantisBroodCourseFrames),
         lengthOf(cave::kShapes[cave::kLedgeArea], cave::kLedgeCourseFrames),
+        // The stand before the great spider, a little way into its lane, is reckoned by the square.
+        lengthOf(park::kShapes[park::kSquareArea], park::kSquareCourseFrames),
         lengthOf(park::kShapes[park::kSpiderReturnsArea], park::kSpiderReturnsCourseFrames),
         lengthOf(park::kShapes[park::kElephantHouseArea], park::kElephantHouseCourseFrames),
     };
