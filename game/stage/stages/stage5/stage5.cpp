@@ -45,10 +45,10 @@ constexpr float kPromptsBeforeTheStand = 5;
 /// Where they stand before the elephant's house.
 constexpr Stand kByTheElephantsHouse = {52.2f, kWalk, kWalkerStopFrames,
                                         kElephantHouseCourseFrames};
-/// The elephant's pace from when the view of the river ahead tells the players to hurry, so long
-/// after it starts, down to the pool; and out of the pool, where the last fish still leap from its
-/// points.
+/// The elephant's pace from when the players are told to hurry until it comes to the pool, and out
+/// of the pool, where the last fish still leap from its points.
 constexpr float kWade = 230;
+/// The view of the river ahead tells them to hurry so long after it starts, in seconds.
 constexpr float kHurrySaid = 9;
 /// Its pace beyond the pool, unhurried while the last of the fish fall back into the water.
 constexpr float kPastThePool = 360;
