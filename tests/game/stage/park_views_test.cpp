@@ -23,7 +23,6 @@ using namespace held_view;
 /// The elephant wades out of the pool well within this.
 constexpr int kMostFrames = 5 * 60 * 60;
 constexpr int kPlayers = 2;
-constexpr size_t kSquareArea = park::kSquareArea;
 /// From the square's fight the players walk to the great spider, with nothing to shoot, for no
 /// longer than this.
 constexpr int kMostWalkToTheSpider = 5 * 60;
@@ -42,10 +41,10 @@ class ParkViews : public testing::TestWithParam<uint32_t> {};
 // steps wait for it. They get their guns back as they come into the square, stand there, and the
 // spiders come down off its roofs and trees before their eyes: the square's fight is seen in the
 // square, and over a short walk before the great spider comes back in the lane beyond, with
-// nothing to shoot on the way. On the elephant, the
-// view of the river ahead holds them as it wades down to the pool, and lets them go before the
-// fish rise there. No enemy is in the picture while a view holds the players, and none hurts
-// them then. How long the fights before take is down to the game's luck: a few games, not one.
+// nothing to shoot on the way. On the elephant, the view of the river ahead holds them as it wades
+// down to the pool, and lets them go before the fish rise there. No enemy is in the picture while
+// a view holds the players, and none hurts them then. How long the fights before take is down to
+// the game's luck: a few games, not one.
 TEST_P(ParkViews, WhatComesIsMetWhereThePlayersCanShootIt) {
     test::RunningGame game(
         {.launch = {.firstStage = kStage5, .singleStage = true}, .seed = GetParam()});
@@ -112,9 +111,9 @@ TEST_P(ParkViews, WhatComesIsMetWhereThePlayersCanShootIt) {
     ASSERT_LT(frame, kMostFrames) << "the elephant never wades out of the pool";
     EXPECT_TRUE(spiderReturned) << "the great spider never comes back";
     EXPECT_THAT(standsIn,
-                testing::ElementsAre(int32_t(kSquareArea), int32_t(park::kSpiderReturnsArea)))
+                testing::ElementsAre(int32_t(park::kSquareArea), int32_t(park::kSpiderReturnsArea)))
         << "the areas where the players stood before the great spider came back";
-    EXPECT_THAT(spidersSeenIn, testing::ElementsAre(int32_t(kSquareArea)))
+    EXPECT_THAT(spidersSeenIn, testing::ElementsAre(int32_t(park::kSquareArea)))
         << "the areas where the square's spiders were in the picture";
     EXPECT_EQ(spiders.size(), 4u) << "the square's spiders: two that throw themselves, two after";
     EXPECT_LE(walkToTheSpider, kMostWalkToTheSpider)
