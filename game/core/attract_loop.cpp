@@ -272,7 +272,9 @@ void usrAdvLoop::endRecordedInput() {
 
 void usrAdvLoop::runDemonstration() {
     if (framesInStep_ >= kDemonstrationFrames) {
+        // The board takes over the picture in this frame, which the demonstration no longer draws.
         beginRanking();
+        runRanking();
         return;
     }
     // The ride stops for the prompt, as it does in a game, so that the road ahead does not start

@@ -277,6 +277,9 @@ bool usrGameLoop::runFinalResult() {
     const bool ranked = rankIn_ != acpBackup::kNotRanked;
     if (!finalResult_->isEnd()) {
         finalResult_->exec(!ranked || g_pRank->is_load_stage_zfo(), rankIn_);
+    }
+    // What follows the last board draws its first picture in the frame the board goes.
+    if (!finalResult_->isEnd()) {
         return true;
     }
     if (!ranked) {

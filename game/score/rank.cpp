@@ -46,7 +46,9 @@ void acpRank::exec() {
         if (mode != Mode::Entry) {
             twoPlayer = mode == Mode::TwoPlayerBoard;
         }
+        // Each screen is drawn from the frame it opens in.
         phase = mode == Mode::Entry ? Phase::OpenEntry : Phase::OpenBoard;
+        exec();
         break;
     case Phase::OpenEntry:
         entry_ = std::make_unique<NameEntry>(twoPlayer);
@@ -65,7 +67,7 @@ void acpRank::exec() {
         writeRecord();
         name_entry_dest();
         phase = Phase::OpenBoard;
-        break;
+        [[fallthrough]];
     case Phase::OpenBoard:
         board_ = std::make_unique<RankingBoard>(twoPlayer, mode == Mode::Entry ? rankIn : -1);
         phase = Phase::Board;

@@ -27,10 +27,11 @@ void ScoreOver::exec(bool ready, int32_t rankIn) {
             phase = Phase::RemoveCompatibility;
         }
         break;
+    // A board goes in the frame the next one comes, so that no frame between them is empty.
     case Phase::RemoveCompatibility:
         compatibility_.reset();
         phase = Phase::BuildScores;
-        break;
+        [[fallthrough]];
     case Phase::BuildScores:
         scores_ = std::make_unique<ScoreBoard>();
         phase = Phase::Scores;
@@ -43,7 +44,7 @@ void ScoreOver::exec(bool ready, int32_t rankIn) {
     case Phase::RemoveScores:
         scores_.reset();
         phase = Phase::Over;
-        break;
+        [[fallthrough]];
     case Phase::Over:
         ended = true;
         break;

@@ -10,6 +10,7 @@
 #include "game/score/rank.h"
 #include "game/sound/sound_files.h"
 #include "game/sound/voices.h"
+#include "tests/game/core/picture_looks.h"
 #include "tests/support/running_game.h"
 #include "tests/support/temporary_directory.h"
 
@@ -125,6 +126,24 @@ TEST(Attract, TheStepsComeInTheirOrderAndEachRankingShowsTheTableOfItsCycle) {
     EXPECT_TRUE(frontScreensSilent);
     EXPECT_TRUE(rankingHasMusic);
     EXPECT_TRUE(titleAfterHowToHasMusic);
+}
+
+// The ranking board takes the picture over in the frame the demonstration leaves it.
+TEST(Attract, TheRankingFollowsTheDemonstrationWithoutAnEmptyFrame) {
+    constexpr int kFramesSeen = 10;
+    test::RunningGame game;
+    ASSERT_TRUE(game.started);
+    ASSERT_TRUE(game.runUntil([] { return stepNow() == Step::Demonstration; },
+                              2 * test::RunningGame::kPatienceFrames));
+    game.runFrames(usrAdvLoop::kDemonstrationFrames - kFramesSeen);
+    std::vector<test::Look> looks;
+    int framesOfRanking = 0;
+    ASSERT_TRUE(game.runUntil([&] {
+        looks.push_back(test::lookAt(game.draw()));
+        framesOfRanking += stepNow() == Step::Ranking ? 1 : 0;
+        return framesOfRanking == kFramesSeen;
+    }));
+    EXPECT_THAT(test::flickersIn(looks), testing::IsEmpty());
 }
 
 // The warning is shown once until the computer is started again: its mark is a file in the state

@@ -12,10 +12,13 @@
 #include "game/score/ranking/name_entry.h"
 #include "game/score/score_manager.h"
 #include "game/stage/stage_definition.h"
+#include "tests/game/core/picture_looks.h"
 #include "tests/support/small_stage.h"
 #include "tests/support/temporary_directory.h"
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -33,6 +36,7 @@ constexpr std::pair<int32_t, int32_t> kClosingScenes[] = {
     {kStage1, 22}, {kStage3, 40}, {kStage2, 41}, {kStage5, 69}, {kStage6, 110}};
 constexpr int32_t kPoints = 50;
 constexpr char kName[] = "ACE";
+constexpr int kTitleFramesSeen = 10;
 
 struct Moment {
     GamePhase phase;
@@ -69,13 +73,16 @@ public:
         }
     }
 
-    /// Plays as a single player would: a coin, the start button, a few points in the first
+    /// Plays as each player would: a coin, the start button, a few points in the first
     /// stage, the cave at the stage select and the name at the end.
     /// Every stage's opening plays whole; the first one's lasts as long as its radio talk.
     bool playUntil(GamePhase target, int frameLimit = 2 * test::RunningGame::kPatienceFrames) {
         return game.runUntil(
             [&] {
                 note();
+                if (watch) {
+                    watch();
+                }
                 if (g_Progress.phase == target) {
                     return true;
                 }
@@ -88,6 +95,9 @@ public:
     test::SmallStage game;
     std::vector<Moment> moments;
     int coins = 1;
+    int players = 1;
+    bool skipsBoards = false;    ///< the start buttons hurry the final boards on
+    std::function<void()> watch; ///< after every frame played
 
 private:
     void note() {
@@ -104,7 +114,9 @@ private:
             for (; coins > 0; --coins) {
                 game.cabinet.insertCoin();
             }
-            game.cabinet.setStart(kSide1P, toggle_ && acpBackup::getCredits() > 0);
+            for (int side = 0; side < players; ++side) {
+                game.cabinet.setStart(side, toggle_ && acpBackup::getCredits() > 0);
+            }
             break;
         case GamePhase::Stage:
             if (!std::exchange(paid_, true)) {
@@ -117,27 +129,36 @@ private:
             game.cabinet.setTrigger(kSide1P, toggle_);
             break;
         }
+        case GamePhase::FinalResult:
+            for (int side = 0; side < players; ++side) {
+                game.cabinet.setStart(side, toggle_ && skipsBoards);
+            }
+            break;
         case GamePhase::NameEntry:
-            typeName();
+            for (int side = 0; side < players; ++side) {
+                typeName(Side(side));
+            }
             break;
         default:
-            game.cabinet.setStart(kSide1P, false);
-            game.cabinet.setTrigger(kSide1P, false);
+            for (int side = 0; side < players; ++side) {
+                game.cabinet.setStart(side, false);
+                game.cabinet.setTrigger(side, false);
+            }
             break;
         }
     }
 
     // A key is taken once while the trigger is held, and flies in again.
-    void typeName() {
+    void typeName(Side side) {
         const NameEntry* entry = g_pRank != nullptr ? g_pRank->nameEntry() : nullptr;
         if (entry == nullptr) {
             return;
         }
-        const size_t typed = entry->name(kSide1P).size();
+        const size_t typed = entry->name(side).size();
         const int32_t cell = typed < std::size(kName) - 1 ? kName[typed] - 'A' : kEndCell;
         const _sVector3d pixel = LetterGrid::project(gridPosOf(cell));
-        game.cabinet.aim(kSide1P, pixel.x, pixel.y);
-        game.cabinet.setTrigger(kSide1P, toggle_);
+        game.cabinet.aim(side, pixel.x, pixel.y);
+        game.cabinet.setTrigger(side, toggle_);
     }
 
     static constexpr char kPart[] = "field";
@@ -200,6 +221,36 @@ TEST(GameFlow, ACoinGameGoesFromTheTitleThroughEveryStageToTheRankingAndTheNameI
     EXPECT_STREQ(onePlayerEntry(place).name[kSide1P], kName);
     EXPECT_EQ(onePlayerEntry(place).total, kPoints);
     EXPECT_EQ(acpBackup::getCredits(), 1u);
+}
+
+// From the last stage to the title, in a game of two: the compatibility board, the scores, the
+// name entry and the ranking board each take over from the last in one frame.
+TEST(GameFlow, TheScreensAfterTheLastStageFollowEachOtherWithoutAnEmptyFrame) {
+    const test::TemporaryDirectory state;
+    Cabinet cabinet(state.path());
+    cabinet.coins = 2;
+    cabinet.players = 2;
+    cabinet.skipsBoards = true;
+    std::vector<test::Look> looks;
+    cabinet.watch = [&] {
+        if ((currentStage() == kStage6 && g_Progress.phase != GamePhase::Loading) ||
+            !looks.empty()) {
+            looks.push_back(test::lookAt(cabinet.game.draw()));
+        }
+    };
+    ASSERT_TRUE(cabinet.playUntil(GamePhase::NameEntry));
+    ASSERT_TRUE(cabinet.playUntil(GamePhase::Title));
+    for (int frame = 0; frame < kTitleFramesSeen; ++frame) {
+        cabinet.game.runFrames(1);
+        cabinet.watch();
+    }
+    const auto shown = [&](GamePhase phase) {
+        return std::ranges::count_if(
+            looks, [&](const test::Look& look) { return look.phase == phase && !look.isDark; });
+    };
+    EXPECT_GT(shown(GamePhase::FinalResult), 0);
+    EXPECT_GT(shown(GamePhase::NameEntry), 0);
+    EXPECT_THAT(test::flickersIn(looks), testing::IsEmpty());
 }
 
 TEST(GameFlow, QuittingEndsTheProgramInOrderInEveryPhase) {
