@@ -7,9 +7,11 @@
 #include "game/core/loop_manager.h"
 #include "game/core/stage_select.h"
 #include "game/player/player.h"
+#include "game/score/cut_scene_player.h"
 #include "game/score/rank.h"
 #include "game/score/ranking/letter_grid.h"
 #include "game/score/ranking/name_entry.h"
+#include "game/score/ranking/ranking_board.h"
 #include "game/score/score_manager.h"
 #include "game/stage/stage_definition.h"
 #include "tests/game/core/picture_looks.h"
@@ -17,6 +19,7 @@
 #include "tests/support/temporary_directory.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <span>
@@ -223,20 +226,35 @@ TEST(GameFlow, ACoinGameGoesFromTheTitleThroughEveryStageToTheRankingAndTheNameI
     EXPECT_EQ(acpBackup::getCredits(), 1u);
 }
 
-// From the last stage to the title, in a game of two: the compatibility board, the scores, the
-// name entry and the ranking board each take over from the last in one frame.
+// From the last stage's closing scene to the title, in a game of two: the compatibility board, the
+// scores, the name entry and the ranking board each take over from the last in one frame. The
+// ranking board's roll and its new row in between are played undrawn.
 TEST(GameFlow, TheScreensAfterTheLastStageFollowEachOtherWithoutAnEmptyFrame) {
+    constexpr int32_t kLastClosingScene = std::rbegin(kClosingScenes)->second;
+    constexpr int kBoardFramesSeen = 10;
     const test::TemporaryDirectory state;
     Cabinet cabinet(state.path());
     cabinet.coins = 2;
     cabinet.players = 2;
     cabinet.skipsBoards = true;
-    std::vector<test::Look> looks;
+    // Runs of frames drawn one after the other.
+    std::vector<std::vector<test::Look>> stretches(1);
+    bool closing = false;
+    int boardFrames = 0;
     cabinet.watch = [&] {
-        if ((currentStage() == kStage6 && g_Progress.phase != GamePhase::Loading) ||
-            !looks.empty()) {
-            looks.push_back(test::lookAt(cabinet.game.draw()));
+        closing = closing || (currentStage() == kStage6 && isCutScenePlaying() &&
+                              g_pFDScene->currentScene() == kLastClosingScene);
+        const RankingBoard* board = g_pRank != nullptr ? g_pRank->board() : nullptr;
+        boardFrames += board != nullptr ? 1 : 0;
+        const bool boardOnItsWay = board != nullptr && boardFrames > kBoardFramesSeen &&
+                                   (board->getScroll() > 0 || board->isShowingNewRow());
+        if (!closing || boardOnItsWay) {
+            if (!stretches.back().empty()) {
+                stretches.emplace_back();
+            }
+            return;
         }
+        stretches.back().push_back(test::lookAt(cabinet.game.draw()));
     };
     ASSERT_TRUE(cabinet.playUntil(GamePhase::NameEntry));
     ASSERT_TRUE(cabinet.playUntil(GamePhase::Title));
@@ -245,12 +263,22 @@ TEST(GameFlow, TheScreensAfterTheLastStageFollowEachOtherWithoutAnEmptyFrame) {
         cabinet.watch();
     }
     const auto shown = [&](GamePhase phase) {
-        return std::ranges::count_if(
-            looks, [&](const test::Look& look) { return look.phase == phase && !look.isDark; });
+        std::ptrdiff_t frames = 0;
+        for (const std::vector<test::Look>& looks : stretches) {
+            frames += std::ranges::count_if(
+                looks, [&](const test::Look& look) { return look.phase == phase && !look.isDark; });
+        }
+        return frames;
     };
+    EXPECT_GT(shown(GamePhase::Stage), 0);
     EXPECT_GT(shown(GamePhase::FinalResult), 0);
     EXPECT_GT(shown(GamePhase::NameEntry), 0);
-    EXPECT_THAT(test::flickersIn(looks), testing::IsEmpty());
+    EXPECT_GT(shown(GamePhase::Title), 0);
+    // The board's first frames, then at least its last ones at the top before the title.
+    ASSERT_GE(stretches.size(), 2u);
+    for (const std::vector<test::Look>& looks : stretches) {
+        EXPECT_THAT(test::flickersIn(looks), testing::IsEmpty());
+    }
 }
 
 TEST(GameFlow, QuittingEndsTheProgramInOrderInEveryPhase) {
