@@ -35,6 +35,8 @@ public:
     /// Segments and vertical probes pass over it; searches do not.
     const HVZCollisionModule* m_pOwnModule = nullptr;
     int32_t m_iColliMask = colli::kAll;
+    /// Segments and vertical probes pass over the shapes whose type has any of these bits.
+    int32_t m_iPassMask = 0;
     int32_t m_uReportFlag = 0;
     bool m_bCheckObject = true;  ///< Look at the shapes in the grid.
     bool m_bCheckLand = true;    ///< Look at the stage's land.

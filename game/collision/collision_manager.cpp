@@ -28,8 +28,10 @@ template <class Test>
 void HVZCollisionManager::collectHits(const Checker* checker, const HVZSIndexRange& range,
                                       Test test) {
     const auto tryLink = [&](const HVZCollisionLink& link, const HVZCollisionModule* skipped) {
-        if (link.m_pModule != skipped && link.m_pModule->maySee(checker) &&
-            test(*link.m_pModule, link.m_pData) != 0)
+        if (link.m_pModule == skipped || !link.m_pModule->maySee(checker))
+            return;
+        const int32_t type = test(*link.m_pModule, link.m_pData);
+        if (type != 0 && !(checker && (type & checker->m_iPassMask)))
             hits_.add(link.m_pData);
     };
     hits_.clear();

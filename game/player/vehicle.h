@@ -156,6 +156,8 @@ private:
     static constexpr int32_t kWalkerGround = colli::kLand | colli::kCameraLand;
     static constexpr int32_t kGround = kWalkerGround | colli::kEnemyLand;
     static constexpr int32_t kGroundOrWater = kGround | colli::kWater;
+    /// Not ground, though land too: what can be shot, such as a shot frog's falling body.
+    static constexpr int32_t kNotGround = colli::kEnemy;
     static constexpr float kWaveLength = 70;
 
     struct Flotation {

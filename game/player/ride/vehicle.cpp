@@ -99,6 +99,7 @@ void acpVehicle::init() {
     reset();
 
     checker_.m_iColliMask = kWalkerGround;
+    checker_.m_iPassMask = kNotGround;
     loadStageModels();
     body_.initSphere(0);
     body_.setMatrixPtr(&world_);

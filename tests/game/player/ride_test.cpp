@@ -1,10 +1,12 @@
 #include "content/kit/modelling.h"
+#include "game/collision/no_model_module.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/ride/seats.h"
 #include "game/player/vehicle.h"
 #include "game/stage/stage_manager.h"
 #include "tests/support/small_stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -237,6 +239,60 @@ TEST(Ride, TheViewGoesRoundTheHelicoptersHullBetweenItsDoorAndTheLadder) {
     }
     EXPECT_GT(framesBelow, kChangeFrames / 2);
     EXPECT_GT(framesInTheCabin, kChangeFrames);
+}
+
+} // namespace
+
+namespace {
+
+// A shot frog falls as a ball that is land, wall and enemy at once, and it may fly right over the
+// boat: the boat rides on under it, on the water, neither flung up nor tipped.
+TEST(Ride, TheBoatRidesOnTheWaterUnderAShotFrogsBody) {
+    constexpr float kWaterLevel = 10;
+    constexpr float kRadius = 3;
+    struct Case {
+        const char* where;
+        float height; ///< Of the ball's top over the boat's middle.
+    };
+    for (const Case& c :
+         {Case{"just under the reach of its ground", 29.7f}, Case{"low over its deck", 8}}) {
+        SmallStage stage(kStage2);
+        SmallStage::Area river = stage.addArea("river");
+        river.set.land(kit::surface(
+                           2, 2,
+                           [](float u, float v) {
+                               return kit::Vec3((u - 0.5f) * 600, kWaterLevel, 200 - v * 800);
+                           },
+                           kit::kGrass),
+                       colli::kWater | colli::kWaterSurface);
+        stage.start();
+        acpVehicle& ride = *g_pVehicle;
+        ride.setKind(kRideBoat);
+        stage.runFrames(240);
+        const auto pitch = [&] { return float(int16_t(ride.getAng().x)) * 360 / 65536; };
+        // The waves alone pitch it by less than 3 degrees.
+        ASSERT_NEAR(ride.getPos().y, kWaterLevel, 3) << c.where;
+        ASSERT_LT(std::fabs(pitch()), 4) << c.where;
+
+        _sMatrix34 place =
+            _sMatrix34::fromTranslation(ride.getPos() + _sVector3d(0, c.height - kRadius, 0));
+        HVZCollisionNoModelModule body;
+        body.init({kRadius, colli::kLand | colli::kWall | colli::kEnemy});
+        body.setMatrixPtr(&place, 0);
+        float lowest = ride.getPos().y;
+        float highest = lowest;
+        float steepest = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            body.calc();
+            stage.runFrames(1);
+            lowest = std::min(lowest, ride.getPos().y);
+            highest = std::max(highest, ride.getPos().y);
+            steepest = std::max(steepest, std::fabs(pitch()));
+        }
+        EXPECT_GT(lowest, kWaterLevel - 3) << c.where;
+        EXPECT_LT(highest, kWaterLevel + 4) << c.where;
+        EXPECT_LT(steepest, 4) << c.where;
+    }
 }
 
 } // namespace
