@@ -26,6 +26,9 @@ bool isWater(const _sColor8& c) {
 /// the water fills a quarter to a half of it, and a view of the sky, the treetops or the planks
 /// leaves it a few hundredths.
 constexpr int kOffTheWater = 10;
+/// The view may look up for a moment after a frog that leaps over the bank, or a fly that dives;
+/// following the swarm, it would stay off the water for seconds.
+constexpr int kMostFramesOffTheWater = 90;
 
 bool aHorseflyIsAbout() {
     const auto& enemies = gEnemyManager_getEnemyBasePtr();
@@ -39,32 +42,36 @@ class RiverSwarm : public testing::TestWithParam<Game> {};
 // In the still water the players row, looking astern, when a swarm of horseflies comes down from
 // the sky, circles in front of them and dives at them. The flies circle above the middle of the
 // view, wherever it looks, so a view that followed them would climb after them into the sky for
-// seconds. The view stays on the water while the flies are about.
+// seconds. The view keeps to the water while the flies are about, but for a glance.
 TEST_P(RiverSwarm, IsFoughtOverTheWater) {
     PlayersOnTheRiver river(GetParam());
     ASSERT_TRUE(river.playTo(int32_t(river::kStillWaterArea + 1))) << "the boat never rows there";
 
     int shots = 0;
-    int shotsOffTheWater = 0;
-    int firstOffTheWater = -1;
+    int offTheWaterSince = -1;
+    int longestOffTheWater = 0;
+    int longestFrom = -1;
     for (int frame = 0; frame < kMostFrames && areaIndex() < int32_t(river::kRaftInSightArea);
          ++frame) {
         ASSERT_TRUE(river.play());
         if (frame % kFramesBetweenShots != 0 || !aHorseflyIsAbout()) {
             continue;
         }
-        if (percentOf(river.game.draw(), isWater) < kOffTheWater) {
-            if (shotsOffTheWater == 0) {
-                firstOffTheWater = frame;
-            }
-            ++shotsOffTheWater;
-        }
         ++shots;
+        if (percentOf(river.game.draw(), isWater) >= kOffTheWater) {
+            offTheWaterSince = -1;
+            continue;
+        }
+        offTheWaterSince = offTheWaterSince < 0 ? frame : offTheWaterSince;
+        if (frame - offTheWaterSince > longestOffTheWater) {
+            longestOffTheWater = frame - offTheWaterSince;
+            longestFrom = offTheWaterSince;
+        }
     }
     ASSERT_GT(shots, 40) << "the flies were about too briefly";
-    EXPECT_LT(shotsOffTheWater * 10, shots)
-        << shotsOffTheWater << " of " << shots
-        << " pictures showed next to no water, the first at frame " << firstOffTheWater;
+    EXPECT_LE(longestOffTheWater, kMostFramesOffTheWater)
+        << "the pictures showed next to no water for " << longestOffTheWater
+        << " frames from frame " << longestFrom;
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoPlayers, RiverSwarm,
