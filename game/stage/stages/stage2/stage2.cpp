@@ -72,6 +72,9 @@ constexpr int32_t kStandFrames = 60;
 /// still shoot it within ten seconds.
 constexpr float kWaterBugsSeconds = 12;
 constexpr float kBugGoneSeconds = 4;
+/// The longest that the boat stands in the narrows for its water spiders, which leap at it one at
+/// a time.
+constexpr float kWaterSpidersSeconds = 12;
 /// How long the horseflies sent off take to fly out of sight.
 constexpr float kFliesGoneSeconds = 3;
 /// The longest that each of the brood's waves holds the boat at the raft.
@@ -360,7 +363,14 @@ void theNarrows(const Areas& areas) {
     Script s = areas[kNarrowsArea].script();
     s.progress(38).at(10).direct(kEntryCrash);
     s.at(35).direct(kEntryScream);
+    // The water spiders come at the boat one at a time, and one that waits for its turn out of
+    // the picture stands where it is: a boat under way came over it, and the view, which keeps it
+    // in sight, looked down through the deck at its legs. So the boat stands while they are about,
+    // and what outlives the wait dies where it is before the boat leaves it.
+    comeToAStand(s);
     waterSpiders(s, kEnemySpiderWaterA, 3, 20);
+    s.waitUntilCleared({.kind = kEnemySpiderWaterA, .atMostSeconds = kWaterSpidersSeconds});
+    s.killEnemies(kEnemySpiderWaterA).speed(kCruise, kStandFrames).rideSound(kBoatRun);
     s.at(65).speed(kDrift, 60).rideSound(kBoatLowSpeed);
     standAndFight(s, 6);
     // The boat stops, and the larger spiders walk across the water to it one after the other;
