@@ -1,10 +1,6 @@
-#include "game/enemy/enemy_base.h"
-#include "game/enemy/enemy_kind.h"
-#include "game/enemy/enemy_manager.h"
 #include "game/stage/stages/stage2/river_areas.h"
 #include "tests/game/stage/river_view.h"
 
-#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,13 +8,6 @@
 namespace {
 
 using namespace river_view;
-
-bool aWaterSpiderIsAbout() {
-    const auto& enemies = gEnemyManager_getEnemyBasePtr();
-    return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
-        return enemy->getKind() == kEnemySpiderWaterA && enemy->isAlive() && !enemy->isDead();
-    });
-}
 
 class RiverNarrows : public testing::TestWithParam<Game> {};
 
@@ -36,7 +25,7 @@ TEST_P(RiverNarrows, WaterSpidersAreFoughtOverTheWater) {
     for (int frame = 0; frame < kMostFrames && areaIndex() <= int32_t(river::kNarrowsArea + 1);
          ++frame) {
         ASSERT_TRUE(river.play());
-        if (frame % kFramesBetweenShots != 0 || !aWaterSpiderIsAbout()) {
+        if (frame % kFramesBetweenShots != 0 || !isAbout(kEnemySpiderWaterA)) {
             continue;
         }
         const int deck = deckAhead(river.game.draw());

@@ -1,10 +1,6 @@
-#include "game/enemy/enemy_base.h"
-#include "game/enemy/enemy_kind.h"
-#include "game/enemy/enemy_manager.h"
 #include "game/stage/stages/stage2/river_areas.h"
 #include "tests/game/stage/river_view.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -30,13 +26,6 @@ constexpr int kOffTheWater = 10;
 /// following the swarm, it would stay off the water for seconds.
 constexpr int kMostFramesOffTheWater = 90;
 
-bool aHorseflyIsAbout() {
-    const auto& enemies = gEnemyManager_getEnemyBasePtr();
-    return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
-        return enemy->getKind() == kEnemyHorsefly && enemy->isAlive() && !enemy->isDead();
-    });
-}
-
 class RiverSwarm : public testing::TestWithParam<Game> {};
 
 // In the still water the players row, looking astern, when a swarm of horseflies comes down from
@@ -54,7 +43,7 @@ TEST_P(RiverSwarm, IsFoughtOverTheWater) {
     for (int frame = 0; frame < kMostFrames && areaIndex() < int32_t(river::kRaftInSightArea);
          ++frame) {
         ASSERT_TRUE(river.play());
-        if (frame % kFramesBetweenShots != 0 || !aHorseflyIsAbout()) {
+        if (frame % kFramesBetweenShots != 0 || !isAbout(kEnemyHorsefly)) {
             continue;
         }
         ++shots;

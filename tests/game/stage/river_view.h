@@ -3,6 +3,7 @@
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
 #include "game/enemy/enemy_base.h"
+#include "game/enemy/enemy_kind.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_modules.h"
 #include "game/enemy/enemy_view.h"
@@ -53,6 +54,14 @@ inline int deckAhead(const test::Screenshot& shot) {
 /// front of the bow, and a sandy bank close ahead three tenths; a view that followed a bug down
 /// into the boat gave it two fifths to three quarters.
 constexpr int kLookingIntoTheDeck = 33;
+
+/// Whether an enemy of the kind is about, alive and not dying.
+inline bool isAbout(EnemyKind kind) {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::any_of(enemies.begin(), enemies.end(), [kind](const HVZEnemyBase* enemy) {
+        return enemy->getKind() == kind && enemy->isAlive() && !enemy->isDead();
+    });
+}
 
 /// The first water bug that is about, and not dying; null if none is.
 inline const HVZEnemyBase* aWaterBug() {
