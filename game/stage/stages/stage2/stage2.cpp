@@ -72,6 +72,9 @@ constexpr int32_t kStandFrames = 60;
 /// still shoot it within ten seconds.
 constexpr float kWaterBugsSeconds = 12;
 constexpr float kBugGoneSeconds = 4;
+/// How long the view takes to come back to the water ahead from a bug that died in front of the
+/// boat.
+constexpr int32_t kViewBackFrames = 40;
 /// The longest that the boat stands in the narrows for its water spiders, which leap at it one at
 /// a time.
 constexpr float kWaterSpidersSeconds = 12;
@@ -408,6 +411,12 @@ void theReedsAgain(const Areas& areas) {
     // bugs that outlive the wait die before the world is moved.
     comeToAStand(quiet.at(50));
     waterBugs(quiet, 2, 30);
+    standAndFight(quiet, kWaterBugsSeconds);
+    // The bug shot last draws the view down after it as it dies, and the view comes back to the
+    // water ahead before the world is moved, so that the boat keeps still in the picture then.
+    quiet.killEnemies()
+        .waitUntilCleared({.atMostSeconds = kBugGoneSeconds, .countsDying = true})
+        .waitFrames(kViewBackFrames);
     rebaseOnceClear(quiet, kWaterBugsSeconds).speed(kCruise, kStandFrames).rideSound(kBoatRun);
 }
 
