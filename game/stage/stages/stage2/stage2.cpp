@@ -183,6 +183,10 @@ constexpr float kAlongTheEdge = 2;
 /// The boat stands for them so long, and what is left then crawls back into the reeds: a leech
 /// left longer slides into the water on its way to the boat.
 constexpr float kBoardingSeconds = 3.5f;
+/// A leech that is leaping at the players is not called back, and one that the boat left behind
+/// fell short into the water, with the view following it down through the deck. So the boat
+/// stands on while the rest crawl away, for as long as a leap takes.
+constexpr float kLastLeapSeconds = 1.5f;
 
 /// Leeches that come out of the reeds beside the boat and leap aboard.
 Script& boardingLeeches(Script& script, int32_t count) {
@@ -397,7 +401,10 @@ void theReedsAgain(const Areas& areas) {
     comeToAStand(s.at(25));
     boardingLeeches(s, 3);
     s.waitUntilCleared({.kind = kEnemyLeech, .atMostSeconds = kBoardingSeconds});
-    leeches(s, 0, kAllAway).speed(kCruise, 60).rideSound(kBoatRun);
+    leeches(s, 0, kAllAway)
+        .waitUntilCleared({.kind = kEnemyLeech, .atMostSeconds = kLastLeapSeconds})
+        .speed(kCruise, 60)
+        .rideSound(kBoatRun);
     s.at(60);
     fish(s, 4, kFishPairs, -40);
     // The flies that are left are gone before the world is moved in the quiet water.
