@@ -519,16 +519,21 @@ void theClimb(const Areas& areas) {
     walk(up.passing(kClimbTo)).lookHome(kLookAhead, 0).speed(kWalk, 60);
 }
 
-/// Along the top of the valley's side to the rim.
+/// Along the top of the valley's side to the rim. The top and the rim are short walks: the players
+/// stand on the top until the way up's dragonflies are down and the hovering ones come, and on the
+/// rim they fight those and the top's fleas before they turn to the talk there, which would
+/// otherwise play among them where the world is moved back. What outlives the fight dies there,
+/// for the players look back at the talk, away from anything that could strike them.
 void alongTheTop(const Areas& areas) {
     Script top = areas[kCliffArea + 2].script();
     walk(top).speed(kWalk, 60);
-    top.at(10);
-    dragonflies(top, 3, kDragonflyHovering);
+    top.at(10).stop(kWalkStopFrames);
+    dragonflies(top, 3, kDragonflyHovering).speed(kWalk);
     top.at(60);
     fleas(top);
     Script rim = areas[kCliffArea + 3].script();
     rim.progress(82).at(12).stop(30);
+    standAndFight(rim, kHoldSeconds).killEnemies();
     story(rim, kStoryValley, 3).speed(kWalk).direct(kEntryRustling);
     rim.at(40);
     leeches(rim, 1, kLeechCrawling);
