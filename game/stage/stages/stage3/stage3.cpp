@@ -64,10 +64,9 @@ constexpr int32_t kSilenceFadeFrames = 90;
 constexpr int32_t kSequenceDoor = 4;
 constexpr int32_t kSequenceLeap = 5;
 constexpr int32_t kSequenceClimb = 6;
-/// The players stand at the door for as long as its prompts take, and at the leap for a few
-/// seconds after its scenes, long before its prompts are over; then for whatever scene is still
-/// playing. On the rock they stand until its last prompt is answered or missed.
-constexpr float kDoorSeconds = 27;
+/// The players stand at the leap for a few seconds after its scenes, long before its prompts are
+/// over; then for whatever scene is still playing. At the door and on the rock they stand until
+/// the last prompt is answered or missed.
 constexpr float kLeapSeconds = 6;
 /// The longest that dragonflies wait for what is left of the wave before them.
 constexpr float kDragonflyWaitSeconds = 4;
@@ -340,12 +339,14 @@ void theSealedDoor(const Areas& areas) {
     story(s.at(25), kStoryDoor, 3);
     s.passing(45).stop(40);
     s.at(45).killEnemies().wait(1).actionSequence(kSequenceDoor);
-    s.wait(kDoorSeconds).waitForPromptScenes();
-    story(s, kStoryThrough, 2);
+    s.waitForActionSequence().waitForPromptScenes();
+    // They walk on into the passage as soon as the door gives, and look back at the people who
+    // come through it after them.
     walk(s).speed(kWalk);
+    story(s, kStoryThrough, 2);
     // The camel spiders come up the passage at the players, in view, and the leeches cling ahead.
     // From the dead end on, views hold the players, who cannot shoot then, until they slide:
-    // nothing may strike in that time, and what is left is gone with the slide.
+    // nothing may strike or stand before them in that time.
     Script beyond = areas[kDoorRoomArea + 1].script();
     beyond.progress(25).at(15);
     camelSpiders(beyond, 2, kFloor);
@@ -354,9 +355,9 @@ void theSealedDoor(const Areas& areas) {
     beyond.at(55).stop(45);
     // The spiders come up from the floor's nearest points, which may lie beside or behind the
     // players, and one may still be about as they stop. They are fought there before the view
-    // turns away, or one would stand frozen before the players' faces through it.
-    beyond.waitUntilCleared({.kind = kEnemySpider360, .atMostSeconds = kHoldSeconds})
-        .killEnemies(kEnemySpider360);
+    // turns away, or one would stand frozen before the players' faces through it. A leech may
+    // still cling at the edge of the picture then: what is left dies with the spiders.
+    beyond.waitUntilCleared({.kind = kEnemySpider360, .atMostSeconds = kHoldSeconds}).killEnemies();
     beyond.attackLimit(0, 0).direct(kEntryDeadEnd);
     beyond.wait(kDeadEndLineSeconds).direct(kEntryDraught).speed(kCreep);
 }
