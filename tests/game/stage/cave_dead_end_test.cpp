@@ -25,6 +25,8 @@ bool isBeforeTheSlide() {
     return !g_pStageManager || g_pStageManager->getAreaIndex() <= int32_t(cave::kChuteTopArea);
 }
 
+class CaveDeadEnd : public testing::TestWithParam<uint32_t> {};
+
 } // namespace
 
 // From the far end of the falls to the slide, the views that turn the players to what comes hold
@@ -32,8 +34,11 @@ bool isBeforeTheSlide() {
 // prompts in the door room, and the camel spiders beyond it come up the passage at the players,
 // who stop at its dead end. What comes is met where the players can shoot it: no enemy stands
 // alive before their eyes while they cannot, and the spiders are gone before the views turn.
-TEST(CaveDeadEnd, TheSpidersOfThePassageAreShotBeforeTheViewsHoldThePlayers) {
-    test::RunningGame game({.launch = {.firstStage = kStage3, .singleStage = true}});
+// Where the passage's leeches cling as the views turn is down to the game's luck: a few games, not
+// one.
+TEST_P(CaveDeadEnd, TheSpidersOfThePassageAreShotBeforeTheViewsHoldThePlayers) {
+    test::RunningGame game(
+        {.launch = {.firstStage = kStage3, .singleStage = true}, .seed = GetParam()});
     ASSERT_TRUE(game.started);
     ASSERT_TRUE(game.startGame(kPlayers));
     test::SteeredPlayer first(game, 0);
@@ -85,3 +90,5 @@ TEST(CaveDeadEnd, TheSpidersOfThePassageAreShotBeforeTheViewsHoldThePlayers) {
     EXPECT_EQ(frozenInView, 0) << "enemy-frames in view while the players cannot shoot";
     EXPECT_EQ(goneWhileShooting.size(), 2u) << "spiders gone while the players could shoot";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CaveDeadEnd, testing::Values(_sRandom::kDefaultSeed, 1u, 2u, 3u));
