@@ -41,9 +41,11 @@ constexpr float kCreepStopFrames = 130;
 constexpr float kSlowDownFrames = 70;
 /// Where the walk from the stop before leaves less room, the players stop as slowly as it allows.
 constexpr float kHidesStopFrames = 77;
-// Where they come to a stand: under the last stalactites, a third of the way into the galleries'
-// second area, among the mantis's brood and on the ledge.
-constexpr Stand kUnderTheStalactites = {70.7f, kCreep, kCreepStopFrames, kDripstoneCourseFrames};
+// Where they come to a stand: under the last stalactites, short of where the great one at the
+// hall's end would fall on them, for it falls on whoever comes within its reach before it is shot
+// down, standing or not; a third of the way into the galleries' second area, among the mantis's
+// brood and on the ledge.
+constexpr Stand kUnderTheStalactites = {68.5f, kCreep, kCreepStopFrames, kDripstoneCourseFrames};
 constexpr Stand kInTheGalleries = {136.5f, kWalk, kWalkStopFrames, kDeepGalleriesCourseFrames};
 constexpr Stand kAmongTheBrood = {71.8f, kCreep, kCreepStopFrames, kMantisBroodCourseFrames};
 constexpr Stand kOnTheLedge = {28.3f, kCreep, kCreepStopFrames, kLedgeCourseFrames};
@@ -115,6 +117,11 @@ constexpr int32_t kBreather = 240;
 /// Degrees of the view's pitch: a little down on the way ahead, and up under the stalactites.
 constexpr float kLookAhead = -6;
 constexpr float kLookUp = 14;
+/// The moments that the players look up at the stalactites ahead, with nothing else to draw the
+/// view, before they walk under them: the first of the small ones, and the great one at the end,
+/// which takes six times the shots.
+constexpr float kLookUpSeconds = 1;
+constexpr float kLookUpAtTheGreatOneSeconds = 1.5f;
 /// On the valley's side the climbers look up it, to the holds and the rim above them: level, they
 /// would see nothing but the rock before their faces.
 constexpr float kLookUpTheSide = 35;
@@ -392,13 +399,24 @@ void theStalactites(const Areas& areas) {
     walk(s).jolt(kChuteFootJoltFrames, kChuteFootJolt).holdRide(kChuteFootFrames);
     s.direct(kEntryStalactites);
     // A moment to shoot down the first of them before walking under them; the players look up at
-    // them until the last is behind them, for they hang above a level view.
+    // them until the last is behind them, for they hang above a level view. The view follows the
+    // spider while it is about, away from the stalactites, whose markers it leaves beyond the
+    // edge of the picture: the spider is fought first, and what outlives the fight dies, for the
+    // players then look up at the stalactites and walk under them.
     s.at(5);
     pSpiders(s, 1);
-    s.stop(30).lookHome(kLookUp, 0).wait(4).speed(kCreep, 40);
+    s.stop(30).lookHome(kLookUp, 0);
+    standAndFight(s, kHoldSeconds).killEnemies().wait(kLookUpSeconds).speed(kCreep, 40);
     stopAt(s, kUnderTheStalactites).at(60);
     camelSpiders(s, 1, kRoof);
-    standAndFight(s, kHoldSeconds).speed(kWalk).stageMusic();
+    // The view follows the spider down from the roof, away from the great stalactite ahead: once
+    // the spider is down, or dies as the fight ends, they look up again at the great one and walk
+    // on under it.
+    standAndFight(s, kHoldSeconds)
+        .killEnemies()
+        .wait(kLookUpAtTheGreatOneSeconds)
+        .speed(kWalk)
+        .stageMusic();
 }
 
 /// The deep galleries: fleas in swarms and horseflies in the dark.
