@@ -1,12 +1,12 @@
-#include "game/core/front_draw.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
-#include "game/enemy/enemy_view.h"
+#include "game/object/anim_object.h"
 #include "game/player/vehicle.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/held_view.h"
 #include "tests/support/running_game.h"
 #include "tests/support/steered_player.h"
 
@@ -17,30 +17,22 @@
 
 namespace {
 
+using namespace held_view;
+
 constexpr int kMostFrames = 6 * 60 * 60;
 constexpr int kPlayers = 2;
-/// Nearer than this to the eye, a point is behind the lens.
-constexpr float kNearest = 2.5f;
 constexpr int32_t kTop = int32_t(cave::kCliffArea + 2);
 constexpr int32_t kRim = int32_t(cave::kCliffArea + 3);
 
-/// Drawn, in front of the eye and on the screen.
-bool isInView(const HVZEnemyBase& enemy) {
-    const _sVector3d seen = EnemyView::project(*enemy.getCenterPos());
-    return enemy.drawEnabled && seen.z > kNearest && seen.x >= 0 && seen.x < front::kScreenSize.x &&
-           seen.y >= 0 && seen.y < front::kScreenSize.y;
-}
-
-int enemiesInView() {
+/// Alive, or also those whose death still plays.
+int enemiesInView(bool countsDying = false) {
     int count = 0;
     for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
-        count += enemy && enemy->isAlive() && isInView(*enemy) ? 1 : 0;
+        count += enemy && (countsDying || enemy->isAlive()) && isInView(*enemy) ? 1 : 0;
     }
     return count;
 }
 
-/// The players stand, and have seen the rim's fight out.
-constexpr int kPastTheFightFrames = 4 * 60 + 30;
 /// The rim's leech and rolling bug.
 constexpr int kMostInViewWhereTheWorldMoves = 2;
 
@@ -51,8 +43,9 @@ class ValleyRim : public testing::TestWithParam<uint32_t> {};
 // area where the players stop for the world to be moved back, heaped before them with the talk
 // played among them. The players stand on the rim, fight what is about and watch the talk with
 // nothing left to strike them while they look back at it; where the world moves, only the rim's
-// own leech and rolling bug come. How long the fights take is down to the game's luck: a few
-// games, not one.
+// own leech and rolling bug come. The talk's people come among what was fought there: nothing is
+// seen about them, alive or crumbling away, once they are there. How long the fights take is down
+// to the game's luck: a few games, not one.
 TEST_P(ValleyRim, TheTopAndTheRimAreFoughtOnTheTopAndTheRim) {
     test::RunningGame game(
         {.launch = {.firstStage = kStage3, .singleStage = true}, .seed = GetParam()});
@@ -62,8 +55,9 @@ TEST_P(ValleyRim, TheTopAndTheRimAreFoughtOnTheTopAndTheRim) {
     test::SteeredPlayer second(game, 1);
     std::set<int32_t> standAreas;
     int mostInViewWhereTheWorldMoves = 0;
-    int standingOnRim = 0;
-    int aliveAfterTheRimsFight = 0;
+    int32_t peopleMade = TObjAnim::s_iCountTotal;
+    bool talkBegun = false;
+    int enemiesAtTheTalk = 0;
     int32_t area = 0;
     for (int frame = 0; frame < kMostFrames && area <= int32_t(cave::kRebaseArea); ++frame) {
         second.steer();
@@ -80,14 +74,17 @@ TEST_P(ValleyRim, TheTopAndTheRimAreFoughtOnTheTopAndTheRim) {
         if (area == int32_t(cave::kRebaseArea)) {
             mostInViewWhereTheWorldMoves = std::max(mostInViewWhereTheWorldMoves, enemiesInView());
         }
-        standingOnRim = area == kRim && stands ? standingOnRim + 1 : 0;
-        if (standingOnRim > kPastTheFightFrames && gEnemyManager_getEnemyNumAlive() > 0) {
-            ++aliveAfterTheRimsFight;
+        // The talk begins as its people are made, while the players stand on the rim.
+        talkBegun = talkBegun || (area == kRim && stands && TObjAnim::s_iCountTotal > peopleMade);
+        peopleMade = TObjAnim::s_iCountTotal;
+        if (talkBegun && area == kRim && stands) {
+            enemiesAtTheTalk += enemiesInView(true) > 0 ? 1 : 0;
         }
     }
     ASSERT_GT(area, int32_t(cave::kRebaseArea)) << "the players never come past the rim";
     EXPECT_THAT(standAreas, testing::Contains(kRim)) << "the areas where the players stood";
-    EXPECT_EQ(aliveAfterTheRimsFight, 0) << "frames with enemies about during the rim's talk";
+    EXPECT_TRUE(talkBegun) << "the rim's talk never began where the players stood";
+    EXPECT_EQ(enemiesAtTheTalk, 0) << "frames with enemies in view during the rim's talk";
     EXPECT_LE(mostInViewWhereTheWorldMoves, kMostInViewWhereTheWorldMoves)
         << "enemies in view at once where the world is moved back";
 }

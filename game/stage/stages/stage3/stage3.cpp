@@ -256,6 +256,14 @@ Script& dragonflies(Script& script, int32_t count, int32_t variety = kDragonflyA
         {.kind = kEnemyDragonfly, .count = count, .offset = {0, 20, 150}, .variety = variety});
 }
 
+/// What outlives a fight dies, and has crumbled away before the steps after it: a scene played
+/// then does not begin among the bodies.
+Script& endTheFight(Script& script) {
+    constexpr float kLastGoneSeconds = 1.5f;
+    return script.killEnemies().waitUntilCleared(
+        {.atMostSeconds = kLastGoneSeconds, .countsDying = true});
+}
+
 /// One of the story scenes of the cave's people, played at the current area's origin, where the
 /// players have just come from: they turn to watch it.
 Script& story(Script& script, int32_t scene, float seconds) {
@@ -552,7 +560,8 @@ void alongTheTop(const Areas& areas) {
     fleas(top);
     Script rim = areas[kCliffArea + 3].script();
     rim.progress(82).at(12).stop(30);
-    standAndFight(rim, kHoldSeconds).killEnemies();
+    standAndFight(rim, kHoldSeconds);
+    endTheFight(rim);
     story(rim, kStoryValley, 3).speed(kWalk).direct(kEntryRustling);
     rim.at(40);
     leeches(rim, 1, kLeechCrawling);
