@@ -19,7 +19,8 @@
 namespace {
 
 constexpr int kMostFrames = 6 * 60 * 60;
-/// Long enough for the view to have come to rest.
+/// Long enough for the view to have come to rest, counted over the stands on the climb: the players
+/// stand there between its prompts' scenes, for less than this at a time.
 constexpr int kStandingFrames = 60;
 /// The ride slows to its stand on the rock, and the prompts come a second after it began to slow:
 /// no longer than this may the players stand there first.
@@ -67,7 +68,7 @@ TEST(ValleyClimb, TheClimbersSeeUpTheSideWhereTheyStand) {
     for (int frame = 0; frame < kMostFrames && standing < kStandingFrames; ++frame) {
         ASSERT_TRUE(player.play());
         ASSERT_EQ(g_Progress.phase, GamePhase::Stage);
-        standing = climbersStand() ? standing + 1 : 0;
+        standing += climbersStand() ? 1 : 0;
     }
     ASSERT_EQ(standing, kStandingFrames) << "the players never stand on the climb";
     const test::Screenshot shot = game.draw();
