@@ -72,8 +72,10 @@ constexpr int32_t kSequenceClimb = 6;
 constexpr float kLeapSeconds = 6;
 /// The longest that dragonflies wait for what is left of the wave before them.
 constexpr float kDragonflyWaitSeconds = 4;
-/// The areas of the galleries that the players go round at most.
-constexpr int32_t kGalleryAreasAtMost = 4;
+/// The areas of the galleries that the players go round at most after the first: once round, for
+/// their spiders come in its first two, and the way out leaves from its last. Any more would be a
+/// walk through the first again with nothing about.
+constexpr int32_t kGalleryAreasAtMost = 2;
 /// The longest that each of the mantis's waves holds the players on the rim.
 constexpr float kMantisSeconds = 6;
 /// The longest that a wave on the way holds them.
@@ -459,7 +461,7 @@ void roundTheGalleries(const Areas& areas, int32_t galleryFloor) {
                    galleryFloor);
     pSpiders(loop, 2);
     caveSpiders(loop, 1);
-    // Once round and a little more at most: what is still about follows the players out.
+    // Once round at most: what is still about follows the players out.
     loop.loopUntilCleared(kGalleryAreasAtMost);
     Script round = areas[kGalleryLoopArea + 1].script();
     round.passing(40);
