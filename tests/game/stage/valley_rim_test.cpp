@@ -33,6 +33,14 @@ int enemiesInView(bool countsDying = false) {
     return count;
 }
 
+/// Alive and in view, of that kind.
+bool kindInView(EnemyKind kind) {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::any_of(enemies.begin(), enemies.end(), [kind](const HVZEnemyBase* enemy) {
+        return enemy && enemy->isAlive() && enemy->getKind() == kind && isInView(*enemy);
+    });
+}
+
 /// The rim's leech and rolling bug.
 constexpr int kMostInViewWhereTheWorldMoves = 2;
 
@@ -43,9 +51,10 @@ class ValleyRim : public testing::TestWithParam<uint32_t> {};
 // area where the players stop for the world to be moved back, heaped before them with the talk
 // played among them. The players stand on the rim, fight what is about and watch the talk with
 // nothing left to strike them while they look back at it; where the world moves, only the rim's
-// own leech and rolling bug come. The talk's people come among what was fought there: nothing is
-// seen about them, alive or crumbling away, once they are there. How long the fights take is down
-// to the game's luck: a few games, not one.
+// own leech and rolling bug come. The top's dragonflies are down before its fleas come: the
+// two are never seen heaped together. The talk's people come among what was fought there: nothing
+// is seen about them, alive or crumbling away, once they are there. How long the fights take is
+// down to the game's luck: a few games, not one.
 TEST_P(ValleyRim, TheTopAndTheRimAreFoughtOnTheTopAndTheRim) {
     test::RunningGame game(
         {.launch = {.firstStage = kStage3, .singleStage = true}, .seed = GetParam()});
@@ -56,6 +65,7 @@ TEST_P(ValleyRim, TheTopAndTheRimAreFoughtOnTheTopAndTheRim) {
     std::set<int32_t> standAreas;
     int mostInViewWhereTheWorldMoves = 0;
     int32_t peopleMade = TObjAnim::s_iCountTotal;
+    int dragonfliesAmongFleas = 0;
     bool talkBegun = false;
     int enemiesAtTheTalk = 0;
     int32_t area = 0;
@@ -71,6 +81,7 @@ TEST_P(ValleyRim, TheTopAndTheRimAreFoughtOnTheTopAndTheRim) {
         if (stands) {
             standAreas.insert(area);
         }
+        dragonfliesAmongFleas += kindInView(kEnemyDragonfly) && kindInView(kEnemyFlea) ? 1 : 0;
         if (area == int32_t(cave::kRebaseArea)) {
             mostInViewWhereTheWorldMoves = std::max(mostInViewWhereTheWorldMoves, enemiesInView());
         }
@@ -84,6 +95,7 @@ TEST_P(ValleyRim, TheTopAndTheRimAreFoughtOnTheTopAndTheRim) {
     ASSERT_GT(area, int32_t(cave::kRebaseArea)) << "the players never come past the rim";
     EXPECT_THAT(standAreas, testing::Contains(kRim)) << "the areas where the players stood";
     EXPECT_TRUE(talkBegun) << "the rim's talk never began where the players stood";
+    EXPECT_EQ(dragonfliesAmongFleas, 0) << "frames with dragonflies and fleas in view at once";
     EXPECT_EQ(enemiesAtTheTalk, 0) << "frames with enemies in view during the rim's talk";
     EXPECT_LE(mostInViewWhereTheWorldMoves, kMostInViewWhereTheWorldMoves)
         << "enemies in view at once where the world is moved back";

@@ -76,6 +76,8 @@ constexpr float kDragonflyWaitSeconds = 4;
 /// their spiders come in its first two, and the way out leaves from its last. Any more would be a
 /// walk through the first again with nothing about.
 constexpr int32_t kGalleryAreasAtMost = 2;
+/// The longest that the hovering dragonflies of the top hold the players before its fleas come.
+constexpr float kHoveringSeconds = 2;
 /// The longest that each of the mantis's waves holds the players on the rim.
 constexpr float kMantisSeconds = 6;
 /// The longest that a wave on the way holds them.
@@ -549,16 +551,17 @@ void theClimb(const Areas& areas) {
 }
 
 /// Along the top of the valley's side to the rim. The top and the rim are short walks: the players
-/// stand on the top until the way up's dragonflies are down and the hovering ones come, and on the
-/// rim they fight those and the top's fleas before they turn to the talk there, which would
-/// otherwise play among them where the world is moved back. What outlives the fight dies there,
-/// for the players look back at the talk, away from anything that could strike them.
+/// stand on the top until the way up's dragonflies are down, then for the hovering ones, and only
+/// then walk on to the rim with the top's fleas; there they fight those before they turn to the
+/// talk, which would otherwise play among them where the world is moved back. What outlives each
+/// fight dies, so that the dragonflies and the fleas come one after the other and not heaped
+/// together, and the players look back at the talk with nothing about to strike them.
 void alongTheTop(const Areas& areas) {
     Script top = areas[kCliffArea + 2].script();
     walk(top).speed(kWalk, 60);
     top.at(10).stop(kWalkStopFrames);
-    dragonflies(top, 3, kDragonflyHovering).speed(kWalk);
-    top.at(60);
+    dragonflies(top, 3, kDragonflyHovering);
+    standAndFight(top, kHoveringSeconds).killEnemies().speed(kWalk);
     fleas(top);
     Script rim = areas[kCliffArea + 3].script();
     rim.progress(82).at(12).stop(30);
