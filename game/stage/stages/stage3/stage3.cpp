@@ -567,7 +567,9 @@ void alongTheTop(const Areas& areas) {
     rim.progress(82).at(12).stop(30);
     standAndFight(rim, kHoldSeconds);
     endTheFight(rim);
-    story(rim, kStoryValley, 3).speed(kWalk).direct(kEntryRustling);
+    // The glance back at the talk is over within two seconds: the players walk on then, rather than
+    // stand looking at the empty way ahead.
+    story(rim, kStoryValley, 2).speed(kWalk).direct(kEntryRustling);
     rim.at(40);
     leeches(rim, 1, kLeechCrawling);
     rollingBugs(rim, 1);
