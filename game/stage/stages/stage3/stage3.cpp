@@ -605,11 +605,14 @@ void theMantisHides(const Areas& areas) {
     hides.wait(1);
     pSpiders(hides, 3, kFloor, 1);
     leeches(hides, 2, kLeechCrawling, 1);
-    standAndFight(hides, kMantisSeconds).speed(kCreep);
+    // Its brood fought, they walk on to the ledge, where they creep again.
+    standAndFight(hides, kMantisSeconds).speed(kWalk);
+    hides.at(70).speed(kCreep, kSlowDownFrames);
     Script ledge = areas[kLedgeArea].script();
     // The rim's own demonstration begins here, and shows the far hills too; it sets off from a
-    // standstill as play comes in.
-    stopAt(ledge.show(3, 2, true).progress(95).speed(kCreep), kOnTheLedge).at(20);
+    // standstill as play comes in. The brood comes at the players as they begin to slow for the
+    // ledge, for the way from where they stood as the mantis hid has nothing else on it.
+    stopAt(ledge.show(3, 2, true).progress(95).speed(kCreep), kOnTheLedge);
     camelSpiders(ledge, 2, kFloor, 1);
     rollingBugs(ledge, 2, 1);
     horseflies(ledge, 3, 1);
