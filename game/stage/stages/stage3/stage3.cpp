@@ -97,9 +97,10 @@ constexpr float kRimClearSeconds = 15;
 /// The boulder breaks loose above the players so far into the first area of the valley, and
 /// chases them once they are 350 past it; they come to a stand to meet it some 450 on, in the
 /// third, which leaves room for its own bounces ahead. It may come at them there for so long at
-/// most.
+/// most: it is shot down or has struck within three seconds, and then bounces off far ahead, where
+/// there is nothing to shoot while the view follows it.
 constexpr float kRockFrom = 5;
-constexpr float kRockSeconds = 8;
+constexpr float kRockSeconds = 5;
 /// It passes over the players' heads and comes down behind them, so far into the first area: the
 /// ground shakes. They see it first as it starts after them.
 constexpr float kRockDownAt = 45;
