@@ -587,9 +587,11 @@ void theMantisComes(const Areas& areas) {
     // top is down: its coming takes the players' aim.
     rebaseOnceClear(s.at(40).stop(40), kRimClearSeconds);
     s.attackLimit(0, 0).direct(kEntryMantisArrives).wait(1).waitForCutScenes();
-    s.bossMusic().attackLimit(2, 3).speed(kCreep);
+    // Nothing is about until its brood comes: the players walk on towards it, and creep once they
+    // are among its trees.
+    s.bossMusic().attackLimit(2, 3).speed(kWalk);
     Script brood = areas[kRebaseArea + 1].script();
-    brood.progress(88).at(10).direct(kEntryMantisHint);
+    brood.progress(88).speed(kCreep, kSlowDownFrames).at(10).direct(kEntryMantisHint);
     camelSpiders(brood, 4, kFloor, 1);
     horseflies(brood, 3, 1);
     stopAt(brood, kAmongTheBrood).at(60);
