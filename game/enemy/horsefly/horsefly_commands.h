@@ -25,6 +25,9 @@ enum HorseflyCommand : int32_t {
     kHorseflyAgainstSpiderBoss = 12,
 };
 
+/// `kHorseflyGroupCamera`'s only argument.
+inline constexpr int32_t kHorseflyGroupCameraOff = 0;
+
 void EnemyHorsefly_setGroupMemberNum(int32_t n);
 void EnemyHorsefly_setCreateGroupEnable(int32_t);
 void EnemyHorsefly_createGroup(int32_t wait);

@@ -139,7 +139,7 @@ Script& leapingSpiders(Script& script, int32_t point, int32_t count) {
 /// a camera that followed it would climb with it into the treetops, so it is left to the road.
 Script& swarmGathers(Script& script) {
     return script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup)
-        .enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, 0);
+        .enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, kHorseflyGroupCameraOff);
 }
 
 Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
@@ -162,7 +162,7 @@ Script& broodInPairs(Script& script, int32_t count) {
         script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup);
     }
     return script.enemyCommand(kEnemyHorsefly, kHorseflyGroupSize, kUsualGroupSize)
-        .enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, 0);
+        .enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, kHorseflyGroupCameraOff);
 }
 
 /// Flies without a group keep to the aim that they are made with, and harm nobody: these swarm

@@ -120,7 +120,6 @@ constexpr int32_t kSecondPairFrames = 60;
 /// A group takes its times when it is made, and its flies a frame or two after its wait has run
 /// out.
 constexpr int32_t kGroupStartFrames = 5;
-constexpr int32_t kGroupCameraOff = 0;
 /// What a group of horseflies takes, and how long it circles and dives, as at the start of a game;
 /// later groups, in this stage and the next, keep what the script last set.
 constexpr int32_t kHorseflyGroupAsAtStart = 15;
@@ -215,11 +214,11 @@ Script& horseflyChase(Script& script) {
                         kChaseAttackFrames);
     // The pairs do not draw the view after them: it stays on the river ahead, where they circle.
     script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup);
-    script.enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, kGroupCameraOff);
+    script.enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, kHorseflyGroupCameraOff);
     script.enemyCommand(kEnemyHorsefly, kHorseflyCreateGroup, kSecondPairFrames);
     // Both pairs have taken their flies and their times once the second has started.
     script.waitFrames(kSecondPairFrames + kGroupStartFrames);
-    script.enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, kGroupCameraOff);
+    script.enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, kHorseflyGroupCameraOff);
     script.enemyCommand(kEnemyHorsefly, kHorseflyGroupSize, kHorseflyGroupAsAtStart);
     return script.enemyCommand(kEnemyHorsefly, kHorseflyGroupTimer, kHorseflyAroundAsAtStart,
                                kHorseflyAttackAsAtStart);
@@ -499,7 +498,8 @@ void theStillWater(const Areas& areas) {
     on.at(70);
     // The swarm circles above the middle of the view, wherever that looks: a view that followed
     // it would climb after it into the sky, so the view is left to the water astern.
-    horseflySwarm(on, 3, kSky).enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, kGroupCameraOff);
+    horseflySwarm(on, 3, kSky)
+        .enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, kHorseflyGroupCameraOff);
 }
 
 /// Spiders sit on the water ahead, waiting to be shot, while the boat drifts past them. Each has a
