@@ -2,6 +2,8 @@
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
 #include "game/direction/action_sequence.h"
+#include "game/enemy/enemy_base.h"
+#include "game/enemy/enemy_kind.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/vehicle.h"
@@ -50,6 +52,13 @@ bool climbPromptsRun() {
 bool isIdle() {
     return g_pVehicle && g_pVehicle->getCourseSpeed() == 0 &&
            gEnemyManager_getEnemyNumAlive() == 0 && (!g_pFDScene || g_pFDScene->idle);
+}
+
+bool aHorseflyIsAbout() {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
+        return enemy->getKind() == kEnemyHorsefly && enemy->isAlive() && !enemy->isDead();
+    });
 }
 
 bool isInTheValley() {
@@ -121,5 +130,49 @@ TEST_P(ValleyClimbPrompts, TheClimbersComeToTheirPromptsAsTheyStand) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ValleyClimbPrompts,
                          testing::Values(_sRandom::kDefaultSeed, 1u, 2u, 3u));
+
+/// Pictures taken this far apart while the flies are about.
+constexpr int kFramesBetweenShots = 10;
+/// Over this share of sky, in per cent, the picture has left the valley: looking along it, its
+/// sides and floor fill more than half of the picture.
+constexpr int kMostSky = 80;
+
+class ValleySwarms : public testing::TestWithParam<uint32_t> {};
+
+// On the valley floor, before the climb, swarms of horseflies come down the side at the players,
+// circle before them and dive. The flies circle above the middle of the view, wherever it looks, so
+// a view that followed them would climb after them into the empty sky for seconds. The valley stays
+// in the picture while they are about.
+TEST_P(ValleySwarms, AreFoughtWithTheValleyInView) {
+    test::RunningGame game(
+        {.launch = {.firstStage = kStage3, .singleStage = true}, .seed = GetParam()});
+    ASSERT_TRUE(game.started);
+    ASSERT_TRUE(game.startGame(1));
+    test::SteeredPlayer player(game);
+    int shots = 0;
+    int skyShots = 0;
+    int firstSkyShot = -1;
+    for (int frame = 0; frame < kMostFrames && !climbersStand(); ++frame) {
+        ASSERT_TRUE(player.play());
+        ASSERT_EQ(g_Progress.phase, GamePhase::Stage);
+        if (frame % kFramesBetweenShots != 0 || !isInTheValley() || !aHorseflyIsAbout()) {
+            continue;
+        }
+        const test::Screenshot shot = game.draw();
+        if (shot.countIn(0, 0, shot.width(), shot.height(), isSky) * 100 >
+            kMostSky * shot.width() * shot.height()) {
+            firstSkyShot = skyShots == 0 ? frame : firstSkyShot;
+            ++skyShots;
+        }
+        ++shots;
+    }
+    ASSERT_TRUE(climbersStand()) << "the players never stand on the climb";
+    ASSERT_GT(shots, 30) << "the flies were about too briefly";
+    EXPECT_LT(skyShots * 10, shots)
+        << skyShots << " of " << shots << " pictures showed the sky alone, the first at frame "
+        << firstSkyShot;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ValleySwarms, testing::Values(_sRandom::kDefaultSeed, 1u, 3u));
 
 } // namespace

@@ -240,6 +240,14 @@ Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
     return wave(script, {.kind = kEnemyHorsefly, .count = count, .group = group}, kAir);
 }
 
+/// A swarm of horseflies over the valley. It circles above the middle of the view, wherever that
+/// looks: a view that followed it would climb after it into the empty sky, so the view is left to
+/// the valley, where the flies circle and dive in sight.
+Script& swarm(Script& script) {
+    return horseflySwarm(script, 2, kAir)
+        .enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, kHorseflyGroupCameraOff);
+}
+
 /// The horseflies and the dragonflies that are still about fly off out of the players' way.
 Script& fliesAway(Script& script) {
     script.enemyCommand(kEnemyHorsefly, kHorseflyFlyAway, 0, 0, kSkywards);
@@ -526,9 +534,9 @@ void theValley(const Areas& areas) {
     // On the rock the players could only stand and wait for the climb's prompts: the horseflies of
     // the side come down at them here, where they can still shoot. What is left of the last swarm
     // flies off before they climb, where they could not.
-    horseflySwarm(floor, 2, kAir);
+    swarm(floor);
     standAndFight(floor, kSwarmSeconds);
-    horseflySwarm(floor, 2, kAir);
+    swarm(floor);
     fliesAway(standAndFight(floor, kHoldSeconds)).speed(kWalk);
 }
 
@@ -546,7 +554,7 @@ void theClimb(const Areas& areas) {
     // about is gone at the holds.
     s.at(85).stop(40).killEnemies().wait(1).actionSequence(kSequenceClimb);
     s.waitForActionSequence().waitForPromptScenes().speed(kClimb);
-    horseflySwarm(s, 2, kAir);
+    swarm(s);
     Script up = areas[kCliffArea + 1].script();
     up.at(10);
     dragonflies(up, 3);
