@@ -618,7 +618,7 @@ void theMantisHides(const Areas& areas) {
     hides.wait(1);
     pSpiders(hides, 3, kFloor, 1);
     leeches(hides, 2, kLeechCrawling, 1);
-    // Its brood fought, they walk on to the ledge, where they creep again.
+    // Its brood fought, they walk on towards the ledge, and creep again before they come to it.
     standAndFight(hides, kMantisSeconds).speed(kWalk);
     hides.at(70).speed(kCreep, kSlowDownFrames);
     Script ledge = areas[kLedgeArea].script();
