@@ -80,8 +80,10 @@ constexpr int32_t kGalleryAreasAtMost = 2;
 constexpr float kHoveringSeconds = 2;
 /// The longest that each of the mantis's waves holds the players on the rim.
 constexpr float kMantisSeconds = 6;
-/// The moment that the players glance back from the ledge as the helicopter comes for them.
+/// The moment that the players glance back from the ledge as the helicopter comes for them, and the
+/// longest that what is still about on the ledge holds them after it, to be shot as it lands.
 constexpr float kRescueGlanceSeconds = 1.5f;
+constexpr float kRescueLastShotsSeconds = 1.5f;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 4;
 /// "Dead end. Turn back!" is heard a second after the view turns to the dead end, and is over
@@ -633,9 +635,10 @@ void theMantisHides(const Areas& areas) {
     pSpiders(ledge, 2, kFloor, 1);
     whiteBugs(ledge, 2, 1);
     standAndFight(ledge, kMantisSeconds);
-    // The helicopter comes in ahead as the players glance back at the others: the way behind is
-    // empty, and the scene at the end shows them all.
+    // The helicopter comes in ahead as the players glance back at the others. What is still about
+    // on the ledge they shoot as it lands, before the scene at the end shows them all.
     story(ledge, kStoryRescue, kRescueGlanceSeconds)
+        .waitUntilCleared({.atMostSeconds = kRescueLastShotsSeconds})
         .direct(kEntryCaveEnd)
         .wait(1)
         .waitForCutScenes();
