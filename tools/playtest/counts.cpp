@@ -6,12 +6,10 @@
 #include "engine/runtime/task_manager.h"
 #include "game/score/effect_bridge.h"
 #include "game/sound/sound.h"
+#include "platform/pages/pages.h"
 #include "tools/playtest/json.h"
 
-#include <cstdio>
-
 #include <malloc.h>
-#include <unistd.h>
 
 #ifndef __has_feature
 #define __has_feature(feature) 0
@@ -59,18 +57,6 @@ int32_t countDatabases() {
         count += database != nullptr ? 1 : 0;
     }
     return count + int32_t(_sSerial::DatabaseTable::names.size());
-}
-
-double residentMegabytes() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* file = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(file);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 /// A sanitizer replaces the allocator, and then only it knows what is taken.
@@ -124,7 +110,7 @@ Holdings Holdings::now(size_t ownBytes) {
     held.soundHandles = hvzSound_getHeldCount();
     held.glObjects = countGlObjects();
     held.databaseSlots = countDatabases();
-    held.residentMb = residentMegabytes();
+    held.residentMb = double(residentBytes()) / (1024.0 * 1024.0);
     held.heapMb = (double(allocatedBytes()) - double(ownBytes)) / (1024.0 * 1024.0);
     held.heapFreeMb = double(keptFreeBytes()) / (1024.0 * 1024.0);
     return held;
