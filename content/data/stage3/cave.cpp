@@ -419,8 +419,10 @@ void underground(AreaSet& area, size_t index, const Path& course, uint32_t seed)
 }
 
 /// The players climb with their eyes on the course, so that the rock lies a little below it; at
-/// an end where the valley floor goes on it meets the floor again, and where the slope goes on
-/// into the next area it stays below, so that the climbers' view does not run into it there.
+/// an end where the valley floor goes on it meets the floor again before the floor's own land
+/// reaches back over it, so that the two lie level and the walkers step from one to the other
+/// without a ledge. Where the slope goes on into the next area it stays below, so that the
+/// climbers' view does not run into it there.
 Path belowTheClimb(const Path& path, bool meetsFloorBefore, bool meetsFloorAfter) {
     constexpr float kReach = 14;
     constexpr float kEase = 40;
@@ -430,7 +432,7 @@ Path belowTheClimb(const Path& path, bool meetsFloorBefore, bool meetsFloorAfter
     for (float d = 0; d < length; d += 10) {
         const float fromStart = meetsFloorBefore ? d : kFar;
         const float fromEnd = meetsFloorAfter ? length - d : kFar;
-        const float fromEnds = std::min(fromStart, fromEnd) - kOverlap;
+        const float fromEnds = std::min(fromStart, fromEnd) - 2 * kOverlap;
         const float share = std::clamp(fromEnds / kEase, 0.0f, 1.0f);
         points.push_back(path.at(d) - Vec3(0, kReach * share, 0));
     }
