@@ -67,10 +67,6 @@ constexpr int32_t kSceneGunnerAndInsect = 3;
 constexpr int32_t kSequenceCaution = 10;
 constexpr int32_t kSequenceArrows = 0;
 constexpr int32_t kSequenceRapid = 1;
-/// A sequence tells nobody that it is over: the ride waits as long as its prompts take, and then
-/// for whatever scene is still playing.
-constexpr float kArrowsSeconds = 12.5f;
-constexpr float kRapidSeconds = 21;
 /// The longest that each of the last two waves holds the players at the cliff.
 constexpr float kBroodSeconds = 8;
 
@@ -338,13 +334,14 @@ void besideTheCrewsJeep(const Areas& areas) {
     horseflies(beside, 2);
 }
 
-/// A warning, and the first prompts: the arrows. Then the crew's jeep sets off ahead down the
-/// road, waits at the fork, and is left behind.
+/// A warning, and the first prompts: the arrows. The ride stands for as long as they take, and
+/// then for whatever scene is still playing. Then the crew's jeep sets off ahead down the road,
+/// waits at the fork, and is left behind.
 void theFork(const Areas& areas) {
     Script s = areas[kJeepLeadsOn].script();
     s.progress(55).at(15).direct(kEntryCaution).actionSequence(kSequenceCaution);
     s.at(45).stop(40).rideSound(kJeepLowSpeed).wait(2).actionSequence(kSequenceArrows);
-    s.wait(kArrowsSeconds).waitForPromptScenes();
+    s.waitForActionSequence().waitForPromptScenes();
     jeep(s, kJeepSuggestedRoute).speed(kCruise).rideSound(kJeepMidSpeed);
     s.at(80).direct(kEntryHardBrake).stop(kHardBrakeFrames).rideSound(kJeepLowSpeed);
     s.jolt(kLurchFrames, kLurch).wait(kStandsSeconds).speed(kCruise).rideSound(kJeepMidSpeed);
@@ -361,12 +358,13 @@ void theFork(const Areas& areas) {
     horseflies(thicket, 2);
 }
 
-/// The web: the rapid presses tear the jeep free. Then the world is moved back to the origin,
-/// where nothing is about.
+/// The web: the rapid presses tear the jeep free, and it drives on as soon as the last of them is
+/// answered or missed and its scene is over. Then the world is moved back to the origin, where
+/// nothing is about.
 void theWeb(const Areas& areas) {
     Script s = areas[kWebArea].script();
     s.at(30).stop(40).rideSound(kJeepLowSpeed).killEnemies().wait(1);
-    s.actionSequence(kSequenceRapid).wait(kRapidSeconds).waitForPromptScenes();
+    s.actionSequence(kSequenceRapid).waitForActionSequence().waitForPromptScenes();
     s.speed(kCruise).rideSound(kJeepMidSpeed);
     areas[kRebaseArea].script().rebase().speed(kCruise, 60);
 }
