@@ -358,9 +358,8 @@ void theFork(const Areas& areas) {
     horseflies(thicket, 2);
 }
 
-/// The web: the rapid presses tear the jeep free, and it drives on as soon as the last of them is
-/// answered or missed and its scene is over. Then the world is moved back to the origin, where
-/// nothing is about.
+/// The web: the rapid presses tear the jeep free, and it drives on as soon as the prompt is over
+/// and its scene has played. Then the world is moved back to the origin, where nothing is about.
 void theWeb(const Areas& areas) {
     Script s = areas[kWebArea].script();
     s.at(30).stop(40).rideSound(kJeepLowSpeed).killEnemies().wait(1);
