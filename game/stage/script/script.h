@@ -166,7 +166,8 @@ public:
     /// Plays `count` consecutive cut scenes, and waits for their end.
     Script& cutScenes(int32_t first, int32_t count = 1);
     /// Waits until no sequence of action prompts runs, which would refuse a new one; then plays a
-    /// sequence of scenes with action prompts, and waits for the end of its scenes.
+    /// sequence of scenes with action prompts, and waits until the scenes that open it have played:
+    /// its prompts and the scenes between them are still to come.
     Script& actionSequence(int32_t sequence);
     /// Starts a sequence of scenes with action prompts, and waits for nothing: the sequence is
     /// refused while another runs.
