@@ -17,6 +17,8 @@
 #include "content/kit/require.h"
 #include "content/kit/scenery/plants.h"
 #include "game/core/stage_number.h"
+#include "game/direction/prompt/check_parameters.h"
+#include "game/direction/prompt/sequence_task.h"
 #include "game/score/cut_scene/cast_table.h"
 #include "game/score/cut_scene/scene_models.h"
 #include "game/score/cut_scene/scene_table.h"
@@ -71,6 +73,23 @@ struct TalkScenes {
 };
 constexpr TalkScenes kTalkScenes[] = {{{2, 6}, 2160}, {{92, 98}, 1260}};
 
+/// Rounded up, so that the scenes last at least as long as the talk.
+int shareOf(const TalkScenes& talk) {
+    const int scenes = talk.scenes.last - talk.scenes.first + 1;
+    return (talk.frames + scenes - 1) / scenes;
+}
+
+/// The scenes of the last shot's prompt, those that it queues as it is set up and the one that it
+/// queues as its wait begins, share the wait: their talk runs on to "Fire!" and its caution comes
+/// up over the last of them, which shows the butterfly as the meter comes up. Shorter, they would
+/// leave the players looking at the open sea for the rest of the wait.
+TalkScenes lastShotScenes() {
+    const SequencePlan& plan = sequencePlan(kSequence6_1);
+    bool unused = false;
+    const CheckParameters check = checkParameters(plan.firstSet, 0, unused);
+    return {{plan.firstScene, check.introScene[0]}, check.waitFrames};
+}
+
 /// A stage's first trunk lasts as a title would, but only the first three stages have a title of
 /// their own: it shows the stage's number and name over its ground.
 bool isFirstOfStage(const SceneRecord& record) {
@@ -103,10 +122,14 @@ int framesOf(int32_t scene, const SceneRecord& record) {
     if (kStaffRollScenes.holds(scene)) {
         return kStaffRollFrames;
     }
+    static const TalkScenes kLastShot = lastShotScenes();
     for (const TalkScenes& talk : kTalkScenes) {
         if (talk.scenes.holds(scene)) {
-            return talk.frames / (talk.scenes.last - talk.scenes.first + 1);
+            return shareOf(talk);
         }
+    }
+    if (kLastShot.scenes.holds(scene)) {
+        return shareOf(kLastShot);
     }
     if (isFirstOfStage(record)) {
         return kTitleFrames;
