@@ -82,11 +82,14 @@ int shareOf(const TalkScenes& talk) {
 /// The scenes of the last shot's prompt, those that it queues as it is set up and the one that it
 /// queues as its wait begins, share the wait: their talk runs on to "Fire!" and its caution comes
 /// up over the last of them, which shows the butterfly as the meter comes up. Shorter, they would
-/// leave the players looking at the open sea for the rest of the wait.
+/// leave the players looking at the open sea for the rest of the wait. The scenes are written once,
+/// which their wait allows: it is the same at every difficulty, so no time rate is asked for.
 TalkScenes lastShotScenes() {
     const SequencePlan& plan = sequencePlan(kSequence6_1);
     bool unused = false;
     const CheckParameters check = checkParameters(plan.firstSet, 0, unused);
+    require(check.introScene[0] == plan.firstScene + plan.sceneCount, plan.name,
+            "queues a scene as its wait begins that does not follow those of its set-up");
     return {{plan.firstScene, check.introScene[0]}, check.waitFrames};
 }
 
