@@ -54,7 +54,7 @@ public:
     }
     int wings() {
         const test::Screenshot shot = game_.draw();
-        return shot.countIn(0, kBelowTheHud, shot.width(), shot.height() - kBelowTheHud, isWing);
+        return shot.countIn(0, kBelowTheHud, shot.width(), shot.height(), isWing);
     }
 
 private:
