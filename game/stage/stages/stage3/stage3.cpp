@@ -556,23 +556,26 @@ void theClimb(const Areas& areas) {
     // about is gone at the holds.
     s.at(85).stop(40).killEnemies().wait(1).actionSequence(kSequenceClimb);
     s.waitForActionSequence().waitForPromptScenes().speed(kClimb);
+    // The swarm is the way up's fight. Dragonflies would hover where the players look once they are
+    // on the top, inside its land rising ahead, and nobody could see or shoot them there. What is
+    // left of the swarm flies off as the players step onto the top and look ahead.
     swarm(s);
     Script up = areas[kCliffArea + 1].script();
-    up.at(10);
-    dragonflies(up, 3);
-    walk(up.passing(kClimbTo)).lookHome(kLookAhead, 0).speed(kWalk, 60);
+    fliesAway(walk(up.passing(kClimbTo))).lookHome(kLookAhead, 0).speed(kWalk, 60);
 }
 
 /// Along the top of the valley's side to the rim. The top and the rim are short walks: the players
-/// stand on the top until the way up's dragonflies are down, then for the hovering ones, and only
-/// then walk on to the rim with the top's fleas; there they fight those before they turn to the
-/// talk, which would otherwise play among them where the world is moved back. What outlives each
-/// fight dies, so that the dragonflies and the fleas come one after the other and not heaped
-/// together, and the players look back at the talk with nothing about to strike them.
+/// stand on the top for its hovering dragonflies, and only then walk on to the rim with the top's
+/// fleas; there they fight those before they turn to the talk, which would otherwise play among
+/// them where the world is moved back. What outlives each fight dies, so that the dragonflies and
+/// the fleas come one after the other and not heaped together, and the players look back at the
+/// talk with nothing about to strike them.
 void alongTheTop(const Areas& areas) {
     Script top = areas[kCliffArea + 2].script();
     walk(top).speed(kWalk, 60);
-    top.at(10).stop(kWalkStopFrames);
+    // The way up's swarm has flown off out of sight by the time the players stop here: it does not
+    // hold back the top's own dragonflies.
+    top.at(10).stop(kWalkStopFrames).killEnemies(kEnemyHorsefly);
     dragonflies(top, 3, kDragonflyHovering);
     standAndFight(top, kHoveringSeconds).killEnemies().speed(kWalk);
     fleas(top);
