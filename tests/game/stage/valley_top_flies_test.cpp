@@ -5,13 +5,17 @@
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_kind.h"
 #include "game/enemy/enemy_manager.h"
+#include "game/enemy/enemy_modules.h"
+#include "game/enemy/life_module.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/held_view.h"
 #include "tests/support/running_game.h"
 #include "tests/support/steered_player.h"
 
+#include <map>
 #include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -52,14 +56,39 @@ Dragonflies dragonflies() {
     return seen;
 }
 
+/// The horseflies of the climb's swarm, each by whether it was alive in the frame before.
+class Swarm {
+public:
+    /// How many of them have died on the screen without a shot: ended before the players' eyes.
+    int diedUnshotInView = 0;
+
+    void watch() {
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (!enemy || enemy->getKind() != kEnemyHorsefly) {
+                continue;
+            }
+            bool& wasAlive =
+                alive_.try_emplace({enemy, enemy->getID()}, enemy->isAlive()).first->second;
+            const bool shot = enemy->getModules().life.getLastDamage() > 0;
+            diedUnshotInView += wasAlive && !enemy->isAlive() && !shot && isInView(*enemy) ? 1 : 0;
+            wasAlive = enemy->isAlive();
+        }
+    }
+
+private:
+    std::map<std::pair<const HVZEnemyBase*, int32_t>, bool> alive_;
+};
+
 /// Players, seed.
 class ValleyTopFlies : public testing::TestWithParam<std::tuple<int, uint32_t>> {};
 
 // The climb up the valley's side ends on the top, whose land rises ahead of the players. The
 // dragonflies that meet them on the way up and on the top are ones they can see and shoot: none is
 // on the screen inside the land, where the view would turn down to the bare ground after one it
-// cannot show. The top's own hovering dragonflies come in every game. How the fights go is down to
-// the game's luck and to how many play: a few games of one and of two.
+// cannot show. The top's own hovering dragonflies come in every game. What the players leave of the
+// climb's swarm has flown out of sight before it ends: none of it drops dead before their eyes
+// unshot. How the fights go is down to the game's luck and to how many play: a few games of one
+// and of two.
 TEST_P(ValleyTopFlies, AreMetWhereThePlayersSeeThem) {
     const auto [players, seed] = GetParam();
     test::RunningGame game({.launch = {.firstStage = kStage3, .singleStage = true}, .seed = seed});
@@ -69,6 +98,7 @@ TEST_P(ValleyTopFlies, AreMetWhereThePlayersSeeThem) {
     test::SteeredPlayer second(game, 1);
     int buriedFrames = 0;
     bool hoveringCame = false;
+    Swarm swarm;
     int32_t area = 0;
     for (int frame = 0; frame < kMostFrames && area <= kTop; ++frame) {
         if (players > 1) {
@@ -80,6 +110,7 @@ TEST_P(ValleyTopFlies, AreMetWhereThePlayersSeeThem) {
         if (area < kSlope || area > kTop) {
             continue;
         }
+        swarm.watch();
         const Dragonflies seen = dragonflies();
         buriedFrames += seen.buried ? 1 : 0;
         hoveringCame = hoveringCame || (area == kTop && seen.hovering);
@@ -87,6 +118,7 @@ TEST_P(ValleyTopFlies, AreMetWhereThePlayersSeeThem) {
     ASSERT_GT(area, kTop) << "the players never come past the top";
     EXPECT_EQ(buriedFrames, 0) << "frames with a dragonfly on the screen inside the land";
     EXPECT_TRUE(hoveringCame) << "the top's hovering dragonflies never came";
+    EXPECT_EQ(swarm.diedUnshotInView, 0) << "horseflies that dropped dead unshot on the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ValleyTopFlies,
