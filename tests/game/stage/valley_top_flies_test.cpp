@@ -56,27 +56,41 @@ Dragonflies dragonflies() {
     return seen;
 }
 
-/// The horseflies of the climb's swarm, each by whether it was alive in the frame before.
-class Swarm {
+/// How the flies die on the valley's side and the top: shot down, or ended by the stage unshot.
+class Deaths {
 public:
-    /// How many of them have died on the screen without a shot: ended before the players' eyes.
-    int diedUnshotInView = 0;
+    /// Horseflies of the climb's swarm that died on the screen unshot, before the players' eyes.
+    int swarmDiedUnshotInView = 0;
+    /// The top's hovering dragonflies that the players shot down.
+    int hoveringShotDown = 0;
 
     void watch() {
-        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
-            if (!enemy || enemy->getKind() != kEnemyHorsefly) {
+        for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (!enemy) {
                 continue;
             }
-            bool& wasAlive =
-                alive_.try_emplace({enemy, enemy->getID()}, enemy->isAlive()).first->second;
-            const bool shot = enemy->getModules().life.getLastDamage() > 0;
-            diedUnshotInView += wasAlive && !enemy->isAlive() && !shot && isInView(*enemy) ? 1 : 0;
-            wasAlive = enemy->isAlive();
+            float& lifeBefore =
+                life_.try_emplace({enemy, enemy->getID()}, enemy->getLife()).first->second;
+            if (lifeBefore > 0 && !enemy->isAlive()) {
+                // A shot takes what life is left; the stage's end of a fight takes it unshot.
+                const bool shotDown = enemy->getModules().life.getLastDamage() >= lifeBefore;
+                noteDeath(*enemy, shotDown);
+            }
+            lifeBefore = enemy->getLife();
         }
     }
 
 private:
-    std::map<std::pair<const HVZEnemyBase*, int32_t>, bool> alive_;
+    void noteDeath(const HVZEnemyBase& enemy, bool shotDown) {
+        if (enemy.getKind() == kEnemyHorsefly) {
+            swarmDiedUnshotInView += !shotDown && isInView(enemy) ? 1 : 0;
+        } else if (enemy.getKind() == kEnemyDragonfly) {
+            const auto& fly = static_cast<const TEnemyDragonfly&>(enemy);
+            hoveringShotDown += shotDown && fly.variety == kHovering ? 1 : 0;
+        }
+    }
+
+    std::map<std::pair<const HVZEnemyBase*, int32_t>, float> life_;
 };
 
 /// Players, seed.
@@ -85,8 +99,9 @@ class ValleyTopFlies : public testing::TestWithParam<std::tuple<int, uint32_t>> 
 // The climb up the valley's side ends on the top, whose land rises ahead of the players. The
 // dragonflies that meet them on the way up and on the top are ones they can see and shoot: none is
 // on the screen inside the land, where the view would turn down to the bare ground after one it
-// cannot show. The top's own hovering dragonflies come in every game. What the players leave of the
-// climb's swarm has flown out of sight before it ends: none of it drops dead before their eyes
+// cannot show. The top's own hovering dragonflies come in every game, and stay long enough to be
+// fought: the players shoot some of them down before what is left ends. What the players leave of
+// the climb's swarm has flown out of sight before it ends: none of it drops dead before their eyes
 // unshot. How the fights go is down to the game's luck and to how many play: a few games of one
 // and of two.
 TEST_P(ValleyTopFlies, AreMetWhereThePlayersSeeThem) {
@@ -98,7 +113,7 @@ TEST_P(ValleyTopFlies, AreMetWhereThePlayersSeeThem) {
     test::SteeredPlayer second(game, 1);
     int buriedFrames = 0;
     bool hoveringCame = false;
-    Swarm swarm;
+    Deaths deaths;
     int32_t area = 0;
     for (int frame = 0; frame < kMostFrames && area <= kTop; ++frame) {
         if (players > 1) {
@@ -110,7 +125,7 @@ TEST_P(ValleyTopFlies, AreMetWhereThePlayersSeeThem) {
         if (area < kSlope || area > kTop) {
             continue;
         }
-        swarm.watch();
+        deaths.watch();
         const Dragonflies seen = dragonflies();
         buriedFrames += seen.buried ? 1 : 0;
         hoveringCame = hoveringCame || (area == kTop && seen.hovering);
@@ -118,7 +133,9 @@ TEST_P(ValleyTopFlies, AreMetWhereThePlayersSeeThem) {
     ASSERT_GT(area, kTop) << "the players never come past the top";
     EXPECT_EQ(buriedFrames, 0) << "frames with a dragonfly on the screen inside the land";
     EXPECT_TRUE(hoveringCame) << "the top's hovering dragonflies never came";
-    EXPECT_EQ(swarm.diedUnshotInView, 0) << "horseflies that dropped dead unshot on the screen";
+    EXPECT_EQ(deaths.swarmDiedUnshotInView, 0)
+        << "horseflies that dropped dead unshot on the screen";
+    EXPECT_GT(deaths.hoveringShotDown, 0) << "none of the top's hovering dragonflies was shot down";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ValleyTopFlies,

@@ -77,7 +77,9 @@ constexpr float kDragonflyWaitSeconds = 4;
 /// walk through the first again with nothing about.
 constexpr int32_t kGalleryAreasAtMost = 2;
 /// The longest that the hovering dragonflies of the top hold the players before its fleas come.
-constexpr float kHoveringSeconds = 2;
+/// They come down at the players from where they hover a few at a time: a shorter stand ends most
+/// of them unshot before the players' eyes.
+constexpr float kHoveringSeconds = 6;
 /// The longest that each of the mantis's waves holds the players on the rim.
 constexpr float kMantisSeconds = 6;
 /// The moment that the players glance back from the ledge as the helicopter comes for them, and the
