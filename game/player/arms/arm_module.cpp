@@ -107,6 +107,10 @@ void acpUdeAnimMod::setWorldMatrix(const _sMatrix34* matrix) {
     }
 }
 
+const _sMatrix34* acpUdeAnimMod::getWorldMatrix() const {
+    return player_ && player_->tree() ? &player_->tree()->mtxRoot : nullptr;
+}
+
 void acpUdeAnimMod::addmodel() {
     if (!player_ || isFinishRequested_) {
         return;

@@ -35,6 +35,8 @@ public:
     void exec();
 
     void setWorldMatrix(const _sMatrix34* matrix);
+    /// Where the model was last placed; null without a model.
+    const _sMatrix34* getWorldMatrix() const;
     /// Steps the motion, unless the game is paused, and draws the model.
     void addmodel();
     void setModelDepthBias(int32_t on);

@@ -54,12 +54,13 @@ bool PlayerArms::put() {
     const acpCamera& camera = cameraManager()->get(isOnPath ? kCameraSpline : kCameraGame);
     const _sMatrix34 axes = camera.getWorldMatrix().rotationPart();
 
-    // From the ride's eye point, not the camera's, so that a jolt shakes the arms in the picture.
+    // From the eye that the picture is drawn from. The camera took the ride's eye as the frame
+    // began, and the ride has moved on since: a ride that lurches, as the walkers do on a climb,
+    // would throw arms placed from its new eye across the picture from one frame to the next.
     _sVector3d shoulder;
     _sVector3d grip;
     if (g_pVehicle) {
-        shoulder = axes.transformDirection(offset_ + raiseOffset()) +
-                   (isOnPath ? camera.vEye : g_pVehicle->getEyePos());
+        shoulder = axes.transformDirection(offset_ + raiseOffset()) + camera.vEye;
         grip = isOnPath ? shoulder : shoulder + axes.transformDirection(strokeOffset());
     }
     const _sVector3d aim = gan_v[side_].normalized(_sVector3d::unitNZ);
