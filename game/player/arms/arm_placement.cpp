@@ -54,13 +54,15 @@ bool PlayerArms::put() {
     const acpCamera& camera = cameraManager()->get(isOnPath ? kCameraSpline : kCameraGame);
     const _sMatrix34 axes = camera.getWorldMatrix().rotationPart();
 
-    // From the eye that the picture is drawn from. The camera took the ride's eye as the frame
-    // began, and the ride has moved on since: a ride that lurches, as the walkers do on a climb,
-    // would throw arms placed from its new eye across the picture from one frame to the next.
+    // From the ride's eye as the game camera took it when the frame began, not from where the ride
+    // has moved since: a ride that lurches, as the walkers do on a climb, would throw the arms
+    // across the picture from one frame to the next. Not from the camera's own eye either, so
+    // that a jolt shakes the arms in the picture.
+    const _sVector3d& eye = isOnPath ? camera.vEye : cameraManager()->game().getSteadyEye();
     _sVector3d shoulder;
     _sVector3d grip;
     if (g_pVehicle) {
-        shoulder = axes.transformDirection(offset_ + raiseOffset()) + camera.vEye;
+        shoulder = axes.transformDirection(offset_ + raiseOffset()) + eye;
         grip = isOnPath ? shoulder : shoulder + axes.transformDirection(strokeOffset());
     }
     const _sVector3d aim = gan_v[side_].normalized(_sVector3d::unitNZ);

@@ -27,6 +27,7 @@ constexpr DamageShake kDamageShakes[] = {
 void acpCameraGame::init() {
     applyLens();
     look(_sVector3d::zero, kAhead, vUp);
+    steadyEye_ = _sVector3d::zero;
     angles_ = acpAngle::zero;
     if (g_pVehicle) {
         rideRotation_ = g_pVehicle->getRotation();
@@ -47,7 +48,8 @@ void acpCameraGame::exec() {
     SlerpMatrixN(rideRotation_, g_pVehicle->getRotation(), rideRotation_, followRate_);
     baseRotation_ = rideRotation_ * rotationOf({angles_.x, angles_.y, 0});
 
-    _sVector3d eye = g_pVehicle->getEyePos();
+    steadyEye_ = g_pVehicle->getEyePos();
+    _sVector3d eye = steadyEye_;
     shake_.exec(eye, getWorldMatrix());
     wave_.exec(eye, getWorldMatrix());
     _sVector3d forward = kAhead;
@@ -63,6 +65,7 @@ void acpCameraGame::carry(const _sMatrix34& by) {
     const _sMatrix34 turn = by.rotationPart();
     rideRotation_ = turn * rideRotation_;
     baseRotation_ = turn * baseRotation_;
+    steadyEye_ = by.transformPoint(steadyEye_);
     carryView(by);
 }
 

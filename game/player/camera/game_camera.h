@@ -26,6 +26,10 @@ public:
     /// The orientation of the view without its shakes: shots are aimed through it.
     const _sMatrix34& getBaseRotation() const { return baseRotation_; }
 
+    /// Where the camera stands without its shakes: the ride's eye point as the camera last took it,
+    /// which is as the frame began.
+    const _sVector3d& getSteadyEye() const { return steadyEye_; }
+
     /// The ride's rotation, as far as the camera has followed it.
     const _sMatrix34& getRideRotation() const { return rideRotation_; }
 
@@ -41,6 +45,7 @@ public:
 private:
     _sMatrix34 baseRotation_;
     _sMatrix34 rideRotation_;
+    _sVector3d steadyEye_;
     acpAngle angles_;
     bool isRunning_ = false;
     CCameraShake shake_;
