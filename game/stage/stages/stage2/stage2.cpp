@@ -61,9 +61,13 @@ constexpr float kStillWaterViewSeconds = 6.7f;
 /// frogs after it: the boat drifts on meanwhile, and the next frog waits for it.
 constexpr float kFirstFrogSeconds = 3;
 constexpr float kStillFrogSeconds = 3;
-/// The longest that the spiders on the water hold the raft's sighting: long enough for the boat
-/// to drift up to the last of them.
+/// The longest that the boat stands for the spiders on the water: long enough for one player to
+/// strike all three.
 constexpr float kSpidersOnTheWaterSeconds = 6;
+/// Where they sit from the standing boat: so far ahead that the players in the bow see them whole
+/// and the oars still reach them, and so far apart that each is struck on its own.
+constexpr float kSpidersAhead = -50;
+constexpr float kSpidersApart = 20;
 /// Where the boat stands for enemies that it would otherwise run over or leave behind, it comes to
 /// a stand over so many frames, and sets off again as slowly.
 constexpr int32_t kStandFrames = 60;
@@ -502,23 +506,25 @@ void theStillWater(const Areas& areas) {
         .enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, kHorseflyGroupCameraOff);
 }
 
-/// Spiders sit on the water ahead, waiting to be shot, while the boat drifts past them. Each has a
-/// spot of its own near the boat's way, one behind the other, so that the oars reach them in turn.
+/// Spiders sit on the water ahead, waiting to be struck. A boat that drifted on up to them came
+/// into them, and the view with it, alive and dying; so the boat comes to a stand first, and they
+/// come in a row across the water ahead of it, where the oars reach them from the bow, and the
+/// boat cruises on once they are struck.
 void theSpidersOnTheWater(const Areas& areas) {
     Script reach = areas[kStillWaterArea + 2].script();
     reach.progress(82).at(20);
     frogs(reach, 1, 7);
     standAndFight(reach, kStillFrogSeconds);
     // The horseflies that are left leave the boat to the spiders, which come once the flies are
-    // out of sight.
+    // out of sight and the boat is at rest.
     horsefliesFlyOff(reach.at(45));
-    for (const auto& [side, ahead] :
-         {std::pair(-8.0f, -110.0f), {8.0f, -135.0f}, {0.0f, -160.0f}}) {
-        waterSpiders(reach, kEnemySpiderWC, 1, side, 0, ahead);
+    comeToAStand(reach);
+    for (const float side : {-kSpidersApart, 0.0f, kSpidersApart}) {
+        waterSpiders(reach, kEnemySpiderWC, 1, side, 0, kSpidersAhead);
     }
     reach.lookAtEnemies(4).waitUntilCleared(
         {.kind = kEnemySpiderWC, .atMostSeconds = kSpidersOnTheWaterSeconds});
-    reach.removeEnemies(kEnemySpiderWC).speed(kCruise, 60);
+    reach.removeEnemies(kEnemySpiderWC).speed(kCruise, kStandFrames);
 }
 
 /// The raft is sighted, and the boat comes up to it. The demonstrations start here and at the
