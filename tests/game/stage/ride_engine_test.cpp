@@ -13,13 +13,13 @@
 namespace {
 
 constexpr int kMostFrames = 6 * 60 * 60;
-/// How long the loops that a change leaves off are listened for.
+/// How long the loops that a change leaves off are listened for, unless a change says otherwise.
 constexpr int kListenFrames = 5 * 60;
 
 /// What a stage lets the players hear of its ride's engine at one change of sound: `first` is heard
 /// from its start for at least `firstFrames`, and then `next` starts, unless nothing comes next.
 /// Of the loops that the change leaves off, none plays once `first` has been heard for
-/// `quietAfterFrames`.
+/// `quietAfterFrames`, for `listenFrames` or to the end of the stage.
 struct EngineChange {
     const char* name;
     int32_t stage;
@@ -28,16 +28,23 @@ struct EngineChange {
     const char* next;
     int32_t quietAfterFrames;
     std::span<const char* const> silent;
+    int32_t listenFrames = kListenFrames;
 };
 
 constexpr const char* kJeepLoops[] = {"car_lowspeed.adx",  "car_midspeed.adx", "car_highspeed.adx",
                                       "car_hillclimb.adx", "car_downhill.adx", "car_downhill2.adx"};
+constexpr const char* kBoatLoops[] = {"boat_high_speed.adx", "boat_low_speed.adx",
+                                      "boat_revers.adx",     "boat_run.adx",
+                                      "boat_run_stop.adx",   "boat_start_run.adx"};
 
 const EngineChange kChanges[] = {
     // The boat is started as the players cast off, and cruises once it has gathered way.
     {"BoatStart", kStage2, "boat_start_run.adx", 100, "boat_run.adx", 0, {}},
     // Standing on the cliff, the jeep's engine dies away with the rev-off and is not heard again.
     {"JeepRevOff", kStage1, "rev_off.adx", 1, nullptr, 2, kJeepLoops},
+    // Below the falls the boat's engine dies with the rev-off, and the players row from there to
+    // the raft: where the boat stands, or cruises on, it is not heard again.
+    {"BoatRevOff", kStage2, "rev_off.adx", 1, nullptr, 2, kBoatLoops, kMostFrames},
 };
 
 void PrintTo(const EngineChange& change, std::ostream* out) {
@@ -76,7 +83,7 @@ TEST_P(RideEngine, IsHeardInTurn) {
             ASSERT_FALSE(isPlaying(loop))
                 << loop << " plays " << listened << " frames after " << change.first;
         }
-        if (++listened == kListenFrames) {
+        if (++listened == change.listenFrames) {
             break;
         }
     }

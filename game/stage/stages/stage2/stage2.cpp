@@ -233,6 +233,11 @@ Script& comeToAStand(Script& script) {
     return script.stop(kStandFrames).rideSound(kBoatLowSpeed).waitFrames(kStandFrames);
 }
 
+/// The same below the falls, where the engine is dead and the oars hold the boat.
+Script& comeToAStandOnTheOars(Script& script) {
+    return script.stop(kStandFrames).waitFrames(kStandFrames);
+}
+
 Script& waterBugs(Script& script, int32_t count, float side = 30, int32_t group = 0) {
     return wave(script, {.kind = kEnemyLethocerus,
                          .count = count,
@@ -518,7 +523,7 @@ void theSpidersOnTheWater(const Areas& areas) {
     // The horseflies that are left leave the boat to the spiders, which come once the flies are
     // out of sight and the boat is at rest.
     horsefliesFlyOff(reach.at(45));
-    comeToAStand(reach);
+    comeToAStandOnTheOars(reach);
     for (const float side : {-kSpidersApart, 0.0f, kSpidersApart}) {
         waterSpiders(reach, kEnemySpiderWC, 1, side, 0, kSpidersAhead);
     }
