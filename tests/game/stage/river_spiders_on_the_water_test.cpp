@@ -8,6 +8,7 @@
 #include "tests/game/stage/river_view.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -17,17 +18,21 @@ namespace {
 
 using namespace river_view;
 
-/// The water spiders' dark blue body and legs in the still water's light. The water beside them is
-/// of a greener blue, and the sky is far lighter.
+/// The water spiders in the still water's light: the dark blue of their bodies and legs, lit or in
+/// their own shade, and the teal bands on their legs. The water beside them is of a paler and
+/// greener blue, the banks are green and brown, and the sky is far lighter.
 bool isSpider(const _sColor8& c) {
     const int r = c.r;
     const int g = c.g;
     const int b = c.b;
-    return r < 70 && g < 90 && b > g + 40 && b > r + 50;
+    const bool darkBlue = r < 70 && g < 90 && b > g + 20 && b > r + 30;
+    const bool teal = r < 32 && g > 64 && std::abs(g - b) < 16;
+    return darkBlue || teal;
 }
 
-/// The spiders fought from the boat at the reach of the oars fill a fifth of the picture or less;
-/// the eye in a spider's body, or just behind its legs, leaves half of the picture or more to it.
+/// A spider seen whole on the water, with the water about it, fills a tenth of the picture or
+/// less; one whose legs reach across the picture, from a bow under them or with the eye among
+/// them, leaves half of it or more to the spider.
 constexpr int kInTheSpider = 45;
 
 /// The spiders that sit on the water there.
