@@ -31,9 +31,9 @@ bool isSpider(const _sColor8& c) {
 }
 
 /// A spider seen whole on the water, with the water about it, fills a tenth of the picture or
-/// less; one whose legs reach across the picture, from a bow under them or with the eye among
-/// them, leaves half of it or more to the spider.
-constexpr int kInTheSpider = 45;
+/// less. Struck with the oar from the bow, the nearest one's legs reach across the picture and it
+/// fills half of it at most; with the eye among its legs or in its body, two thirds or more.
+constexpr int kInTheSpider = 60;
 
 /// The spiders that sit on the water there.
 constexpr int kSpiders = 3;
