@@ -18,6 +18,7 @@
 #include "game/core/stage_number.h"
 #include "game/stage/placed/arrange_code.h"
 
+#include <array>
 #include <string_view>
 
 namespace content {
@@ -382,6 +383,14 @@ void point(AreaSet& area, const char* type, int& label, const Matrix& frame) {
     area.point(name, frame);
 }
 
+/// How far out from the way enemies come out of the undergrowth; along the river, where the
+/// players ride the elephant, out of the slope and out of the water. They look down from so high
+/// over its head that frogs and water bugs nearer the way came up under the head, and the view
+/// that turned down after them showed the head alone.
+constexpr std::array<float, 2> kWayOut = {26, 44};
+constexpr std::array<float, 2> kSlopeOut = {60, 84};
+constexpr std::array<float, 2> kWaterOut = {72, 96};
+
 /// The points where enemies come out of the undergrowth, facing the way; those from which they
 /// come down out of the trees; and in the river's areas those in the water.
 void enemyPoints(AreaSet& area, const ParkBuilder& park, const Path& course, Look look) {
@@ -389,7 +398,7 @@ void enemyPoints(AreaSet& area, const ParkBuilder& park, const Path& course, Loo
     for (const float percent : {15.0f, 35.0f, 55.0f, 75.0f, 95.0f}) {
         const float along = course.length() * percent / 100;
         for (const float side : {1.0f, -1.0f}) {
-            for (const float out : {26.0f, 44.0f}) {
+            for (const float out : look == Look::River ? kSlopeOut : kWayOut) {
                 if (!park.dry(side * out)) {
                     continue;
                 }
@@ -400,7 +409,7 @@ void enemyPoints(AreaSet& area, const ParkBuilder& park, const Path& course, Loo
         point(area, "tree", label,
               facing(course.at(along + 40) + Vec3(0, 50, 0), course.at(along)));
         if (look == Look::River) {
-            for (const float out : {36.0f, 60.0f}) {
+            for (const float out : kWaterOut) {
                 const Vec3 at = course.beside(along + 30, out, park::kWaterLevel);
                 point(area, "water", label, facing(at, course.at(along)));
             }
