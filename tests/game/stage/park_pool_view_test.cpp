@@ -8,6 +8,7 @@
 #include "tools/playtest/bot.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
