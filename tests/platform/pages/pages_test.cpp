@@ -40,9 +40,6 @@ void releaseABank() {
 
 // As the sound decoder does: clips filled on a thread of their own, freed when the stage goes.
 TEST(PageCollection, HandsBackWhatAnotherThreadFilled) {
-    if (kSanitizerAllocator) {
-        GTEST_SKIP() << "a sanitizer's allocator keeps freed memory on purpose";
-    }
     releaseABank();
     constexpr size_t kClipBytes = 48 * 1024;
     constexpr int kClips = 256; // 12 MB
@@ -61,8 +58,12 @@ TEST(PageCollection, HandsBackWhatAnotherThreadFilled) {
     EXPECT_GE(pgrel_collect(1024), 0);
     const double collected = residentMegabytes();
 
-    EXPECT_GT(filled - before, 10.0);
-    EXPECT_LT(collected - before, 2.0) << "filled " << filled - before << " MB";
+    EXPECT_GT(filled - before, 10.0) << "the clips are not counted as resident";
+    // A sanitizer's allocator keeps what is freed on purpose, to catch a later use of it: there the
+    // clips stay resident, and only the collection's own work is seen.
+    if (!kSanitizerAllocator) {
+        EXPECT_LT(collected - before, 2.0) << "filled " << filled - before << " MB";
+    }
 }
 
 } // namespace
