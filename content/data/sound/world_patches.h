@@ -154,6 +154,9 @@ inline const kit::Patch kBoatEngine = {
 
 inline constexpr float kRotorBladePasses = 11;
 
+// Over the blades, the faint steady whine of the turbine at 1650 Hz, at a fortieth of their level.
+// Each of the helicopter's loops carries it at that loop's pitch, as do the surroundings of the
+// scenes round the helicopter, so that it runs under the whole flight and its scenes.
 inline const kit::Patch kRotor = {
     pulsing(kRotorBladePasses, {.shape = Noise, .from = 190, .resonance = 1.4f, .tremolo = 0.95f}),
     pulsing(kRotorBladePasses,
