@@ -1,5 +1,6 @@
 // The ambient creatures: the chicken, whose legs and wings the game poses itself, the butterfly
-// with its flight, the spore, and the stage-1 spider's walk off the jeep.
+// with its flight, the spore, and the small spider that climbs onto the windscreen of the players'
+// jeep in the first stage.
 
 #include "content/generator/recipe.h"
 #include "content/kit/figure/creature.h"
@@ -84,6 +85,84 @@ Pose flightAt(float t) {
     return Pose().turnPair("j_wing", {0, 0, beat}).travel(at - from, heading);
 }
 
+/// The spider on the players' windscreen is the enemy's, small enough for the glass.
+constexpr float kWindowSpider = 0.2f;
+
+/// The windscreen of the players' jeep, as its model lays it: a pane 14 wide and 5 high, 0.4
+/// thick, whose centre is 13 up and 6 ahead and whose top leans back by 20 degrees. Its outer face
+/// looks ahead and a little up; the bonnet's top, 11.5 up, covers its lowest part.
+constexpr float kGlassLean = 20;
+const Vec3 kGlassFacing{0, 0.342f, 0.940f};
+const Vec3 kGlassUp{0, 0.940f, -0.342f};
+const Vec3 kGlassFace = Vec3{0, 13, 6} + kGlassFacing * 0.2f;
+
+/// Where on the glass: `up` along it from its centre.
+Vec3 onTheGlass(float up) {
+    return kGlassFace + kGlassUp * up;
+}
+
+/// Where the spider's feet are, how it lies and how large it is.
+struct Hold {
+    Vec3 at;        ///< The point below its body, in the jeep's axes.
+    float lean = 0; ///< Degrees that its back is turned from up toward ahead.
+    float roll = 0; ///< Degrees about its own length, as it tumbles.
+    float size = 0; ///< Of the enemy's; 0 hides it.
+};
+
+Hold mix(const Hold& from, const Hold& to, float t) {
+    return {_sMath::lerp(from.at, to.at, t), _sMath::lerp(from.lean, to.lean, t),
+            _sMath::lerp(from.roll, to.roll, t), _sMath::lerp(from.size, to.size, t)};
+}
+
+/// The character that plays this clip holds on to the jeep for its first 1.5 seconds, wherever
+/// the jeep goes, and is then let go where it is; after 3 seconds it is ended as soon as the
+/// jeep's origin, where its body is, is out of the picture, which is at once while the players
+/// look out of the jeep. So the spider keeps out of sight until it is let go: a jeep that drives
+/// on leaves it behind, out of the players' view, and only beside a jeep that stands does it climb
+/// onto the glass. It comes up from under the glass's lower edge, clings to the glass, and is
+/// shaken off over the jeep's left side, down beside it out of sight, before it is ended.
+constexpr int kWindowFrames = 200;
+constexpr float kSecond = 60.0f / float(kWindowFrames - 1);
+
+const std::vector<Key<Hold>> kOnTheWindow = {
+    {0, {onTheGlass(-2.3f), kGlassLean + 70, 0, 0}},
+    {1.5f * kSecond, {onTheGlass(-2.3f), kGlassLean + 70, 0, 0}},
+    {1.58f * kSecond, {onTheGlass(-2.0f), kGlassLean + 70, 0, kWindowSpider}},
+    {1.85f * kSecond, {onTheGlass(0.1f), kGlassLean + 70, 0, kWindowSpider}},
+    {2.7f * kSecond, {onTheGlass(0.3f), kGlassLean + 70, 0, kWindowSpider}},
+    {2.8f * kSecond, {Vec3{9, 14, 7}, kGlassLean + 70, -60, kWindowSpider}},
+    {2.92f * kSecond, {Vec3{13, 0, 5}, 0, -200, kWindowSpider}},
+    {2.95f * kSecond, {Vec3{13, 0, 5}, 0, -200, 0}},
+    {1, {Vec3{13, 0, 5}, 0, -200, 0}},
+};
+
+/// The legs run while it climbs and spread as it holds on; the hold carries the whole figure
+/// there, turned and scaled about its body's joint.
+Motion onTheWindow(const Creature& spider, const Anatomy& anatomy) {
+    const std::string body = anatomy.body[0].bone;
+    const Vec3 pivot = anatomy.body[0].centre * anatomy.scale;
+    const Vec3 stride{0, 0, 6};
+    const Motion walk = spider.walk(stride);
+    const Motion holding = spider.idle({.splay = 0.5f, .bite = 0.5f});
+    return [=](float t) {
+        const Hold hold = keyedValue(kOnTheWindow, t);
+        // Four strides a second, walked on the spot: the hold moves it.
+        const float step = std::fmod(t * float(kWindowFrames) / 15, 1.0f);
+        const float climbing = 1 - ease(t, 1.8f * kSecond, 1.95f * kSecond);
+        Pose pose =
+            mix(holding(std::fmod(t * 2, 1.0f)), walk(step).travel(stride * -step), climbing);
+        // Its back turns to face out of the glass, its head up the glass.
+        const _sQuaternion lie = _sQuaternion::fromAxisAngle(Vec3::unitPX, radians(hold.lean)) *
+                                 _sQuaternion::fromAxisAngle(Vec3::unitPY, _sMath::PI) *
+                                 _sQuaternion::fromAxisAngle(Vec3::unitPZ, radians(hold.roll));
+        const Vec3 joint = hold.at + lie.rotate(Vec3{0, pivot.y, 0}) * hold.size;
+        const Vec3 bob = pose.changeOf(body).shift;
+        return pose.turn(body, lie)
+            .shift(body, joint - pivot - bob + lie.rotate(bob) * hold.size)
+            .scale(body, hold.size);
+    };
+}
+
 } // namespace
 
 HVZ_RECIPE(ambientCreatures) {
@@ -103,6 +182,7 @@ HVZ_RECIPE(ambientCreatures) {
     Anatomy anatomy = Anatomy::spider();
     anatomy.mirroring = Mirroring::LeftRight;
     const Creature spider("tt_spider_a", anatomy);
-    out.add(Bank::Stage1, "char/stage_01/kw_spi_mister00.oxa",
-            cycle(spider.rig, "kw_spi_mister00", 40, spider.walk(10)).bytes());
+    out.add(
+        Bank::Stage1, "char/stage_01/kw_spi_mister00.oxa",
+        action(spider.rig, "kw_spi_mister00", kWindowFrames, onTheWindow(spider, anatomy)).bytes());
 }

@@ -56,6 +56,14 @@ constexpr int32_t kCreatureButterfly = 0;
 constexpr int32_t kButterfliesAtOnce = 4;
 constexpr float kButterflySeconds = 6;
 constexpr float kButterflyReach = 300;
+/// The small spider that climbs onto the windscreen, and the most that it lives: it is let go 1.5
+/// seconds after it is made, climbs onto the glass beside a jeep that stands, and has leapt off
+/// and gone 3 seconds after it was made. The jeep stands at least that long, and no longer in all
+/// than the first bend's stand.
+constexpr int32_t kCreatureInsect = 1;
+constexpr float kWindowSpiderSeconds = 5;
+constexpr float kWindowSpiderGone = 3.2f;
+constexpr float kFirstBendStand = 6;
 
 // The crew by the road.
 constexpr int32_t kObjScene = 1;
@@ -253,7 +261,11 @@ void theFirstBend(const Areas& areas) {
     spiders(s, 3);
     s.at(35).stop(45).rideSound(kJeepLowSpeed);
     spiders(s, 2).direct(kEntrySpiderOnTheWindow);
-    standAndFight(s, 6).direct(kEntryAfterTheAmbush).speed(kCruise).rideSound(kJeepMidSpeed);
+    s.object({kObjCreature, kCreatureInsect, 0, 0, kWindowSpiderSeconds}).wait(kWindowSpiderGone);
+    standAndFight(s, kFirstBendStand - kWindowSpiderGone)
+        .direct(kEntryAfterTheAmbush)
+        .speed(kCruise)
+        .rideSound(kJeepMidSpeed);
 }
 
 /// The loop: the jeep goes round until the spiders are down.
