@@ -2,6 +2,7 @@
 // with its flight, the spore, and the small spider that climbs onto the windscreen of the players'
 // jeep in the first stage.
 
+#include "content/data/characters/players_jeep.h"
 #include "content/generator/recipe.h"
 #include "content/kit/figure/creature.h"
 #include "content/kit/modelling.h"
@@ -88,17 +89,10 @@ Pose flightAt(float t) {
 /// The spider on the players' windscreen is the enemy's, small enough for the glass.
 constexpr float kWindowSpider = 0.2f;
 
-/// The windscreen of the players' jeep, as its model lays it: a pane 14 wide and 5 high, 0.4
-/// thick, whose centre is 13 up and 6 ahead and whose top leans back by 20 degrees. Its outer face
-/// looks ahead and a little up; the bonnet's top, 11.5 up, covers its lowest part.
-constexpr float kGlassLean = 20;
-const Vec3 kGlassFacing{0, 0.342f, 0.940f};
-const Vec3 kGlassUp{0, 0.940f, -0.342f};
-const Vec3 kGlassFace = Vec3{0, 13, 6} + kGlassFacing * 0.2f;
-
-/// Where on the glass: `up` along it from its centre.
+/// Where on the windscreen of the players' jeep: `up` along the glass from its centre. The bonnet
+/// hides its lowest part.
 Vec3 onTheGlass(float up) {
-    return kGlassFace + kGlassUp * up;
+    return players_jeep::glassFace() + players_jeep::glassUp() * up;
 }
 
 /// Where the spider's feet are, how it lies and how large it is.
@@ -125,12 +119,12 @@ constexpr int kWindowFrames = 200;
 constexpr float kSecond = 60.0f / float(kWindowFrames - 1);
 
 const std::vector<Key<Hold>> kOnTheWindow = {
-    {0, {onTheGlass(-2.3f), kGlassLean + 70, 0, 0}},
-    {1.5f * kSecond, {onTheGlass(-2.3f), kGlassLean + 70, 0, 0}},
-    {1.58f * kSecond, {onTheGlass(-2.0f), kGlassLean + 70, 0, kWindowSpider}},
-    {1.85f * kSecond, {onTheGlass(0.1f), kGlassLean + 70, 0, kWindowSpider}},
-    {2.7f * kSecond, {onTheGlass(0.3f), kGlassLean + 70, 0, kWindowSpider}},
-    {2.8f * kSecond, {Vec3{9, 14, 7}, kGlassLean + 70, -60, kWindowSpider}},
+    {0, {onTheGlass(-2.3f), players_jeep::kGlassLean + 70, 0, 0}},
+    {1.5f * kSecond, {onTheGlass(-2.3f), players_jeep::kGlassLean + 70, 0, 0}},
+    {1.58f * kSecond, {onTheGlass(-2.0f), players_jeep::kGlassLean + 70, 0, kWindowSpider}},
+    {1.85f * kSecond, {onTheGlass(0.1f), players_jeep::kGlassLean + 70, 0, kWindowSpider}},
+    {2.7f * kSecond, {onTheGlass(0.3f), players_jeep::kGlassLean + 70, 0, kWindowSpider}},
+    {2.8f * kSecond, {Vec3{9, 14, 7}, players_jeep::kGlassLean + 70, -60, kWindowSpider}},
     {2.92f * kSecond, {Vec3{13, 0, 5}, 0, -200, kWindowSpider}},
     {2.95f * kSecond, {Vec3{13, 0, 5}, 0, -200, 0}},
     {1, {Vec3{13, 0, 5}, 0, -200, 0}},

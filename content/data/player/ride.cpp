@@ -2,6 +2,7 @@
 // fifth, with the elephant's motions; and what their weapons leave behind them: the rifle's muzzle
 // flash, the slingshot's stone and the last stage's final shot.
 
+#include "content/data/characters/players_jeep.h"
 #include "content/generator/recipe.h"
 #include "content/kit/effects/effect_file.h"
 #include "content/kit/modelling.h"
@@ -21,7 +22,9 @@ Rig jeep() {
     rig.bone("Body", "", Vec3::zero);
     Mesh body = bevelledBox({16, 5, 36}, 1, kOlive).moved({0, 7, -2}).shaded();
     body += bevelledBox({15, 3, 10}, 0.8f, darker(kOlive)).moved({0, 10, 10});
-    body += box({14, 5, 0.4f}, kSky).turned({-20, 0, 0}).moved({0, 13, 6});
+    body += box(players_jeep::kGlassSize, kSky)
+                .turned({-players_jeep::kGlassLean, 0, 0})
+                .moved(players_jeep::kGlassCentre);
     body += box({14.4f, 0.6f, 0.6f}, kCharcoal).moved({0, 15.4f, 6.8f});
     body += limb({-7, 9.5f, -12}, {-7, 18, -12}, 0.4f, 0.4f, kCharcoal, 6);
     body += limb({7, 9.5f, -12}, {7, 18, -12}, 0.4f, 0.4f, kCharcoal, 6);

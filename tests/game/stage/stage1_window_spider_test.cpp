@@ -1,3 +1,4 @@
+#include "content/data/characters/players_jeep.h"
 #include "engine/render/scene/scene_node.h"
 #include "engine/render/scene/tree.h"
 #include "game/core/game_state.h"
@@ -81,15 +82,13 @@ Point onScreen(const Point& world) {
     return screen;
 }
 
-/// The players' jeep's windscreen, as its model lays it in the jeep's axes: a pane 14 wide whose
-/// centre is 13 up and 6 ahead, leaning back by 20 degrees, of which the bonnet covers the lowest
-/// part. Its corners, in turn round it.
+/// The windscreen of the players' jeep, where it shows above the bonnet: its corners in the world,
+/// in turn round it.
 std::array<Point, 4> windscreen(const _sMatrix34& jeep) {
-    const Point face{0, 13.07f, 6.19f};
-    const Point up{0, 0.94f, -0.342f};
-    const Point across{7, 0, 0};
-    const Point top = face + up * 2.5f;
-    const Point bottom = face + up * -1.7f;
+    namespace glass = players_jeep;
+    const Point across{glass::kGlassSize.x / 2, 0, 0};
+    const Point top = glass::glassFace() + glass::glassUp() * (glass::kGlassSize.y / 2);
+    const Point bottom = glass::glassFace() - glass::glassUp() * glass::kGlassUnderTheBonnet;
     return {jeep.transformPoint(top + across), jeep.transformPoint(top - across),
             jeep.transformPoint(bottom - across), jeep.transformPoint(bottom + across)};
 }
