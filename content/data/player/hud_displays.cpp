@@ -162,21 +162,26 @@ void combos(fx::EffectFile& file) {
     const int32_t counts = file.addTextTable("comb", {"$[0] COMBO", "$[1] COMBO"}, {0, 0});
     const int32_t bonuses = file.addTextTable(
         "comb_bonus", {"$[2] COMBO BONUS $[0]", "$[3] COMBO BONUS $[1]"}, {"", "", 0, 0});
+    constexpr int kFadeFrom = hud::kComboCounterFrames - hud::kComboCounterFadeFrames;
     for (int32_t side = 0; side < 2; ++side) {
         const float x = kOutward[side] * 430;
-        fx::Layer number = file.screen(uint32_t(hud::kComboNumber[side]));
+        fx::Layer number = file.screen(uint32_t(hud::kComboNumber[side]), hud::kComboCounterFrames);
         number.order(4);
         number.sprite(fx::Stock::Star, 120, kPlayerColor[side])
             .at(x, kComboY)
             .popIn(10)
-            .fade({{0, 0.8f}, {20, 0.25f}});
+            .fade({{0, 0.8f}, {20, 0.25f}, {kFadeFrom, 0.25f}, {hud::kComboCounterFrames, 0}});
         for (int32_t grade = 0; grade < hud::kComboGrades; ++grade) {
             const fx::TextStyle style{.font = grade < 2 ? fx::Font::Large44 : fx::Font::Headline72,
                                       .color = kGradeColor[grade],
                                       .scale = grade < 2 ? 1 : 0.7f + 0.06f * float(grade)};
-            fx::Layer label = file.screen(uint32_t(hud::kComboLabel[side] + 2 * grade));
+            fx::Layer label =
+                file.screen(uint32_t(hud::kComboLabel[side] + 2 * grade), hud::kComboCounterFrames);
             label.order(5);
-            label.text(counts, side, style).at(x, kComboY).popIn(8);
+            label.text(counts, side, style)
+                .at(x, kComboY)
+                .popIn(8)
+                .fade({{kFadeFrom, 1}, {hud::kComboCounterFrames, 0}});
             // The longest runs a third of the way across: it runs inward from the player's own
             // edge, clear of the screen's side and of the other player's.
             fx::Layer bonus = file.screen(uint32_t(hud::kComboBonus[side] + 2 * grade));

@@ -28,6 +28,11 @@ inline constexpr int32_t kComboNumber[kSideCount] = {37, 38};
 inline constexpr int32_t kComboGrades = 6;
 inline constexpr int32_t kComboLabel[kSideCount] = {39, 40};
 inline constexpr int32_t kComboBonus[kSideCount] = {59, 60};
+/// Each hit that counts starts the counter anew, and it lasts as long as a combo waits for its next
+/// hit (180 frames), fading over the last of them: a counter whose combo ended without a bonus goes
+/// by itself in that time, where it stood until the next combo took its place.
+inline constexpr int32_t kComboCounterFrames = 180;
+inline constexpr int32_t kComboCounterFadeFrames = 20;
 
 inline constexpr int32_t kCrossKill[kSideCount] = {52, 51};
 inline constexpr int32_t kCrossAssist[kSideCount] = {56, 55};

@@ -271,3 +271,61 @@ TEST(PlayerHud, ASideThatIsOutShowsNoCombo) {
 }
 
 } // namespace
+
+namespace {
+
+// A combo that ends below ten hits earns no bonus to take the counter's place, and its counter
+// goes all the same: it lasts as long as a combo waits for its next hit, whether the combo ran out
+// of time or of shots, and it does not stand on the screen until the next combo comes.
+TEST(PlayerHud, ACounterGoesSoonAfterItsComboEndsWithoutABonus) {
+    // In frames from the last hit: the counter still shows while its combo waits, and is gone
+    // just after the longest wait and long after it.
+    constexpr int kStillShown = 140;
+    constexpr int kGone[] = {200, 800};
+    struct Case {
+        const char* how;
+        bool shoots; ///< at the empty sky, so that nine misses end the combo
+    };
+    for (const Case& ending : {Case{"the wait ran out", false}, Case{"nine shots missed", true}}) {
+        SmallStage stage;
+        startShortCombos(stage);
+        int sinceHit = 20; // the frames that it ran after the hits
+        const auto runTo = [&](int frames) {
+            stage.runFrames(frames - sinceHit);
+            sinceHit = frames;
+        };
+        const auto comboEnded = [] {
+            return g_pPlayer1->getComboCount() == 0 && g_pPlayer2->getComboCount() == 0;
+        };
+        for (const Side side : kSides) {
+            stage.cabinet.setTrigger(side, ending.shoots);
+        }
+        if (!ending.shoots) {
+            runTo(kStillShown);
+            const test::Screenshot waiting = stage.draw();
+            waiting.savePng(::testing::TempDir() + "player_hud_combo_waits.png");
+            for (const Side side : kSides) {
+                EXPECT_EQ(playerOf(side)->getComboCount(), 4) << ending.how << side;
+                EXPECT_GT(comboPixels(waiting, side), 1000) << ending.how << side;
+            }
+        }
+        while (!comboEnded()) {
+            ASSERT_LT(sinceHit, kGone[0]) << ending.how;
+            runTo(sinceHit + 1);
+        }
+        for (const Side side : kSides) {
+            stage.cabinet.setTrigger(side, false);
+        }
+        for (const int frames : kGone) {
+            ASSERT_LT(sinceHit, frames) << ending.how;
+            runTo(frames);
+            const test::Screenshot gone = stage.draw();
+            gone.savePng(::testing::TempDir() + "player_hud_combo_gone.png");
+            for (const Side side : kSides) {
+                EXPECT_LT(comboPixels(gone, side), 20) << ending.how << side << " at " << frames;
+            }
+        }
+    }
+}
+
+} // namespace
