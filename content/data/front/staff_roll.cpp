@@ -22,6 +22,11 @@ constexpr float kLinePitch = 56;
 /// ending scenes' subtitles, and fades in.
 constexpr float kRiseFrom = 150;
 constexpr int kFadeInFrames = 30;
+/// Under the last line the picture goes dark before the roll ends its scene, and stays dark for a
+/// few frames: the screen that follows the ending comes up a frame after the scene has gone, and
+/// that frame then follows the dark rather than cutting into the scene as a flash of black.
+constexpr int kDarkenFrames = 60;
+constexpr int kDarkFrames = 12;
 
 /// A heading, and the lines under it.
 using Credit = std::pair<const char*, std::vector<const char*>>;
@@ -57,6 +62,9 @@ void roll(content::Output& out, bool home) {
         }
         lines.emplace_back("", false);
     }
+    layer.rectangle(fx::kScreen, Color::black)
+        .during(kStaffRollFrames - kDarkenFrames - kDarkFrames)
+        .fade({{0, 0}, {kDarkenFrames, 1}});
     const float bottom = -fx::kScreen.y / 2 + kRiseFrom;
     const float top = fx::kScreen.y / 2 + kLinePitch;
     // The last line stops in the middle.

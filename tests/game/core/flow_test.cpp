@@ -1,3 +1,4 @@
+#include "effect/kernel/fdk_trunk.h"
 #include "game/core/application.h"
 #include "game/core/attract_loop.h"
 #include "game/core/backup.h"
@@ -7,7 +8,10 @@
 #include "game/core/loop_manager.h"
 #include "game/core/stage_select.h"
 #include "game/player/player.h"
+#include "game/score/cut_scene/scene_table.h"
+#include "game/score/cut_scene/staff_roll.h"
 #include "game/score/cut_scene_player.h"
+#include "game/score/effect_slot.h"
 #include "game/score/rank.h"
 #include "game/score/ranking/letter_grid.h"
 #include "game/score/ranking/name_entry.h"
@@ -55,7 +59,9 @@ std::ostream& operator<<(std::ostream& out, const Moment& moment) {
 /// field of the test's own, which plays the stage's closing scene as soon as its opening is over.
 class Cabinet {
 public:
-    explicit Cabinet(const std::string& state) : game(kStage1, {.stateDirectory = state}) {
+    /// The last stage closes with `lastScenes` scenes from its closing one on.
+    explicit Cabinet(const std::string& state, int32_t lastScenes = 1)
+        : game(kStage1, {.stateDirectory = state}) {
         game.addArea(kPart).plan.script().waitForCutScenes().cutScenes(kClosingScenes[0].second);
         game.install();
         for (const auto& [stage, scene] : std::span(kClosingScenes).subspan(1)) {
@@ -64,7 +70,7 @@ public:
                 .area(kPart)
                 .script()
                 .waitForCutScenes()
-                .cutScenes(scene);
+                .cutScenes(scene, stage == kLastStage ? lastScenes : 1);
             replaceStageDefinition(stage, &definition);
         }
         g_pAcpMain->getLoopManager().setMode(mtrLoopManager::kAttract);
@@ -278,6 +284,57 @@ TEST(GameFlow, TheScreensAfterTheLastStageFollowEachOtherWithoutAnEmptyFrame) {
     ASSERT_GE(stretches.size(), 2u);
     for (const std::vector<test::Look>& looks : stretches) {
         EXPECT_THAT(test::flickersIn(looks), testing::IsEmpty());
+    }
+}
+
+// The staff roll of the ending ends its scene, and the compatibility board's own scene comes up
+// only in the frame after, which shows nothing behind the board: the ending goes dark before it
+// ends, so that this frame follows the dark and does not cut a flash of black into the picture.
+TEST(GameFlow, TheEndingGoesDarkBeforeTheFinalResultsWithoutAFlashOfBlack) {
+    // From the closing scene the game plays on to the staff roll's.
+    constexpr int32_t kStaffRollScene = kStaffRollScenes.first;
+    constexpr int32_t kEndingScenes = kStaffRollScene - std::rbegin(kClosingScenes)->second + 1;
+    constexpr float kLastRollFrames = 150;
+    constexpr int kBoardFramesSeen = 10;
+    // Below this a picture is as good as black, and a frame that falls under half the brightness
+    // of the one before is a cut.
+    constexpr float kDarkBrightness = 20;
+    constexpr float kCut = 0.5f;
+    const test::TemporaryDirectory state;
+    Cabinet cabinet(state.path(), kEndingScenes);
+    cabinet.coins = 2;
+    cabinet.players = 2;
+    std::vector<test::Look> looks;
+    int boardFrames = 0;
+    cabinet.watch = [&] {
+        const SEffectSlot* roll =
+            isCutScenePlaying() && g_pFDScene->currentScene() == kStaffRollScene
+                ? effectSlot(g_pFDScene->sceneSlot)
+                : nullptr;
+        const bool rollEnds = roll != nullptr && roll->trunk->elapsedTime() >
+                                                     float(kStaffRollFrames) - kLastRollFrames;
+        const bool boardComes =
+            g_Progress.phase == GamePhase::FinalResult && ++boardFrames <= kBoardFramesSeen;
+        if (rollEnds || boardComes) {
+            looks.push_back(test::lookAt(cabinet.game.draw()));
+        }
+    };
+    ASSERT_TRUE(cabinet.playUntil(GamePhase::FinalResult, 4 * test::RunningGame::kPatienceFrames));
+    for (int frame = 1; frame < kBoardFramesSeen; ++frame) {
+        cabinet.game.runFrames(1);
+        cabinet.watch();
+    }
+    ASSERT_GT(looks.size(), size_t(kLastRollFrames));
+    EXPECT_GT(looks.front().brightness, 3 * kDarkBrightness); // the ending in full light
+    EXPECT_EQ(looks.back().phase, GamePhase::FinalResult);
+    EXPECT_GT(looks.back().brightness, 3 * kDarkBrightness); // the board over its scene
+    for (size_t i = 1; i < looks.size(); ++i) {
+        const test::Look& before = looks[i - 1];
+        if (before.brightness > kDarkBrightness) {
+            EXPECT_GT(looks[i].brightness, kCut * before.brightness)
+                << "picture " << i << " of " << looks.size() << ", in phase "
+                << static_cast<int>(looks[i].phase);
+        }
     }
 }
 
