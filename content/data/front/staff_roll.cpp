@@ -27,6 +27,9 @@ constexpr int kFadeInFrames = 30;
 /// that frame then follows the dark rather than cutting into the scene as a flash of black.
 constexpr int kDarkenFrames = 60;
 constexpr int kDarkFrames = 12;
+/// The last line fades out in the dark and is gone before the roll's end: the scene ends a frame
+/// before the roll, whose last frame is then drawn over the next screen.
+constexpr int kWordsGoneFrames = 4;
 
 /// A heading, and the lines under it.
 using Credit = std::pair<const char*, std::vector<const char*>>;
@@ -78,13 +81,19 @@ void roll(content::Output& out, bool home) {
         const bool last = i + 2 == lines.size();
         const fx::TextStyle style = isHeading ? words(fx::Font::Large44, kLemon, fx::Align::Centre)
                                               : words(fx::Font::Text32, kSnow, fx::Align::Centre);
-        const int frames = last ? kStaffRollFrames - start : kCrossingFrames;
+        const int frames = last ? kStaffRollFrames - kWordsGoneFrames - start : kCrossingFrames;
         const Vec3 end = last ? Vec3{0, 0, 0} : Vec3{0, top, 0};
         const int travel = last ? kCrossingFrames / 2 : kCrossingFrames;
+        fx::Keys<float> opacity = {{0, 0}, {kFadeInFrames, 1}};
+        if (last) {
+            const int fadeOut = kDarkFrames - kWordsGoneFrames;
+            opacity.push_back({frames - fadeOut, 1});
+            opacity.push_back({frames, 0});
+        }
         layer.text(text, style)
             .during(start, frames)
             .move({{0, {0, bottom, 0}}, {travel, end}})
-            .fade({{0, 0}, {kFadeInFrames, 1}});
+            .fade(opacity);
     }
     file.addTo(out, content::Bank::Extra);
 }

@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -306,6 +307,7 @@ TEST(GameFlow, TheEndingGoesDarkBeforeTheFinalResultsWithoutAFlashOfBlack) {
     cabinet.players = 2;
     std::vector<test::Look> looks;
     int boardFrames = 0;
+    std::optional<test::Screenshot> firstBoard;
     cabinet.watch = [&] {
         const SEffectSlot* roll =
             isCutScenePlaying() && g_pFDScene->currentScene() == kStaffRollScene
@@ -316,7 +318,11 @@ TEST(GameFlow, TheEndingGoesDarkBeforeTheFinalResultsWithoutAFlashOfBlack) {
         const bool boardComes =
             g_Progress.phase == GamePhase::FinalResult && ++boardFrames <= kBoardFramesSeen;
         if (rollEnds || boardComes) {
-            looks.push_back(test::lookAt(cabinet.game.draw()));
+            const test::Screenshot shot = cabinet.game.draw();
+            looks.push_back(test::lookAt(shot));
+            if (boardFrames == 1) {
+                firstBoard = shot;
+            }
         }
     };
     ASSERT_TRUE(cabinet.playUntil(GamePhase::FinalResult, 4 * test::RunningGame::kPatienceFrames));
@@ -328,6 +334,11 @@ TEST(GameFlow, TheEndingGoesDarkBeforeTheFinalResultsWithoutAFlashOfBlack) {
     EXPECT_GT(looks.front().brightness, 3 * kDarkBrightness); // the ending in full light
     EXPECT_EQ(looks.back().phase, GamePhase::FinalResult);
     EXPECT_GT(looks.back().brightness, 3 * kDarkBrightness); // the board over its scene
+    // The roll's last words, in the middle of the screen, went with it.
+    ASSERT_TRUE(firstBoard.has_value());
+    firstBoard->savePng(::testing::TempDir() + "final_result_first.png");
+    const auto isLemon = [](const _sColor8& c) { return c.r > 200 && c.g > 170 && c.b < 120; };
+    EXPECT_LT(firstBoard->countIn(560, 360, 800, 410, isLemon), 20);
     for (size_t i = 1; i < looks.size(); ++i) {
         const test::Look& before = looks[i - 1];
         if (before.brightness > kDarkBrightness) {
