@@ -1,4 +1,5 @@
-// The staff roll of the game's last scenes: the credits rise through the screen for 5200 frames.
+// The staff roll of the game's last scenes: the credits rise through the screen for 5200 frames,
+// and the picture goes dark under the last line before the final results come up.
 
 #include "game/score/cut_scene/staff_roll.h"
 

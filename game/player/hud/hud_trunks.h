@@ -30,7 +30,7 @@ inline constexpr int32_t kComboLabel[kSideCount] = {39, 40};
 inline constexpr int32_t kComboBonus[kSideCount] = {59, 60};
 /// Each hit that counts starts the counter anew, and it lasts as long as a combo waits for its next
 /// hit (180 frames), fading over the last of them: a counter whose combo ended without a bonus goes
-/// by itself in that time, where it stood until the next combo took its place.
+/// by itself in that time, and does not stand until the next combo takes its place.
 inline constexpr int32_t kComboCounterFrames = 180;
 inline constexpr int32_t kComboCounterFadeFrames = 20;
 

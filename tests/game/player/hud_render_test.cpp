@@ -270,10 +270,6 @@ TEST(PlayerHud, ASideThatIsOutShowsNoCombo) {
     EXPECT_LT(comboPixels(stage.draw(), kSide1P), 20);
 }
 
-} // namespace
-
-namespace {
-
 // A combo that ends below ten hits earns no bonus to take the counter's place, and its counter
 // goes all the same: it lasts as long as a combo waits for its next hit, whether the combo ran out
 // of time or of shots, and it does not stand on the screen until the next combo comes.
