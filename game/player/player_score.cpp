@@ -17,7 +17,6 @@ constexpr ComboBonus COMBO_BONUS_TBL[] = {{10, 0},   {20, 10},  {30, 30},  {40, 
                                           {90, 300}, {99, 400}, {100, 500}};
 
 constexpr int32_t kFullCombo = 99;
-constexpr int32_t kComboPatience = 180; ///< Frames.
 
 int32_t bonusFor(int32_t count) {
     for (const ComboBonus& row : COMBO_BONUS_TBL) {
@@ -85,7 +84,7 @@ void acpPlayer::countHit() {
 }
 
 void acpPlayer::ageCombo() {
-    if (++combo_.framesSinceHit > kComboPatience) {
+    if (++combo_.framesSinceHit > kComboPatienceFrames) {
         resetCombo();
     }
 }

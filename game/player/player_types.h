@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+/// How long a combo waits for its next hit before it ends.
+inline constexpr int32_t kComboPatienceFrames = 180;
+
 enum PlayerStatus : int32_t {
     kPlayerIdle = 0,
     kPlayerEntering = 1, ///< Has paid, or is between two stages, and waits to be let in.

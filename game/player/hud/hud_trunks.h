@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/side.h"
+#include "game/player/player_types.h"
 
 /// The trunks of the head-up display, and their branches. Pairs are by side.
 namespace hud {
@@ -29,9 +30,9 @@ inline constexpr int32_t kComboGrades = 6;
 inline constexpr int32_t kComboLabel[kSideCount] = {39, 40};
 inline constexpr int32_t kComboBonus[kSideCount] = {59, 60};
 /// Each hit that counts starts the counter anew, and it lasts as long as a combo waits for its next
-/// hit (180 frames), fading over the last of them: a counter whose combo ended without a bonus goes
-/// by itself in that time, and does not stand until the next combo takes its place.
-inline constexpr int32_t kComboCounterFrames = 180;
+/// hit, fading over the last of those frames: a counter whose combo ended without a bonus goes by
+/// itself in that time, and does not stand until the next combo takes its place.
+inline constexpr int32_t kComboCounterFrames = kComboPatienceFrames;
 inline constexpr int32_t kComboCounterFadeFrames = 20;
 
 inline constexpr int32_t kCrossKill[kSideCount] = {52, 51};
