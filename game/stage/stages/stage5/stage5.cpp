@@ -316,10 +316,14 @@ void wadingThePool(const Areas& areas) {
     Script pool = areas[kFishPool].script();
     pool.progress(58).speed(kSlow).direct(kEntryWading).at(10);
     fish(pool, 5);
-    pool.at(40);
-    waterBugs(pool, 2);
-    pool.at(60);
+    // The frogs come out before the water bugs surface, far enough ahead that they hop toward
+    // the players. Later they came out within their reach, where frogs only wait for their leap,
+    // and while the bugs had the players' attention, which frogs wait for before they hop: they
+    // were shot where they had come out.
+    pool.at(35);
     frogs(pool, 2);
+    pool.at(55);
+    waterBugs(pool, 2);
     pool.at(80).speed(kWade);
 }
 
