@@ -331,7 +331,7 @@ void wadingThePool(const Areas& areas) {
 /// in sight.
 void alongTheRiver(const Areas& areas) {
     Script reach = areas[kFishPool + 1].script();
-    scene(reach, kSceneGuideHoldsOn).at(30).speed(kPastThePool);
+    reach.at(30).speed(kPastThePool);
     frogs(reach, 3);
     Script on = areas[kFishPool + 2].script();
     on.progress(66).speed(kElephant).at(20);
@@ -350,8 +350,12 @@ void alongTheRiver(const Areas& areas) {
 /// trees; the world is moved back to its origin, where nothing is about; then the plant's
 /// tentacles stand round its root ahead.
 void theRuin(const Areas& areas) {
+    // The guide climbs onto the elephant's neck and holds on there while the view holds the
+    // players: she sits just below their eyes, and fills the bottom of the picture where they would
+    // aim. Along the river, where the frogs and the water bugs come, she hid them and the way.
     Script s = areas[kFirstRuin].script();
     s.at(kTowerSighted).lookHome(kTowerPitch, kTowerYaw).direct(kEntryTowerSighted);
+    scene(s, kSceneGuideHoldsOn);
     s.at(50).show(3, 2, false).rebase().speed(kIntoTheRuin, 60);
     Script ruin = areas[kFirstRuin + 1].script();
     ruin.progress(82).at(10).direct(kEntryLookUpTheTower);

@@ -1,0 +1,125 @@
+#include "content/kit/palette.h"
+#include "game/core/game_state.h"
+#include "game/core/stage_number.h"
+#include "game/stage/stage_manager.h"
+#include "game/stage/stages/stage5/park_areas.h"
+#include "tests/support/running_game.h"
+#include "tests/support/screenshot.h"
+#include "tools/playtest/bot.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kMostFrames = 5 * 60 * 60;
+constexpr int kFramesBetweenShots = 5;
+/// Beyond the pool the frogs, the water bugs and the fleas come along the river's reaches; then
+/// the ruin, where the view holds the players and is shown the tower.
+constexpr int32_t kFirstReach = int32_t(park::kFishPool + 1);
+constexpr int32_t kRuin = int32_t(park::kFirstRuin);
+constexpr int32_t kLastOfTheRuinsWay = int32_t(park::kPlantsLairArea - 1);
+
+int32_t areaIndex() {
+    return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
+}
+
+/// The guide's long black hair as it is lit, which is what the players see of her from behind:
+/// nearly black, and bluer than anything else of the park in the evening's light.
+bool isHair(const _sColor8& c) {
+    constexpr int kLit = 30;
+    const int ink = std::max({int(kit::kInk.r), int(kit::kInk.g), int(kit::kInk.b)});
+    const int most = std::max({int(c.r), int(c.g), int(c.b)});
+    return most <= ink + kLit && c.b >= c.r + 4 && c.b >= c.g + 8;
+}
+
+/// The share of the middle of the picture's lower half that is her hair, in per cent: there the
+/// players aim at what comes at them along the way, between their guns, and below the scores.
+int hairIn(const test::Screenshot& shot) {
+    const int width = shot.width() / 2;
+    const int height = shot.height() / 2;
+    return shot.countIn(width / 2, height, width / 2 + width, 2 * height, isHair) * 100 /
+           (width * height);
+}
+
+/// Riding on the elephant's neck, just below the players' eyes, her head and hair take a third of
+/// the middle of the lower half, and with the view turned aside a quarter of it at its edge. Of
+/// anything else in the park no more than a few hundredths there are of that colour.
+constexpr int kGuideInView = 5;
+
+struct Game {
+    int players;
+    uint32_t seed;
+};
+
+/// The most of her that one picture showed in a stretch, and where.
+struct Most {
+    int share = 0;
+    int frame = -1;
+    int32_t area = -1;
+
+    void look(int hair, int at) {
+        if (hair > share) {
+            share = hair;
+            frame = at;
+            area = areaIndex();
+        }
+    }
+};
+
+class ParkGuide : public testing::TestWithParam<Game> {};
+
+// The guide climbs onto the elephant's neck and holds on there. Where she sits, the players see
+// the back of her head and her long hair fill the bottom of the middle of the picture. Along the
+// river, where the frogs, the water bugs and the fleas come at the players, she must not be there:
+// she hid them, and the way ahead. She rides with them in the ruin, where the view holds them and
+// shows them the tower, and there they see her.
+TEST_P(ParkGuide, RidesOnTheNeckWhereTheViewHoldsThePlayersAndNotAlongTheRiver) {
+    const Game& played = GetParam();
+    test::RunningGame game(
+        {.launch = {.firstStage = kStage5, .singleStage = true}, .seed = played.seed});
+    ASSERT_TRUE(game.started);
+    ASSERT_TRUE(game.startGame(played.players));
+    playtest::Bot bot({.players = played.players, .seed = played.seed});
+    const auto play = [&] {
+        bot.act(game.cabinet);
+        return game.runFrames(1) && g_Progress.phase == GamePhase::Stage;
+    };
+    ASSERT_TRUE(game.runUntil([&] { return areaIndex() >= kFirstReach || !play(); }, kMostFrames));
+    ASSERT_EQ(areaIndex(), kFirstReach);
+
+    Most alongTheRiver;
+    Most inTheRuin;
+    int shots = 0;
+    for (int frame = 0; frame < kMostFrames && areaIndex() <= kLastOfTheRuinsWay; ++frame) {
+        ASSERT_TRUE(play());
+        if (frame % kFramesBetweenShots != 0) {
+            continue;
+        }
+        ++shots;
+        const int hair = hairIn(game.draw());
+        (areaIndex() < kRuin ? alongTheRiver : inTheRuin).look(hair, frame);
+    }
+    ASSERT_GT(areaIndex(), kLastOfTheRuinsWay) << "the elephant never came through the ruin";
+    ASSERT_GT(shots, 100) << "the elephant passed too soon";
+    EXPECT_LT(alongTheRiver.share, kGuideInView)
+        << "along the river her hair filled " << alongTheRiver.share
+        << " per cent of the middle of the lower half of the picture at frame "
+        << alongTheRiver.frame << ", in area " << alongTheRiver.area;
+    EXPECT_GE(inTheRuin.share, kGuideInView)
+        << "in the ruin her hair filled no more than " << inTheRuin.share
+        << " per cent of the middle of the lower half of the picture, at frame " << inTheRuin.frame;
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkGuide,
+                         testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{2, 1}, Game{2, 2},
+                                         Game{2, 3}),
+                         [](const testing::TestParamInfo<Game>& game) {
+                             return std::to_string(game.param.players) + "PlayersSeed" +
+                                    std::to_string(game.param.seed);
+                         });
+
+} // namespace
