@@ -218,11 +218,17 @@ HVZ_RECIPE(scenePeople) {
                 {"char/stage_03/tt_fesk_st3_e.oxa", kStage3, 240, walkingOn(who, 8), true},
             });
 
+    // On the neck of the elephant that the players ride, her pendant and her goad ride with her,
+    // made for her neck and hand at their standing heights: she sits there lifted by as much as a
+    // seat lowers the hips, and the neck lies that much lower under her. Seated as on a chair, the
+    // pendant's ring floated round her head. Telling the players of the tower, she points to it.
+    const Pose riding = seated + Pose().travel({0, -seated.changeOf("j_pelvis").shift.y, 0});
     constexpr Bank kStage5 = Bank::Stage5;
     addActs(out, rig,
             {
-                {"char/stage_05/si_tarsel_5_4_1.oxa", kStage5, 180, who.wave(false, seated), true},
-                {"char/stage_05/si_tarsel_5_5_1.oxa", kStage5, 180, who.talk(seated), true},
+                {"char/stage_05/si_tarsel_5_4_1.oxa", kStage5, 180, who.wave(false, riding), true},
+                {"char/stage_05/si_tarsel_5_5_1.oxa", kStage5, 180,
+                 who.talk(riding + who.pointing()), true},
                 {"char/stage_05/si_tarsel_5_6_4.oxa", kStage5, 200,
                  who.idle(seated + who.pointing()), true},
                 {"char/stage_05/si_tarsel_5_7_1.oxa", kStage5, 200, who.talk(seated), true},

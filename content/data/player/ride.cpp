@@ -59,7 +59,11 @@ Rig elephant() {
     Rig rig("su_elephant01");
     rig.bone("j_pelvis", "", {0, 30, -10});
     rig.bone("j_spine1", "j_pelvis", {0, 31, 2});
-    rig.bone("j_spine2", "j_spine1", {0, 32, 16});
+    // The guide rides on the neck, with her hips as high above it as when she stands, so that
+    // her pendant and goad, which ride on it too, hang at her neck and in her hand: the neck lies
+    // lower by as much as a seat lowers the hips, and she sits where she would on a seat there.
+    constexpr float kGuidesSeatLowersHips = 3.3f;
+    rig.bone("j_spine2", "j_spine1", {0, 32 - kGuidesSeatLowersHips / kElephantSize, 16});
     rig.bone("j_head", "j_spine2", {0, 34, 24});
     rig.chain({"j_trunk1", "j_trunk2", "j_trunk3"}, "j_head", {0, 30, 34}, {0, -8, 2});
     rig.bonePair("j_ear", "j_head", {9, 38, 24});
