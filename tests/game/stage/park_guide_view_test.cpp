@@ -1,31 +1,24 @@
 #include "content/kit/palette.h"
-#include "game/core/game_state.h"
-#include "game/core/stage_number.h"
-#include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage5/park_areas.h"
-#include "tests/support/running_game.h"
+#include "tests/game/stage/park_play.h"
 #include "tests/support/screenshot.h"
-#include "tools/playtest/bot.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kMostFrames = 5 * 60 * 60;
+using park_play::areaIndex;
+using park_play::kMostFrames;
+
 constexpr int kFramesBetweenShots = 5;
 /// Beyond the pool the frogs, the water bugs and the fleas come along the river's reaches; then
 /// the ruin, where the view holds the players and is shown the tower.
 constexpr int32_t kFirstReach = int32_t(park::kFishPool + 1);
 constexpr int32_t kRuin = int32_t(park::kFirstRuin);
 constexpr int32_t kLastOfTheRuinsWay = int32_t(park::kPlantsLairArea - 1);
-
-int32_t areaIndex() {
-    return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
-}
 
 /// The guide's long black hair as it is lit, which is what the players see of her from behind:
 /// nearly black, and bluer than anything else of the park in the evening's light.
@@ -50,11 +43,6 @@ int hairIn(const test::Screenshot& shot) {
 /// anything else in the park no more than a few hundredths there are of that colour.
 constexpr int kGuideInView = 5;
 
-struct Game {
-    int players;
-    uint32_t seed;
-};
-
 /// The most of her that one picture showed in a stretch, and where.
 struct Most {
     int share = 0;
@@ -70,7 +58,7 @@ struct Most {
     }
 };
 
-class ParkGuide : public testing::TestWithParam<Game> {};
+class ParkGuide : public testing::TestWithParam<park_play::Game> {};
 
 // The guide climbs onto the elephant's neck and holds on there. Where she sits, the players see
 // the back of her head and her long hair fill the bottom of the middle of the picture. Along the
@@ -78,29 +66,20 @@ class ParkGuide : public testing::TestWithParam<Game> {};
 // she hid them, and the way ahead. She rides with them in the ruin, where the view holds them and
 // shows them the tower, and there they see her.
 TEST_P(ParkGuide, RidesOnTheNeckWhereTheViewHoldsThePlayersAndNotAlongTheRiver) {
-    const Game& played = GetParam();
-    test::RunningGame game(
-        {.launch = {.firstStage = kStage5, .singleStage = true}, .seed = played.seed});
-    ASSERT_TRUE(game.started);
-    ASSERT_TRUE(game.startGame(played.players));
-    playtest::Bot bot({.players = played.players, .seed = played.seed});
-    const auto play = [&] {
-        bot.act(game.cabinet);
-        return game.runFrames(1) && g_Progress.phase == GamePhase::Stage;
-    };
-    ASSERT_TRUE(game.runUntil([&] { return areaIndex() >= kFirstReach || !play(); }, kMostFrames));
-    ASSERT_EQ(areaIndex(), kFirstReach);
+    park_play::Played park(GetParam());
+    ASSERT_TRUE(park.start());
+    ASSERT_TRUE(park.playTo(kFirstReach));
 
     Most alongTheRiver;
     Most inTheRuin;
     int shots = 0;
     for (int frame = 0; frame < kMostFrames && areaIndex() <= kLastOfTheRuinsWay; ++frame) {
-        ASSERT_TRUE(play());
+        ASSERT_TRUE(park.play());
         if (frame % kFramesBetweenShots != 0) {
             continue;
         }
         ++shots;
-        const int hair = hairIn(game.draw());
+        const int hair = hairIn(park.game.draw());
         (areaIndex() < kRuin ? alongTheRiver : inTheRuin).look(hair, frame);
     }
     ASSERT_GT(areaIndex(), kLastOfTheRuinsWay) << "the elephant never came through the ruin";
@@ -114,12 +93,6 @@ TEST_P(ParkGuide, RidesOnTheNeckWhereTheViewHoldsThePlayersAndNotAlongTheRiver) 
         << " per cent of the middle of the lower half of the picture, at frame " << inTheRuin.frame;
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkGuide,
-                         testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{2, 1}, Game{2, 2},
-                                         Game{2, 3}),
-                         [](const testing::TestParamInfo<Game>& game) {
-                             return std::to_string(game.param.players) + "PlayersSeed" +
-                                    std::to_string(game.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkGuide, park_play::kGames, park_play::nameOf);
 
 } // namespace

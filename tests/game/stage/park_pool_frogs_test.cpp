@@ -1,28 +1,22 @@
-#include "game/core/game_state.h"
-#include "game/core/stage_number.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_kind.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_view.h"
-#include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage5/park_areas.h"
-#include "tests/support/running_game.h"
-#include "tools/playtest/bot.h"
+#include "tests/game/stage/park_play.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
-#include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kMostFrames = 5 * 60 * 60;
-constexpr int32_t kPool = int32_t(park::kFishPool);
+using park_play::areaIndex;
+using park_play::kMostFrames;
 
-int32_t areaIndex() {
-    return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
-}
+constexpr int32_t kPool = int32_t(park::kFishPool);
 
 /// A frog's hop toward the players carries it this far; its leap at them, farther.
 constexpr float kHop = 15;
@@ -36,13 +30,7 @@ struct FrogSeen {
     float farthest = 0; ///< Units, in pictures in which it showed.
 };
 
-/// A game in the park: how many play it, and the seed of its random numbers.
-struct Game {
-    int players;
-    uint32_t seed;
-};
-
-class ParkPoolFrogs : public testing::TestWithParam<Game> {};
+class ParkPoolFrogs : public testing::TestWithParam<park_play::Game> {};
 
 // The frogs that come out of the undergrowth by the pool hop toward the players before they leap.
 // They came out so close to the players that they were already within their reach, and waited
@@ -51,22 +39,13 @@ class ParkPoolFrogs : public testing::TestWithParam<Game> {};
 // first frames until they die, and where they show in the
 // picture.
 TEST_P(ParkPoolFrogs, HopTowardThePlayers) {
-    const Game& played = GetParam();
-    test::RunningGame game(
-        {.launch = {.firstStage = kStage5, .singleStage = true}, .seed = played.seed});
-    ASSERT_TRUE(game.started);
-    ASSERT_TRUE(game.startGame(played.players));
-    playtest::Bot bot({.players = played.players, .seed = played.seed});
-    const auto play = [&] {
-        bot.act(game.cabinet);
-        return game.runFrames(1) && g_Progress.phase == GamePhase::Stage;
-    };
-    ASSERT_TRUE(game.runUntil([&] { return areaIndex() >= kPool || !play(); }, kMostFrames));
-    ASSERT_EQ(areaIndex(), kPool);
+    park_play::Played park(GetParam());
+    ASSERT_TRUE(park.start());
+    ASSERT_TRUE(park.playTo(kPool));
 
     std::map<const HVZEnemyBase*, FrogSeen> frogs;
     for (int frame = 0; frame < kMostFrames && areaIndex() == kPool; ++frame) {
-        ASSERT_TRUE(play());
+        ASSERT_TRUE(park.play());
         for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
             if (enemy->getKind() != kEnemyFrog || enemy->isDead() || !enemy->isAlive()) {
                 continue;
@@ -95,12 +74,6 @@ TEST_P(ParkPoolFrogs, HopTowardThePlayers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkPoolFrogs,
-                         testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{2, 1}, Game{2, 2},
-                                         Game{2, 3}),
-                         [](const testing::TestParamInfo<Game>& game) {
-                             return std::to_string(game.param.players) + "PlayersSeed" +
-                                    std::to_string(game.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkPoolFrogs, park_play::kGames, park_play::nameOf);
 
 } // namespace

@@ -1,30 +1,22 @@
 #include "content/kit/palette.h"
-#include "game/core/game_state.h"
-#include "game/core/stage_number.h"
-#include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage5/park_areas.h"
-#include "tests/support/running_game.h"
+#include "tests/game/stage/park_play.h"
 #include "tests/support/screenshot.h"
-#include "tools/playtest/bot.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-/// The elephant wades out of the pool well within this.
-constexpr int kMostFrames = 5 * 60 * 60;
+using park_play::areaIndex;
+using park_play::kMostFrames;
+
 constexpr int kFramesBetweenShots = 10;
 /// The pool and the two reaches of the river after it, where the water bugs and the frogs come.
 constexpr int32_t kFirstArea = int32_t(park::kFishPool);
 constexpr int32_t kLastArea = int32_t(park::kFishPool + 2);
-
-int32_t areaIndex() {
-    return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
-}
 
 /// The elephant's bare hide as it is lit: the grey of its stone, neither warm nor cool, from the
 /// shade under its head to the evening's light on top of it. Its ears and tusks are of other
@@ -44,12 +36,6 @@ int hideIn(const test::Screenshot& shot) {
     return shot.countIn(0, 0, shot.width(), shot.height(), isHide) * 100 /
            (shot.width() * shot.height());
 }
-
-/// A game in the park: how many play it, and the seed of its random numbers.
-struct Game {
-    int players;
-    uint32_t seed;
-};
 
 /// Above this share of the picture, in per cent, the view looks down into the elephant's head:
 /// looking ahead along the river its head and back fill less than a fifth of it, and a view that
@@ -81,7 +67,7 @@ struct HeadWatch {
     }
 };
 
-class ParkPool : public testing::TestWithParam<Game> {};
+class ParkPool : public testing::TestWithParam<park_play::Game> {};
 
 // On the elephant through the pool and along the river beyond it, the water bugs surface and the
 // frogs come out of the undergrowth ahead of the players and are fought there, on the water and on
@@ -89,24 +75,15 @@ class ParkPool : public testing::TestWithParam<Game> {};
 // beside it drew the view down after them, and the picture was the head for seconds on end.
 // The players aim as the playtest's bot does, keeping to a target while it is in view.
 TEST_P(ParkPool, TheWaterAndTheEnemiesAreSeenOverTheElephantsHead) {
-    const Game& played = GetParam();
-    test::RunningGame game(
-        {.launch = {.firstStage = kStage5, .singleStage = true}, .seed = played.seed});
-    ASSERT_TRUE(game.started);
-    ASSERT_TRUE(game.startGame(played.players));
-    playtest::Bot bot({.players = played.players, .seed = played.seed});
-    const auto play = [&] {
-        bot.act(game.cabinet);
-        return game.runFrames(1) && g_Progress.phase == GamePhase::Stage;
-    };
-    ASSERT_TRUE(game.runUntil([&] { return areaIndex() >= kFirstArea || !play(); }, kMostFrames));
-    ASSERT_EQ(areaIndex(), kFirstArea);
+    park_play::Played park(GetParam());
+    ASSERT_TRUE(park.start());
+    ASSERT_TRUE(park.playTo(kFirstArea));
 
     HeadWatch head;
     for (int frame = 0; frame < kMostFrames && areaIndex() <= kLastArea; ++frame) {
-        ASSERT_TRUE(play());
+        ASSERT_TRUE(park.play());
         if (frame % kFramesBetweenShots == 0) {
-            head.look(hideIn(game.draw()), frame);
+            head.look(hideIn(park.game.draw()), frame);
         }
     }
     ASSERT_GT(areaIndex(), kLastArea) << "the elephant never came past the river's reaches";
@@ -119,12 +96,6 @@ TEST_P(ParkPool, TheWaterAndTheEnemiesAreSeenOverTheElephantsHead) {
         << head.mostAt << " from the pool";
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkPool,
-                         testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{2, 1}, Game{2, 2},
-                                         Game{2, 3}),
-                         [](const testing::TestParamInfo<Game>& game) {
-                             return std::to_string(game.param.players) + "PlayersSeed" +
-                                    std::to_string(game.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkPool, park_play::kGames, park_play::nameOf);
 
 } // namespace
