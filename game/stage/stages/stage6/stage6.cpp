@@ -36,10 +36,12 @@ constexpr int32_t kScenePilotWaves = 101;
 constexpr int32_t kScenePilotGone = 110;
 constexpr int32_t kSceneRopeLadder = 121;
 
-/// The rope ladder swings out under the helicopter as the players come down it, two slow swings
-/// that die away.
+/// The rope ladder swings under the helicopter as the players come down it, two slow swings that
+/// die away. It sways the eyes, not the arms, which the ride holds where they were, so the guns
+/// rock in the corners of the picture; they stand near its edges, and a sway of 3 to the side
+/// takes one of them out of it.
 constexpr int32_t kLadderSwingFrames = 480;
-constexpr _sVector3d kLadderSwing = {25, 6, 0};
+constexpr _sVector3d kLadderSwing = {1.5f, 0.5f, 0};
 /// Half swings a second.
 constexpr float kLadderSwingRate = 0.5f;
 
@@ -106,9 +108,9 @@ Script& downTheLadder(Script& script, int32_t engine) {
     return script.ride(kRideHelicopter, kOnTheLadder).rideSound(engine);
 }
 
-/// The ladder starts to swing once the players hang from it: the swing moves their eyes 25 to the
-/// side, which on the way down beside the hull, 14 out from the middle of it, would put them
-/// against its side or inside it. What the flight does while they climb down comes before it.
+/// The ladder starts to swing once the players hang from it: on the way down beside the hull, 14
+/// out from the middle of it, the swing would carry their eyes toward its side. What the flight
+/// does while they climb down comes before it.
 Script& onceOnTheLadder(Script& script) {
     constexpr float kClimbingDownSeconds = kHelicopterSeatChangeFrames / 60.0f;
     return ladderSwings(script.wait(kClimbingDownSeconds));
