@@ -61,13 +61,25 @@ constexpr float kStillWaterViewSeconds = 6.7f;
 /// frogs after it: the boat drifts on meanwhile, and the next frog waits for it.
 constexpr float kFirstFrogSeconds = 3;
 constexpr float kStillFrogSeconds = 3;
-/// The longest that the boat stands for the spiders on the water: long enough for one player to
-/// strike all three.
-constexpr float kSpidersOnTheWaterSeconds = 6;
+/// The longest that the view stays on each of the spiders on the water: long enough for one
+/// player to strike it.
+constexpr float kSpiderOnTheWaterSeconds = 2;
+/// The longest that a struck spider takes to sink out of sight.
+constexpr float kSpiderSinksSeconds = 3;
 /// Where they sit from the standing boat: so far ahead that the players in the bow see them whole
 /// and the oars still reach them, and so far apart that each is struck on its own.
 constexpr float kSpidersAhead = -50;
 constexpr float kSpidersApart = 20;
+/// The camera's priorities of a spider that the view is on, and of one that it is not on.
+constexpr int32_t kSpiderInView = 4;
+constexpr int32_t kSpiderOutOfView = 0;
+/// Each spider is a group of its own, so that the view can be sent to it and taken off it; the
+/// one ahead first, where the view rests as the boat stands.
+struct Spider {
+    float side;
+    int32_t group;
+};
+constexpr Spider kSpidersOnTheWater[] = {{0, 1}, {-kSpidersApart, 2}, {kSpidersApart, 3}};
 /// Where the boat stands for enemies that it would otherwise run over or leave behind, it comes to
 /// a stand over so many frames, and sets off again as slowly.
 constexpr int32_t kStandFrames = 60;
@@ -524,11 +536,23 @@ void theSpidersOnTheWater(const Areas& areas) {
     // out of sight and the boat is at rest.
     horsefliesFlyOff(reach.at(45));
     comeToAStandOnTheOars(reach);
-    for (const float side : {-kSpidersApart, 0.0f, kSpidersApart}) {
-        waterSpiders(reach, kEnemySpiderWC, 1, side, 0, kSpidersAhead);
+    for (const Spider& spider : kSpidersOnTheWater) {
+        waterSpiders(reach, kEnemySpiderWC, 1, spider.side, spider.group, kSpidersAhead);
     }
-    reach.lookAtEnemies(4).waitUntilCleared(
-        {.kind = kEnemySpiderWC, .atMostSeconds = kSpidersOnTheWaterSeconds});
+    // From the bow they sit too far apart to be in the picture together, and a struck one sinks
+    // for a few seconds: while it drew the view, the view stayed down on the water before the bow
+    // with the others out of the picture. So the view is led to one spider at a time, and leaves
+    // each as soon as it is struck, whichever the players strike first.
+    for (const Spider& spider : kSpidersOnTheWater) {
+        reach.lookAtEnemies(kSpiderInView, spider.group)
+            .waitUntilCleared({.kind = kEnemySpiderWC,
+                               .group = spider.group,
+                               .atMostSeconds = kSpiderOnTheWaterSeconds})
+            .lookAtEnemies(kSpiderOutOfView, spider.group);
+    }
+    // The boat stands while the last of them sink, rather than run over them.
+    reach.waitUntilCleared(
+        {.kind = kEnemySpiderWC, .atMostSeconds = kSpiderSinksSeconds, .countsDying = true});
     reach.removeEnemies(kEnemySpiderWC).speed(kCruise, kStandFrames);
 }
 
