@@ -53,10 +53,11 @@ struct Stretch {
 
 class RiverDeck : public testing::TestWithParam<Stretch> {};
 
-// Where the boat stands for the spiders on the still water, the players strike them over the
-// water. A struck spider that kept the view as it sank held it down on the water before the bow,
-// with the spiders still to be struck out of the picture. The players aim as the playtest's bot
-// does.
+// Where the boat stands for the spiders on the still water, and where it runs on as the raft is
+// sighted, the players strike and shoot what comes at them over the water. A struck spider that
+// kept the view as it sank held it down on the water before the bow, with the spiders still to be
+// struck out of the picture; a frog on the boat's way was run over with the view following it into
+// the hull. The players aim as the playtest's bot does.
 TEST_P(RiverDeck, TheViewStaysOnTheWater) {
     const Stretch& stretch = GetParam();
     test::RunningGame game(
@@ -92,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Stretch{"SpidersOnTheWater", river::kStillWaterArea + 2, {1, 1}},
                     Stretch{"SpidersOnTheWater", river::kStillWaterArea + 2, {1, 2}},
                     Stretch{"SpidersOnTheWater", river::kStillWaterArea + 2, {2, 1}},
-                    Stretch{"SpidersOnTheWater", river::kStillWaterArea + 2, {2, 5489}}),
+                    Stretch{"SpidersOnTheWater", river::kStillWaterArea + 2, {2, 5489}},
+                    // A game in which the frog came up on the way.
+                    Stretch{"RaftInSight", river::kRaftInSightArea, {1, 2}},
+                    Stretch{"RaftInSight", river::kRaftInSightArea, {2, 1}}),
     [](const testing::TestParamInfo<Stretch>& stretch) {
         return std::string(stretch.param.name) + std::to_string(stretch.param.game.players) +
                "PlayersSeed" + std::to_string(stretch.param.game.seed);

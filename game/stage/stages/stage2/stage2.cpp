@@ -57,6 +57,8 @@ constexpr float kOarsInHandSeconds = 6.5f;
 constexpr float kFirstFrogAside = 40;
 /// The view of the still water, in which the players are held.
 constexpr float kStillWaterViewSeconds = 6.7f;
+/// How far to the side of the boat's way the frog waits as the raft is sighted.
+constexpr float kRaftFrogAside = 40;
 /// The longest that the first frog is fought before that view, and each of the still water's
 /// frogs after it: the boat drifts on meanwhile, and the next frog waits for it.
 constexpr float kFirstFrogSeconds = 3;
@@ -562,7 +564,9 @@ void theSpidersOnTheWater(const Areas& areas) {
 void theRaftInSight(const Areas& areas) {
     Script s = areas[kRaftInSightArea].script();
     s.ride(kRideBoat).rideSound(kEngineOff).water(kWaterStill).at(30).direct(kEntryRaftSighted);
-    frogs(s, 1, 4);
+    // The frog comes up beside the boat's way as the raft is sighted: on the way itself the boat,
+    // which runs on after the spiders, came over it, and the view followed it down into the hull.
+    frogs(s, 1, 4, 0, kRaftFrogAside);
     Script reach = areas[kRaftInSightArea + 1].script();
     reach.progress(88).at(40);
     frogs(reach, 2, 8);
