@@ -100,6 +100,13 @@ constexpr float kSwarmSeconds = 8;
 /// The longest that the players stand on the rim for what is left of the way along the top, before
 /// the world is moved back: long enough to shoot it all, so that none drops dead before their eyes.
 constexpr float kRimClearSeconds = 15;
+/// The players come to a stand on the rim over so many frames.
+constexpr int32_t kRimStopFrames = 30;
+/// The players stand so long on the rim before its fleas come. Coming to a stand, they nod down
+/// over its edge, and with nothing about, the view tips down with them; fleas that came then were
+/// followed by a view still tipped, which swung aside and up into the sky after them, about a
+/// tilted horizon, until it had righted itself.
+constexpr int32_t kRimSettleFrames = 100;
 /// The boulder breaks loose above the players so far into the first area of the valley, and
 /// chases them once they are 350 past it; they come to a stand to meet it some 450 on, in the
 /// third, which leaves room for its own bounces ahead. It may come at them there for so long at
@@ -167,6 +174,9 @@ constexpr int32_t kLeechStuck = 0;
 constexpr int32_t kLeechHanging = 2;
 constexpr int32_t kLeechCrawling = 5;
 constexpr int32_t kFleasInTwo = 1;
+/// How far ahead of the players the fleas of the open rim come up from the ground: ahead is
+/// toward negative z, where the players look.
+constexpr float kFleasAhead = -120;
 constexpr int32_t kDragonflyAhead = 0;
 constexpr int32_t kDragonflyHovering = 1; ///< Each at one of the "tnb" points, hovering there.
 /// An order of this variety sends every dragonfly away, or every leech.
@@ -238,6 +248,14 @@ Script& pSpiders(Script& script, int32_t count, const char* key = kFloor, int32_
 Script& fleas(Script& script, int32_t group = 0) {
     return wave(script, {.kind = kEnemyFlea, .count = 1, .group = group, .variety = kFleasInTwo},
                 kFloor);
+}
+
+/// Fleas that come from the ground well ahead of the players, over open ground, rather than from
+/// the nearest point of the floor, which may lie at their feet.
+Script& fleasAhead(Script& script) {
+    return wave(
+        script,
+        {.kind = kEnemyFlea, .count = 1, .offset = {0, 0, kFleasAhead}, .variety = kFleasInTwo});
 }
 
 Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
@@ -567,11 +585,11 @@ void theClimb(const Areas& areas) {
 }
 
 /// Along the top of the valley's side to the rim. The top and the rim are short walks: the players
-/// stand on the top for its hovering dragonflies, and only then walk on to the rim with the top's
-/// fleas; there they fight those before they turn to the talk, which would otherwise play among
-/// them where the world is moved back. What outlives each fight dies, so that the dragonflies and
-/// the fleas come one after the other and not heaped together, and the players look back at the
-/// talk with nothing about to strike them.
+/// stand on the top for its hovering dragonflies, and only then walk on to the rim, where fleas
+/// come at them once they stand; they fight those before they turn to the talk, which would
+/// otherwise play among them where the world is moved back. What outlives each fight dies, so that
+/// the dragonflies and the fleas come one after the other and not heaped together, and the players
+/// look back at the talk with nothing about to strike them.
 void alongTheTop(const Areas& areas) {
     Script top = areas[kCliffArea + 2].script();
     walk(top).speed(kWalk, 60);
@@ -580,9 +598,15 @@ void alongTheTop(const Areas& areas) {
     top.at(10).stop(kWalkStopFrames).killEnemies(kEnemyHorsefly);
     dragonflies(top, 3, kDragonflyHovering);
     standAndFight(top, kHoveringSeconds).killEnemies().speed(kWalk);
-    fleas(top);
+    // The fleas lay their way from where they start to where the players' eyes are as they come,
+    // and strike at the screen from its end. They come once the players stand on the rim, for
+    // walkers would walk into their way, and from well ahead, for the rim's nearest point of the
+    // floor lies at their feet: either way the fleas leapt through the players' eyes. They wait
+    // until the players' nod as they stop is over, and come from where the players look, so that
+    // the view need not turn after them.
     Script rim = areas[kCliffArea + 3].script();
-    rim.progress(82).at(12).stop(30);
+    rim.progress(82).at(12).stop(kRimStopFrames).waitFrames(kRimSettleFrames);
+    fleasAhead(rim);
     standAndFight(rim, kHoldSeconds);
     endTheFight(rim);
     // The glance back at the talk is over within two seconds: the players walk on then, rather than
