@@ -1,17 +1,11 @@
-#include "engine/math/angle.h"
-#include "game/core/game_state.h"
-#include "game/core/stage_number.h"
 #include "game/enemy/enemy_manager.h"
-#include "game/player/camera/camera_manager.h"
-#include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/cave_view.h"
 #include "tests/support/running_game.h"
 #include "tests/support/screenshot.h"
-#include "tools/playtest/bot.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 
 #include <gtest/gtest.h>
 
@@ -22,10 +16,6 @@ constexpr int kFramesBetweenShots = 6;
 /// From where the players stand on the top to where they stop for the world to be moved back.
 constexpr int32_t kTop = int32_t(cave::kCliffArea + 2);
 constexpr int32_t kRebase = int32_t(cave::kRebaseArea);
-
-int32_t areaIndex() {
-    return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
-}
 
 /// A flea's shell and legs as they are lit: a dark brown, redder than it is blue. The rim's
 /// sand, grass, rock and sky are all far lighter, and its trees' trunks greyer.
@@ -58,21 +48,9 @@ int skyBelowTheMiddle(const test::Screenshot& shot) {
            (shot.width() * (shot.height() - half));
 }
 
-/// How far, in degrees, the eye has turned aside from the way that the players face; none while
-/// it looks so steeply up or down that it hardly faces any way.
-float turnedAside() {
-    constexpr float kSteepest = 0.5f;
-    const acpCamera* camera = currentCamera();
-    const _sVector3d look = camera ? -camera->getWorldMatrix().axisZ().horizontal() : _sVector3d{};
-    return look.length() < kSteepest
-               ? 0
-               : _sMath::radiansToDegrees(angleBetween(look, gEnemyManager_getBaseDirection()));
-}
-
-struct Game {
-    int players;
-    uint32_t seed;
-};
+using cave_view::areaIndex;
+using cave_view::Game;
+using cave_view::turnedAside;
 
 /// Over this share of the picture, in per cent, the fleas are at the players' eyes: the whole swarm
 /// on the ground ahead, coming at them and striking at the screen, covers a tenth of it at most;
@@ -101,16 +79,10 @@ class ValleyRimFleas : public testing::TestWithParam<Game> {};
 // sky after them. How the fights go is down to the game's luck and to how many play: a few games
 // of one and of two.
 TEST_P(ValleyRimFleas, ComeAtThePlayersFromAcrossTheRim) {
-    const Game& played = GetParam();
-    test::RunningGame game(
-        {.launch = {.firstStage = kStage3, .singleStage = true}, .seed = played.seed});
-    ASSERT_TRUE(game.started);
-    ASSERT_TRUE(game.startGame(played.players));
-    playtest::Bot bot({.players = played.players, .seed = played.seed});
-    const auto play = [&] {
-        bot.act(game.cabinet);
-        return game.runFrames(1) && g_Progress.phase == GamePhase::Stage;
-    };
+    cave_view::Played cave(GetParam());
+    ASSERT_TRUE(cave.started());
+    test::RunningGame& game = cave.game;
+    const auto play = [&] { return cave.play(); };
     ASSERT_TRUE(game.runUntil([&] { return areaIndex() >= kTop || !play(); }, kMostFrames));
     ASSERT_EQ(areaIndex(), kTop);
 
@@ -172,9 +144,6 @@ TEST_P(ValleyRimFleas, ComeAtThePlayersFromAcrossTheRim) {
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ValleyRimFleas,
                          testing::Values(Game{1, 1}, Game{1, 3}, Game{2, 1}, Game{2, 2},
                                          Game{2, 3}),
-                         [](const testing::TestParamInfo<Game>& game) {
-                             return std::to_string(game.param.players) + "PlayersSeed" +
-                                    std::to_string(game.param.seed);
-                         });
+                         cave_view::nameOf);
 
 } // namespace

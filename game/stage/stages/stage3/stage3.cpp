@@ -168,6 +168,14 @@ constexpr char kAir[] = "air";
 
 // The kinds' own varieties.
 constexpr int32_t kBugAhead = 0;
+/// How far ahead of the players the rolling and white bugs come out: ahead is toward negative z,
+/// as for the fleas. Rolling bugs are scattered up to a hundred units nearer or farther, and
+/// players who walk on do not pass even the nearest before it rolls at them.
+constexpr float kBugsAhead = -200;
+/// Behind the players, where the bugs of the valley still come out: brought ahead there, the
+/// leaping bug draws out the valley floor's fight, the cave runs too long and the rim's fights
+/// go otherwise.
+constexpr float kBugsBehind = 120;
 constexpr int32_t kBugLeapingIn = 1; ///< Rolled up, at the players' eyes; only while it is alone.
 constexpr int32_t kBugWhite = 2;
 constexpr int32_t kLeechStuck = 0;
@@ -200,25 +208,26 @@ Script& spidersCloseIn(Script& script, int32_t group, EnemyKind kind, int32_t po
 /// Rolling bugs come out ahead of the players and roll at them, in view; the bugs that look for
 /// cracks of their own come up from the nearest, which may lie behind the players or beside
 /// them, out of view.
-Script& rollingBugs(Script& script, int32_t count, int32_t group = 0) {
+Script& rollingBugs(Script& script, int32_t count, int32_t group = 0, float ahead = kBugsAhead) {
     return wave(script, {.kind = kEnemyDango,
                          .count = count,
-                         .offset = {0, 0, 120},
+                         .offset = {0, 0, ahead},
                          .group = group,
                          .variety = kBugAhead});
 }
 
-/// A rolling bug leaps in rolled up at the players' eyes from before them, and then rolls at them
-/// as the others do.
+/// A rolling bug leaps in rolled up at the players' eyes, and then rolls at them as the others do.
+/// It still comes out behind them.
 Script& leapingBug(Script& script) {
-    return wave(script,
-                {.kind = kEnemyDango, .count = 1, .offset = {0, 0, 120}, .variety = kBugLeapingIn});
+    return wave(
+        script,
+        {.kind = kEnemyDango, .count = 1, .offset = {0, 0, kBugsBehind}, .variety = kBugLeapingIn});
 }
 
-Script& whiteBugs(Script& script, int32_t count, int32_t group = 0) {
+Script& whiteBugs(Script& script, int32_t count, int32_t group = 0, float ahead = kBugsAhead) {
     return wave(script, {.kind = kEnemyDangoWhite,
                          .count = count,
-                         .offset = {0, 0, 120},
+                         .offset = {0, 0, ahead},
                          .group = group,
                          .variety = kBugWhite});
 }
@@ -614,7 +623,7 @@ void alongTheTop(const Areas& areas) {
     story(rim, kStoryValley, 2).speed(kWalk).direct(kEntryRustling);
     rim.at(40);
     leeches(rim, 1, kLeechCrawling);
-    rollingBugs(rim, 1);
+    rollingBugs(rim, 1, 0, kBugsBehind);
     rim.at(90).killEnemies(kEnemyFlea);
 }
 
@@ -658,11 +667,11 @@ void theMantisHides(const Areas& areas) {
     // ledge, for the way from where they stood as the mantis hid has nothing else on it.
     stopAt(ledge.show(3, 2, true).progress(95).speed(kCreep), kOnTheLedge);
     camelSpiders(ledge, 2, kFloor, 1);
-    rollingBugs(ledge, 2, 1);
+    rollingBugs(ledge, 2, 1, kBugsBehind);
     horseflies(ledge, 3, 1);
     standAndFight(ledge, kMantisSeconds / 2);
     pSpiders(ledge, 2, kFloor, 1);
-    whiteBugs(ledge, 2, 1);
+    whiteBugs(ledge, 2, 1, kBugsBehind);
     standAndFight(ledge, kMantisSeconds);
     // The helicopter comes in ahead as the players glance back at the others. What is still about
     // on the ledge they shoot as it lands, before the scene at the end shows them all.

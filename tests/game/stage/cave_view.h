@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/math/angle.h"
+#include "game/core/game_state.h"
+#include "game/core/stage_number.h"
+#include "game/enemy/enemy_manager.h"
+#include "game/player/camera/camera_manager.h"
+#include "game/stage/stage_manager.h"
+#include "tests/support/running_game.h"
+#include "tools/playtest/bot.h"
+
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+// What the tests of the cave's views share: where the players are, the games they play, and how
+// far the eye has turned from their way.
+namespace cave_view {
+
+inline int32_t areaIndex() {
+    return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
+}
+
+/// How far, in degrees, the eye has turned aside from the way that the players face; none while
+/// it looks so steeply up or down that it hardly faces any way.
+inline float turnedAside() {
+    constexpr float kSteepest = 0.5f;
+    const acpCamera* camera = currentCamera();
+    const _sVector3d look = camera ? -camera->getWorldMatrix().axisZ().horizontal() : _sVector3d{};
+    return look.length() < kSteepest
+               ? 0
+               : _sMath::radiansToDegrees(angleBetween(look, gEnemyManager_getBaseDirection()));
+}
+
+struct Game {
+    int players;
+    uint32_t seed;
+};
+
+/// The cave played alone from its start, with the aim bot at the guns of those who play.
+struct Played {
+    explicit Played(const Game& played)
+        : players(played.players),
+          game({.launch = {.firstStage = kStage3, .singleStage = true}, .seed = played.seed}),
+          bot({.players = played.players, .seed = played.seed}) {}
+
+    /// The game has started with its players in it.
+    bool started() { return game.started && game.startGame(players); }
+
+    /// One frame of the bot's play; false once the stage is over or the game stops.
+    bool play() {
+        bot.act(game.cabinet);
+        return game.runFrames(1) && g_Progress.phase == GamePhase::Stage;
+    }
+
+    int players;
+    test::RunningGame game;
+    playtest::Bot bot;
+};
+
+/// Names each game of a test by how many play and its seed.
+inline std::string nameOf(const testing::TestParamInfo<Game>& game) {
+    return std::to_string(game.param.players) + "PlayersSeed" + std::to_string(game.param.seed);
+}
+
+} // namespace cave_view
