@@ -167,15 +167,7 @@ constexpr char kRoof[] = "roof";
 constexpr char kAir[] = "air";
 
 // The kinds' own varieties.
-constexpr int32_t kBugAhead = 0;
-/// How far ahead of the players the rolling and white bugs come out: ahead is toward negative z,
-/// as for the fleas. Rolling bugs are scattered up to a hundred units nearer or farther, and
-/// players who walk on do not pass even the nearest before it rolls at them.
-constexpr float kBugsAhead = -200;
-/// Behind the players, where the bugs of the valley still come out: brought ahead there, the
-/// leaping bug draws out the valley floor's fight, the cave runs too long and the rim's fights
-/// go otherwise.
-constexpr float kBugsBehind = 120;
+constexpr int32_t kBugCrawling = 0;  ///< Crawls at the players, then rolls up and leaps at them.
 constexpr int32_t kBugLeapingIn = 1; ///< Rolled up, at the players' eyes; only while it is alone.
 constexpr int32_t kBugWhite = 2;
 constexpr int32_t kLeechStuck = 0;
@@ -185,6 +177,15 @@ constexpr int32_t kFleasInTwo = 1;
 /// How far ahead of the players the fleas of the open rim come up from the ground: ahead is
 /// toward negative z, where the players look.
 constexpr float kFleasAhead = -120;
+/// Where the rolling and white bugs come out along the players' way: ahead of them, toward
+/// negative z as for the fleas. Rolling bugs are scattered up to a hundred units nearer or farther,
+/// and players who walk on do not pass even the nearest before it rolls at them.
+constexpr float kBugsAhead = -200;
+/// Where the bugs of the valley floor, the rim and the ledge still come out: behind the players,
+/// where the view turns round after them. Brought ahead, the bug that leaps in on the valley floor
+/// draws out the fight there, and the cave runs over its time; the rim's swings the view up off the
+/// rim into the sky. The ledge's are yet to be brought ahead.
+constexpr float kBugsBehind = 120;
 constexpr int32_t kDragonflyAhead = 0;
 constexpr int32_t kDragonflyHovering = 1; ///< Each at one of the "tnb" points, hovering there.
 /// An order of this variety sends every dragonfly away, or every leech.
@@ -205,29 +206,30 @@ Script& spidersCloseIn(Script& script, int32_t group, EnemyKind kind, int32_t po
         .enemyCommand(kEnemySpider360, kSpidersAttack, group);
 }
 
-/// Rolling bugs come out ahead of the players and roll at them, in view; the bugs that look for
-/// cracks of their own come up from the nearest, which may lie behind the players or beside
-/// them, out of view.
-Script& rollingBugs(Script& script, int32_t count, int32_t group = 0, float ahead = kBugsAhead) {
+/// Rolling bugs come out so far `along` the players' way and crawl at them: from ahead, in view.
+/// The bugs that look for cracks of their own come up from the nearest, which may lie behind the
+/// players or beside them, out of view.
+Script& rollingBugs(Script& script, int32_t count, int32_t group = 0, float along = kBugsAhead) {
     return wave(script, {.kind = kEnemyDango,
                          .count = count,
-                         .offset = {0, 0, ahead},
+                         .offset = {0, 0, along},
                          .group = group,
-                         .variety = kBugAhead});
+                         .variety = kBugCrawling});
 }
 
-/// A rolling bug leaps in rolled up at the players' eyes, and then rolls at them as the others do.
-/// It still comes out behind them.
+/// A rolling bug comes out behind the players and leaps in rolled up at their eyes, and then rolls
+/// at them as the others do.
 Script& leapingBug(Script& script) {
     return wave(
         script,
         {.kind = kEnemyDango, .count = 1, .offset = {0, 0, kBugsBehind}, .variety = kBugLeapingIn});
 }
 
-Script& whiteBugs(Script& script, int32_t count, int32_t group = 0, float ahead = kBugsAhead) {
+/// White bugs come out so far `along` the players' way, as the rolling bugs do.
+Script& whiteBugs(Script& script, int32_t count, int32_t group = 0, float along = kBugsAhead) {
     return wave(script, {.kind = kEnemyDangoWhite,
                          .count = count,
-                         .offset = {0, 0, ahead},
+                         .offset = {0, 0, along},
                          .group = group,
                          .variety = kBugWhite});
 }
