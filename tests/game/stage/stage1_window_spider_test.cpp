@@ -1,35 +1,29 @@
 #include "content/data/characters/players_jeep.h"
 #include "engine/render/scene/scene_node.h"
 #include "engine/render/scene/tree.h"
-#include "game/core/game_state.h"
-#include "game/core/stage_number.h"
 #include "game/direction/items/timed_items.h"
 #include "game/object/character.h"
 #include "game/object/object_base.h"
 #include "game/object/physics/surroundings.h"
 #include "game/player/camera/camera_manager.h"
-#include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage1/forest_areas.h"
-#include "tests/support/running_game.h"
+#include "tests/game/stage/stage1_play.h"
 #include "tests/support/screenshot.h"
-#include "tools/playtest/bot.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kMostFrames = 4 * 60 * 60;
-constexpr int kFramesBetweenShots = 2;
+using forest_play::areaIndex;
+using forest_play::Game;
+using forest_play::kMostFrames;
 
-int32_t areaIndex() {
-    return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
-}
+constexpr int kFramesBetweenShots = 2;
 
 // The small spider of the scripted scenes is a character, and its model is the first that is built
 // once a character has been made; the enemies' spiders are built apart from any. The test learns
@@ -225,12 +219,6 @@ struct SpiderWatch {
     }
 };
 
-/// A game of the forest: how many play it, and the seed of its random numbers.
-struct Game {
-    int players;
-    uint32_t seed;
-};
-
 class WindowSpider : public testing::TestWithParam<Game> {};
 
 // At the first bend the jeep stands, the crew cry that a spider is on the window and the view
@@ -240,31 +228,22 @@ class WindowSpider : public testing::TestWithParam<Game> {};
 // there the spider is left behind out of sight, and nothing of it lies on the players'
 // windscreen. The players aim as the playtest's bot does.
 TEST_P(WindowSpider, ClimbsOntoTheWindscreenAsTheViewSweepsPast) {
-    const Game& played = GetParam();
     WatchedModels models;
-    test::RunningGame game(
-        {.launch = {.firstStage = kStage1, .singleStage = true}, .seed = played.seed});
-    ASSERT_TRUE(game.started);
-    ASSERT_TRUE(game.startGame(played.players));
-    playtest::Bot bot({.players = played.players, .seed = played.seed});
-    const auto play = [&] {
-        bot.act(game.cabinet);
-        return game.runFrames(1) && g_Progress.phase == GamePhase::Stage;
-    };
+    forest_play::Played road(GetParam());
+    ASSERT_TRUE(road.start());
     const auto playOn = [&](SpiderWatch& watch, int32_t lastArea) {
         for (int frame = 0; frame < kMostFrames && areaIndex() <= lastArea; ++frame) {
-            if (!play()) {
+            if (!road.play()) {
                 return;
             }
             const _sMatrix34* jeep = rideMatrix();
             if (SpiderModel::tree && jeep && frame % kFramesBetweenShots == 0) {
-                watch.look(game.draw(), *jeep, frame);
+                watch.look(road.game.draw(), *jeep, frame);
             }
         }
     };
 
-    ASSERT_TRUE(game.runUntil(
-        [&] { return areaIndex() >= int32_t(forest::kFirstBendArea) || !play(); }, kMostFrames));
+    ASSERT_TRUE(road.playTo(int32_t(forest::kFirstBendArea)));
     SpiderWatch bend;
     playOn(bend, int32_t(forest::kFirstBendArea));
     ASSERT_GT(areaIndex(), int32_t(forest::kFirstBendArea)) << "the jeep never left the first bend";
@@ -276,9 +255,7 @@ TEST_P(WindowSpider, ClimbsOntoTheWindscreenAsTheViewSweepsPast) {
     EXPECT_LE(bend.mostPerCent, kMostOfThePicture)
         << "per cent of the picture that the spider filled, at frame " << bend.mostAt;
 
-    ASSERT_TRUE(
-        game.runUntil([&] { return areaIndex() >= int32_t(forest::kCrewInTroubleArea) || !play(); },
-                      kMostFrames));
+    ASSERT_TRUE(road.playTo(int32_t(forest::kCrewInTroubleArea)));
     const int32_t spidersBefore = SpiderModel::spidersMade;
     SpiderWatch crew;
     playOn(crew, int32_t(forest::kCrewInTroubleArea));
@@ -290,10 +267,6 @@ TEST_P(WindowSpider, ClimbsOntoTheWindscreenAsTheViewSweepsPast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, WindowSpider,
-                         testing::Values(Game{1, 1}, Game{2, 1}, Game{2, 2}),
-                         [](const testing::TestParamInfo<Game>& game) {
-                             return std::to_string(game.param.players) + "PlayersSeed" +
-                                    std::to_string(game.param.seed);
-                         });
+                         testing::Values(Game{1, 1}, Game{2, 1}, Game{2, 2}), forest_play::nameOf);
 
 } // namespace

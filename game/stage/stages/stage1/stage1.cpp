@@ -58,11 +58,18 @@ constexpr float kButterflySeconds = 6;
 constexpr float kButterflyReach = 300;
 /// The small spider that climbs onto the windscreen, and the most that it lives: it is let go 1.5
 /// seconds after it is made, climbs onto the glass beside a jeep that stands, and has leapt off
-/// and gone 3 seconds after it was made. The jeep stands at least that long, and no longer in all
-/// than the first bend's stand.
+/// and gone 3 seconds after it was made.
 constexpr int32_t kCreatureInsect = 1;
 constexpr float kWindowSpiderSeconds = 5;
 constexpr float kWindowSpiderGone = 3.2f;
+/// The view sweeps round the jeep past the window for 250 frames, and the players' arms end what
+/// they do meanwhile some 50 frames later: their guns are down for five seconds from the cry. The
+/// jeep stands meanwhile, so it stands for as long as the spider is on the glass. The bend's
+/// spiders come once the guns are up, and the jeep stands so long at most for them.
+constexpr float kGunsDownSeconds = 5.25f;
+/// The most that the jeep stands for the first wave before the cry.
+constexpr float kFirstWaveSeconds = 4;
+static_assert(kGunsDownSeconds > kWindowSpiderGone);
 constexpr float kFirstBendStand = 6;
 
 // The crew by the road.
@@ -259,10 +266,14 @@ void theFirstBend(const Areas& areas) {
     Script s = areas[kFirstBendArea].script();
     s.speed(kCruise).progress(5).at(8).direct(kEntryFirstSpiders);
     spiders(s, 3);
+    // While the view sweeps round the jeep the players cannot shoot, and a spider about would make
+    // its attack before the eye and strike them: the first wave is fought down as the jeep
+    // stands, and the bend's spiders come once the guns are back.
     s.at(35).stop(45).rideSound(kJeepLowSpeed);
-    spiders(s, 2).direct(kEntrySpiderOnTheWindow);
-    s.object({kObjCreature, kCreatureInsect, 0, 0, kWindowSpiderSeconds}).wait(kWindowSpiderGone);
-    standAndFight(s, kFirstBendStand - kWindowSpiderGone)
+    standAndFight(s, kFirstWaveSeconds).killEnemies().direct(kEntrySpiderOnTheWindow);
+    s.object({kObjCreature, kCreatureInsect, 0, 0, kWindowSpiderSeconds}).wait(kGunsDownSeconds);
+    spiders(s, 2);
+    standAndFight(s, kFirstBendStand)
         .direct(kEntryAfterTheAmbush)
         .speed(kCruise)
         .rideSound(kJeepMidSpeed);
