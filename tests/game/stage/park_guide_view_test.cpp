@@ -1,6 +1,6 @@
 #include "content/kit/palette.h"
 #include "game/stage/stages/stage5/park_areas.h"
-#include "tests/game/stage/park_play.h"
+#include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
 
 #include <algorithm>
@@ -10,8 +10,8 @@
 
 namespace {
 
-using park_play::areaIndex;
-using park_play::kMostFrames;
+using stage_play::areaIndex;
+using stage_play::kMostFrames;
 
 constexpr int kFramesBetweenShots = 5;
 /// Beyond the pool the frogs, the water bugs and the fleas come along the river's reaches; then
@@ -58,7 +58,7 @@ struct Most {
     }
 };
 
-class ParkGuide : public testing::TestWithParam<park_play::Game> {};
+class ParkGuide : public testing::TestWithParam<stage_play::Game> {};
 
 // The guide climbs onto the elephant's neck and holds on there. Where she sits, the players see
 // the back of her head and her long hair fill the bottom of the middle of the picture. Along the
@@ -66,7 +66,7 @@ class ParkGuide : public testing::TestWithParam<park_play::Game> {};
 // she hid them, and the way ahead. She rides with them in the ruin, where the view holds them and
 // shows them the tower, and there they see her.
 TEST_P(ParkGuide, RidesOnTheNeckWhereTheViewHoldsThePlayersAndNotAlongTheRiver) {
-    park_play::Played park(GetParam());
+    stage_play::Played park(kStage5, GetParam());
     ASSERT_TRUE(park.start());
     ASSERT_TRUE(park.playTo(kFirstReach));
 
@@ -93,6 +93,6 @@ TEST_P(ParkGuide, RidesOnTheNeckWhereTheViewHoldsThePlayersAndNotAlongTheRiver) 
         << " per cent of the middle of the lower half of the picture, at frame " << inTheRuin.frame;
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkGuide, park_play::kGames, park_play::nameOf);
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkGuide, stage_play::kGames, stage_play::nameOf);
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_view.h"
 #include "game/stage/stages/stage5/park_areas.h"
-#include "tests/game/stage/park_play.h"
+#include "tests/game/stage/stage_play.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,8 +13,8 @@
 
 namespace {
 
-using park_play::areaIndex;
-using park_play::kMostFrames;
+using stage_play::areaIndex;
+using stage_play::kMostFrames;
 
 constexpr int32_t kPool = int32_t(park::kFishPool);
 
@@ -30,7 +30,7 @@ struct FrogSeen {
     float farthest = 0; ///< Units, in pictures in which it showed.
 };
 
-class ParkPoolFrogs : public testing::TestWithParam<park_play::Game> {};
+class ParkPoolFrogs : public testing::TestWithParam<stage_play::Game> {};
 
 // The frogs that come out of the undergrowth by the pool hop toward the players before they leap.
 // They came out so close to the players that they were already within their reach, and waited
@@ -39,7 +39,7 @@ class ParkPoolFrogs : public testing::TestWithParam<park_play::Game> {};
 // first frames until they die, and where they show in the
 // picture.
 TEST_P(ParkPoolFrogs, HopTowardThePlayers) {
-    park_play::Played park(GetParam());
+    stage_play::Played park(kStage5, GetParam());
     ASSERT_TRUE(park.start());
     ASSERT_TRUE(park.playTo(kPool));
 
@@ -74,6 +74,6 @@ TEST_P(ParkPoolFrogs, HopTowardThePlayers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkPoolFrogs, park_play::kGames, park_play::nameOf);
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkPoolFrogs, stage_play::kGames, stage_play::nameOf);
 
 } // namespace

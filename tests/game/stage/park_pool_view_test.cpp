@@ -1,6 +1,6 @@
 #include "content/kit/palette.h"
 #include "game/stage/stages/stage5/park_areas.h"
-#include "tests/game/stage/park_play.h"
+#include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
 
 #include <algorithm>
@@ -10,8 +10,8 @@
 
 namespace {
 
-using park_play::areaIndex;
-using park_play::kMostFrames;
+using stage_play::areaIndex;
+using stage_play::kMostFrames;
 
 constexpr int kFramesBetweenShots = 10;
 /// The pool and the two reaches of the river after it, where the water bugs and the frogs come.
@@ -67,7 +67,7 @@ struct HeadWatch {
     }
 };
 
-class ParkPool : public testing::TestWithParam<park_play::Game> {};
+class ParkPool : public testing::TestWithParam<stage_play::Game> {};
 
 // On the elephant through the pool and along the river beyond it, the water bugs surface and the
 // frogs come out of the undergrowth ahead of the players and are fought there, on the water and on
@@ -75,7 +75,7 @@ class ParkPool : public testing::TestWithParam<park_play::Game> {};
 // beside it drew the view down after them, and the picture was the head for seconds on end.
 // The players aim as the playtest's bot does, keeping to a target while it is in view.
 TEST_P(ParkPool, TheWaterAndTheEnemiesAreSeenOverTheElephantsHead) {
-    park_play::Played park(GetParam());
+    stage_play::Played park(kStage5, GetParam());
     ASSERT_TRUE(park.start());
     ASSERT_TRUE(park.playTo(kFirstArea));
 
@@ -96,6 +96,6 @@ TEST_P(ParkPool, TheWaterAndTheEnemiesAreSeenOverTheElephantsHead) {
         << head.mostAt << " from the pool";
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkPool, park_play::kGames, park_play::nameOf);
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkPool, stage_play::kGames, stage_play::nameOf);
 
 } // namespace

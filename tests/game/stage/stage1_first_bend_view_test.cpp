@@ -4,7 +4,7 @@
 #include "game/player/vehicle.h"
 #include "game/stage/stages/stage1/forest_areas.h"
 #include "tests/game/stage/held_view.h"
-#include "tests/game/stage/stage1_play.h"
+#include "tests/game/stage/stage_play.h"
 
 #include <cstdint>
 #include <set>
@@ -15,9 +15,9 @@ namespace {
 
 using namespace held_view;
 
-using forest_play::areaIndex;
-using forest_play::Game;
-using forest_play::kMostFrames;
+using stage_play::areaIndex;
+using stage_play::Game;
+using stage_play::kMostFrames;
 
 constexpr int32_t kBend = int32_t(forest::kFirstBendArea);
 
@@ -42,7 +42,7 @@ class FirstBend : public testing::TestWithParam<Game> {};
 // their guns are back, before the jeep sets off. The players aim as the playtest's bot does.
 TEST_P(FirstBend, NothingStrikesThePlayersWhileTheViewSweepsRoundTheJeep) {
     const Game& played = GetParam();
-    forest_play::Played road(played);
+    stage_play::Played road(kStage1, played);
     ASSERT_TRUE(road.start());
     ASSERT_TRUE(road.playTo(kBend));
 
@@ -50,8 +50,7 @@ TEST_P(FirstBend, NothingStrikesThePlayersWhileTheViewSweepsRoundTheJeep) {
     float life[2] = {};
     bool lifeKnown = false;
     bool swept = false;
-    int frame = 0;
-    for (; frame < kMostFrames && areaIndex() == kBend; ++frame) {
+    for (int frame = 0; frame < kMostFrames && areaIndex() == kBend; ++frame) {
         ASSERT_TRUE(road.play());
         const bool held = nobodyCanShoot(played.players);
         bend.heldFrames += held ? 1 : 0;
@@ -65,24 +64,24 @@ TEST_P(FirstBend, NothingStrikesThePlayersWhileTheViewSweepsRoundTheJeep) {
             life[side] = now;
         }
         lifeKnown = true;
+        swept = swept || held;
         const bool standing = g_pVehicle && g_pVehicle->getCourseSpeed() == 0;
         bool seen = false;
         for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
-            seen = seen || (enemy && enemy->isAlive() && isInView(*enemy));
+            if (enemy && enemy->isAlive() && isInView(*enemy)) {
+                seen = true;
+                if (swept && !held && standing) {
+                    bend.foughtInView.insert(enemy->getID());
+                }
+            }
         }
         if (seen && held) {
             ++bend.seenWhileHeld;
             bend.firstSeenHeld = bend.firstSeenHeld < 0 ? frame : bend.firstSeenHeld;
         }
-        swept = swept || held;
-        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
-            if (swept && !held && standing && enemy && enemy->isAlive() && isInView(*enemy)) {
-                bend.foughtInView.insert(enemy->getID());
-            }
-        }
     }
     ASSERT_GT(areaIndex(), kBend) << "the jeep never left the first bend";
-    // The sweep round the jeep lasts some four seconds.
+    // The sweep round the jeep and the arms' motions hold the players for some five seconds.
     ASSERT_GT(bend.heldFrames, 3 * 60) << "frames of the bend in which the view held the players";
     EXPECT_EQ(bend.lostWhileHeld, 0) << "life lost while the view held the players, from frame "
                                      << bend.lostAt << " of the bend";
@@ -93,9 +92,6 @@ TEST_P(FirstBend, NothingStrikesThePlayersWhileTheViewSweepsRoundTheJeep) {
         << "spiders in the picture as the players stood at the bend with their guns up again";
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, FirstBend,
-                         testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{2, 1}, Game{2, 2},
-                                         Game{2, 3}),
-                         forest_play::nameOf);
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, FirstBend, stage_play::kGames, stage_play::nameOf);
 
 } // namespace

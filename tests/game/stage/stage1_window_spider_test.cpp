@@ -7,7 +7,7 @@
 #include "game/object/physics/surroundings.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/stage/stages/stage1/forest_areas.h"
-#include "tests/game/stage/stage1_play.h"
+#include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
 
 #include <algorithm>
@@ -19,9 +19,9 @@
 
 namespace {
 
-using forest_play::areaIndex;
-using forest_play::Game;
-using forest_play::kMostFrames;
+using stage_play::areaIndex;
+using stage_play::Game;
+using stage_play::kMostFrames;
 
 constexpr int kFramesBetweenShots = 2;
 
@@ -229,7 +229,7 @@ class WindowSpider : public testing::TestWithParam<Game> {};
 // windscreen. The players aim as the playtest's bot does.
 TEST_P(WindowSpider, ClimbsOntoTheWindscreenAsTheViewSweepsPast) {
     WatchedModels models;
-    forest_play::Played road(GetParam());
+    stage_play::Played road(kStage1, GetParam());
     ASSERT_TRUE(road.start());
     const auto playOn = [&](SpiderWatch& watch, int32_t lastArea) {
         for (int frame = 0; frame < kMostFrames && areaIndex() <= lastArea; ++frame) {
@@ -267,6 +267,6 @@ TEST_P(WindowSpider, ClimbsOntoTheWindscreenAsTheViewSweepsPast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, WindowSpider,
-                         testing::Values(Game{1, 1}, Game{2, 1}, Game{2, 2}), forest_play::nameOf);
+                         testing::Values(Game{1, 1}, Game{2, 1}, Game{2, 2}), stage_play::nameOf);
 
 } // namespace

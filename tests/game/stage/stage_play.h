@@ -11,32 +11,35 @@
 
 #include <gtest/gtest.h>
 
-// What the forest's tests share: the stage played from its start by the playtest's bot, which
-// aims as the players do, how long it may take to come to a stretch, the area that the ride is in,
-// and the games that they play.
-namespace forest_play {
+// What the tests of a stretch of a stage share: the stage played alone from its start by the
+// playtest's bot, which aims as the players do, how long it may take, the area that the ride is in,
+// and the games that they play, with one player and two, on three seeds.
+namespace stage_play {
 
-/// The ride comes through the forest's first half well within this.
-constexpr int kMostFrames = 4 * 60 * 60;
+/// The ride comes through the stretches that the tests watch well within this.
+constexpr int kMostFrames = 5 * 60 * 60;
 
 inline int32_t areaIndex() {
     return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
 }
 
-/// A game of the forest: how many play it, and the seed of its random numbers.
+/// A game of the stage: how many play it, and the seed of its random numbers.
 struct Game {
     int players;
     uint32_t seed;
 };
 
+inline const auto kGames =
+    testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{2, 1}, Game{2, 2}, Game{2, 3});
+
 inline std::string nameOf(const testing::TestParamInfo<Game>& game) {
     return std::to_string(game.param.players) + "PlayersSeed" + std::to_string(game.param.seed);
 }
 
-/// The forest, played by the bot.
+/// The stage, played by the bot.
 struct Played {
-    explicit Played(const Game& played)
-        : game({.launch = {.firstStage = kStage1, .singleStage = true}, .seed = played.seed}),
+    Played(StageNumber stage, const Game& played)
+        : game({.launch = {.firstStage = stage, .singleStage = true}, .seed = played.seed}),
           bot({.players = played.players, .seed = played.seed}), players(played.players) {}
 
     /// Whether the game came up and the players were let in.
@@ -60,4 +63,4 @@ struct Played {
     int players;
 };
 
-} // namespace forest_play
+} // namespace stage_play
