@@ -62,14 +62,15 @@ constexpr float kButterflyReach = 300;
 constexpr int32_t kCreatureInsect = 1;
 constexpr float kWindowSpiderSeconds = 5;
 constexpr float kWindowSpiderGone = 3.2f;
-/// The view sweeps round the jeep past the window for 250 frames, and the players' arms end what
-/// they do meanwhile some 50 frames later: their guns are down for five seconds from the cry. The
-/// jeep stands meanwhile, so it stands for as long as the spider is on the glass. The bend's
-/// spiders come once the guns are up, and the jeep stands so long at most for them.
+/// At the cry of the spider on the window the view sweeps round the jeep past it for 250 frames,
+/// and the players' arms end what they do meanwhile some 50 frames later: their guns are down for
+/// five seconds from the cry. The jeep stands meanwhile, so for as long as the spider is on the
+/// glass.
 constexpr float kGunsDownSeconds = 5.25f;
-/// The most that the jeep stands for the first wave before the cry.
-constexpr float kFirstWaveSeconds = 4;
 static_assert(kGunsDownSeconds > kWindowSpiderGone);
+/// The most that the jeep stands for the first wave before the cry, and for the bend's own spiders
+/// once the guns are up.
+constexpr float kFirstWaveSeconds = 4;
 constexpr float kFirstBendStand = 6;
 
 // The crew by the road.
@@ -267,8 +268,8 @@ void theFirstBend(const Areas& areas) {
     s.speed(kCruise).progress(5).at(8).direct(kEntryFirstSpiders);
     spiders(s, 3);
     // While the view sweeps round the jeep the players cannot shoot, and a spider about would make
-    // its attack before the eye and strike them: the first wave is fought down as the jeep
-    // stands, and the bend's spiders come once the guns are back.
+    // its attack before the eye and strike them: the first wave is fought as the jeep stands and
+    // what is left of it dies where it is, and the bend's spiders come once the guns are back.
     s.at(35).stop(45).rideSound(kJeepLowSpeed);
     standAndFight(s, kFirstWaveSeconds).killEnemies().direct(kEntrySpiderOnTheWindow);
     s.object({kObjCreature, kCreatureInsect, 0, 0, kWindowSpiderSeconds}).wait(kGunsDownSeconds);
