@@ -38,10 +38,22 @@ int hairIn(const test::Screenshot& shot) {
            (width * height);
 }
 
-/// Riding on the elephant's neck, just below the players' eyes, her head and hair take a third of
-/// the middle of the lower half, and with the view turned aside a quarter of it at its edge. Of
-/// anything else in the park no more than a few hundredths there are of that colour.
+/// The share of the picture's bottom quarter, from side to side, that is her hair, in per cent.
+int hairAtTheBottom(const test::Screenshot& shot) {
+    const int top = shot.height() * 3 / 4;
+    return shot.countIn(0, top, shot.width(), shot.height(), isHair) * 100 /
+           (shot.width() * (shot.height() - top));
+}
+
+/// Riding on the elephant's neck, seen from its back, her head and hair take a tenth of the middle
+/// of the lower half. Of anything else in the park no more than a few hundredths there are of that
+/// colour.
 constexpr int kGuideInView = 5;
+/// Sitting just ahead of the players' eyes, the back of her head filled a fifth of the bottom
+/// quarter of the picture, a close blur of hair and sleeve; seen from the elephant's back she is a
+/// person on its neck, and her hair takes less than a tenth of it. Before she climbs on, the guns
+/// and the shade take a few hundredths.
+constexpr int kMostHairAtTheBottom = 12;
 
 /// The most of her that one picture showed in a stretch, and where.
 struct Most {
@@ -61,10 +73,11 @@ struct Most {
 class ParkGuide : public testing::TestWithParam<stage_play::Game> {};
 
 // The guide climbs onto the elephant's neck and holds on there. Where she sits, the players see
-// the back of her head and her long hair fill the bottom of the middle of the picture. Along the
+// the back of her head and her long hair in the bottom of the middle of the picture. Along the
 // river, where the frogs, the water bugs and the fleas come at the players, she must not be there:
 // she hid them, and the way ahead. She rides with them in the ruin, where the view holds them and
-// shows them the tower, and there they see her.
+// shows them the tower, and there they see her on the neck ahead of them, pointing to it, rather
+// than a close blur of her hair filling the bottom of the picture.
 TEST_P(ParkGuide, RidesOnTheNeckWhereTheViewHoldsThePlayersAndNotAlongTheRiver) {
     stage_play::Played park(kStage5, GetParam());
     ASSERT_TRUE(park.start());
@@ -72,6 +85,7 @@ TEST_P(ParkGuide, RidesOnTheNeckWhereTheViewHoldsThePlayersAndNotAlongTheRiver) 
 
     Most alongTheRiver;
     Most inTheRuin;
+    Most atTheBottomInTheRuin;
     int shots = 0;
     for (int frame = 0; frame < kMostFrames && areaIndex() <= kLastOfTheRuinsWay; ++frame) {
         ASSERT_TRUE(park.play());
@@ -79,8 +93,12 @@ TEST_P(ParkGuide, RidesOnTheNeckWhereTheViewHoldsThePlayersAndNotAlongTheRiver) 
             continue;
         }
         ++shots;
-        const int hair = hairIn(park.game.draw());
+        const test::Screenshot shot = park.game.draw();
+        const int hair = hairIn(shot);
         (areaIndex() < kRuin ? alongTheRiver : inTheRuin).look(hair, frame);
+        if (areaIndex() >= kRuin) {
+            atTheBottomInTheRuin.look(hairAtTheBottom(shot), frame);
+        }
     }
     ASSERT_GT(areaIndex(), kLastOfTheRuinsWay) << "the elephant never came through the ruin";
     ASSERT_GT(shots, 100) << "the elephant passed too soon";
@@ -91,6 +109,10 @@ TEST_P(ParkGuide, RidesOnTheNeckWhereTheViewHoldsThePlayersAndNotAlongTheRiver) 
     EXPECT_GE(inTheRuin.share, kGuideInView)
         << "in the ruin her hair filled no more than " << inTheRuin.share
         << " per cent of the middle of the lower half of the picture, at frame " << inTheRuin.frame;
+    EXPECT_LT(atTheBottomInTheRuin.share, kMostHairAtTheBottom)
+        << "in the ruin her hair filled " << atTheBottomInTheRuin.share
+        << " per cent of the bottom quarter of the picture at frame " << atTheBottomInTheRuin.frame
+        << ", in area " << atTheBottomInTheRuin.area;
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkGuide, stage_play::kGames, stage_play::nameOf);

@@ -4,6 +4,8 @@
 
 #include "game/direction/entries.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/player/ride/ride_kind.h"
+#include "game/player/ride/seats.h"
 #include "game/player/stage_events.h"
 #include "game/sound/sound_files.h"
 #include "game/stage/load_request.h"
@@ -74,6 +76,11 @@ constexpr float kLookAhead = -4;
 constexpr float kTowerSighted = 20;
 constexpr float kTowerPitch = 4;
 constexpr float kTowerYaw = -14;
+/// The guide climbs onto the elephant's neck so far into the ruin's first area, in percent, once
+/// the players have moved back onto its back, which takes them 50 frames: from the neck she sat
+/// just ahead of their eyes, and they saw only a blur of her hair and sleeve fill the bottom
+/// quarter of the picture.
+constexpr float kGuideClimbsOn = 50;
 
 /// How far into the last area the ride stops before the plant, in percent.
 constexpr float kPlantStandOff = 30;
@@ -351,16 +358,18 @@ void alongTheRiver(const Areas& areas) {
 /// tentacles stand round its root ahead.
 void theRuin(const Areas& areas) {
     // The guide climbs onto the elephant's neck and holds on there while the view holds the
-    // players: she sits just below their eyes, and fills the bottom of the picture where they would
-    // aim. Along the river, where the frogs and the water bugs come, she hid them and the way.
+    // players, and points them to the tower. Along the river, where the frogs and the water bugs
+    // come, she hid them and the way. The players make room for her on its back as they come into
+    // the ruin, and take their seats on its neck again as the view comes down from the tower.
     Script s = areas[kFirstRuin].script();
+    s.at(0).ride(kRideElephant, kElephantBack);
     s.at(kTowerSighted).lookHome(kTowerPitch, kTowerYaw).direct(kEntryTowerSighted);
-    scene(s, kSceneGuideHoldsOn);
-    s.at(50).show(3, 2, false).rebase().speed(kIntoTheRuin, 60);
+    scene(s.at(kGuideClimbsOn), kSceneGuideHoldsOn);
+    s.show(3, 2, false).rebase().speed(kIntoTheRuin, 60);
     Script ruin = areas[kFirstRuin + 1].script();
     ruin.progress(82).at(10).direct(kEntryLookUpTheTower);
     scene(ruin.at(55), kSceneTentacles);
-    ruin.at(75).lookHome(kLookAhead, 0).direct(kEntryParkTalk);
+    ruin.at(75).lookHome(kLookAhead, 0).direct(kEntryParkTalk).ride(kRideElephant, kElephantNeck);
 }
 
 /// The heliport: the plant has grown over it. Its arms and flowers fight for it; the first two
