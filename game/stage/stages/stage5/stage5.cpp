@@ -76,10 +76,11 @@ constexpr float kLookAhead = -4;
 constexpr float kTowerSighted = 20;
 constexpr float kTowerPitch = 4;
 constexpr float kTowerYaw = -14;
-/// The guide climbs onto the elephant's neck so far into the ruin's first area, in percent, once
-/// the players have moved back onto its back, which takes them 50 frames: from the neck she sat
-/// just ahead of their eyes, and they saw only a blur of her hair and sleeve fill the bottom
-/// quarter of the picture.
+/// The guide climbs onto the elephant's neck so far into the ruin's first area, in percent: the
+/// players, who move back onto its back from the area's start, are then all but there, for the
+/// move takes them 50 frames and the area a little under a hundred. From the neck she sat just
+/// ahead of their eyes, and they saw only a blur of her hair and sleeve fill the bottom quarter
+/// of the picture.
 constexpr float kGuideClimbsOn = 50;
 
 /// How far into the last area the ride stops before the plant, in percent.
@@ -360,7 +361,8 @@ void theRuin(const Areas& areas) {
     // The guide climbs onto the elephant's neck and holds on there while the view holds the
     // players, and points them to the tower. Along the river, where the frogs and the water bugs
     // come, she hid them and the way. The players make room for her on its back as they come into
-    // the ruin, and take their seats on its neck again as the view comes down from the tower.
+    // the ruin, and take their seats on its neck again while the view is up the tower, where the
+    // move is not seen; the heliport's scene follows before it comes down.
     Script s = areas[kFirstRuin].script();
     s.at(0).ride(kRideElephant, kElephantBack);
     s.at(kTowerSighted).lookHome(kTowerPitch, kTowerYaw).direct(kEntryTowerSighted);
