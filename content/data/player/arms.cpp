@@ -162,16 +162,28 @@ ClipBuilder armClip(const Rig& rig, const std::string& stem) {
         return action(rig, stem, 36,
                       keyPoses({{0, low}, {0.7f, Pose().turn(kRoot, {-6, 0, 0})}, {1, Pose()}}));
     }
-    if (contains(stem, "03") && (contains(stem, "oar") || contains(stem, "pac"))) {
-        // The stroke of the oar sweeps down and through; the slingshot draws back and lets go.
-        const Pose drawn = contains(stem, "oar")
-                               ? Pose().shift(kRoot, {0, 1.5f, 1}).turn(kRoot, {-40, 0, 0})
-                               : Pose().shift(kRoot, {0, 0, -1.5f});
-        const Pose through = contains(stem, "oar")
-                                 ? Pose().shift(kRoot, {0, -1.5f, -1}).turn(kRoot, {50, 0, 0})
-                                 : Pose().shift(kRoot, {0, 0.2f, 0.3f});
+    if (contains(stem, "03") && contains(stem, "pac")) {
+        // The slingshot draws back and lets go.
         return action(rig, stem, 24,
-                      keyPoses({{0, Pose()}, {0.35f, drawn}, {0.6f, through}, {1, Pose()}}));
+                      keyPoses({{0, Pose()},
+                                {0.35f, Pose().shift(kRoot, {0, 0, -1.5f})},
+                                {0.6f, Pose().shift(kRoot, {0, 0.2f, 0.3f})},
+                                {1, Pose()}}));
+    }
+    if (contains(stem, "03") && contains(stem, "oar")) {
+        // The stroke of the oar sweeps it down and through, turning it in the hands about the
+        // grip. The arms go up and down with the grip but tip only as far as a forearm does whose
+        // shoulder stays put: turned with the oar about the hand, an arm swung its shoulder end,
+        // which lies below and behind the eye, up through the eye.
+        const bool isOar = contains(stem, "03o");
+        const float back = isOar ? -40.0f : -10.0f;
+        const float through = isOar ? 50.0f : 10.0f;
+        return action(
+            rig, stem, 24,
+            keyPoses({{0, Pose()},
+                      {0.35f, Pose().shift(kRoot, {0, 1.5f, 1}).turn(kRoot, {back, 0, 0})},
+                      {0.6f, Pose().shift(kRoot, {0, -1.5f, -1}).turn(kRoot, {through, 0, 0})},
+                      {1, Pose()}}));
     }
     // A gesture of the stages' direction: the hand comes up and waves, and goes back.
     return action(rig, stem, 48, [left](float t) {
