@@ -226,13 +226,15 @@ void theHeaviestBrood(const Areas& areas) {
 
 /// The butterfly falters; the last prompt's scenes play, the players take the slingshot and fire
 /// the last shot; whether it flies true decides the ending. The prompt is not waited for: the shot
-/// signals.
+/// signals. From the prompt's first scene on, to the end of the ending, the scenes play the
+/// helicopter's rotor themselves, so the flight's engine falls silent as they begin: the two
+/// whines, a hair apart in pitch, would beat.
 void theLastShot(const Areas& areas) {
     Script s = areas[kLastShotArea].script();
     s.progress(92).at(10).stop(60).killEnemies().lights(kLightsLastShot);
     s.directAndWait(kEntryButterflyFalters, kFaltersSeconds);
     s.directAndWait(kEntryFadeOut, kFadeSeconds);
-    s.startActionSequence(kSequenceLastShot);
+    s.startActionSequence(kSequenceLastShot).rideSound(kEngineOff);
     s.direct(kEntryLastShot).waitForSignal();
     scene(s, kScenePilotGone);
     s.progress(100).direct(kEntryEnding).waitForCutScenes();
