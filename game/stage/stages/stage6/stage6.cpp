@@ -103,8 +103,18 @@ Script& ladderSwings(Script& script) {
     return script.sway(kLadderSwingFrames, kLadderSwing, kLadderSwingRate);
 }
 
-/// The players go down from the cabin's door to the rope ladder.
+/// Where the players look over the sea from the helicopter.
+constexpr float kLookAhead = -6;
+/// Turned out to sea from the cabin's door, away from the hull.
+constexpr float kAwayFromTheHull = 60;
+/// How long the view takes to turn most of the way.
+constexpr float kTurningSeconds = 0.4f;
+
+/// The players go down from the cabin's door to the rope ladder. Their eyes go out of the door,
+/// down beside the hull, a few units from its side and its skid, and in under it: they look out to
+/// sea as they climb down, and ahead again once they hang from the ladder.
 Script& downTheLadder(Script& script, int32_t engine) {
+    script.lookHome(kLookAhead, kAwayFromTheHull).wait(kTurningSeconds);
     return script.ride(kRideHelicopter, kOnTheLadder).rideSound(engine);
 }
 
@@ -113,7 +123,7 @@ Script& downTheLadder(Script& script, int32_t engine) {
 /// does while they climb down comes before it.
 Script& onceOnTheLadder(Script& script) {
     constexpr float kClimbingDownSeconds = kHelicopterSeatChangeFrames / 60.0f;
-    return ladderSwings(script.wait(kClimbingDownSeconds));
+    return ladderSwings(script.wait(kClimbingDownSeconds).lookHome(kLookAhead, 0));
 }
 
 /// The flight's areas, in the order of `kParts`.
@@ -123,7 +133,7 @@ using Areas = std::vector<AreaBuilder>;
 /// sea, where the first horseflies find it.
 void theHarbour(const Areas& areas) {
     Script s = areas[kHarbourArea].script();
-    s.progress(0).show(3, 2, true).lights(kLightsDawn).lookHome(-6, 0).attackLimit(4, 4);
+    s.progress(0).show(3, 2, true).lights(kLightsDawn).lookHome(kLookAhead, 0).attackLimit(4, 4);
     s.ride(kRideHelicopter, kOnTheLadder);
     scene(s, kSceneRopeLadder).waitForCutScenes();
     ladderSwings(s).rideSound(kHeliFly).surroundings(kAmbienceWind);
