@@ -16,6 +16,7 @@
 #include "content/kit/modelling.h"
 #include "content/kit/require.h"
 #include "content/kit/scenery/plants.h"
+#include "game/core/game_param_tables.h"
 #include "game/core/stage_number.h"
 #include "game/direction/prompt/check_parameters.h"
 #include "game/direction/prompt/sequence_task.h"
@@ -93,6 +94,29 @@ TalkScenes lastShotScenes() {
     return {{plan.firstScene, check.introScene[0]}, check.waitFrames};
 }
 
+/// The most frames that any level of difficulty moves from a prompt's wait to its answer window.
+int32_t longestTimeRate() {
+    float most = 0;
+    for (const auto* rates : {&balance::kOnePlayerRates, &balance::kTwoPlayerRates}) {
+        for (const balance::DifficultyRates& level : *rates) {
+            most = std::max(most, level.actionTime);
+        }
+    }
+    return static_cast<int32_t>(most);
+}
+
+/// The last of those scenes lasts on past the wait, through the longest answer window and the
+/// prompt's result, in which the shot is loosed and flies: the butterfly stays in view for the
+/// players to shoot at while the meter is up, and the ending's scenes follow it. The fighting
+/// butterfly is not in the world by then, so a shorter scene would hand the view back to the open
+/// sea under the meter.
+int lastShotHoldFrames() {
+    const SequencePlan& plan = sequencePlan(kSequence6_1);
+    bool unused = false;
+    const CheckParameters check = checkParameters(plan.firstSet, longestTimeRate(), unused);
+    return check.answerWindow + check.resultFrames;
+}
+
 /// A stage's first trunk lasts as a title would, but only the first three stages have a title of
 /// their own: it shows the stage's number and name over its ground.
 bool isFirstOfStage(const SceneRecord& record) {
@@ -132,7 +156,8 @@ int framesOf(int32_t scene, const SceneRecord& record) {
         }
     }
     if (kLastShot.scenes.holds(scene)) {
-        return shareOf(kLastShot);
+        static const int kHold = lastShotHoldFrames();
+        return shareOf(kLastShot) + (scene == kLastShot.scenes.last ? kHold : 0);
     }
     if (isFirstOfStage(record)) {
         return kTitleFrames;

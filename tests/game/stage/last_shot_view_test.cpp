@@ -1,6 +1,7 @@
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
 #include "game/direction/action_sequence.h"
+#include "game/player/camera/camera_manager.h"
 #include "game/score/cut_scene_player.h"
 #include "tests/support/running_game.h"
 #include "tests/support/screenshot.h"
@@ -32,10 +33,32 @@ bool isWing(const _sColor8& c) {
     return g > 165 && r > 110 && g - r > 15 && g - b > 70;
 }
 
-bool isWaitingForTheLastShot() {
+/// Whether the last shot's prompt is in one of these phases.
+bool isLastShotIn(CheckPhase first, CheckPhase last) {
     return g_pActionSequence && !g_pActionSequence->ready &&
            g_pActionSequence->sequenceNo == kSequence6_1 &&
-           g_pActionSequence->checkState <= kPhaseWait;
+           g_pActionSequence->checkState >= first && g_pActionSequence->checkState <= last;
+}
+
+bool isWaitingForTheLastShot() {
+    return isLastShotIn(kPhaseIdle, kPhaseWait);
+}
+
+/// The meter is up, and the players fire when their markers reach the mark.
+bool isTheMeterUp() {
+    return isLastShotIn(kPhaseAnswer, kPhaseAnswer);
+}
+
+/// A scene's camera moves at most this far in a frame; a cut moves it across the scene.
+constexpr float kLongestCameraStep = 3;
+
+_sVector3d theEye() {
+    return cameraManager()->current().vEye;
+}
+
+/// The ending's first scene: the shot flies true, or it misses.
+bool isEndingsFirstScene(int32_t scene) {
+    return scene == 107 || scene == 108;
 }
 
 /// The ocean, played by one or two players, a frame at a time.
@@ -72,8 +95,9 @@ class LastShotView : public testing::TestWithParam<int> {};
 // their talk runs on to "Fire!", and the butterfly falters ahead of them. The scenes hold the
 // screen for the whole of the wait, so that the players never look out at the empty sea meanwhile,
 // and in its last seconds, as the caution comes up before the meter, the butterfly is in the
-// picture.
-TEST_P(LastShotView, TheButterflyIsInViewUntilTheMeterComesUp) {
+// picture; it stays there while the meter is up, for the players to shoot at, and while the shot
+// flies, until the ending's scenes take over.
+TEST_P(LastShotView, TheButterflyIsInViewFromBeforeTheMeterToTheEnding) {
     PlayedOcean ocean(GetParam());
     ASSERT_TRUE(ocean.start());
     bool waiting = false;
@@ -103,6 +127,42 @@ TEST_P(LastShotView, TheButterflyIsInViewUntilTheMeterComesUp) {
         }
     }
     EXPECT_GT(pictures, 10);
+
+    // The scene in view as the meter comes up holds it until the shot is loosed and the ending's
+    // scenes follow: its camera never jumps, as it would were the scene cut or begun anew.
+    ASSERT_TRUE(isCutScenePlaying()) << "the meter comes up over the open sea";
+    const int32_t heldScene = g_pFDScene->currentScene();
+    const auto isHeld = [heldScene] {
+        return isCutScenePlaying() && g_pFDScene->currentScene() == heldScene;
+    };
+    int framesOfTheMeter = 0;
+    int framesHeld = 0;
+    float longestStep = 0;
+    int frameOfLongestStep = -1;
+    for (_sVector3d eye = theEye(); framesHeld < kMostFrames && isHeld(); ++framesHeld) {
+        framesOfTheMeter += isTheMeterUp() ? 1 : 0;
+        if (framesHeld % kFramesBetweenShots == 0) {
+            EXPECT_GT(ocean.wings(), kWingsInView)
+                << "frame " << framesHeld << " of scene " << heldScene << ", with the meter up "
+                << isTheMeterUp();
+        }
+        ASSERT_TRUE(ocean.play());
+        const _sVector3d next = theEye();
+        if (const float step = (next - eye).length(); isHeld() && step > longestStep) {
+            longestStep = step;
+            frameOfLongestStep = framesHeld;
+        }
+        eye = next;
+    }
+    EXPECT_LT(longestStep, kLongestCameraStep)
+        << "at frame " << frameOfLongestStep << " of scene " << heldScene << ", of " << framesHeld;
+    // The players fire as soon as their markers come to the mark, in two seconds or so.
+    EXPECT_GT(framesOfTheMeter, 60);
+    EXPECT_FALSE(isTheMeterUp()) << "scene " << heldScene << " ends with the meter up, after "
+                                 << framesOfTheMeter << " frames of it";
+    EXPECT_TRUE(isEndingsFirstScene(g_pFDScene->currentScene()))
+        << "after " << framesHeld << " frames of scene " << heldScene << " comes scene "
+        << g_pFDScene->currentScene() << " (-1: the open sea)";
 }
 
 INSTANTIATE_TEST_SUITE_P(, LastShotView, testing::Values(1, 2), [](const auto& info) {

@@ -58,8 +58,8 @@ TEST(OceanEngineLoop, TheScenesBedTakesOverFromTheFlightsEngine) {
         const bool engine = isEngineHeard();
         if (!isLastShotReached) {
             framesOfTheFlight += engine && !isCutScenePlaying() ? 1 : 0;
-            isLastShotReached = g_Progress.phase == GamePhase::Stage && isScenesBedHeard() &&
-                                framesOfTheFlight > 0;
+            isLastShotReached =
+                g_Progress.phase == GamePhase::Stage && isScenesBedHeard() && framesOfTheFlight > 0;
             continue;
         }
         if (isScenesBedHeard()) {

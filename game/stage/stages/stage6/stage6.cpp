@@ -236,9 +236,10 @@ void theHeaviestBrood(const Areas& areas) {
 
 /// The butterfly falters; the last prompt's scenes play, the players take the slingshot and fire
 /// the last shot; whether it flies true decides the ending. The prompt is not waited for: the shot
-/// signals. From the prompt's first scene on, to the end of the ending, the scenes play the
-/// helicopter's rotor themselves, so the flight's engine falls silent as they begin: the two
-/// whines, a hair apart in pitch, would beat.
+/// signals, and the ending's scenes follow the last of the prompt's, which holds the butterfly in
+/// view through the meter and the shot. From the prompt's first scene on, to the end of the ending,
+/// the scenes play the helicopter's rotor themselves, so the flight's engine falls silent as they
+/// begin: the two whines, a hair apart in pitch, would beat.
 void theLastShot(const Areas& areas) {
     Script s = areas[kLastShotArea].script();
     s.progress(92).at(10).stop(60).killEnemies().lights(kLightsLastShot);
