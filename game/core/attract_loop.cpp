@@ -200,7 +200,8 @@ void usrAdvLoop::beginLoading() {
     enter(Step::Loading);
 }
 
-// It also covers the stage's first frame, in which the game camera has not moved yet.
+// It also covers the stage's first frame, in which the game camera has not moved yet, and stays up
+// over the demonstration's first.
 void usrAdvLoop::runLoading() {
     if (loader_.step()) {
         drawTitleScreen(titleFrames_);
@@ -287,6 +288,13 @@ void usrAdvLoop::runDemonstration() {
         }
     }
     stage_.exec();
+    // The cameras move before the loops, so in this first frame the game camera still followed a
+    // ride that had not taken its place yet and looked from the origin: the title stays up over
+    // it, until the camera follows the ride.
+    if (framesInStep_ == 1) {
+        drawTitleScreen(titleFrames_);
+        return;
+    }
     drawDemonstrationOverlay();
 }
 

@@ -7,6 +7,7 @@
 #include "game/player/camera/spline_camera.h"
 #include "game/player/rotation.h"
 #include "game/player/vehicle.h"
+#include "game/render/light_manager.h"
 
 namespace {
 
@@ -73,11 +74,32 @@ void acpCameraManager::exec() {
 
 void acpCameraManager::carry(const _sMatrix34& by) {
     game().carry(by);
+    moveShadow();
+    recopyIntoViews();
+}
+
+// The frame attaches the cameras, moves them, paints the lights and lets the views take their
+// cameras before the loops run, so that a camera or a light set changed by a loop would reach the
+// picture only in the next frame, and the first picture of the new screen would be seen through
+// the last screen's camera in its light. The camera's first place is the one its `init` gave it.
+void acpCameraManager::showFromThisFrame() {
+    current().updateMatrices();
+    attach();
+    if (acpLightManager* lights = lightManager()) {
+        lights->exec();
+    }
+    moveShadow();
+    recopyIntoViews();
+}
+
+void acpCameraManager::moveShadow() {
     if (acpCamera& shadow = get(kCameraShadow); shadow.isEnabled()) {
         shadow.exec();
         shadow.updateMatrices();
     }
-    // The views took their cameras as the frame began.
+}
+
+void acpCameraManager::recopyIntoViews() {
     for (ViewSlot slot : {kViewPrePass, kViewMain, kViewShadow}) {
         if (_sSceneManager* view = viewOfSlot(slot)) {
             view->copyCamera();

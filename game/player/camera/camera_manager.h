@@ -43,6 +43,11 @@ public:
     /// through them, in the frame in which it happens.
     void carry(const _sMatrix34& by);
 
+    /// Shows the current camera, in the lights as they now are, from the picture of this frame
+    /// on: for a screen that changes the camera or the lights within the frame, after the views
+    /// took their cameras and the lights their colours.
+    void showFromThisFrame();
+
     /// Makes a camera current and leaves all else alone.
     void select(CameraSlot slot);
 
@@ -64,6 +69,11 @@ public:
     CameraSlot frameStartSlot = kCameraNormal;
 
 private:
+    /// The shadow camera follows the one that is shown and the sun.
+    void moveShadow();
+    /// The views took their cameras as the frame began.
+    void recopyIntoViews();
+
     std::array<std::unique_ptr<acpCamera>, kCameraCount> cameras_;
 };
 

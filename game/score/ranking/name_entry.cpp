@@ -67,11 +67,13 @@ void NameEntry::name_entry_init() {
     boardSlot.showBranch(kExportHint, !acpSystem::isHomeRegion());
     timerSlot.bindText(findTextTable(timerFiles_.dataNo(), kTimerTable), timerText.variants);
 
+    setLightParams(gNameEnteyLightParamID, true);
     if (acpCameraManager* cameras = cameraManager()) {
         cameras->init();
         cameras->change(kCameraScene);
+        // The entry opens in the frame in which the last board goes.
+        cameras->showFromThisFrame();
     }
-    setLightParams(gNameEnteyLightParamID, true);
     if (g_pShader) {
         g_pShader->setFrameClear(true);
     }

@@ -1,8 +1,10 @@
 // The attract sequence: its steps and their order, and its demonstrations, on the default data.
 
+#include "engine/render/scene/scene_manager.h"
 #include "game/core/attract_loop.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
+#include "game/core/views.h"
 #include "game/direction/action_sequence.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
@@ -16,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -144,6 +147,33 @@ TEST(Attract, TheRankingFollowsTheDemonstrationWithoutAnEmptyFrame) {
         return framesOfRanking == kFramesSeen;
     }));
     EXPECT_THAT(test::flickersIn(looks), testing::IsEmpty());
+}
+
+// The demonstration begins under the title, in the frame in which its stage has loaded, and the
+// game camera follows the ride only a frame behind, from where the ride stood when the frame
+// began: no picture shows the stage from anywhere but the ride, which at first has no place.
+TEST(Attract, TheDemonstrationIsSeenOnlyFromTheRide) {
+    constexpr int kPicturesSeen = 4;
+    constexpr float kFarthestFromRide = 4.0f;
+    constexpr float kMostChanged = 0.03f;
+    test::RunningGame game;
+    ASSERT_TRUE(game.started);
+    ASSERT_TRUE(game.runUntil([] { return stepNow() == Step::Demonstration; },
+                              2 * test::RunningGame::kPatienceFrames));
+    const test::Screenshot title = game.draw();
+    bool isTitleUp = true;
+    for (int picture = 1; picture <= kPicturesSeen; ++picture) {
+        ASSERT_TRUE(game.runFrames(1));
+        ASSERT_EQ(stepNow(), Step::Demonstration);
+        const float fromRide = (mainView()->getCameraPosition() - g_pVehicle->getEyePos()).length();
+        const test::Screenshot shot = game.draw();
+        test::keepScreenshot(shot, ("demonstration_opening_" + std::to_string(picture)).c_str());
+        isTitleUp = test::changedShare(title, shot) < kMostChanged;
+        EXPECT_TRUE(isTitleUp || fromRide < kFarthestFromRide)
+            << "picture " << picture << " shows the stage from " << fromRide
+            << " away from the ride";
+    }
+    EXPECT_FALSE(isTitleUp) << "the demonstration is not seen by its picture " << kPicturesSeen;
 }
 
 // The warning is shown once until the computer is started again: its mark is a file in the state

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace test {
@@ -32,6 +34,33 @@ inline Look lookAt(const test::Screenshot& shot) {
         }
     }
     return {g_Progress.phase, float(sum) / float(3 * samples), lit < kDarkShare * samples};
+}
+
+/// Writes the picture into the folder that `HVZ_SCREENSHOTS` names, if any, to be looked at.
+inline void keepScreenshot(const Screenshot& shot, const char* name) {
+    if (const char* folder = std::getenv("HVZ_SCREENSHOTS")) {
+        shot.savePng(std::string(folder) + "/" + name + ".png");
+    }
+}
+
+/// The share of the pixels that differ between two pictures of one size, in the middle half of
+/// their width: what a view sees straight ahead, away from the edges where boards and credits
+/// stand.
+inline float changedShare(const Screenshot& first, const Screenshot& second) {
+    constexpr int kStride = 3;
+    constexpr int kTolerance = 30; // over the three channels together
+    int changed = 0;
+    int samples = 0;
+    for (int y = 0; y < first.height(); y += kStride) {
+        for (int x = first.width() / 4; x < first.width() * 3 / 4; x += kStride) {
+            const _sColor8 a = first.at(x, y);
+            const _sColor8 b = second.at(x, y);
+            const int distance = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            changed += distance > kTolerance ? 1 : 0;
+            ++samples;
+        }
+    }
+    return float(changed) / float(samples);
 }
 
 /// The phases of the runs of dark pictures that no fade leads into or out of: a picture that

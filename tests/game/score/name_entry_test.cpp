@@ -1,6 +1,8 @@
 #include "game/core/backup.h"
 #include "game/core/game_param.h"
 #include "game/core/game_state.h"
+#include "game/core/players.h"
+#include "game/player/player.h"
 #include "game/score/rank.h"
 #include "game/score/ranking/key_layout.h"
 #include "game/score/ranking/letter_grid.h"
@@ -9,6 +11,7 @@
 #include "tests/game/score/screen_fixture.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -133,6 +136,37 @@ TEST_F(NameEntryScreen, TheClockEndsItWithTheNamesAsTheyStand) {
     EXPECT_STREQ(top.name[kSide1P], "AB");
     EXPECT_STREQ(top.name[kSide2P], "VLA");
     runRank(3000);
+}
+
+// The game's loop opens the entry in the frame in which the last board goes, when that frame's
+// views and lights have already been set for the screen before: here the stage, seen through the
+// game's camera in the stage's light. Before the keys fly in the entry's picture only settles
+// slowly into its exposure, so each of its first pictures is nearly the next.
+TEST_F(NameEntryScreen, ItsFirstPicturesAreSeenThroughItsOwnCameraInItsOwnLight) {
+    constexpr int kStageFrames = 10; // drawn, so that the exposure runs as it does in a game
+    constexpr int kPicturesSeen = 4;
+    constexpr float kMostChanged = 0.03f;
+    forBothPlayers(&acpPlayer::toOver); // as the game has them go before its last boards
+    taken = g_pFandrell->countTakenSlots();
+    for (int frame = 0; frame < kStageFrames; ++frame) {
+        stage.runFrames(1);
+        stage.draw();
+    }
+    std::vector<test::Screenshot> shots;
+    stage.everyFrame = [&] { rank.exec(); };
+    for (int frame = 0; frame < kPicturesSeen; ++frame) {
+        stage.runFrames(1);
+        shots.push_back(stage.draw());
+        test::keepScreenshot(shots.back(), ("name_entry_opening_" + std::to_string(frame)).c_str());
+    }
+    stage.everyFrame = {};
+    ASSERT_NE(rank.nameEntry(), nullptr);
+    for (int picture = 1; picture < kPicturesSeen; ++picture) {
+        EXPECT_LT(test::changedShare(shots[picture - 1], shots[picture]), kMostChanged)
+            << "pictures " << picture << " and " << picture + 1 << " of the entry";
+    }
+    rank.finish();
+    stage.runFrames(2);
 }
 
 TEST_F(NameEntryScreen, EndingInTheMiddleOfTheEntryLeavesNoDisplayBehind) {

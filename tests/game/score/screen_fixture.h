@@ -4,10 +4,10 @@
 #include "game/core/game_state.h"
 #include "game/score/effect_bridge.h"
 #include "game/score/score_manager.h"
+#include "tests/game/core/picture_looks.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/small_stage.h"
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,13 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace test {
-
-/// Writes the picture into the folder that `HVZ_SCREENSHOTS` names, if any, to be looked at.
-inline void keepScreenshot(const Screenshot& shot, const char* name) {
-    if (const char* folder = std::getenv("HVZ_SCREENSHOTS")) {
-        shot.savePng(std::string(folder) + "/" + name + ".png");
-    }
-}
 
 /// A game of two players in `stage`, with a score manager that the test fills. No effect slot may
 /// be left taken at the end.
