@@ -10,6 +10,7 @@
 #include "game/score/cut_scene_player.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/cave_view.h"
 #include "tests/support/running_game.h"
 #include "tests/support/steered_player.h"
 
@@ -174,5 +175,56 @@ TEST_P(ValleySwarms, AreFoughtWithTheValleyInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ValleySwarms, testing::Values(_sRandom::kDefaultSeed, 1u, 3u));
+
+/// Pictures taken this far apart as the players climb on from the rock.
+constexpr int kFramesBetweenClimbShots = 10;
+/// Over this share of sky, in per cent, the picture shows the players neither the way ahead nor
+/// the flies that come down it.
+constexpr int kMostClimbSky = 70;
+
+/// The players climb on from where they stood for the prompts, to where they walk onto the top.
+bool climbingOn() {
+    const int32_t area = cave_view::areaIndex();
+    return g_pVehicle && g_pVehicle->getKind() == kRideClimb && g_pVehicle->getCourseSpeed() > 0 &&
+           (area == int32_t(cave::kCliffArea) || area == int32_t(cave::kCliffArea + 1));
+}
+
+class ValleyClimbOn : public testing::TestWithParam<cave_view::Game> {};
+
+// Their prompts answered, the players climb on up the valley's side, where the side is less steep,
+// and its swarm of horseflies comes down at them. They see the slope above them and the flies on
+// it, and not the sky alone with their slingshots' bands across it. How long they climb and where
+// the flies go is down to the game's luck: a few games of one and of two.
+TEST_P(ValleyClimbOn, ShowsTheSlopeAboveTheClimbers) {
+    cave_view::Played played(GetParam());
+    ASSERT_TRUE(played.started());
+    bool promptsRan = false;
+    int shots = 0;
+    int skyShots = 0;
+    int32_t area = 0;
+    for (int frame = 0;
+         frame < kMostFrames && area <= int32_t(cave::kCliffArea + 1) && played.play(); ++frame) {
+        area = cave_view::areaIndex();
+        promptsRan = promptsRan || climbPromptsRun();
+        if (!promptsRan || climbPromptsRun() || !climbingOn() ||
+            frame % kFramesBetweenClimbShots != 0) {
+            continue;
+        }
+        const test::Screenshot shot = played.game.draw();
+        skyShots += shot.countIn(0, 0, shot.width(), shot.height(), isSky) * 100 >
+                            kMostClimbSky * shot.width() * shot.height()
+                        ? 1
+                        : 0;
+        ++shots;
+    }
+    ASSERT_GT(shots, 10) << "the players never climbed on from the rock";
+    EXPECT_LE(skyShots * 10, shots)
+        << skyShots << " of " << shots << " pictures of the climb showed the sky and little else";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ValleyClimbOn,
+                         testing::Values(cave_view::Game{1, 1}, cave_view::Game{2, 1},
+                                         cave_view::Game{1, 2}, cave_view::Game{2, 3}),
+                         cave_view::nameOf);
 
 } // namespace

@@ -143,6 +143,10 @@ constexpr float kLookUpAtTheGreatOneSeconds = 1.5f;
 /// On the valley's side the climbers look up it, to the holds and the rim above them: level, they
 /// would see nothing but the rock before their faces.
 constexpr float kLookUpTheSide = 35;
+/// Their prompts over, they climb on where the side is less steep, and look up it only a little:
+/// to the slope above them and the swarm that comes down it. Looking up the side as on the
+/// rock, they saw the sky and little else until they stood on the top.
+constexpr float kLookUpTheSlope = 8;
 
 // The cut scene that nothing else starts: the slide into the chute. The leap's prompt plays the
 // valley's own after it.
@@ -586,7 +590,7 @@ void theClimb(const Areas& areas) {
     // The valley's last swarm has flown off before the players walk here, and anything still
     // about is gone at the holds.
     s.at(85).stop(40).killEnemies().wait(1).actionSequence(kSequenceClimb);
-    s.waitForActionSequence().waitForPromptScenes().speed(kClimb);
+    s.waitForActionSequence().waitForPromptScenes().lookHome(kLookUpTheSlope, 0).speed(kClimb);
     // The swarm is the way up's fight. Dragonflies would hover where the players look once they are
     // on the top, inside its land rising ahead, and nobody could see or shoot them there. What is
     // left of the swarm flies off as the players step onto the top and look ahead.
