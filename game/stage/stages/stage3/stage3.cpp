@@ -185,10 +185,9 @@ constexpr float kFleasAhead = -120;
 /// negative z as for the fleas. Rolling bugs are scattered up to a hundred units nearer or farther,
 /// and players who walk on do not pass even the nearest before it rolls at them.
 constexpr float kBugsAhead = -200;
-/// Where the bugs of the valley floor, the rim and the ledge still come out: behind the players,
-/// where the view turns round after them. Brought ahead, the bug that leaps in on the valley floor
-/// draws out the fight there, and the cave runs over its time; the rim's swings the view up off the
-/// rim into the sky. The ledge's are yet to be brought ahead.
+/// Where the bugs of the valley floor and the ledge still come out: behind the players, where the
+/// view turns round after them. Brought ahead, the bug that leaps in on the valley floor draws out
+/// the fight there, and the cave runs over its time. The ledge's are yet to be brought ahead.
 constexpr float kBugsBehind = 120;
 constexpr int32_t kDragonflyAhead = 0;
 constexpr int32_t kDragonflyHovering = 1; ///< Each at one of the "tnb" points, hovering there.
@@ -627,9 +626,14 @@ void alongTheTop(const Areas& areas) {
     // The glance back at the talk is over within two seconds: the players walk on then, rather than
     // stand looking at the empty way ahead.
     story(rim, kStoryValley, 2).speed(kWalk).direct(kEntryRustling);
+    // A bug comes out ahead of the players as they walk on, where the view need not turn round
+    // after it. No leech comes here: a crawling leech comes out at one of the nearest points whose
+    // names begin as a leech's, those of the walls and roofs among them and those behind the
+    // players, and on the open rim the walls' and roofs' hang in the air; the view turned round
+    // or up into the sky after it. Brought out in the grass ahead instead, it held the players
+    // where the world is moved back, and in some games the cave ran over its time.
     rim.at(40);
-    leeches(rim, 1, kLeechCrawling);
-    rollingBugs(rim, 1, 0, kBugsBehind);
+    rollingBugs(rim, 1);
     rim.at(90).killEnemies(kEnemyFlea);
 }
 
