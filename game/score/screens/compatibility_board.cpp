@@ -43,8 +43,9 @@ void putShadowed(const char* text, int32_t y, _sColor8 color, float scale) {
 
 CompatibilityBoard::CompatibilityBoard()
     : files_(EffectPair::board(acpSystem::isHomeRegion() ? kHomeFile : kExportFile)),
-      board_(startBoardEffect(files_.dataNo(), kBoard)),
-      gauge_(startBoardEffect(files_.dataNo(), kGauge)),
+      // Both are shown with the scene: see `calcNum_aisho`.
+      board_(startBoardEffect(files_.dataNo(), kBoard, false)),
+      gauge_(startBoardEffect(files_.dataNo(), kGauge, false)),
       low_(startBoardEffect(files_.dataNo(), kLowEffect, false)),
       high_(startBoardEffect(files_.dataNo(), kHighEffect, false)),
       average_(g_pScoreManager->getCompatibilityAverageAllStage()) {
@@ -77,8 +78,13 @@ void CompatibilityBoard::sleepColumns() {
 }
 
 bool CompatibilityBoard::calcNum_aisho() {
+    // The board is built in the frame in which its scene is asked for, which the cut-scene
+    // player begins only as the next frame begins: drawn at once, the board would stand over
+    // black for a frame. It shows itself in the scene's first frame.
     if (++aishoFrames == 0) {
         startSceneCast();
+        board_.setVisible(true);
+        gauge_.setVisible(true);
     }
     pace_.beginFrame();
     if (step == Step::Columns && !pace_.column()) {
@@ -98,6 +104,8 @@ bool CompatibilityBoard::calcNum_aisho() {
         break;
     case Step::Clear:
         clearForVerdict();
+        // In the frame in which the table goes, so that no picture is left without either.
+        putVerdict();
         break;
     case Step::Verdict:
         putVerdict();
