@@ -2,6 +2,10 @@
 #include "game/score/score_over.h"
 #include "tests/game/score/screen_fixture.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 /// A game of two after its last stage, in a quiet one.
@@ -22,7 +26,81 @@ protected:
         }
         scores().averageStageRank = {1, 3};
     }
+
+    /// Runs the boards in the game's loop, as the game does, from the frame in which they begin;
+    /// draws the pictures from `first` to `last` (counted from 1) and keeps them under `name`.
+    std::vector<test::Screenshot> drawBoards(ScoreOver& screen, int first, int last,
+                                             const char* name) {
+        std::vector<test::Screenshot> shots;
+        stage.everyFrame = [&] { screen.exec(true, 3); };
+        for (int picture = 1; picture <= last; ++picture) {
+            stage.runFrames(1);
+            if (picture >= first) {
+                shots.push_back(stage.draw());
+                test::keepScreenshot(shots.back(),
+                                     (std::string(name) + "_" + std::to_string(picture)).c_str());
+            }
+        }
+        stage.everyFrame = {};
+        return shots;
+    }
+
+    void runToEnd(ScoreOver& screen) {
+        run(
+            3000, [&] { screen.exec(true, 3); }, [&] { return screen.isEnd(); });
+        EXPECT_TRUE(screen.isEnd());
+    }
+
+    static constexpr float kMostChanged = 0.03f;
 };
+
+// The board is built in the frame in which its cut scene is asked for, which the cut-scene player
+// begins as the next frame begins. Every picture is still the stage as it was, or already the board
+// over its scene as it stands a few frames on: none shows the board without the scene.
+TEST_F(FinalScreens, TheCompatibilityBoardIsFirstSeenOverItsScene) {
+    constexpr int kStageFrames = 30; // drawn, so that the exposure settles as in a game
+    constexpr int kPicturesSeen = 6;
+    for (int frame = 0; frame < kStageFrames; ++frame) {
+        stage.runFrames(1);
+        stage.draw();
+    }
+    const test::Screenshot before = stage.draw();
+    ScoreOver screen;
+    screen.init();
+    const std::vector<test::Screenshot> shots =
+        drawBoards(screen, 1, kPicturesSeen, "board_opening");
+    const test::Screenshot& steady = shots.back();
+    for (int picture = 1; picture <= kPicturesSeen; ++picture) {
+        const float fromBefore = test::changedShare(before, shots[picture - 1]);
+        const float fromSteady = test::changedShare(steady, shots[picture - 1]);
+        EXPECT_TRUE(fromBefore < kMostChanged || fromSteady < kMostChanged)
+            << "picture " << picture << " differs by " << fromBefore << " from the stage and by "
+            << fromSteady << " from the board's picture " << kPicturesSeen;
+    }
+    EXPECT_GT(test::changedShare(before, steady), kMostChanged) << "the board is never seen";
+    runToEnd(screen);
+}
+
+// The table of ratings goes in the frame in which the verdict comes: the first picture without the
+// table already holds the verdict's two lines, and so is nearly the next.
+TEST_F(FinalScreens, TheVerdictIsInItsFirstPicture) {
+    constexpr int kFirstSeen = 476; // a few before the wait for the verdict ends
+    constexpr int kPicturesSeen = 16;
+    ScoreOver screen;
+    screen.init();
+    const std::vector<test::Screenshot> shots =
+        drawBoards(screen, kFirstSeen, kFirstSeen + kPicturesSeen - 1, "verdict_opening");
+    const auto withoutTable = [&](const test::Screenshot& shot) {
+        return test::changedShare(shots.front(), shot) > kMostChanged;
+    };
+    const auto first = std::find_if(shots.begin(), shots.end(), withoutTable);
+    ASSERT_NE(first, shots.end()) << "the table stays";
+    ASSERT_LT(first + 1, shots.end()) << "the table goes only in the last picture seen";
+    const auto picture = kFirstSeen + (first - shots.begin());
+    EXPECT_LT(test::changedShare(*first, *(first + 1)), kMostChanged)
+        << "pictures " << picture << ", the first without the table, and " << picture + 1;
+    runToEnd(screen);
+}
 
 TEST_F(FinalScreens, TheFinalBoardsCountUpAndEnd) {
     ScoreOver screen;
