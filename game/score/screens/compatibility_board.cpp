@@ -102,11 +102,11 @@ bool CompatibilityBoard::calcNum_aisho() {
             step = Step::Clear;
         }
         break;
+    // The verdict comes in the frame in which the table goes, so that no picture is left without
+    // either.
     case Step::Clear:
         clearForVerdict();
-        // In the frame in which the table goes, so that no picture is left without either.
-        putVerdict();
-        break;
+        [[fallthrough]];
     case Step::Verdict:
         putVerdict();
         if (pace_.isDue(kVerdictFrames)) {

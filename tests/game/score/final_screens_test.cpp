@@ -51,6 +51,17 @@ protected:
         EXPECT_TRUE(screen.isEnd());
     }
 
+    /// The pixels of the verdict's red title, in the band above the middle of the screen in which
+    /// it stands.
+    static int titleInk(const test::Screenshot& shot) {
+        constexpr int kBandTop = 190; // above the middle, as is its foot
+        constexpr int kBandFoot = 110;
+        return shot.countIn(shot.width() / 4, shot.height() / 2 - kBandTop, shot.width() * 3 / 4,
+                            shot.height() / 2 - kBandFoot, [](_sColor8 pixel) {
+                                return pixel.r > 190 && pixel.g < 70 && pixel.b < 70;
+                            });
+    }
+
     static constexpr float kMostChanged = 0.03f;
 };
 
@@ -82,7 +93,7 @@ TEST_F(FinalScreens, TheCompatibilityBoardIsFirstSeenOverItsScene) {
 }
 
 // The table of ratings goes in the frame in which the verdict comes: the first picture without the
-// table already holds the verdict's two lines, and so is nearly the next.
+// table already holds the verdict's two lines, its red title among them, and so is nearly the next.
 TEST_F(FinalScreens, TheVerdictIsInItsFirstPicture) {
     constexpr int kFirstSeen = 476; // a few before the wait for the verdict ends
     constexpr int kPicturesSeen = 16;
@@ -97,6 +108,10 @@ TEST_F(FinalScreens, TheVerdictIsInItsFirstPicture) {
     ASSERT_NE(first, shots.end()) << "the table stays";
     ASSERT_LT(first + 1, shots.end()) << "the table goes only in the last picture seen";
     const auto picture = kFirstSeen + (first - shots.begin());
+    constexpr int kTitleInk = 500; // of some 4,000
+    EXPECT_EQ(titleInk(shots.front()), 0) << "the title stands over the table";
+    EXPECT_GT(titleInk(*first), kTitleInk)
+        << "picture " << picture << ", the first without the table";
     EXPECT_LT(test::changedShare(*first, *(first + 1)), kMostChanged)
         << "pictures " << picture << ", the first without the table, and " << picture + 1;
     runToEnd(screen);
