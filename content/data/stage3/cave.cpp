@@ -238,8 +238,10 @@ void addPoint(AreaSet& area, const char* kind, int& label, const Matrix& frame) 
     area.point(name, frame);
 }
 
-/// Where enemies come from: the floor ahead and beside the way, the walls, the roof, the air.
-void enemyPoints(AreaSet& area, const Path& course, const Bore& bore, bool underground) {
+/// Where enemies come from: the floor ahead and beside the way, the walls, the roof, the air, and,
+/// where `hovers`, where the dragonflies that hover wait.
+void enemyPoints(AreaSet& area, const Path& course, const Bore& bore, bool underground,
+                 bool hovers = true) {
     const float length = course.length();
     int label = 1;
     for (const float percent : {15.0f, 40.0f, 65.0f, 90.0f}) {
@@ -261,9 +263,16 @@ void enemyPoints(AreaSet& area, const Path& course, const Bore& bore, bool under
         const Vec3 overhead = course.beside(along + 40, 0, roof);
         addPoint(area, "roof", label, facing(overhead, centre));
         addPoint(area, "leew04_", label, facing(overhead, centre));
-        addPoint(
-            area, "tnb", label,
-            facing(course.beside(along + 50, 15, underground ? bore.height * 0.5f : 30), centre));
+        if (hovers) {
+            // Under the open sky the players stand for the hovering flies near the area's end: they
+            // hover on beyond it, ahead of them, some 48 apart.
+            const float hover = underground ? along + 50 : length + 48 * (percent - 15) / 25;
+            addPoint(
+                area, "tnb", label,
+                facing(course.beside(hover, 15, underground ? bore.height * 0.5f : 30), centre));
+        } else {
+            ++label;
+        }
         addPoint(
             area, "air", label,
             facing(course.beside(along + 60, 0, underground ? bore.height * 0.5f : 40), centre));
@@ -465,7 +474,11 @@ void overground(AreaSet& area, size_t index, const Path& course, uint32_t seed) 
     if (shape.look != Look::Slope) {
         furnishTheValley(area, course, index, seed);
     }
-    enemyPoints(area, course, {40, 70}, false);
+    // The top's hovering dragonflies start at the nearest of their points to the players as they
+    // come onto it, still walking to where they stand near its end, with the valley's side just
+    // behind them: flies that hovered over the side, or over the top where the players then walked
+    // on past them, drew the view round and down the side after them. None hovers over the side.
+    enemyPoints(area, course, {40, 70}, false, shape.look != Look::Slope);
 }
 
 /// The areas of the deep cave, from the one after the mouth to the galleries. Only so many areas

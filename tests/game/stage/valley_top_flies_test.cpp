@@ -9,6 +9,7 @@
 #include "game/enemy/life_module.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/cave_view.h"
 #include "tests/game/stage/held_view.h"
 #include "tests/support/running_game.h"
 #include "tests/support/steered_player.h"
@@ -141,5 +142,79 @@ TEST_P(ValleyTopFlies, AreMetWhereThePlayersSeeThem) {
 INSTANTIATE_TEST_SUITE_P(Seeds, ValleyTopFlies,
                          testing::Combine(testing::Values(1, 2),
                                           testing::Values(_sRandom::kDefaultSeed, 1u, 2u, 3u)));
+
+/// Over this many degrees, the eye has turned round past the players' side to look back down the
+/// way they came up: flies that hover ahead of them, however far to the side, draw it less.
+constexpr float kMostTurned = 90;
+
+/// Alive, and one of the top's own hovering dragonflies.
+bool isHovering(const HVZEnemyBase& enemy) {
+    return enemy.getKind() == kEnemyDragonfly && enemy.isAlive() &&
+           static_cast<const TEnemyDragonfly&>(enemy).variety == kHovering;
+}
+
+class ValleyTopHoveringFlies : public testing::TestWithParam<cave_view::Game> {};
+
+// The top's hovering dragonflies come in where the players look as they stand at the start of the
+// top: ahead of them, over the land that rises on to the rim. They start at points of the
+// arrangement that lie nearest the players, and the way up the valley's side lies behind them:
+// flies that started there drew the eye round after them, away from the top and down the side,
+// for as long as they hovered. How the fights go is down to the game's luck and to how many play:
+// whole games of one and of two, as the aim bot plays them.
+TEST_P(ValleyTopHoveringFlies, ComeInAheadOfThePlayers) {
+    cave_view::Played cave(GetParam());
+    ASSERT_TRUE(cave.started());
+    int hoveringFrames = 0;
+    int turnedFrames = 0;
+    float mostTurned = 0;
+    int mostTurnedAt = -1;
+    int cameBehind = 0;
+    std::map<std::pair<const HVZEnemyBase*, int32_t>, bool> met;
+    int32_t area = 0;
+    for (int frame = 0; frame < kMostFrames && area <= kTop; ++frame) {
+        ASSERT_TRUE(cave.play()) << "the stage ended before the rim";
+        area = areaIndex();
+        if (area != kTop) {
+            continue;
+        }
+        bool hovering = false;
+        for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (!enemy || !isHovering(*enemy)) {
+                continue;
+            }
+            hovering = true;
+            // Where it comes in, ahead of the eye or behind it along the players' way.
+            if (met.try_emplace({enemy, enemy->getID()}, true).second) {
+                const _sVector3d from = *enemy->getCenterPos() - gEnemyManager_getCamPos();
+                cameBehind += dot(from.horizontal(), gEnemyManager_getBaseDirection()) < 0 ? 1 : 0;
+            }
+        }
+        if (!hovering) {
+            continue;
+        }
+        ++hoveringFrames;
+        const float turned = cave_view::turnedAside();
+        turnedFrames += turned > kMostTurned ? 1 : 0;
+        if (turned > mostTurned) {
+            mostTurned = turned;
+            mostTurnedAt = frame;
+        }
+    }
+    ASSERT_GT(area, kTop) << "the players never come past the top";
+    ASSERT_GT(hoveringFrames, 60) << "the hovering dragonflies were about for only "
+                                  << hoveringFrames << " frames";
+    EXPECT_EQ(turnedFrames, 0) << "the view looked back, over " << kMostTurned
+                               << " degrees from the players' way, in " << turnedFrames
+                               << " of the " << hoveringFrames
+                               << " frames that hovering dragonflies were about; at most "
+                               << mostTurned << " degrees, at frame " << mostTurnedAt << "; "
+                               << cameBehind << " of " << met.size() << " came in behind the eye";
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ValleyTopHoveringFlies,
+                         testing::Values(cave_view::Game{1, 1}, cave_view::Game{1, 2},
+                                         cave_view::Game{1, 3}, cave_view::Game{2, 1},
+                                         cave_view::Game{2, 2}, cave_view::Game{2, 3}),
+                         cave_view::nameOf);
 
 } // namespace
