@@ -1,21 +1,29 @@
+#include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/cave_view.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kMostFrames = 60 * 60;
+constexpr int kMostFrames = 5 * 60 * 60;
 /// The rolling bugs of the mouth and the white bug of the falls are all met before the door room.
 constexpr int32_t kDoorRoom = int32_t(cave::kDoorRoomArea);
+/// On the ledge, at the stage's end, rolling and white bugs come with the mantis's brood.
+constexpr int32_t kLedge = int32_t(cave::kLedgeArea);
+/// The stage has no area past its last.
+constexpr int32_t kStageEnd = int32_t(cave::kParts.size());
 
-bool bugsAbout() {
-    return gEnemyManager_getEnemyNumAll(kEnemyDango) +
-               gEnemyManager_getEnemyNumAll(kEnemyDangoWhite) >
-           0;
+bool isBug(const HVZEnemyBase& enemy) {
+    return enemy.isAlive() &&
+           (enemy.getKind() == kEnemyDango || enemy.getKind() == kEnemyDangoWhite);
 }
 
 using cave_view::areaIndex;
@@ -25,25 +33,66 @@ using cave_view::turnedAside;
 /// Over this many degrees, the eye has turned round past the players' side to look back the way
 /// they came: bugs that come out ahead and roll at them draw it a quarter turn aside at most.
 constexpr float kMostTurned = 90;
+/// The view turns to a bug as it comes out; the ledge's bugs are watched for so long after it,
+/// for once they are out, the players glance back at the others as the helicopter comes in.
+constexpr int kComingOutFrames = 120;
 
-class CaveRollingBugs : public testing::TestWithParam<Game> {};
+/// A stretch of the cave, from its first area up to but not including `until`.
+struct Stretch {
+    const char* name;
+    int32_t from;
+    int32_t until;
+    /// Each bug counts only so long from when it comes out; 0 while it lives.
+    int watchedFrames;
+};
+constexpr Stretch kMouth = {"Mouth", 0, kDoorRoom, 0};
+constexpr Stretch kOnTheLedge = {"Ledge", kLedge, kStageEnd, kComingOutFrames};
+
+struct BugGame {
+    Stretch stretch;
+    Game game;
+};
+
+std::string nameOf(const testing::TestParamInfo<BugGame>& param) {
+    return std::string(param.param.stretch.name) +
+           cave_view::nameOf({param.param.game, param.index});
+}
+
+class CaveRollingBugs : public testing::TestWithParam<BugGame> {};
 
 // At the cave's mouth rolling bugs come out of the ground and roll at the players, and by the
-// falls a white bug does; the view follows each of them. Bugs that came out behind the players
-// turned the view right round after them, away from the passage that the players walk along,
-// for as long as the bugs lived. How the fights go is down to the game's luck and to how many
-// play: a few games of one and of two.
+// falls a white bug does; on the ledge at the stage's end, rolling and white bugs come among the
+// mantis's brood. The view follows each of them. Bugs that came out behind the players turned the
+// view right round after them, away from the way that the players walk along or the rim that they
+// stand on, for as long as the bugs lived. How the fights go is down to the game's luck and to
+// how many play: a few games of one and of two.
 TEST_P(CaveRollingBugs, ComeAtThePlayersFromAhead) {
-    cave_view::Played cave(GetParam());
+    const Stretch& stretch = GetParam().stretch;
+    cave_view::Played cave(GetParam().game);
     ASSERT_TRUE(cave.started());
+    ASSERT_TRUE(cave.game.runUntil([&] { return areaIndex() >= stretch.from || !cave.play(); },
+                                   kMostFrames));
+    ASSERT_EQ(areaIndex(), stretch.from) << "the players never came to the stretch";
 
+    std::map<std::pair<const HVZEnemyBase*, int32_t>, int> cameOut;
     int bugFrames = 0;
     int turnedFrames = 0;
     float mostTurned = 0;
     int mostTurnedAt = -1;
-    for (int frame = 0; frame < kMostFrames && areaIndex() < kDoorRoom; ++frame) {
-        ASSERT_TRUE(cave.play()) << "the stage ended before the door room";
-        if (!bugsAbout()) {
+    int frame = 0;
+    for (; frame < kMostFrames && areaIndex() < stretch.until; ++frame) {
+        if (!cave.play()) {
+            break;
+        }
+        bool watched = false;
+        for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (!enemy || !isBug(*enemy)) {
+                continue;
+            }
+            const int out = cameOut.try_emplace({enemy, enemy->getID()}, frame).first->second;
+            watched = watched || stretch.watchedFrames == 0 || frame - out < stretch.watchedFrames;
+        }
+        if (!watched) {
             continue;
         }
         ++bugFrames;
@@ -54,18 +103,29 @@ TEST_P(CaveRollingBugs, ComeAtThePlayersFromAhead) {
             mostTurnedAt = frame;
         }
     }
-    ASSERT_EQ(areaIndex(), kDoorRoom) << "the players never came to the door room";
-    ASSERT_GT(bugFrames, 200) << "the bugs were about for only " << bugFrames << " frames";
+    ASSERT_TRUE(stretch.until == kStageEnd || areaIndex() == stretch.until)
+        << "the stage ended in the stretch";
+    ASSERT_GT(bugFrames, 100) << "the bugs were watched for only " << bugFrames << " frames, of "
+                              << cameOut.size() << " bugs";
     EXPECT_EQ(turnedFrames, 0) << "the view looked back, over " << kMostTurned
                                << " degrees from the players' way, in " << turnedFrames
-                               << " of the " << bugFrames
-                               << " frames that the bugs were about; at most " << mostTurned
+                               << " of the " << bugFrames << " frames that the " << cameOut.size()
+                               << " bugs were watched; at most " << mostTurned
                                << " degrees, at frame " << mostTurnedAt;
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, CaveRollingBugs,
-                         testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{2, 1}, Game{2, 2},
-                                         Game{2, 3}),
-                         cave_view::nameOf);
+constexpr Game kGames[] = {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}};
+
+std::vector<BugGame> gamesOf(const Stretch& stretch) {
+    std::vector<BugGame> games;
+    for (const Game& game : kGames) {
+        games.push_back({stretch, game});
+    }
+    return games;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheMouth, CaveRollingBugs, testing::ValuesIn(gamesOf(kMouth)), nameOf);
+INSTANTIATE_TEST_SUITE_P(OnTheLedge, CaveRollingBugs, testing::ValuesIn(gamesOf(kOnTheLedge)),
+                         nameOf);
 
 } // namespace

@@ -185,9 +185,9 @@ constexpr float kFleasAhead = -120;
 /// negative z as for the fleas. Rolling bugs are scattered up to a hundred units nearer or farther,
 /// and players who walk on do not pass even the nearest before it rolls at them.
 constexpr float kBugsAhead = -200;
-/// Where the bugs of the valley floor and the ledge still come out: behind the players, where the
-/// view turns round after them. Brought ahead, the bug that leaps in on the valley floor draws out
-/// the fight there, and the cave runs over its time. The ledge's are yet to be brought ahead.
+/// Where the bug of the valley floor still comes out: behind the players, where the view turns
+/// round after it. Brought ahead, the bug that leaps in there draws out the fight, and the cave
+/// runs over its time.
 constexpr float kBugsBehind = 120;
 constexpr int32_t kDragonflyAhead = 0;
 constexpr int32_t kDragonflyHovering = 1; ///< Each at one of the "tnb" points, hovering there.
@@ -676,12 +676,13 @@ void theMantisHides(const Areas& areas) {
     // standstill as play comes in. The brood comes at the players as they begin to slow for the
     // ledge, for the way from where they stood as the mantis hid has nothing else on it.
     stopAt(ledge.show(3, 2, true).progress(95).speed(kCreep), kOnTheLedge);
+    // Its bugs come out on the rim ahead of them, where the view need not turn round after them.
     camelSpiders(ledge, 2, kFloor, 1);
-    rollingBugs(ledge, 2, 1, kBugsBehind);
+    rollingBugs(ledge, 2, 1);
     horseflies(ledge, 3, 1);
     standAndFight(ledge, kMantisSeconds / 2);
     pSpiders(ledge, 2, kFloor, 1);
-    whiteBugs(ledge, 2, 1, kBugsBehind);
+    whiteBugs(ledge, 2, 1);
     standAndFight(ledge, kMantisSeconds);
     // The helicopter comes in ahead as the players glance back at the others. What is still about
     // on the ledge they shoot as it lands, before the scene at the end shows them all.
