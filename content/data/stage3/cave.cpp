@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace content {
 namespace {
@@ -238,12 +239,32 @@ void addPoint(AreaSet& area, const char* kind, int& label, const Matrix& frame) 
     area.point(name, frame);
 }
 
-/// Where enemies come from: the floor ahead and beside the way, the walls, the roof, the air, and,
-/// where `hovers`, where the dragonflies that hover wait.
-void enemyPoints(AreaSet& area, const Path& course, const Bore& bore, bool underground,
-                 bool hovers = true) {
+/// What of the open ground's own an area's points are laid for.
+struct OpenGround {
+    /// The dragonflies that hover wait at points of their own.
+    bool hovers = true;
+    /// So far along, where leeches gather, they come out of the grass; elsewhere none does.
+    std::optional<float> leechesFrom;
+};
+
+/// A point of the leeches that cling to walls or hang from roofs, where there are any: under the
+/// open sky there are none, and a point there would hang in the air.
+void leechPoint(AreaSet& area, const char* kind, int& label, const std::optional<Matrix>& at) {
+    if (at) {
+        addPoint(area, kind, label, *at);
+    } else {
+        ++label;
+    }
+}
+
+/// Where enemies come from: the floor ahead and beside the way, the walls, the roof, the air;
+/// under the open sky, `open` says where hovering dragonflies and leeches come from, if at all.
+void enemyPoints(AreaSet& area, const Path& course, const Bore& bore,
+                 const std::optional<OpenGround>& open = {}) {
+    const bool underground = !open;
     const float length = course.length();
     int label = 1;
+    int leech = 0;
     for (const float percent : {15.0f, 40.0f, 65.0f, 90.0f}) {
         const float along = length * percent / 100;
         const Vec3 centre = course.at(along);
@@ -252,18 +273,34 @@ void enemyPoints(AreaSet& area, const Path& course, const Bore& bore, bool under
                 const Vec3 at = course.beside(along + 30 * out, side * bore.halfWidth * out);
                 addPoint(area, "floor", label, facing(at, centre));
                 // The kinds that look for points of their own: leeches and rolling bugs.
-                addPoint(area, out < 0.5f ? "lee" : "dngz01_", label, facing(at, centre));
+                if (out >= 0.5f) {
+                    addPoint(area, "dngz01_", label, facing(at, centre));
+                } else if (underground) {
+                    addPoint(area, "lee", label, facing(at, centre));
+                } else if (open->leechesFrom) {
+                    // In the grass from where the leeches gather on ahead, on either side of the
+                    // way: the players stand short of it to meet them.
+                    constexpr float kLeechesApart = 25;
+                    const int row = leech++ / 2;
+                    const float from = *open->leechesFrom + kLeechesApart * float(row);
+                    const Vec3 grass = course.beside(from, side * bore.halfWidth * out);
+                    addPoint(area, "lee", label, facing(grass, course.at(from)));
+                } else {
+                    ++label;
+                }
             }
             const float wallUp = underground ? bore.height * 0.4f : 40;
             const Vec3 wall = course.beside(along + 20, side * (bore.halfWidth - 2), wallUp);
             addPoint(area, "wall", label, facing(wall, centre));
-            addPoint(area, "leew03_", label, facing(wall, centre));
+            leechPoint(area, "leew03_", label,
+                       underground ? std::optional(facing(wall, centre)) : std::nullopt);
         }
         const float roof = underground ? bore.height * 0.85f : 70;
         const Vec3 overhead = course.beside(along + 40, 0, roof);
         addPoint(area, "roof", label, facing(overhead, centre));
-        addPoint(area, "leew04_", label, facing(overhead, centre));
-        if (hovers) {
+        leechPoint(area, "leew04_", label,
+                   underground ? std::optional(facing(overhead, centre)) : std::nullopt);
+        if (underground || open->hovers) {
             // Under the open sky the players stand for the hovering flies near the area's end: they
             // hover on beyond it, ahead of them, some 48 apart.
             const float hover = underground ? along + 50 : length + 48 * (percent - 15) / 25;
@@ -296,6 +333,16 @@ constexpr LeechGathering kLeechGatherings[] = {
     {cave::kRebaseArea, 70},       // the rim, where the mantis comes
     {cave::kRebaseArea + 2, 40},   // where it hides
 };
+
+/// How far along the area's own course its leeches gather, if they do in this round of it.
+std::optional<float> gatheringAlong(size_t index, const Path& course) {
+    for (const LeechGathering& gathering : kLeechGatherings) {
+        if (gathering.area == index && gathering.percent <= 100) {
+            return course.length() * gathering.percent / 100;
+        }
+    }
+    return std::nullopt;
+}
 
 void leechGathering(AreaSet& area, size_t index, const Path& course) {
     for (const LeechGathering& gathering : kLeechGatherings) {
@@ -413,7 +460,7 @@ void underground(AreaSet& area, size_t index, const Path& course, uint32_t seed)
     if (shape.look == Look::Chute) {
         const Mesh pipe = chutePipe(path, bore.halfWidth, seed);
         area.model(pipe, {.shader = shader::kGround}).land(pipe, kFloor);
-        enemyPoints(area, course, {bore.halfWidth, bore.halfWidth * 2}, true);
+        enemyPoints(area, course, {bore.halfWidth, bore.halfWidth * 2});
         return;
     }
     const Terrain land(path, caveFloor(bore.halfWidth), 20, seed);
@@ -424,7 +471,7 @@ void underground(AreaSet& area, size_t index, const Path& course, uint32_t seed)
     area.model(dripstone(path, bore, shape.look == Look::Hall ? 1.4f : 1, seed * 31),
                {.shader = shader::kScenery});
     furnishTheDark(area, land, bore, index, seed);
-    enemyPoints(area, course, bore, true);
+    enemyPoints(area, course, bore);
 }
 
 /// The players climb with their eyes on the course, so that the rock lies a little below it; at
@@ -478,7 +525,9 @@ void overground(AreaSet& area, size_t index, const Path& course, uint32_t seed) 
     // come onto it, still walking to where they stand near its end, with the valley's side just
     // behind them: flies that hovered over the side, or over the top where the players then walked
     // on past them, drew the view round and down the side after them. None hovers over the side.
-    enemyPoints(area, course, {40, 70}, false, shape.look != Look::Slope);
+    enemyPoints(area, course, {40, 70},
+                OpenGround{.hovers = shape.look != Look::Slope,
+                           .leechesFrom = gatheringAlong(index, course)});
 }
 
 /// The areas of the deep cave, from the one after the mouth to the galleries. Only so many areas
