@@ -623,17 +623,22 @@ void alongTheTop(const Areas& areas) {
     fleasAhead(rim);
     standAndFight(rim, kHoldSeconds);
     endTheFight(rim);
+    // Then a bug comes out ahead of them while they still stand, where the view need not turn
+    // round after it, and crawls and rolls at them in sight for a second or two. Players who
+    // walked on into it met it within a few paces: it was at their eyes before they could shoot
+    // it, stuck there, and was flung up off the screen just before them, as near as they walked
+    // on after it, so that the view followed it up over the edge into the sky.
+    rollingBugs(rim, 1);
+    standAndFight(rim, kHoldSeconds);
+    endTheFight(rim);
     // The glance back at the talk is over within two seconds: the players walk on then, rather than
     // stand looking at the empty way ahead.
     story(rim, kStoryValley, 2).speed(kWalk).direct(kEntryRustling);
-    // A bug comes out ahead of the players as they walk on, where the view need not turn round
-    // after it. No leech comes here: a crawling leech comes out at one of the nearest points whose
-    // names begin as a leech's, those of the walls and roofs among them and those behind the
-    // players, and on the open rim the walls' and roofs' hang in the air; the view turned round
-    // or up into the sky after it. Brought out in the grass ahead instead, it held the players
-    // where the world is moved back, and in some games the cave ran over its time.
-    rim.at(40);
-    rollingBugs(rim, 1);
+    // No leech comes here: the open rim has no points of its own for leeches, and a crawling leech
+    // came out at one of those of the walls and roofs, which hang in the air there, or behind the
+    // players; the view turned round or up into the sky after it. Brought out in the grass ahead
+    // instead, it held the players where the world is moved back, and in some games the cave ran
+    // over its time.
     rim.at(90).killEnemies(kEnemyFlea);
 }
 
