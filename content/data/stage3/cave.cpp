@@ -330,8 +330,7 @@ constexpr LeechGathering kLeechGatherings[] = {
     {3, 10},                       // the falls: the players stand at the end of the hall
     {cave::kDoorRoomArea + 1, 98}, // the passage beyond the door, at its dead end
     {cave::kChuteLoopArea, 150},   // the chute runs on into itself: ahead, on every round
-    {cave::kRebaseArea, 70},       // the rim, where the mantis comes
-    {cave::kRebaseArea + 2, 40},   // where it hides
+    {cave::kRebaseArea + 2, 40},   // where the mantis hides
 };
 
 /// How far along the area's own course its leeches gather, if they do in this round of it.

@@ -600,10 +600,10 @@ void theClimb(const Areas& areas) {
 
 /// Along the top of the valley's side to the rim. The top and the rim are short walks: the players
 /// stand on the top for its hovering dragonflies, and only then walk on to the rim, where fleas
-/// come at them once they stand; they fight those before they turn to the talk, which would
-/// otherwise play among them where the world is moved back. What outlives each fight dies, so that
-/// the dragonflies and the fleas come one after the other and not heaped together, and the players
-/// look back at the talk with nothing about to strike them.
+/// and then a rolling bug come at them once they stand; they fight those before they turn to the
+/// talk, which would otherwise play among them where the world is moved back. What outlives each
+/// fight dies, so that the dragonflies, the fleas and the bug come one after the other and not
+/// heaped together, and the players look back at the talk with nothing about to strike them.
 void alongTheTop(const Areas& areas) {
     Script top = areas[kCliffArea + 2].script();
     walk(top).speed(kWalk, 60);
@@ -625,9 +625,9 @@ void alongTheTop(const Areas& areas) {
     endTheFight(rim);
     // Then a bug comes out ahead of them while they still stand, where the view need not turn
     // round after it, and crawls and rolls at them in sight for a second or two. Players who
-    // walked on into it met it within a few paces: it was at their eyes before they could shoot
-    // it, stuck there, and was flung up off the screen just before them, as near as they walked
-    // on after it, so that the view followed it up over the edge into the sky.
+    // walked on into it met it within a few paces, at their eyes before they could shoot it; it
+    // stuck there and was flung up just ahead of them, and the view followed it up off the rim
+    // into the sky.
     rollingBugs(rim, 1);
     standAndFight(rim, kHoldSeconds);
     endTheFight(rim);
