@@ -76,8 +76,10 @@ class ValleyRimFleas : public testing::TestWithParam<Game> {};
 // the rim, from the floor beside them, found the players walking into their way and leapt through
 // their eyes, filling the picture with their bodies; fleas that came from behind the players, or
 // while their nod on stopping still tipped the view over the edge, drew it round or up into the
-// sky after them. How the fights go is down to the game's luck and to how many play: a few games
-// of one and of two.
+// sky after them. The rolling bug that comes after them is watched too: players who walked on
+// into it had it at their eyes at once, and the view followed it up into the sky as it was flung
+// off. How the fights go is down to the game's luck and to how many play: a few games of one and
+// of two.
 TEST_P(ValleyRimFleas, ComeAtThePlayersFromAcrossTheRim) {
     cave_view::Played cave(GetParam());
     ASSERT_TRUE(cave.started());
