@@ -23,10 +23,12 @@ namespace {
 constexpr float kCruise = 300;
 constexpr float kSlow = 140;
 
-// Where the players fight from: the rope ladder under the helicopter, and the open door of its
-// cabin, beside the pilot, where they look out ahead through the windscreen's frame.
-constexpr int32_t kOnTheLadder = 3;
-constexpr int32_t kInTheDoorway = 2;
+// Where the players fight from: the rope ladder under the helicopter, and out beside it at the
+// height of its cabin's door, far enough out that its nose, its windscreen and its rotor stand
+// behind and above the picture as they look ahead. From the door itself the windscreen's glass
+// and the panel's hood would fill a corner of the picture and wash over half of it.
+constexpr int32_t kOnTheLadder = kHeliBelow;
+constexpr int32_t kBesideTheCabin = kHeliOutside;
 
 // The stage's own scenes of the game objects: the pilot at the controls, waving, gone; the ladder.
 constexpr int32_t kObjScene = 1;
@@ -105,17 +107,32 @@ Script& ladderSwings(Script& script) {
 
 /// Where the players look over the sea from the helicopter.
 constexpr float kLookAhead = -6;
-/// Turned out to sea from the cabin's door, away from the hull.
+/// Turned out to sea beside the cabin's door, away from the hull.
 constexpr float kAwayFromTheHull = 60;
 /// How long the view takes to turn most of the way.
 constexpr float kTurningSeconds = 0.4f;
 
-/// The players go down from the cabin's door to the rope ladder. Their eyes go out of the door,
-/// down beside the hull, a few units from its side and its skid, and in under it: they look out to
-/// sea as they climb down, and ahead again once they hang from the ladder.
+/// The players go down from beside the cabin to the rope ladder. Their eyes come in beside its
+/// door, go down beside the hull, a few units from its side and its skid, and in under it: they
+/// look out to sea as they climb down, and ahead again once they hang from the ladder.
 Script& downTheLadder(Script& script, int32_t engine) {
     script.lookHome(kLookAhead, kAwayFromTheHull).wait(kTurningSeconds);
     return script.ride(kRideHelicopter, kOnTheLadder).rideSound(engine);
+}
+
+/// The players climb up from the rope ladder and out beside the cabin, the way down backwards, and
+/// they look out to sea on the way as they do going down: looking ahead, the hull's side and roof
+/// would sweep down past their eyes.
+Script& upBesideTheCabin(Script& script, int32_t engine) {
+    script.lookHome(kLookAhead, kAwayFromTheHull).wait(kTurningSeconds);
+    return script.ride(kRideHelicopter, kBesideTheCabin).rideSound(engine);
+}
+
+/// Out beside the cabin they look ahead again, clear of it; the way out there takes twice as long
+/// as any other change of seat. What the flight does while they climb comes before it.
+Script& onceBesideTheCabin(Script& script) {
+    constexpr float kClimbingOutSeconds = 2 * kHelicopterSeatChangeFrames / 60.0f;
+    return script.wait(kClimbingOutSeconds).lookHome(kLookAhead, 0);
 }
 
 /// The ladder starts to swing once the players hang from it: on the way down beside the hull, 14
@@ -156,8 +173,8 @@ void theIslets(const Areas& areas) {
     dragonflies(s, 3);
     standAndFight(s, 15).speed(kCruise);
     Script on = areas[kIsletsArea + 1].script();
-    on.progress(22).at(10).ride(kRideHelicopter, kInTheDoorway).rideSound(kHeliCockpit);
-    horseflies(on, 4, {-80, 10, 260});
+    upBesideTheCabin(on.progress(22).at(10), kHeliFly);
+    onceBesideTheCabin(horseflies(on, 4, {-80, 10, 260}));
     on.at(60);
     horseflies(on, 3, {40, 30, 300});
 }
@@ -187,10 +204,10 @@ void theStacks(const Areas& areas) {
     horseflies(wreck, 5, {0, 20, 300});
 }
 
-/// The players climb up into the cabin's door, and back down the ladder.
+/// The players climb up beside the cabin's door, and back down the ladder.
 void theDoorway(const Areas& areas) {
     Script s = areas[kDoorwayArea].script();
-    s.progress(58).at(10).ride(kRideHelicopter, kInTheDoorway).rideSound(kHeliCockpit);
+    onceBesideTheCabin(upBesideTheCabin(s.progress(58).at(10), kHeliFly));
     s.at(40);
     dragonflies(s, 4);
     s.at(75);
