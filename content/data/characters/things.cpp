@@ -55,10 +55,11 @@ Rig doorRig() {
 
 // The helicopter stands on its skids at the origin, which is the pilot's seat: the pilot's clips
 // sit there. A ride spins "propeller_main_ctrl" in place, so the rotor's mast stands over that
-// point too; the scenes turn "Rotor" and "Tail" themselves. The cabin is built round the ride's
-// seats: its doors stand open at the sides of the cockpit, where the players stand with their eyes
-// 20 up, and its windscreen is one bubble of tinted glass without a frame, whose side passes just
-// inside their line of sight, so that they see out ahead past it.
+// point too; the scenes turn "Rotor" and "Tail" themselves. Its doors stand open at the sides of
+// the cockpit, and its windscreen is one bubble of tinted glass without a frame. Seen from a door,
+// 20 up, the glass's side and the panel's hood fill the side of the view toward the pilot, so the
+// players fight from out beside the cabin, at the door's height, where the whole of it stands
+// behind and above their picture.
 namespace heli {
 
 constexpr float kFloor = 1.2f;  ///< The top of the floor.
@@ -104,7 +105,7 @@ Mesh cabin() {
 Mesh cockpit() {
     Mesh nose = box({2 * kHalfWidth, 8, 8}, kOlive).moved({0, 4, 8});
     nose += ellipsoid({kHalfWidth, 4, 6}, kOlive, 12).moved({0, 4, 12});
-    // The panel's hood rises just into the view from the doors.
+    // The panel's hood, under the windscreen.
     nose += box({14, 4, 6}, kCharcoal).moved({0, 11.5f, 11});
     // The pilot's seat, with its back behind the pilot.
     nose += box({6, 4, 5}, kCharcoal).moved({0, kFloor + 2, -1.5f});
@@ -125,9 +126,8 @@ Mesh frame() {
     return mesh;
 }
 
-/// As tall as the cabin. Seen from a door, it fills the side of the view toward the pilot: so the
-/// glass is clear, with a faint tint and a little shine, and what comes at the players shows
-/// through it as it does beside it.
+/// As tall as the cabin. The glass is clear, with a faint tint and a little shine, so that what
+/// stands behind it shows through it as it does beside it.
 Mesh windscreen() {
     return ellipsoid({kHalfWidth - 0.5f, kRoof / 2 + 1, 11}, kSky.withAlpha(kGlassAlpha), 16)
         .moved({0, kRoof / 2 - 1, 8});

@@ -92,7 +92,7 @@ TEST_F(OceanFlight, TheHelicopterFliesEveryLegOverTheWaterToTheLastShot) {
     EXPECT_THAT(g_dbgConsole.getLateFiles(), IsEmpty());
 }
 
-// Between the cabin's door and the rope ladder the players' eyes go down beside the hull, 14 out
+// Between the cabin and the rope ladder the players' eyes go up and down beside the hull, 14 out
 // from its middle; the ladder's swing, 25 to either side, must not carry them against its side,
 // which would fill the picture, or into it.
 TEST_F(OceanFlight, TheLaddersSwingKeepsTheViewClearOfTheHullsSide) {

@@ -32,9 +32,9 @@ _sVector3d eyeInTheHelicopter() {
     return {dot(offset, ride.axisX()), dot(offset, ride.axisY()), dot(offset, ride.axisZ())};
 }
 
-// On their way down from the cabin's door to the rope ladder the players' eyes go out of the door
-// and down beside the hull, a few units from its side and its skid: they look out to sea as they
-// climb down, and the hull is no more than a sliver at the edge of the picture.
+// On their way down from beside the cabin to the rope ladder the players' eyes come in beside its
+// door and go down beside the hull, a few units from its side and its skid: they look out to sea as
+// they climb down, and the hull is no more than a sliver at the edge of the picture.
 TEST(OceanWayDown, TheHullsSideStaysOutOfThePlayersFace) {
     /// Their eyes are out beside the hull, clear of the door and not yet under it.
     constexpr float kBesideTheHull = 12;
@@ -77,7 +77,7 @@ TEST(OceanWayDown, TheHullsSideStaysOutOfThePlayersFace) {
         }
     }
     EXPECT_EQ(g_Progress.phase, GamePhase::Ending);
-    // Twice down the ladder, at the reef and after the doorway.
+    // Twice down the ladder, at the reef and after the second fight beside the cabin.
     EXPECT_GT(pictures, 2 * 10);
     EXPECT_LT(mostShare, kMostShare)
         << "at frame " << frameOfMost << ", of " << pictures << " pictures";
