@@ -119,6 +119,9 @@ void PlayerHud::showCounters(bool shown) {
     comboLabel_.setVisible(counts);
     comboNumber_.setVisible(counts);
     bonus_.setVisible(shown && bonus_.time() <= kBonusFrames);
+    for (const OwnedEffect& notice : crossShot_) {
+        notice.setVisible(shown);
+    }
 }
 
 void PlayerHud::initComboBonus2D(int32_t bonus, int32_t count) {
@@ -156,6 +159,11 @@ void PlayerHud::initXShot2D(int32_t type) {
     } else if (type == kCrossShared) {
         for (Side side : kSides) {
             crossShot_[side] = startDisplay(hud::kCrossShared[side]);
+        }
+    }
+    if (!countersShown_) {
+        for (const OwnedEffect& notice : crossShot_) {
+            notice.setVisible(false);
         }
     }
 }

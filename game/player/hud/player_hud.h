@@ -31,9 +31,10 @@ public:
     void calcCombo2D(int32_t count);
     void delCombo2D();
 
-    /// The combo counter and its bonus are hidden with the rest of the display: in scenes, at the
-    /// prompts, and while the side is out. Shown again, a counter comes back only while its combo
-    /// lasts, and a bonus only while it is still to be read.
+    /// The combo counter, its bonus and the cross-shot notices are hidden with the rest of the
+    /// display: in scenes, at the prompts, and while the side is out. Shown again, a counter comes
+    /// back only while its combo lasts, a bonus only while it is still to be read, and a notice
+    /// only while it runs.
     void showCounters(bool shown);
 
     /// Takes the counter's place.

@@ -78,6 +78,11 @@ void SceneFrame::setWaku(int32_t scene) {
         frameSlot.showBranch(branch, branch <= progress);
     }
     setWakuTime(scene);
+    // The frame is first drawn in the next frame, before the scene's first step that keeps the
+    // gauges away: they go now, so that none is drawn over the frame.
+    if (!g_bStageScorePause) {
+        releaseGauges(false);
+    }
 }
 
 void SceneFrame::delWaku() {
