@@ -34,6 +34,13 @@ bool isAnyoneInGame() {
     return IsPlayerInGame(kSide1P) || IsPlayerInGame(kSide2P);
 }
 
+/// The last scene queued is at its last frame, where a stage's closing scene waits for its result.
+bool isHeldUnderTheResult() {
+    const hvzFDScene& scenes = *g_pFDScene;
+    return !scenes.idle && scenes.queueLength == 1 && scenes.sceneSlot != kNoEffect &&
+           g_pFandrell->getNowTime(scenes.sceneSlot) >= scenes.endFrame - 1;
+}
+
 } // namespace
 
 usrGameLoop::usrGameLoop(mtrLoopManager& loops, const GameLaunch& launch)
@@ -175,20 +182,26 @@ void usrGameLoop::clearStage() {
     enter(Mode::StageResult, GamePhase::StageResult);
 }
 
+// What follows the result draws its first picture in the frame in which the result ends.
 bool usrGameLoop::runStageResult() {
-    if (stageResult_->isEnd()) {
-        stageResult_.reset();
-        forBothPlayers(&acpPlayer::ToNextStage);
-        enter(Mode::StageOutro, GamePhase::StageResult);
-        return false;
-    }
     stage_.exec();
     stageResult_->exec();
-    return true;
+    if (!stageResult_->isEnd()) {
+        return true;
+    }
+    stageResult_.reset();
+    forBothPlayers(&acpPlayer::ToNextStage);
+    enter(Mode::StageOutro, GamePhase::StageResult);
+    return false;
 }
 
 bool usrGameLoop::runStageOutro() {
     g_bStageScorePause = false;
+    // The scene that closed the stage holds its last frame under the result, and goes with it:
+    // that frame, seen after the result, would come between it and the next screen.
+    if (isHeldUnderTheResult()) {
+        g_pFDScene->del();
+    }
     if (!g_pFDScene->idle) {
         stage_.exec();
         return true;

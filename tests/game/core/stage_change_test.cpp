@@ -1,0 +1,72 @@
+#include "game/core/application.h"
+#include "game/core/game_state.h"
+#include "game/core/loop_manager.h"
+#include "tests/game/core/picture_looks.h"
+#include "tests/support/small_stage.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The scene that closes the forest, under whose last frame its result is shown.
+constexpr int32_t kForestClosingScene = 41;
+
+/// The result board's panels are deep blue, which the stage under it, dark while it is shown, has
+/// not.
+bool isPanel(const _sColor8& c) {
+    return c.b > 70 && c.b > c.r + 30 && c.b > c.g + 20;
+}
+
+bool isLit(const _sColor8& c) {
+    return std::max({c.r, c.g, c.b}) > 40;
+}
+
+bool showsTheBoard(const test::Screenshot& shot) {
+    return shot.countIn(0, 150, 1360, 620, isPanel) > 20000;
+}
+
+// The forest's result gives way to the cave's loading screen: neither the stage's last frames under
+// the display, nor the last of the closing scene, comes between them.
+TEST(StageChange, NothingOfTheStageComesBetweenTheResultAndTheLoadingScreen) {
+    test::SmallStage game(kStage2, {.launch = {.firstStage = kStage2}});
+    game.addArea("field").plan.script().waitForCutScenes().cutScenes(kForestClosingScene);
+    game.install();
+    g_pAcpMain->getLoopManager().setMode(mtrLoopManager::kAttract);
+    ASSERT_TRUE(game.startGame(1));
+    ASSERT_TRUE(game.runUntil(GamePhase::StageResult, 4 * test::RunningGame::kPatienceFrames));
+
+    std::vector<test::Screenshot> pictures;
+    std::vector<GamePhase> phases;
+    const bool loading = game.runUntil(
+        [&] {
+            pictures.push_back(game.draw());
+            phases.push_back(g_Progress.phase);
+            if (pictures.size() > 6) { // only the last few are looked at
+                pictures.erase(pictures.begin());
+            }
+            return g_Progress.phase == GamePhase::Loading;
+        },
+        2 * test::RunningGame::kPatienceFrames);
+    ASSERT_TRUE(loading);
+    ASSERT_GE(pictures.size(), size_t(2));
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        test::keepScreenshot(pictures[i], ("stage_change_" + std::to_string(i)).c_str());
+    }
+    ASSERT_FALSE(showsTheBoard(pictures.back()));
+    size_t board = pictures.size() - 1;
+    while (board > 0 && !showsTheBoard(pictures[board])) {
+        --board;
+    }
+    ASSERT_TRUE(showsTheBoard(pictures[board]));
+    // The board goes one frame before the result ends, and that picture shows nothing behind it.
+    EXPECT_LE(pictures.size() - board - 2, size_t(1));
+    for (size_t between = board + 1; between + 1 < pictures.size(); ++between) {
+        EXPECT_LT(pictures[between].countIn(200, 150, 1160, 620, isLit), 1000) << between;
+    }
+}
+
+} // namespace
