@@ -169,8 +169,11 @@ void ResultStage::exec() {
         runFinal();
         break;
     case Phase::Closing:
+        // The screen ends in the step that takes the board away: a frame more would show the
+        // stage, dark and without the board, between the result and what follows it.
         board_.reset();
         enter(Phase::Over);
+        ended = true;
         break;
     case Phase::Over:
         ended = true;

@@ -40,11 +40,9 @@ TEST(StageChange, NothingOfTheStageComesBetweenTheResultAndTheLoadingScreen) {
     ASSERT_TRUE(game.runUntil(GamePhase::StageResult, 4 * test::RunningGame::kPatienceFrames));
 
     std::vector<test::Screenshot> pictures;
-    std::vector<GamePhase> phases;
     const bool loading = game.runUntil(
         [&] {
             pictures.push_back(game.draw());
-            phases.push_back(g_Progress.phase);
             if (pictures.size() > 6) { // only the last few are looked at
                 pictures.erase(pictures.begin());
             }
@@ -62,8 +60,8 @@ TEST(StageChange, NothingOfTheStageComesBetweenTheResultAndTheLoadingScreen) {
         --board;
     }
     ASSERT_TRUE(showsTheBoard(pictures[board]));
-    // The board goes one frame before the result ends, and that picture shows nothing behind it.
-    EXPECT_LE(pictures.size() - board - 2, size_t(1));
+    // The board's last picture is followed by the loading screen's first.
+    EXPECT_EQ(pictures.size() - board, size_t(2));
     for (size_t between = board + 1; between + 1 < pictures.size(); ++between) {
         EXPECT_LT(pictures[between].countIn(200, 150, 1160, 620, isLit), 1000) << between;
     }
