@@ -205,19 +205,26 @@ void crossShots(fx::EffectFile& file) {
         const char* words;
         float x;
         Color color;
+        float scale;
     };
+    // A side's own notice stands over its half, small enough that it stays clear of the screen's
+    // edge as it grows past its size in its pop-in, and of the other side's notice.
+    constexpr float kSideX = 370;
+    constexpr float kSideScale = 0.8f;
     const Notice notices[] = {
-        {hud::kCrossKill[0], "CROSS KILL!", -420, kPlayerColor[0]},
-        {hud::kCrossKill[1], "CROSS KILL!", 420, kPlayerColor[1]},
-        {hud::kCrossAssist[0], "NICE ASSIST!", -420, kPlayerColor[0]},
-        {hud::kCrossAssist[1], "NICE ASSIST!", 420, kPlayerColor[1]},
-        {hud::kCrossShared[0], "DOUBLE", -160, kLemon},
-        {hud::kCrossShared[1], "SHOT!", 160, kLemon},
+        {hud::kCrossKill[0], "CROSS KILL!", -kSideX, kPlayerColor[0], kSideScale},
+        {hud::kCrossKill[1], "CROSS KILL!", kSideX, kPlayerColor[1], kSideScale},
+        {hud::kCrossAssist[0], "NICE ASSIST!", -kSideX, kPlayerColor[0], kSideScale},
+        {hud::kCrossAssist[1], "NICE ASSIST!", kSideX, kPlayerColor[1], kSideScale},
+        {hud::kCrossShared[0], "DOUBLE", -160, kLemon, 1},
+        {hud::kCrossShared[1], "SHOT!", 160, kLemon, 1},
     };
     for (const Notice& notice : notices) {
         fx::Layer layer = file.screen(uint32_t(notice.trunk), 70);
         layer.order(6);
-        layer.text(notice.words, {.font = fx::Font::Headline72, .color = notice.color})
+        layer
+            .text(notice.words,
+                  {.font = fx::Font::Headline72, .color = notice.color, .scale = notice.scale})
             .at(notice.x, kNoticeY)
             .popIn(10)
             .fadeInOut(70, 4, 12);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,48 @@ TEST(PlayerHud, TheLongestComboBonusStaysOnTheScreen) {
     EXPECT_EQ(countChanged(before, shot, 1350, kTop, 1360, kBottom), 0);
     // Nor do the two run into each other.
     EXPECT_EQ(countChanged(before, shot, 660, kTop, 700, kBottom), 0);
+}
+
+// Each side's notice of a cross kill or an assist reads whole through its pop-in, where it grows
+// past its size: nothing of it is cut off by the screen's edge on its side.
+TEST(PlayerHud, ACrossShotNoticeStaysOnTheScreenAsItPopsIn) {
+    struct Case {
+        Side side;
+        CrossShot type;
+    };
+    constexpr Case kCases[] = {{kSide1P, kCrossKill},
+                               {kSide1P, kCrossAssist},
+                               {kSide2P, kCrossKill},
+                               {kSide2P, kCrossAssist}};
+    // The notices stand in the band under the combo counts.
+    constexpr int kTop = 215;
+    constexpr int kBottom = 315;
+    for (const Case& notice : kCases) {
+        SmallStage stage;
+        stage.start(2);
+        stage.cabinet.aim(0, 480, 600);
+        stage.cabinet.aim(1, 900, 600);
+        stage.runFrames(61);
+        const test::Screenshot before = stage.draw();
+        (notice.side == kSide1P ? g_pPlayer1 : g_pPlayer2)->initXShot2D(notice.type);
+        const int own = notice.side == kSide1P ? 0 : 680;
+        const int edge = notice.side == kSide1P ? 0 : 1350;
+        int shown = 0;
+        int atTheEdge = 0;
+        for (int frame = 0; frame < 16; ++frame) {
+            stage.runFrames(1);
+            const test::Screenshot shot = stage.draw();
+            if (frame == 6) { // the pop-in at its widest
+                shot.savePng(::testing::TempDir() + "player_hud_cross_shot_" +
+                             std::to_string(notice.side) + std::to_string(notice.type) + ".png");
+            }
+            shown = std::max(shown, countChanged(before, shot, own, kTop, own + 680, kBottom));
+            atTheEdge =
+                std::max(atTheEdge, countChanged(before, shot, edge, kTop, edge + 10, kBottom));
+        }
+        EXPECT_GT(shown, 5000) << notice.side << " " << notice.type;
+        EXPECT_EQ(atTheEdge, 0) << notice.side << " " << notice.type;
+    }
 }
 
 bool isWhite(const _sColor8& c) {
