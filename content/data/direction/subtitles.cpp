@@ -11,7 +11,8 @@ using content::Bank;
 
 namespace {
 
-constexpr float kSubtitleY = -300;
+/// The lowest line stands clear above the bars of a scene, where the picture ends.
+constexpr float kSubtitleY = -250;
 constexpr int kFadeFrames = 8;
 
 void subtitle(fx::EffectFile& file, int32_t line, const char* text) {

@@ -11,9 +11,6 @@
 #include "game/sound/voices.h"
 #include "game/stage/bank_manager.h"
 
-#include <algorithm>
-#include <vector>
-
 void TDirectionSound::initSubtitle(const char* name, float duration, float delay) {
     schedule(duration, delay);
     fileName_ = name ? name : "";
@@ -112,16 +109,24 @@ void TDirectionFandrell::initSubtitle(const char* name, float duration, float de
     line_ = line;
 }
 
-int32_t TDirectionFandrell::freeRow() const {
-    std::vector<bool> taken;
+int32_t TDirectionFandrell::rowInStack() const {
+    int32_t below = 0;
     for (const TDirection* item = s_pLast; item; item = item->older()) {
         const auto* other = dynamic_cast<const TDirectionFandrell*>(item);
-        if (other && other != this && other->row_ >= 0 && other->dataName_ == dataName_) {
-            taken.resize(std::max(taken.size(), size_t(other->row_) + 1));
-            taken[size_t(other->row_)] = true;
+        if (other && other != this && other->row_ >= 0 && other->dataName_ == dataName_ &&
+            (row_ < 0 || other->shownSince_ < shownSince_)) {
+            ++below;
         }
     }
-    return int32_t(std::find(taken.begin(), taken.end(), false) - taken.begin());
+    return below;
+}
+
+void TDirectionFandrell::placeInStack() {
+    const int32_t row = rowInStack();
+    if (row != row_ && effect_) {
+        effect_.setMatrix(_sMatrix34::fromTranslation({0, float(row) * kRowHeight, 0}));
+    }
+    row_ = row;
 }
 
 void TDirectionFandrell::holdIntoScene(float most) {
@@ -147,12 +152,20 @@ void TDirectionFandrell::calc() {
         }
         holdLastPicture();
     }
+    // Only the subtitle file's lines share one place on the screen: they stand one above the
+    // other in the order in which they came, and close up as the lines under them end.
+    const bool stacks = dataName_ == kSubtitleFile;
+    if (stacks && row_ >= 0) {
+        placeInStack();
+    }
     if (!isReady() || effect_ || dataName_.empty()) {
         return;
     }
-    // Only the subtitle file's lines share one place on the screen.
-    if (row_ < 0) {
-        row_ = dataName_ == kSubtitleFile ? freeRow() : 0;
+    if (row_ < 0 && !stacks) {
+        row_ = 0;
+    } else if (row_ < 0) {
+        placeInStack(); // above every line that stands
+        shownSince_ = ++s_lastShown;
     }
     const int32_t trunk = acpSystem::isHomeRegion() ? line_ : line_ + kSubtitleLineCount;
     effect_ = OwnedEffect(bankEffect(dataName_.c_str()), trunk);

@@ -5,6 +5,7 @@
 #include "game/score/owned_effect.h"
 #include "game/sound/cues.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -105,16 +106,18 @@ public:
 
     const std::string& dataName() const { return dataName_; }
     int32_t line() const { return line_; }
-    /// A subtitle that starts while others show is drawn a row above them: 0 for the usual place,
-    /// -1 before it starts.
+    /// A subtitle that starts while others show is drawn a row above them, and drops a row as
+    /// each line under it ends: 0 for the usual place, -1 before it starts.
     int32_t row() const { return row_; }
 
     /// Between the rows of subtitles, in pixels.
     static constexpr float kRowHeight = 46;
 
 private:
-    /// The lowest row that no other live subtitle holds.
-    int32_t freeRow() const;
+    /// How many of the file's lines that stand on the screen came before this one: its row.
+    int32_t rowInStack() const;
+    /// Moves the line to its row, down as the lines under it end.
+    void placeInStack();
     /// Stops the effect short of its end, after which it would go, so that its last picture stays.
     void holdLastPicture();
 
@@ -122,6 +125,8 @@ private:
     std::string dataName_;
     int32_t line_ = 0;
     int32_t row_ = -1;
+    uint64_t shownSince_ = 0; ///< The order in which the lines came up, from 1.
+    static inline uint64_t s_lastShown = 0;
     float mostHold_ = 0; ///< Seconds of life after the duration, in which it waits for a scene.
 };
 

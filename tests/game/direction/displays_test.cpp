@@ -5,6 +5,9 @@
 #include "tests/game/direction/directed_stage.h"
 #include "tests/game/object/fixtures.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +33,97 @@ TEST(DirectionDisplays, ASubtitleShowsUnderThePictureForItsTime) {
     new_DirectionStageEvent(kEntryClear);
     stage.runFrames(2);
     EXPECT_EQ(g_pFandrell->countTakenSlots(), slots);
+}
+
+/// How many white points each row of the middle of the picture holds, between the guns and
+/// the clouds, where the shortest of the lines stands, and below the sights: rows of the upper
+/// three fifths count none.
+std::vector<int> whiteByRow(const test::Screenshot& shot) {
+    const int left = shot.width() * 9 / 25;
+    const int right = shot.width() - left;
+    std::vector<int> rows;
+    for (int y = 0; y < shot.height(); ++y) {
+        rows.push_back(y < shot.height() * 3 / 5 ? 0
+                                                 : shot.countIn(left, y, right, y + 1, isWhite));
+    }
+    return rows;
+}
+
+/// The lines of subtitles in a picture: how many there are, the highest gap between two of them,
+/// the row of the top of the lowest line's letters and the lowest row of any.
+struct Stack {
+    int lines = 0;
+    int widestGap = 0;
+    int lowestLine = -1;
+    int bottom = -1;
+};
+
+/// The rows in which letters are drawn are those with more white than in the picture `before`
+/// them, of the same place without subtitles.
+Stack stackOf(const test::Screenshot& shot, const std::vector<int>& before) {
+    const std::vector<int> white = whiteByRow(shot);
+    std::vector<int> rows;
+    for (size_t y = 0; y < white.size(); ++y) {
+        if (white[y] > before[y] + 3) {
+            rows.push_back(int(y));
+        }
+    }
+    Stack stack;
+    // Within a line the letters leave no gap of more than a few rows.
+    constexpr int kWithinALine = 8;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i == 0 || rows[i] - rows[i - 1] > kWithinALine) {
+            ++stack.lines;
+            stack.lowestLine = rows[i];
+            if (i > 0) {
+                stack.widestGap = std::max(stack.widestGap, rows[i] - rows[i - 1]);
+            }
+        }
+    }
+    if (!rows.empty()) {
+        stack.bottom = rows.back();
+    }
+    return stack;
+}
+
+// In the park's closing scene lines of three speakers stand at once. Each holds its row while it
+// shows; when the lines under one end it comes down to the lowest, so no empty rows are left
+// between the lines, and the lowest line stands above the bars that a scene puts over the
+// bottom of the picture (a little over a tenth of its height).
+TEST(DirectionDisplays, SubtitlesThatStandTogetherStackWithoutGapsAboveTheScenesBars) {
+    test::DirectedStage stage;
+    stage.start(2);
+    const std::vector<int> before = whiteByRow(stage.draw());
+    new TDirectionFandrell(kSubtitleFile, 0.8f, 0, 111);    // That plant is alive!
+    new TDirectionFandrell(kSubtitleFile, 0.8f, 0.1f, 369); // What's that noise?
+    new TDirectionFandrell(kSubtitleFile, 3, 0.2f, 105);    // The helicopter is waiting.
+    stage.runFrames(30);
+    const test::Screenshot three = stage.draw();
+    three.savePng(::testing::TempDir() + "direction_subtitles_three.png");
+    const Stack together = stackOf(three, before);
+    EXPECT_EQ(together.lines, 3);
+    stage.runFrames(50); // the two lower lines have ended
+    const test::Screenshot last = stage.draw();
+    last.savePng(::testing::TempDir() + "direction_subtitles_last.png");
+    const Stack alone = stackOf(last, before);
+    EXPECT_EQ(alone.lines, 1);
+    // The line left has come down to where the lowest line stood.
+    EXPECT_NEAR(alone.lowestLine, together.lowestLine, 4)
+        << "the last line stands " << together.lowestLine - alone.lowestLine
+        << " rows above the lowest row, with empty rows under it";
+    // Where a scene's bars begin: they take 66 of every 720 rows of the picture. The letters
+    // stand clear of them by a hundredth of the picture's height, rather than touching them.
+    const int barsTop = last.height() - last.height() * 66 / 720;
+    EXPECT_LT(together.bottom + last.height() / 100, barsTop)
+        << "the lowest line reaches row " << together.bottom << ", the bars begin at row "
+        << barsTop;
+    new TDirectionFandrell(kSubtitleFile, 1, 0, 366); // Hurry!
+    stage.runFrames(20);
+    const Stack two = stackOf(stage.draw(), before);
+    EXPECT_EQ(two.lines, 2);
+    EXPECT_LT(two.widestGap, last.height() / 10) << "a gap of " << two.widestGap << " rows";
+    new_DirectionStageEvent(kEntryClear);
+    stage.runFrames(2);
 }
 
 TEST(DirectionDisplays, TheFirstPromptExplainsItselfAndShowsItsArrows) {

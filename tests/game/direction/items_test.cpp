@@ -170,7 +170,7 @@ TEST_F(DirectionItems, AVoiceWithoutANameOnlyTakesItsTime) {
     EXPECT_EQ(TDirection::s_pLast, nullptr);
 }
 
-TEST_F(DirectionItems, SubtitlesThatShowAtOnceTakeRowsAndARowIsFreedWithItsLine) {
+TEST_F(DirectionItems, SubtitlesThatShowAtOnceTakeRowsAndCloseUpAsTheLinesUnderThemEnd) {
     auto* first = new TDirectionFandrell(kSubtitleFile, 0.5f, 0, 3);
     auto* second = new TDirectionFandrell(kSubtitleFile, 2, 0.1f, 4);
     auto* other = new TDirectionFandrell("telop.fdr", 2, 0, 1); // another file keeps its place
@@ -179,11 +179,12 @@ TEST_F(DirectionItems, SubtitlesThatShowAtOnceTakeRowsAndARowIsFreedWithItsLine)
     EXPECT_EQ(first->row(), 0);
     EXPECT_EQ(second->row(), 1);
     EXPECT_EQ(other->row(), 0);
-    step(40); // the first line has ended
+    step(40); // the first line has ended, and the second comes down to its row
+    EXPECT_EQ(second->row(), 0);
     auto* third = new TDirectionFandrell(kSubtitleFile, 1, 0, 5);
     step();
-    EXPECT_EQ(third->row(), 0);
-    EXPECT_EQ(second->row(), 1);
+    EXPECT_EQ(second->row(), 0);
+    EXPECT_EQ(third->row(), 1);
 }
 
 } // namespace
