@@ -288,8 +288,10 @@ public:
 
     /// A gateway over the way, `along` units in.
     void gatewayAt(float along) {
-        area_.model(overgrown(gateway(40, 38, random_.next()), kMoss).placed(spot({along, 0}), 0),
-                    {.shader = shader::kScenery});
+        area_.model(
+            overgrown(gateway(park::kGatewayWidth, park::kGatewayHeight, random_.next()), kMoss)
+                .placed(spot({along, 0}), 0),
+            {.shader = shader::kScenery});
     }
 
     /// Plants that sway when shot, near enough to be hit.
@@ -535,8 +537,12 @@ void signboards(AreaSet& area, const ParkBuilder& park) {
         float height = props::kSignboardHeight;
     };
     constexpr Board kBoards[] = {
-        {"esp__mon02a", 45, 0, 0}, {"esp__mon02b", 45, 0, 0}, {"esp__mon01a", 100, 20},
-        {"esp__mon01b", 125, -22}, {"esp__mon01c", 150, 19},  {"esp__mon01d", 185, -20},
+        {"esp__mon02a", park::kGatewayAlong, 0, 0},
+        {"esp__mon02b", park::kGatewayAlong, 0, 0},
+        {"esp__mon01a", 100, 20},
+        {"esp__mon01b", 125, -22},
+        {"esp__mon01c", 150, 19},
+        {"esp__mon01d", 185, -20},
     };
     for (const Board& board : kBoards) {
         const Vec3 at = park.spot({board.along, board.left}) + Vec3(0, board.height, 0);
@@ -597,7 +603,7 @@ HVZ_RECIPE(parkStage) {
             fleaVilla(area, builder);
         }
         if (std::string_view(shape.part) == park::kGate) {
-            builder.gatewayAt(45);
+            builder.gatewayAt(park::kGatewayAlong);
             signboards(area, builder);
         }
         if (index == park::kFishPool) {

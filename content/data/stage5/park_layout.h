@@ -49,6 +49,15 @@ inline constexpr float kTowerWidth = 40;
 /// The glow of the lights round the heliport's pad on the tower beyond the plant.
 inline constexpr kit::Color kPadLight = kit::rgb(0x7CFF5A);
 
+/// The gateway over the way in the gate's area, where the elephant bursts the gates open: so far
+/// into the area, so wide between its piers and so high to the middle of its lintel, whose
+/// underside is a tenth of that lower and on whose face the gold sun stands. The players ride
+/// under it on the elephant's neck, their eyes nearly 40 above the way: through a lower one their
+/// eyes passed through the lintel and the sun, which filled the picture.
+inline constexpr float kGatewayAlong = 45;
+inline constexpr float kGatewayWidth = 40;
+inline constexpr float kGatewayHeight = 52;
+
 /// The area's course: straight and level at both ends, bending by its turns in between.
 kit::Path courseOf(const AreaShape& shape);
 
