@@ -41,10 +41,9 @@ TEST(DirectionDisplays, ASubtitleShowsUnderThePictureForItsTime) {
 std::vector<int> whiteByRow(const test::Screenshot& shot) {
     const int left = shot.width() * 9 / 25;
     const int right = shot.width() - left;
-    std::vector<int> rows;
-    for (int y = 0; y < shot.height(); ++y) {
-        rows.push_back(y < shot.height() * 3 / 5 ? 0
-                                                 : shot.countIn(left, y, right, y + 1, isWhite));
+    std::vector<int> rows(size_t(shot.height()), 0);
+    for (int y = shot.height() * 3 / 5; y < shot.height(); ++y) {
+        rows[size_t(y)] = shot.countIn(left, y, right, y + 1, isWhite);
     }
     return rows;
 }
