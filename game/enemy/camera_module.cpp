@@ -18,6 +18,7 @@ void HVZEnemyCameraModule::init() {
     offset = {};
     range = 500;
     followsBone = false;
+    point.reset();
     bone_ = nullptr;
     frames_ = 0;
     enabled_ = true;
@@ -28,9 +29,10 @@ void HVZEnemyCameraModule::calc() {
         return;
     if (distance(enemy_.getPosition(), gEnemyManager_getCamPos()) > range)
         return;
-    const _sVector3d point =
-        followsBone && bone_ ? bone_->mtxW.translation() : enemy_.getPosition();
-    hvzSetAutoCamTarget(point + offset, weight, duration, priority_);
+    const _sVector3d target =
+        point ? *point
+              : offset + (followsBone && bone_ ? bone_->mtxW.translation() : enemy_.getPosition());
+    hvzSetAutoCamTarget(target, weight, duration, priority_);
 }
 
 void HVZEnemyCameraModule::setPriority(int32_t priority) {

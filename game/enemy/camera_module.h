@@ -2,6 +2,8 @@
 
 #include "engine/math/vector3.h"
 
+#include <optional>
+
 class HVZEnemyBase;
 class _sSceneNode;
 
@@ -29,6 +31,8 @@ public:
     _sVector3d offset; ///< Added to the target, in world axes.
     float range;       ///< No target from farther away than this; 500 at first.
     bool followsBone;
+    /// The target, in place of the enemy's point and the offset, while set.
+    std::optional<_sVector3d> point;
 
 private:
     HVZEnemyBase& enemy_;

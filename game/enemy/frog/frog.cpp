@@ -8,6 +8,7 @@
 #include "game/enemy/enemy_registry.h"
 #include "game/enemy/frog/frog_manager.h"
 #include "game/object/physics/body_registry.h"
+#include "game/player/camera/auto_camera.h"
 #include "game/player/camera/camera.h"
 #include "game/score/effect_bridge.h"
 #include "game/score/effect_kinds.h"
@@ -263,6 +264,10 @@ int32_t TEnemyFrog::getAttackWait(int32_t type) {
 }
 
 void TEnemyFrog::changeState(State state) {
+    if (state != kLeap) {
+        modules.camera.point.reset();
+        modules.camera.duration = 0;
+    }
     state_ = state;
     stateFrame_ = 0;
 }
@@ -467,7 +472,10 @@ void TEnemyFrog::beginLeap() {
         frames = int32_t(float(frames) * kSlowLeap);
     leapFrames_ = std::clamp(frames, 35, 100);
     modules.attack.beginAttack();
-    modules.camera.setPriority(3);
+    // While it leaps the view looks only where it strikes, and brings that to the middle of the
+    // picture, clear of the life bars and the scores along the top.
+    modules.camera.setPriority(HVZEnemyCameraModule::kHighestPriority);
+    modules.camera.duration = kAutoCamKeyTarget;
     if (medium_ == kInWater) {
         modules.so.requestSequence(kSeqAttack00);
         if (type_ != kMachineGunFrog)
@@ -507,6 +515,7 @@ void TEnemyFrog::aimLeap() {
     const float range = getDepthRange();
     screenTarget_.z = range > 0 ? kLeapDepth / range : 0;
     leapWorldTarget_ = screenTargetInWorld();
+    leapEye_ = gEnemyManager_getCamPos();
 }
 
 _sVector3d TEnemyFrog::screenTargetInWorld() const {
@@ -576,14 +585,15 @@ void TEnemyFrog::moveLeap() {
     const float t = float(stateFrame_) / float(leapFrames_);
     const _sVector3d push = modules.body.takePush();
     leapStart_ += push;
-    _sVector3d target;
-    if (type_ != kGroupFrog && landAttack_) {
-        leapWorldTarget_ += push;
-        target = leapWorldTarget_;
-    } else {
-        // The camera moves on; the frog keeps to its point on the screen.
-        target = screenTargetInWorld() + push;
-    }
+    // The camera moves on, and the frog keeps up with it to strike the players where they are;
+    // but it does not turn with the camera. The view turns to where the frog strikes, and a point
+    // kept on the screen went on ahead of it: the view climbed after it into the sky, and the frog
+    // struck from the corner of the picture, behind the life bars.
+    leapWorldTarget_ += push;
+    const _sVector3d target = leapWorldTarget_ + (gEnemyManager_getCamPos() - leapEye_);
+    // The view looks at where the chest will be as the frog strikes, not after the frog up the
+    // arc of its leap nor above it.
+    modules.camera.point = target + (*getCenterPos() - getPosition());
     _sVector3d at = leapStart_ + (target - leapStart_) * t;
     at.y += 4 * arcHeight_ * t * (1 - t);
     const _sMatrix34 upright = _sMatrix34::fromTranslation(at);

@@ -155,6 +155,9 @@ private:
     int32_t type_ = kGroupFrog;
     _sVector3d leapStart_;
     _sVector3d leapWorldTarget_;
+    /// Where the camera was as the leap was aimed: a leap at the screen keeps its target as far
+    /// from the camera as it moves on, but not as it turns.
+    _sVector3d leapEye_;
     _sVector3d screenTarget_;
     _sVector3d placement_;
     _sVector3d moveStart_;

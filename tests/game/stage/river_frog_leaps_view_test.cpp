@@ -1,0 +1,135 @@
+#include "engine/math/angle.h"
+#include "game/enemy/frog/frog.h"
+#include "game/player/camera/camera.h"
+#include "game/stage/stages/stage2/river_areas.h"
+#include "tests/game/stage/river_view.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace river_view;
+
+/// Where the players' life bars and scores are, as shares of the picture's width and height: the
+/// first player's in the top left corner, the second's in the top right. A frog whose chest is
+/// there is hidden behind them.
+constexpr float kBarsAcross = 0.42f;
+constexpr float kBarsDown = 0.16f;
+
+/// Where a leaping frog's chest is on the screen: in the picture and clear of the bars of those
+/// who play.
+bool isClearInThePicture(const _sVector3d& chest, int players) {
+    const _sVector3d seen = EnemyView::project(chest);
+    const _sVector2d size = windowSize();
+    const bool inThePicture =
+        seen.z > 0 && seen.x >= 0 && seen.x < size.x && seen.y >= 0 && seen.y < size.y;
+    const bool behindTheBars =
+        seen.y < kBarsDown * size.y &&
+        (seen.x < kBarsAcross * size.x || (players > 1 && seen.x > (1 - kBarsAcross) * size.x));
+    return inThePicture && !behindTheBars;
+}
+
+/// Whether the frog is still there and leaping at the players, or striking them.
+bool isLeaping(const TEnemyFrog* frog) {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::find(enemies.begin(), enemies.end(), frog) != enemies.end() && !frog->isDead() &&
+           (frog->getState() == TEnemyFrog::kLeap || frog->getState() == TEnemyFrog::kHit);
+}
+
+/// One frog's leap at the players, as they saw it.
+struct Leap {
+    int32_t type = 0;
+    int frames = 0;
+    int framesClear = 0; ///< In which its chest showed in the picture, clear of the bars.
+    bool landed = false;
+    bool clearAsItLanded = false;
+    float pitchAsItLanded = 0; ///< The view's, in degrees up from the level.
+};
+
+/// The view's pitch, in degrees up from the level.
+float viewPitch() {
+    const _sVector3d view =
+        gEnemyManager_getViewMatrixInv().transformDirection(-_sVector3d::unitPZ);
+    return _sMath::radiansToDegrees(_sMath::atan2(view.y, view.horizontal().length()));
+}
+
+class RiverFrogLeaps : public testing::TestWithParam<Game> {};
+
+// A frog leaps at the players from the water or the bank and strikes them where its leap ends,
+// on the screen near its top. The view turned after it as it leapt, and the point that it leapt
+// at turned with the view, so the view climbed on after it towards the sky and the frog struck
+// from the picture's top corner, its chest behind a life bar and a score, barely seen. Each of the
+// river's frogs is watched through its leap: its chest is in the picture and clear of the bars as
+// its blow lands, and for most of the leap, where the players can shoot it.
+TEST_P(RiverFrogLeaps, FrogsStrikeInThePicture) {
+    const int players = GetParam().players;
+    PlayersOnTheRiver river(GetParam());
+    ASSERT_TRUE(river.playTo(int32_t(river::kBelowTheFallsArea))) << "the boat never comes there";
+
+    // A leap is followed from its first frame to the blow, or to the frog's death; a frog that
+    // ends may make room for another at the same address.
+    std::map<const TEnemyFrog*, Leap> leaping;
+    std::vector<Leap> leaps;
+    for (int frame = 0; frame < kMostFrames && river.play(); ++frame) {
+        for (auto it = leaping.begin(); it != leaping.end();) {
+            if (it->second.landed || !isLeaping(it->first)) {
+                leaps.push_back(it->second);
+                it = leaping.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            const auto* frog = dynamic_cast<const TEnemyFrog*>(enemy);
+            if (frog == nullptr || !isLeaping(frog)) {
+                continue;
+            }
+            Leap& leap = leaping[frog];
+            leap.type = frog->getType();
+            const bool clear = isClearInThePicture(*frog->getCenterPos(), players);
+            ++leap.frames;
+            leap.framesClear += clear ? 1 : 0;
+            if (frog->getState() == TEnemyFrog::kHit) {
+                leap.landed = true;
+                leap.clearAsItLanded = clear;
+                leap.pitchAsItLanded = viewPitch();
+            }
+        }
+    }
+
+    // The river's own frogs; the brood's swarm releases others at the raft at the end.
+    int watched = 0;
+    int frames = 0;
+    int framesClear = 0;
+    for (const Leap& leap : leaps) {
+        if (leap.type != TEnemyFrog::kOarFrog) {
+            continue;
+        }
+        ++watched;
+        frames += leap.frames;
+        framesClear += leap.framesClear;
+        EXPECT_TRUE(!leap.landed || leap.clearAsItLanded)
+            << "a frog struck from behind the bars or out of the picture, the view "
+            << leap.pitchAsItLanded << " degrees up, its chest clear in " << leap.framesClear
+            << " of the " << leap.frames << " frames of its leap";
+    }
+    ASSERT_GT(watched, 3) << "too few frogs leapt at the players";
+    EXPECT_GE(framesClear * 4, frames * 3) << "the leaping frogs were clear in the picture in "
+                                           << framesClear << " of " << frames << " frames";
+}
+
+// Games in which frogs struck the players from the picture's top corners.
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, RiverFrogLeaps,
+                         testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{2, 1}, Game{2, 2},
+                                         Game{2, 3}),
+                         [](const testing::TestParamInfo<Game>& game) {
+                             return std::to_string(game.param.players) + "PlayersSeed" +
+                                    std::to_string(game.param.seed);
+                         });
+
+} // namespace
