@@ -472,10 +472,11 @@ void TEnemyFrog::beginLeap() {
         frames = int32_t(float(frames) * kSlowLeap);
     leapFrames_ = std::clamp(frames, 35, 100);
     modules.attack.beginAttack();
-    // While it leaps the view looks only where it strikes, and brings that to the middle of the
-    // picture, clear of the life bars and the scores along the top.
-    modules.camera.setPriority(HVZEnemyCameraModule::kHighestPriority);
-    modules.camera.duration = kAutoCamKeyTarget;
+    // While a river frog leaps the view looks only where it strikes, and brings that to the
+    // middle of the picture, clear of the life bars and the scores along the top.
+    const bool isRiverFrog = type_ != kMachineGunFrog;
+    modules.camera.setPriority(isRiverFrog ? HVZEnemyCameraModule::kHighestPriority : 3);
+    modules.camera.duration = isRiverFrog ? kAutoCamKeyTarget : 0;
     if (medium_ == kInWater) {
         modules.so.requestSequence(kSeqAttack00);
         if (type_ != kMachineGunFrog)
@@ -585,15 +586,24 @@ void TEnemyFrog::moveLeap() {
     const float t = float(stateFrame_) / float(leapFrames_);
     const _sVector3d push = modules.body.takePush();
     leapStart_ += push;
-    // The camera moves on, and the frog keeps up with it to strike the players where they are;
-    // but it does not turn with the camera. The view turns to where the frog strikes, and a point
-    // kept on the screen went on ahead of it: the view climbed after it into the sky, and the frog
-    // struck from the corner of the picture, behind the life bars.
-    leapWorldTarget_ += push;
-    const _sVector3d target = leapWorldTarget_ + (gEnemyManager_getCamPos() - leapEye_);
-    // The view looks at where the chest will be as the frog strikes, not after the frog up the
-    // arc of its leap nor above it.
-    modules.camera.point = target + (*getCenterPos() - getPosition());
+    // On the river the camera moves on, and the frog keeps up with it to strike the players where
+    // they are; but it does not turn with the camera. The view turns to where the frog strikes, and
+    // a point kept on the screen went on ahead of it: the view climbed after it into the sky, and
+    // the frog struck from the corner of the picture, behind the life bars. Elsewhere the frog
+    // keeps to its point on the screen, or to the world's from land, and the view turns after it.
+    _sVector3d target;
+    if (type_ != kMachineGunFrog) {
+        leapWorldTarget_ += push;
+        target = leapWorldTarget_ + (gEnemyManager_getCamPos() - leapEye_);
+        // The view looks at where the chest will be as the frog strikes, not after the frog up
+        // the arc of its leap nor above it.
+        modules.camera.point = target + (*getCenterPos() - getPosition());
+    } else if (landAttack_) {
+        leapWorldTarget_ += push;
+        target = leapWorldTarget_;
+    } else {
+        target = screenTargetInWorld() + push;
+    }
     _sVector3d at = leapStart_ + (target - leapStart_) * t;
     at.y += 4 * arcHeight_ * t * (1 - t);
     const _sMatrix34 upright = _sMatrix34::fromTranslation(at);
