@@ -6,6 +6,7 @@
 #include "game/core/math_util.h"
 #include "game/core/stage_number.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/enemy/enemy_view.h"
 #include "game/enemy/frog/frog_manager.h"
 #include "game/object/physics/body_registry.h"
 #include "game/player/camera/auto_camera.h"
@@ -517,6 +518,17 @@ void TEnemyFrog::aimLeap() {
     screenTarget_.z = range > 0 ? kLeapDepth / range : 0;
     leapWorldTarget_ = screenTargetInWorld();
     leapEye_ = gEnemyManager_getCamPos();
+    if (type_ != kMachineGunFrog) {
+        // The view turns up to where a river frog strikes; a frog that then aimed at the top of
+        // the picture as it stood would aim higher still, and the brood, leaping one after
+        // another, drove the view up into the sky. The point is taken as on the level view.
+        const _sMatrix34& view = gEnemyManager_getViewMatrixInv();
+        const _sVector3d ahead = view.transformDirection(-_sVector3d::unitPZ);
+        const _sVector3d right = view.transformDirection(_sVector3d::unitPX).horizontal();
+        const float pitch = _sMath::atan2(ahead.y, ahead.horizontal().length());
+        const _sMatrix34 level = _sMatrix34::rotationAxis(right.normalized(), -pitch);
+        leapWorldTarget_ = leapEye_ + level.transformDirection(leapWorldTarget_ - leapEye_);
+    }
 }
 
 _sVector3d TEnemyFrog::screenTargetInWorld() const {

@@ -20,6 +20,8 @@ using namespace river_view;
 /// there is hidden behind them.
 constexpr float kBarsAcross = 0.42f;
 constexpr float kBarsDown = 0.16f;
+/// The view may tip up to a frog striking from above the picture's top, but not into the sky.
+constexpr float kMostPitch = 45;
 
 /// Where a leaping frog's chest is on the screen: in the picture and clear of the bars of those
 /// who play.
@@ -63,9 +65,11 @@ class RiverFrogLeaps : public testing::TestWithParam<Game> {};
 // A frog leaps at the players from the water or the bank and strikes them where its leap ends,
 // on the screen near its top. The view turned after it as it leapt, and the point that it leapt
 // at turned with the view, so the view climbed on after it towards the sky and the frog struck
-// from the picture's top corner, its chest behind a life bar and a score, barely seen. Each of the
-// river's frogs is watched through its leap: its chest is in the picture and clear of the bars as
-// its blow lands, and for most of the leap, where the players can shoot it.
+// from the picture's top corner, its chest behind a life bar and a score, barely seen; and the
+// brood's frogs, each aiming at the top of the view that the last had tipped up, drove it on into
+// the sky. Each of the river's frogs is watched through its leap: its chest is in the picture and
+// clear of the bars as its blow lands, the view not up in the sky, and for most of the leap,
+// where the players can shoot it.
 TEST_P(RiverFrogLeaps, FrogsStrikeInThePicture) {
     const int players = GetParam().players;
     PlayersOnTheRiver river(GetParam());
@@ -102,23 +106,27 @@ TEST_P(RiverFrogLeaps, FrogsStrikeInThePicture) {
         }
     }
 
-    // The river's own frogs; the brood's swarm releases others at the raft at the end.
-    int watched = 0;
+    // The river's own frogs, and the brood's that swarm off the raft at the end and leap one
+    // after another: none may leave the view up in the sky for the next.
     int frames = 0;
     int framesClear = 0;
+    int brood = 0;
     for (const Leap& leap : leaps) {
-        if (leap.type != TEnemyFrog::kOarFrog) {
-            continue;
-        }
-        ++watched;
         frames += leap.frames;
         framesClear += leap.framesClear;
-        EXPECT_TRUE(!leap.landed || leap.clearAsItLanded)
-            << "a frog struck from behind the bars or out of the picture, the view "
-            << leap.pitchAsItLanded << " degrees up, its chest clear in " << leap.framesClear
-            << " of the " << leap.frames << " frames of its leap";
+        brood += leap.type == TEnemyFrog::kGroupFrog ? 1 : 0;
+        if (!leap.landed) {
+            continue;
+        }
+        EXPECT_TRUE(leap.clearAsItLanded && leap.pitchAsItLanded < kMostPitch)
+            << "a frog of type " << leap.type << " struck with the view " << leap.pitchAsItLanded
+            << " degrees up, its chest "
+            << (leap.clearAsItLanded ? "clear" : "behind the bars or out of the picture")
+            << ", and clear in " << leap.framesClear << " of the " << leap.frames
+            << " frames of its leap";
     }
-    ASSERT_GT(watched, 3) << "too few frogs leapt at the players";
+    ASSERT_GT(leaps.size(), 3U) << "too few frogs leapt at the players";
+    ASSERT_GT(brood, 0) << "none of the brood's frogs leapt at the players";
     EXPECT_GE(framesClear * 4, frames * 3) << "the leaping frogs were clear in the picture in "
                                            << framesClear << " of " << frames << " frames";
 }
