@@ -72,8 +72,11 @@ Mesh coinJar(float radius, Color clay) {
            coins.moved({radius * 0.2f, radius * 1.65f, radius * 0.1f});
 }
 
+/// Stands on y = 0, as the heights of its bands take it: both lie across its sides.
 Mesh woodenBox(float size) {
-    const Mesh planks = bevelledBox({size, size * 0.8f, size}, size * 0.05f, kWood).mottled();
+    const float height = size * 0.8f;
+    const Mesh planks =
+        bevelledBox({size, height, size}, size * 0.05f, kWood).mottled().moved({0, height / 2, 0});
     const Mesh band = box({size * 1.02f, size * 0.1f, size * 1.02f}, kIron);
     return planks + band.moved({0, size * 0.15f, 0}) + band.moved({0, size * 0.6f, 0});
 }
