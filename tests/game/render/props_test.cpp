@@ -81,7 +81,7 @@ TEST_F(BreakableProp, TheWoodenBoxStandsOnTheGroundWithItsBandsOnItsSides) {
     // Nothing of it lies above its lid.
     const auto [above, told] = seen(10.5f, 0);
     EXPECT_FALSE(isWood(above) || isIron(above)) << told;
-    // No stage loaded the box before it was asked for.
+    // The box was read outside a stage's loading, which the console tells as a late file.
     g_dbgConsole.clear();
 }
 
