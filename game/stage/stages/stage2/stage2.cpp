@@ -32,6 +32,8 @@ constexpr int32_t kPreloadRestOfTheRiver = 9;
 constexpr float kWalk = 100;
 constexpr float kCruise = 216;
 constexpr float kDrift = 120;
+/// The view rests a little below the level, straight ahead.
+constexpr float kHomePitch = -4;
 /// Once boarded, the boat gathers way over so many frames, to its cruise.
 constexpr int32_t kCastOffFrames = 120;
 /// Walkers lurch ahead and nod as they stop, the more the faster they stop: over a second, the
@@ -100,6 +102,17 @@ constexpr float kWaterSpidersSeconds = 12;
 constexpr float kFliesGoneSeconds = 3;
 /// The longest that each of the brood's waves holds the boat at the raft.
 constexpr float kBroodSeconds = 30;
+/// The scene at the raft, in which the players look round for the great frog: how long it holds
+/// them, and when into it their view turns from the water by the bow to the water on the right
+/// ahead, where the first of the brood comes up, as they cry that it jumped out of the river.
+constexpr float kRaftSceneSeconds = 8;
+constexpr float kBroodJumpsOutSeconds = 3.2f;
+constexpr _sVector3d kWhereTheBroodJumpsOut = {30, 0, -50};
+/// The brood's tuning row.
+constexpr int32_t kBroodRow = 6;
+/// The first of the brood is a group of its own, on which the view turns as it comes up.
+constexpr int32_t kFirstOfTheBrood = 2;
+constexpr int32_t kFirstOfTheBroodInView = 5;
 
 // Varieties of the kinds' own orders.
 constexpr int32_t kLeechesCrawl = 4; ///< Out of the reeds at the "lee" points.
@@ -314,7 +327,7 @@ void preloadTheRiver(StageBuilder& stage) {
 void theBank(const Areas& areas) {
     Script s = areas[kBankArea].script();
     s.preload(kPreloadRestOfTheRiver);
-    s.progress(0).lookHome(-4, 0).attackLimit(3, 3).waitForCutScenes();
+    s.progress(0).lookHome(kHomePitch, 0).attackLimit(3, 3).waitForCutScenes();
     s.rideSound(kEngineOff, -1, kStepsOnEarth).soundAt(kCueStream, kStreamX, kStreamZ);
     s.waitUntilLoaded();
     s.directAndWait(kEntryOnTheBank, 3.5f).speed(kWalk, 60);
@@ -578,10 +591,20 @@ void theRaft(const Areas& areas) {
     raft.ride(kRideBoat).rideSound(kEngineOff).water(kWaterStill).progress(90);
     raft.object({kObjFloatingStage, kFloatingStageCreate});
     raft.at(40).stop(60).bossMusic().attackLimit(0, 2);
-    // The first of the brood leaps off the raft as the players look round for the great frog, and
-    // goes for them once they may fight.
-    frogs(raft, 3, 6, 1);
-    raft.directAndWait(kEntryFrogBossBegins, 8).attackLimit(2, 2);
+    // As the players look round for the great frog, the first of the brood comes up out of the
+    // river where their view turns on "It jumped out of the river!", and two more wait ahead; they
+    // go for the players once these may fight. The scene's view turns from where the players look
+    // as it begins, so it begins straight ahead.
+    raft.look(kHomePitch, 0).direct(kEntryFrogBossBegins).wait(kBroodJumpsOutSeconds);
+    wave(raft, {.kind = kEnemyFrog,
+                .count = 1,
+                .offset = kWhereTheBroodJumpsOut,
+                .group = kFirstOfTheBrood,
+                .variety = kBroodRow,
+                .value = 30});
+    raft.lookAtEnemies(kFirstOfTheBroodInView, kFirstOfTheBrood);
+    frogs(raft, 2, kBroodRow, 1);
+    raft.wait(kRaftSceneSeconds - kBroodJumpsOutSeconds).attackLimit(2, 2);
     waterBugs(raft, 1, 30, 1);
     standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossTalk);
     frogs(raft, 3, 7, 1);
