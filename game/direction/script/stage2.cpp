@@ -157,7 +157,9 @@ constexpr Entry kEntries[] = {
         lookAt({0, 25, -50}, 1.2f, 0.2f);
         lookAt({-15, -45, -50}, 1.5f, 1.5f);
         lookAt({30, 0, -50}, 1.6f, 3.2f);
-        lookAt({-12, 20, -50}, 1.8f, 5);
+        // On "Look out!" the view turns on to what jumped out, on the water a little to the right,
+        // and not up into the trees, which left it below the picture.
+        lookAt({10, 0, -50}, 1.8f, 5);
         call(PlayerPachinkoSet, 4.9f);
         scriptedView(7.2f);
         call(PlayerGunset, 7);

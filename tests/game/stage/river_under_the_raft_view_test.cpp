@@ -1,26 +1,94 @@
+#include "game/core/game_state.h"
+#include "game/core/stage_number.h"
 #include "game/direction/items/timed_items.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_kind.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_view.h"
 #include "game/stage/stages/stage2/river_areas.h"
+#include "tests/game/stage/river_view.h"
 #include "tests/game/stage/stage_play.h"
+#include "tests/support/running_game.h"
 #include "tests/support/screenshot.h"
+#include "tools/playtest/bot.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using river_view::isDeck;
 using stage_play::areaIndex;
-using stage_play::Game;
-using stage_play::kMostFrames;
 
-/// "It jumped out of the river!", which the players cry as the view at the raft turns from the
-/// water by the bow to the water on the right ahead.
-constexpr int32_t kItJumpedOut = 200;
 constexpr int kFramesBetweenPictures = 2;
+/// A whole game comes to the raft after some seven minutes of play, well within this.
+constexpr int kMostFrames = 40 * 60 * 60;
+
+/// The top edge of the picture, as a share of its height: a frog whose middle is there shows its
+/// head at most, under the players' life bars and scores.
+constexpr float kTopEdge = 0.25f;
+/// Round a frog's middle, the square whose pixels show whether its body is drawn there.
+constexpr int kBodyHalfSide = 4;
+
+/// The river's blue-green water as it is lit in the still water.
+bool isWater(const _sColor8& c) {
+    const int r = c.r;
+    const int g = c.g;
+    const int b = c.b;
+    return r < 170 && g > r + 30 && b > r + 25 && std::abs(g - b) < 40;
+}
+
+/// A game that comes to the raft: the river played alone, or a whole game, which comes to it with
+/// the view where the fights before it left it.
+struct RaftGame {
+    int players;
+    uint32_t seed;
+    bool whole;
+};
+
+std::string nameOf(const testing::TestParamInfo<RaftGame>& game) {
+    return std::to_string(game.param.players) + "PlayersSeed" + std::to_string(game.param.seed) +
+           (game.param.whole ? "WholeGame" : "");
+}
+
+/// The game, played by the playtest's bot, which aims as the players do.
+struct ToTheRaft {
+    explicit ToTheRaft(const RaftGame& played)
+        : game({.launch = {.firstStage = played.whole ? kStage1 : kStage2,
+                           .singleStage = !played.whole},
+                .seed = played.seed}),
+          bot({.players = played.players, .seed = played.seed}), players(played.players) {}
+
+    bool play() {
+        bot.act(game.cabinet);
+        return game.runFrames(1) && g_Progress.phase == GamePhase::Stage;
+    }
+
+    bool isAtTheRaft() const {
+        return g_Progress.stage == kStage2 && areaIndex() == int32_t(river::kFloatingArea);
+    }
+
+    /// Whether the game began and the boat came to the raft.
+    bool arrive() {
+        if (!game.started || !game.startGame(players)) {
+            return false;
+        }
+        for (int frame = 0; frame < kMostFrames && !isAtTheRaft(); ++frame) {
+            bot.act(game.cabinet);
+            if (!game.runFrames(1) || g_Progress.phase == GamePhase::Ending) {
+                return false;
+            }
+        }
+        return isAtTheRaft();
+    }
+
+    test::RunningGame game;
+    playtest::Bot bot;
+    int players;
+};
 
 /// Whether the caption is on the screen.
 bool isCaptioned(int32_t line) {
@@ -33,9 +101,10 @@ bool isCaptioned(int32_t line) {
     return false;
 }
 
-/// Whether a frog, alive, stands in the picture: its body in front of the view, neither at the
-/// edges nor in the top tenth, where the head of one beyond the view's top edge peeps in.
-bool aFrogIsInThePicture(const test::Screenshot& picture) {
+/// Whether a frog, alive, is seen in the picture: its middle in front of the view, inside the
+/// picture and below its top edge, and its body drawn there, neither hidden by the bow nor still
+/// under the river's surface.
+bool aFrogIsSeen(const test::Screenshot& picture) {
     const float w = float(picture.width());
     const float h = float(picture.height());
     for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
@@ -43,55 +112,80 @@ bool aFrogIsInThePicture(const test::Screenshot& picture) {
             continue;
         }
         const _sVector3d at = EnemyView::project(*enemy->getCenterPos());
-        if (at.z > 0 && at.x > w * 0.05f && at.x < w * 0.95f && at.y > h * 0.1f &&
-            at.y < h * 0.95f) {
+        const int x = int(at.x);
+        const int y = int(at.y);
+        if (at.z <= 0 || x < kBodyHalfSide || x >= int(w) - kBodyHalfSide || at.y < kTopEdge * h ||
+            y >= int(h) - kBodyHalfSide) {
+            continue;
+        }
+        const int hidden = picture.countIn(
+            x - kBodyHalfSide, y - kBodyHalfSide, x + kBodyHalfSide, y + kBodyHalfSide,
+            [](const _sColor8& c) { return isDeck(c) || isWater(c); });
+        constexpr int kSquare = 4 * kBodyHalfSide * kBodyHalfSide;
+        if (hidden * 2 < kSquare) {
             return true;
         }
     }
     return false;
 }
 
-class RiverUnderTheRaft : public testing::TestWithParam<Game> {};
+class RiverUnderTheRaft : public testing::TestWithParam<RaftGame> {};
 
-// At the raft the players are held in a scripted view while they look round for what is under
-// them: the view looks down at the water by the bow, then turns to the water on the right ahead
-// as they cry "It jumped out of the river!". What jumped out is the first of the brood: it is in
-// the picture while they say so, on the water they look at, not left at the top edge of a view of
-// empty water.
-TEST_P(RiverUnderTheRaft, WhatJumpedOutIsInThePicture) {
-    stage_play::Played river(kStage2, GetParam());
-    ASSERT_TRUE(river.start());
-    ASSERT_TRUE(river.playTo(int32_t(river::kFloatingArea))) << "the boat never comes to the raft";
-
+/// What the players see under one of their cries.
+struct UnderTheCry {
+    int32_t line;
+    const char* words;
     int pictures = 0; ///< Drawn while the cry is on the screen.
     int withAFrog = 0;
     bool lastHadAFrog = false;
-    int firstFrame = -1;
-    bool wasCaptioned = false;
-    for (int frame = 0; frame < kMostFrames && areaIndex() == int32_t(river::kFloatingArea);
-         ++frame) {
+};
+
+// At the raft the players are held in a scripted view while they look round for what is under
+// them: up ahead, down at the water by the bow, then, as they cry "It jumped out of the river!",
+// to the water on the right ahead, and on again as they cry "Look out!". Each turn is taken from
+// where the view looks as it comes, so a view that the fights before had left looking down came
+// on to the water by the bow and stayed on it, the bow filling the picture and the frogs at its
+// top edge; and the last turn, up into the trees, left them below the picture. What jumped out
+// is the first of the brood: it, or another frog, is seen under both cries, on the water.
+TEST_P(RiverUnderTheRaft, WhatJumpedOutIsInThePicture) {
+    ToTheRaft river(GetParam());
+    ASSERT_TRUE(river.arrive()) << "the boat never came to the raft";
+
+    UnderTheCry cries[] = {{.line = 200, .words = "It jumped out of the river!"},
+                           {.line = 66, .words = "Look out!"}};
+    for (int frame = 0; frame < kMostFrames && river.isAtTheRaft(); ++frame) {
         ASSERT_TRUE(river.play());
-        const bool captioned = isCaptioned(kItJumpedOut);
-        if (wasCaptioned && !captioned) {
+        UnderTheCry* shown = nullptr;
+        for (UnderTheCry& cry : cries) {
+            shown = isCaptioned(cry.line) ? &cry : shown;
+        }
+        if (!shown && cries[1].pictures > 0) {
             break;
         }
-        wasCaptioned = captioned;
-        if (!captioned || frame % kFramesBetweenPictures != 0) {
+        if (!shown || frame % kFramesBetweenPictures != 0) {
             continue;
         }
-        firstFrame = firstFrame < 0 ? frame : firstFrame;
-        const test::Screenshot picture = river.game.draw();
-        ++pictures;
-        lastHadAFrog = aFrogIsInThePicture(picture);
-        withAFrog += lastHadAFrog ? 1 : 0;
+        ++shown->pictures;
+        shown->lastHadAFrog = aFrogIsSeen(river.game.draw());
+        shown->withAFrog += shown->lastHadAFrog ? 1 : 0;
     }
-    ASSERT_GT(pictures, 20) << "the cry was on the screen too briefly, or never";
-    EXPECT_GE(withAFrog * 4, pictures * 3)
-        << withAFrog << " of the " << pictures << " pictures from frame " << firstFrame
-        << " under the cry showed a frog";
-    EXPECT_TRUE(lastHadAFrog) << "no frog was in the last picture under the cry";
+    for (const UnderTheCry& cry : cries) {
+        SCOPED_TRACE(cry.words);
+        ASSERT_GT(cry.pictures, 20) << "the cry was on the screen too briefly, or never";
+        EXPECT_GE(cry.withAFrog * 4, cry.pictures * 3)
+            << "a frog was seen in " << cry.withAFrog << " of the " << cry.pictures
+            << " pictures under the cry";
+        EXPECT_TRUE(cry.lastHadAFrog) << "no frog was seen in the last picture under the cry";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, RiverUnderTheRaft, stage_play::kGames, stage_play::nameOf);
+// The river alone, with one player and two, on three seeds; and whole games on the seed on which
+// the view came to the raft looking down.
+INSTANTIATE_TEST_SUITE_P(Games, RiverUnderTheRaft,
+                         testing::Values(RaftGame{1, 1, false}, RaftGame{1, 2, false},
+                                         RaftGame{1, 3, false}, RaftGame{2, 1, false},
+                                         RaftGame{2, 2, false}, RaftGame{2, 3, false},
+                                         RaftGame{1, 3, true}, RaftGame{2, 3, true}),
+                         nameOf);
 
 } // namespace
