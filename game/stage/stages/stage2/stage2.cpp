@@ -519,7 +519,10 @@ void theStillWater(const Areas& areas) {
     still.progress(75).water(kWaterStill).at(20);
     still.waitUntilCleared({.kind = kEnemyFrog, .atMostSeconds = kFirstFrogSeconds})
         .killEnemies(kEnemyFrog);
-    still.attackLimit(0, 2).direct(kEntryStillWater);
+    // The rowers look astern, where the frog came up: with it gone, a view that turned back to the
+    // way ahead by itself swung across the bank for over a second. So it cuts there as the still
+    // water's view begins.
+    still.look(kHomePitch, 0).attackLimit(0, 2).direct(kEntryStillWater);
     still.wait(kStillWaterViewSeconds).attackLimit(1, 2);
     // The view lasts for most of the area, which the boat drifts through in some nine seconds:
     // the next frogs come on the water after it, and each is fought for a few seconds only, so
