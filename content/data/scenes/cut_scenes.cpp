@@ -356,6 +356,50 @@ Color groundOf(int32_t stage) {
     }
 }
 
+/// The river's scenes that the players spend on the boat: those whose first part of the scenery is
+/// one of the river's, and not of the bank that they walk first. They stand on its deck in the
+/// middle of that part's water, and the other parts lie on downstream, one after the other.
+bool isAfloat(int32_t scene, int32_t stage) {
+    const auto parts = backdropPartsOf(scene);
+    return stage == kStage2 && !parts.empty() &&
+           !std::string_view(parts[0].name).starts_with("parts01");
+}
+
+/// The deck's top is where the figures stand, clear of the rocks that the rapids have in the stream
+/// on either side, from 24 out.
+constexpr float kDeckBeam = 24;
+constexpr float kDeckLength = 40;
+constexpr float kSternAt = 12;
+constexpr float kMiddleAt = kSternAt - kDeckLength / 2;
+/// The first part's course starts amidships, where the hull hides the figure whose place it takes,
+/// this deep under the deck; the part's water lies 4 below its course, and the hull goes down into
+/// it. The water runs on 40 astern of there, under the cameras, and the parts after the first lie
+/// on downstream, a reach apart.
+constexpr float kMarkerDepth = 6;
+constexpr float kWaterUnderTheCourse = 4;
+constexpr float kDraught = 3;
+constexpr float kHullDepth = kMarkerDepth + kWaterUnderTheCourse + kDraught;
+constexpr float kReach = 320;
+/// Across the deck, the figures stand this far apart.
+constexpr float kOnDeckApart = 12;
+
+/// The boat that the pair rides, as the game shows it: a white hull with a scarlet band and a
+/// plank deck, and a pointed bow, with room for the two of them and their things.
+Mesh sceneBoat() {
+    const float bowSide = kDeckBeam / std::sqrt(2.0f);
+    Mesh boat =
+        block({kDeckBeam, kHullDepth, kDeckLength}, kSnow).moved({0, -kHullDepth, kMiddleAt});
+    boat += block({bowSide, kHullDepth, bowSide}, kSnow)
+                .turned({0, 45, 0})
+                .moved({0, -kHullDepth, kSternAt - kDeckLength});
+    boat +=
+        box({kDeckBeam + 0.4f, 1.2f, kDeckLength + 0.4f}, kScarlet).moved({0, -1.6f, kMiddleAt});
+    boat += box({kDeckBeam - 2, 0.4f, kDeckLength - 2}, kWood)
+                .mottled(0.1f)
+                .moved({0, -0.1f, kMiddleAt});
+    return boat.shaded();
+}
+
 /// Where the parts of the scenery stand: side by side, behind the cast. The forest's parts are
 /// trees up to the road's edge, and its road runs away from the place: set as near as the others,
 /// their trunks would stand among the cast and in the cameras' way. The valley's cliffs, up to 70
@@ -381,6 +425,9 @@ public:
                          .moved({distance * std::sin(angle), 0.5f, distance * std::cos(angle)});
         }
         ground_ = file_.addResource(modelFile(file_.uniqueName(), patch));
+        if (stage == kStage2) {
+            boat_ = file_.addResource(modelFile(file_.uniqueName(), sceneBoat()));
+        }
         if (stage == kVerdictStage) {
             // The verdict's scenes have no stage behind them, so they bring an evening sky.
             const Mesh dome =
@@ -402,8 +449,9 @@ public:
         const int frames = framesOf(first, record);
         const auto pattern = static_cast<Pattern>(first % 4);
         const float seed = static_cast<float>(first);
+        afloat_ = isAfloat(first, stage_);
         fx::Layer shots = file_.world(static_cast<uint32_t>(trunk), frames);
-        fx::Element ground = shots.model(ground_);
+        fx::Element ground = shots.model(afloat_ ? *boat_ : ground_);
         const bool handheld = !isTitle(record) && pattern == Pattern::Approach;
         if (!handheld) {
             // The camera's clip plays on the ground, which saves the file a model of its own.
@@ -526,9 +574,9 @@ private:
         const int32_t row = standInsOf(stage_).front();
         const float turn = stage_ == kStage1 ? 0.0f : -rootYawOf(row);
         for (size_t j = 0; j < parts.size(); ++j) {
-            fx::Element marker = layer.model(virtual_.at(row))
-                                     .at(backdropPlaceOf(j, parts.size(), stage_))
-                                     .turned({0, turn, 0});
+            const Vec3 place = afloat_ ? Vec3{0, -kMarkerDepth, kMiddleAt - kReach * float(j)}
+                                       : backdropPlaceOf(j, parts.size(), stage_);
+            fx::Element marker = layer.model(virtual_.at(row)).at(place).turned({0, turn, 0});
             if (const auto motion = motionOf(row, Mood::Still)) {
                 marker.play({*motion}, fx::Repeat::Loop);
             }
@@ -555,7 +603,11 @@ private:
                 shown_.insert(row);
                 const float column = float(leaf % 6) - 2.5f;
                 const int32_t rank = leaf / 6;
-                const Vec3 at{column * 12, 0, float(2 - branch) * 14 - float(rank) * 12};
+                Vec3 at{column * 12, 0, float(2 - branch) * 14 - float(rank) * 12};
+                if (afloat_) {
+                    // Side by side across the middle of the deck.
+                    at.x = (float(leaf) - float(last) / 2) * kOnDeckApart;
+                }
                 const Mood mood = static_cast<Mood>((scene + leaf) % 4);
                 fx::Element figure = layer.model(virtual_.at(row))
                                          .at(at)
@@ -575,7 +627,10 @@ private:
         for (size_t i = 0; i < std::min<size_t>(2, props.size()); ++i) {
             const int32_t row = props[(size_t(scene) + i) % props.size()];
             const float side = i == 0 ? -1.0f : 1.0f;
-            layer.model(virtual_.at(row)).at({side * 30, 0, -36 - 8 * float(firstLeaf)});
+            // Afloat, they lie on the deck before the figures.
+            const Vec3 at = afloat_ ? Vec3{side * kDeckBeam / 4, 0, kMiddleAt - 6}
+                                    : Vec3{side * 30, 0, -36 - 8 * float(firstLeaf)};
+            layer.model(virtual_.at(row)).at(at);
             shown_.insert(row);
         }
     }
@@ -624,6 +679,8 @@ private:
     std::vector<int32_t> bound_;
     int32_t ground_ = 0;
     std::optional<int32_t> sky_;
+    std::optional<int32_t> boat_;
+    bool afloat_ = false; ///< Of the scene that is being added.
     std::set<int32_t> shown_;
     std::map<int32_t, int32_t> virtual_;
     std::map<int32_t, std::unique_ptr<content::cast::Figure>> figures_;
