@@ -107,6 +107,11 @@ Rig slingshot() {
     return rig;
 }
 
+/// Only the right player reads the map, whose grip is 4 to the right of the eye: the sheet is held
+/// out from it towards the middle of the picture, where it stands whole. Held to the grip's other
+/// side, it ran out of the picture at the right.
+constexpr float kMapTowardsTheMiddle = 4.5f;
+
 Rig guideMap() {
     Rig rig("tt_guide_map_opened");
     rig.bone(kRoot, "", Vec3::zero);
@@ -115,7 +120,7 @@ Rig guideMap() {
     map += box({0.12f, 1.6f, 0.06f}, kRust).moved({0.2f, 1.9f, 2.96f});
     map += ellipsoid({0.3f, 0.3f, 0.05f}, kScarlet, 8).moved({0.2f, 2.7f, 2.95f});
     map += box({1.2f, 0.8f, 0.06f}, kLeaf).moved({-2.4f, 2.2f, 2.96f});
-    rig.attach(kRoot, map.turned({-15, 0, 0}));
+    rig.attach(kRoot, map.moved({kMapTowardsTheMiddle, 0, 0}).turned({-15, 0, 0}));
     return rig;
 }
 
