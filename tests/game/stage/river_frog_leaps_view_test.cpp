@@ -22,6 +22,9 @@ constexpr float kBarsAcross = 0.42f;
 constexpr float kBarsDown = 0.16f;
 /// The view may tip up to a frog striking from above the picture's top, but not into the sky.
 constexpr float kMostPitch = 45;
+/// A leap ends 15 in front of the eye: one that starts nearer than this starts at the players'
+/// faces, under the picture or beside it, and passes over their heads.
+constexpr float kLeastLeap = 25;
 
 /// Where a leaping frog's chest is on the screen: in the picture and clear of the bars of those
 /// who play.
@@ -47,7 +50,8 @@ bool isLeaping(const TEnemyFrog* frog) {
 struct Leap {
     int32_t type = 0;
     int frames = 0;
-    int framesClear = 0; ///< In which its chest showed in the picture, clear of the bars.
+    int framesClear = 0;  ///< In which its chest showed in the picture, clear of the bars.
+    float fromTheEye = 0; ///< Where the leap starts.
     bool landed = false;
     bool clearAsItLanded = false;
     float pitchAsItLanded = 0; ///< The view's, in degrees up from the level.
@@ -69,7 +73,8 @@ class RiverFrogLeaps : public testing::TestWithParam<Game> {};
 // brood's frogs, each aiming at the top of the view that the last had tipped up, drove it on into
 // the sky. Each of the river's frogs is watched through its leap: its chest is in the picture and
 // clear of the bars as its blow lands, the view not up in the sky, and for most of the leap,
-// where the players can shoot it.
+// where the players can shoot it. And none starts its leap at the players' faces: a frog that
+// waited its turn in the boat's way, with the boat running on, leapt from under the picture.
 TEST_P(RiverFrogLeaps, FrogsStrikeInThePicture) {
     const int players = GetParam().players;
     PlayersOnTheRiver river(GetParam());
@@ -93,8 +98,12 @@ TEST_P(RiverFrogLeaps, FrogsStrikeInThePicture) {
             if (frog == nullptr || !isLeaping(frog)) {
                 continue;
             }
+            const bool starts = leaping.count(frog) == 0;
             Leap& leap = leaping[frog];
             leap.type = frog->getType();
+            if (starts) {
+                leap.fromTheEye = (*frog->getCenterPos() - gEnemyManager_getCamPos()).length();
+            }
             const bool clear = isClearInThePicture(*frog->getCenterPos(), players);
             ++leap.frames;
             leap.framesClear += clear ? 1 : 0;
@@ -115,6 +124,9 @@ TEST_P(RiverFrogLeaps, FrogsStrikeInThePicture) {
         frames += leap.frames;
         framesClear += leap.framesClear;
         brood += leap.type == TEnemyFrog::kGroupFrog ? 1 : 0;
+        EXPECT_GT(leap.fromTheEye, kLeastLeap)
+            << "a frog of type " << leap.type << " leapt from so near the eye, clear in "
+            << leap.framesClear << " of the " << leap.frames << " frames of its leap";
         if (!leap.landed) {
             continue;
         }

@@ -61,6 +61,11 @@ constexpr float kFirstFrogAside = 40;
 constexpr float kStillWaterViewSeconds = 6.7f;
 /// How far to the side of the boat's way the frog waits as the raft is sighted.
 constexpr float kRaftFrogAside = 40;
+/// How far to the side of the boat's way the frogs come up that the still water and the reaches
+/// after it send, on either side by turns. A frog waits where it comes up until its turn comes,
+/// behind another frog's leap or a fish's: on the way itself the boat, drifting or cruising, ran on
+/// up to one that waited, and it leapt from under the players' faces and over their heads.
+constexpr float kFrogsAside = 40;
 /// The longest that the first frog is fought before that view, and each of the still water's
 /// frogs after it: the boat drifts on meanwhile, and the next frog waits for it.
 constexpr float kFirstFrogSeconds = 3;
@@ -303,13 +308,14 @@ Script& largerWaterSpider(Script& script, float side) {
     return wave(script, {.kind = kEnemySpiderWaterB, .count = 1, .offset = {side, kDrop, kAhead}});
 }
 
-Script& frogs(Script& script, int32_t count, int32_t row = 0, int32_t group = 0, float side = 0) {
+Script& frogs(Script& script, int32_t count, int32_t row = 0, int32_t group = 0, float side = 0,
+              float apart = 30) {
     return wave(script, {.kind = kEnemyFrog,
                          .count = count,
                          .offset = {side, 0, -110},
                          .group = group,
                          .variety = row,
-                         .value = 30});
+                         .value = apart});
 }
 
 /// The river's areas, in the order of `kParts`.
@@ -529,10 +535,10 @@ void theStillWater(const Areas& areas) {
     // that the swarm still comes in its own stretch.
     Script on = areas[kStillWaterArea + 1].script();
     on.at(25);
-    frogs(on, 1, 8);
+    frogs(on, 1, 8, 0, kFrogsAside);
     standAndFight(on, kStillFrogSeconds);
     fish(on, 2, kFishPairs, 40);
-    frogs(on, 1, 5);
+    frogs(on, 1, 5, 0, -kFrogsAside);
     standAndFight(on, kStillFrogSeconds);
     on.at(70);
     // The swarm circles above the middle of the view, wherever that looks: a view that followed
@@ -548,7 +554,7 @@ void theStillWater(const Areas& areas) {
 void theSpidersOnTheWater(const Areas& areas) {
     Script reach = areas[kStillWaterArea + 2].script();
     reach.progress(82).at(20);
-    frogs(reach, 1, 7);
+    frogs(reach, 1, 7, 0, kFrogsAside);
     standAndFight(reach, kStillFrogSeconds);
     // The horseflies that are left leave the boat to the spiders, which come once the flies are
     // out of sight and the boat is at rest.
@@ -584,8 +590,11 @@ void theRaftInSight(const Areas& areas) {
     // which runs on after the spiders, came over it, and the view followed it down into the hull.
     frogs(s, 1, 4, 0, kRaftFrogAside);
     Script reach = areas[kRaftInSightArea + 1].script();
-    reach.progress(88).at(40);
-    frogs(reach, 2, 8);
+    // The boat slows to the oars' drift for the last two frogs, which come together, one either
+    // side of its way: the second waits while the first leaps, and at the boat's cruise the boat
+    // had passed it before its turn came.
+    reach.progress(88).at(40).speed(kDrift, kStandFrames);
+    frogs(reach, 2, 8, 0, 0, 2 * kFrogsAside);
 }
 
 /// The raft, where the great frog's brood swarms off it.
