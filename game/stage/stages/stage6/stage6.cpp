@@ -149,8 +149,17 @@ using Areas = std::vector<AreaBuilder>;
 /// The harbour: the opening plays, the pilot takes the controls, and the helicopter heads out to
 /// sea, where the first horseflies find it.
 void theHarbour(const Areas& areas) {
+    // Over the open sea nothing hides what lies ahead, and the dawn's air is clear: every leg that
+    // is loaded ahead is shown, so that a new one comes in at the far end of the four, two legs
+    // off, and not at the end of the third, one leg off, where the stacks would stand tall.
+    constexpr int32_t kLegsAhead = 4;
+    constexpr int32_t kLegsBehind = 2;
     Script s = areas[kHarbourArea].script();
-    s.progress(0).show(3, 2, true).lights(kLightsDawn).lookHome(kLookAhead, 0).attackLimit(4, 4);
+    s.progress(0)
+        .show(kLegsAhead, kLegsBehind, true)
+        .lights(kLightsDawn)
+        .lookHome(kLookAhead, 0)
+        .attackLimit(4, 4);
     s.ride(kRideHelicopter, kOnTheLadder);
     scene(s, kSceneRopeLadder).waitForCutScenes();
     ladderSwings(s).rideSound(kHeliFly).surroundings(kAmbienceWind);
