@@ -35,9 +35,13 @@ Mesh bottle(Color glass, Color label) {
            cylinder(0.42f, 0.5f, label, 8).moved({0, 0.5f, 0});
 }
 
+/// Stands on y = 0, as the heights of its rim and its bottles take it: the rim lies round the top
+/// of its frame, and the bottles stand in it.
 Mesh crate(Color glass) {
-    const Mesh frame = bevelledBox({4, 2.2f, 3}, 0.2f, kWood).mottled() +
-                       box({4.2f, 0.3f, 3.2f}, darker(kWood)).moved({0, 2, 0});
+    constexpr float kHeight = 2.2f;
+    const Mesh frame =
+        bevelledBox({4, kHeight, 3}, 0.2f, kWood).mottled().moved({0, kHeight / 2, 0}) +
+        box({4.2f, 0.3f, 3.2f}, darker(kWood)).moved({0, 2, 0});
     Mesh bottles;
     for (int i = 0; i < 3; ++i)
         bottles += bottle(glass, kSnow).scaled(0.9f).moved({-1.3f + 1.3f * float(i), 1.2f, 0});
@@ -124,11 +128,13 @@ Mesh candleStand(float size) {
                .moved({0, size * 1.45f, 0});
 }
 
+/// A shaft on a plinth under a cap, each on the one below it, from y = 0 up.
 Mesh pillar(float radius, float height, Color stone) {
-    return box({radius * 2.4f, radius * 0.4f, radius * 2.4f}, darker(stone)) +
-           cylinder(radius, height, stone, 10).faceted().moved({0, radius * 0.4f, 0}) +
-           box({radius * 2.4f, radius * 0.4f, radius * 2.4f}, darker(stone))
-               .moved({0, height + radius * 0.4f, 0});
+    const float slab = radius * 0.4f;
+    const Mesh block = box({radius * 2.4f, slab, radius * 2.4f}, darker(stone));
+    return block.moved({0, slab / 2, 0}) +
+           cylinder(radius, height, stone, 10).faceted().moved({0, slab, 0}) +
+           block.moved({0, slab + height + slab / 2, 0});
 }
 
 Mesh pedestal(float radius, Color stone, int steps) {
@@ -268,7 +274,8 @@ std::vector<PropModel> propModels() {
         {"oso_ny_firedrum", [] { return drum(4, 8, kCharcoal, kRust); }, 0, kCharcoal},
         {"oso_ny_18lcan",
          [] {
-             return box({5, 7, 5}, kSteel).shaded() +
+             // From the ground to its top, with its cap on the top.
+             return box({5, 7, 5}, kSteel).shaded().moved({0, 3.5f, 0}) +
                     box({1.5f, 1, 1.5f}, kIron).moved({1.2f, 7, 0});
          },
          0, kSteel},
