@@ -137,12 +137,14 @@ Mesh pillar(float radius, float height, Color stone) {
            block.moved({0, slab + height + slab / 2, 0});
 }
 
+/// Steps, each narrower than the one below it and resting on it, from y = 0 up.
 Mesh pedestal(float radius, Color stone, int steps) {
+    const float step = radius * 0.5f;
     Mesh mesh;
     for (int i = 0; i < steps; ++i) {
         const float width = radius * 2 * (1 - 0.15f * float(i));
-        mesh += box({width, radius * 0.5f, width}, i % 2 ? stone : darker(stone))
-                    .moved({0, radius * 0.5f * float(i), 0});
+        mesh += box({width, step, width}, i % 2 ? stone : darker(stone))
+                    .moved({0, step * (float(i) + 0.5f), 0});
     }
     return mesh;
 }
