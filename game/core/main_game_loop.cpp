@@ -156,7 +156,9 @@ void MainGameLoop::finish() {
 
     g_pFandrell->effectDelete();
     cameraManager()->init();
-    hvzSound_stopAll();
+    // The tune of the stage's result is still playing as the stage goes, and fades out under the
+    // screen that comes next.
+    hvzSound_stopAllFadingTheMusic();
     setJvsOutputOff(kOutputAll);
 }
 

@@ -35,5 +35,9 @@ void hvzSound_setCutSceneProbe(bool (*isCutScenePlaying)());
 /// owners.
 void hvzSound_stopAll();
 
+/// The same, but the music fades out as a change of music to nothing fades it, rather than
+/// stopping dead: for an end that the next screen's music, or its silence, takes over from.
+void hvzSound_stopAllFadingTheMusic();
+
 /// Kept handles plus reserved voices, for finding owners that never release theirs.
 int32_t hvzSound_getHeldCount();

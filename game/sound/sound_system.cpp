@@ -67,15 +67,32 @@ void hvzSound_setCutSceneProbe(bool (*isCutScenePlaying)()) {
     cutSceneProbe = isCutScenePlaying;
 }
 
+namespace {
+
+void stopAllButTheMusic(SoundSystem& sound) {
+    sound.cues.stopAll();
+    for (SoundSystem::Voice& voice : sound.voices) {
+        voice.stop();
+    }
+    sound.waitingLines.clear();
+}
+
+} // namespace
+
 void hvzSound_stopAll() {
     if (SoundSystem* sound = g_pSoundSystem) {
-        sound->cues.stopAll();
-        for (SoundSystem::Voice& voice : sound->voices) {
-            voice.stop();
-        }
-        sound->waitingLines.clear();
+        stopAllButTheMusic(*sound);
         sound->backgroundMusic.stop();
         sound->multiTrack.stop();
+    }
+}
+
+void hvzSound_stopAllFadingTheMusic() {
+    if (SoundSystem* sound = g_pSoundSystem) {
+        stopAllButTheMusic(*sound);
+        for (MusicPlayer* music : {&sound->backgroundMusic, &sound->multiTrack}) {
+            music->change(nullptr, kDefaultFadeFrames, 0, false);
+        }
     }
 }
 

@@ -19,7 +19,6 @@ static_assert(Routing{kRoutingFront} == Routing::Front && Routing{kRoutingRear} 
               Routing{kRoutingAll} == Routing::All);
 
 constexpr int32_t kVolumeOfNoVoice = 1;
-constexpr int32_t kDefaultFadeFrames = 30;
 constexpr int32_t kTrackUnmuteFrames = 4;
 
 /// How long one loop of a reserved voice takes to give way to the next. A change of an engine's

@@ -21,10 +21,12 @@ struct GameOptions {
     std::string stateDirectory = {}; ///< Without one, nothing is kept.
     uint32_t seed = _sRandom::kDefaultSeed;
     platform::Cabinet* cabinet = nullptr; ///< In place of the scripted one, which is then idle.
+    /// `Output::Capture` keeps the mix for `platform::audio::Mixer::capture` to take.
+    platform::audio::Output sound = platform::audio::Output::Silent;
 };
 
-/// The whole game for the length of a test: unpaced, silent, repeatable and not drawn, with a
-/// scripted cabinet. It needs the default data (`hvz_test(CONTENT)`).
+/// The whole game for the length of a test: unpaced, silent unless asked, repeatable and not drawn,
+/// with a scripted cabinet. It needs the default data (`hvz_test(CONTENT)`).
 ///
 ///     test::RunningGame game({.launch = {.firstStage = kStage3}});
 ///     ASSERT_TRUE(game.startGame(2));
@@ -35,7 +37,7 @@ public:
     static constexpr int kPatienceFrames = 2 * 60 * 60;
 
     explicit RunningGame(const GameOptions& options = {})
-        : cabinet(options.region, options.stateDirectory),
+        : cabinet(options.region, options.stateDirectory), sound_(options.sound),
           scopedCabinet_(options.cabinet != nullptr ? *options.cabinet : cabinet) {
         enterRunDirectory();
         tovel::ThreadPool::setDeterministic(true);
@@ -129,7 +131,7 @@ private:
         return *status_;
     }
 
-    platform::audio::ScopedOutput silence_{platform::audio::Output::Silent};
+    platform::audio::ScopedOutput sound_;
     platform::ScopedClock scopedClock_{clock};
     platform::ScopedCabinet scopedCabinet_;
     std::optional<int> status_;

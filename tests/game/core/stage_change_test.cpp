@@ -1,10 +1,13 @@
 #include "game/core/application.h"
 #include "game/core/game_state.h"
 #include "game/core/loop_manager.h"
+#include "game/sound/sound_system.h"
 #include "tests/game/core/picture_looks.h"
 #include "tests/support/small_stage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,58 @@ TEST(StageChange, NothingOfTheStageComesBetweenTheResultAndTheLoadingScreen) {
     for (size_t between = board + 1; between + 1 < pictures.size(); ++between) {
         EXPECT_LT(pictures[between].countIn(200, 150, 1160, 620, isLit), 1000) << between;
     }
+}
+
+/// The loudness of what the speakers played over the last frame: the root mean square of its mix.
+float levelOfTheLastFrame() {
+    using Mixer = platform::audio::Mixer;
+    std::vector<float> mix(Mixer::kCaptureRate / 60 * Mixer::kCaptureChannels);
+    g_pSoundSystem->mixer.finishLoading();
+    g_pSoundSystem->mixer.capture(mix);
+    double squares = 0;
+    for (const float sample : mix) {
+        squares += double(sample) * sample;
+    }
+    return static_cast<float>(std::sqrt(squares / static_cast<double>(mix.size())));
+}
+
+// The tune under the forest's result fades out as the cave's loading screen comes up, rather than
+// stopping dead with it.
+TEST(StageChange, TheResultsTuneFadesOutUnderTheLoadingScreen) {
+    test::SmallStage game(
+        kStage2, {.launch = {.firstStage = kStage2}, .sound = platform::audio::Output::Capture});
+    game.addArea("field").plan.script().waitForCutScenes().cutScenes(kForestClosingScene);
+    game.install();
+    g_pAcpMain->getLoopManager().setMode(mtrLoopManager::kAttract);
+    ASSERT_TRUE(game.startGame(1));
+    ASSERT_TRUE(game.runUntil(
+        [] {
+            levelOfTheLastFrame();
+            return g_Progress.phase == GamePhase::StageResult;
+        },
+        4 * test::RunningGame::kPatienceFrames));
+
+    std::vector<float> result; // the result's last frames
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            result.push_back(levelOfTheLastFrame());
+            return g_Progress.phase == GamePhase::Loading;
+        },
+        2 * test::RunningGame::kPatienceFrames));
+    std::vector<float> loading;
+    for (int frame = 0; frame < 60 && game.runFrames(1); ++frame) {
+        loading.push_back(levelOfTheLastFrame());
+    }
+    ASSERT_GE(result.size(), size_t(30));
+    ASSERT_EQ(loading.size(), size_t(60));
+    const auto mean = [](auto first, auto last) {
+        return std::accumulate(first, last, 0.0f) / static_cast<float>(last - first);
+    };
+    // Before the frame in which the stage goes.
+    const float tune = mean(result.end() - 12, result.end() - 2);
+    ASSERT_GT(tune, 0.005f) << "the result plays no tune to fade";
+    EXPECT_GT(mean(loading.begin(), loading.begin() + 6), 0.3f * tune);
+    EXPECT_LT(*std::max_element(loading.end() - 20, loading.end()), 1e-4f);
 }
 
 } // namespace
