@@ -78,6 +78,7 @@ void test_update3d_pos(int32_t voice, const _sVector3d& position);
 
 /// A fade of half a second.
 inline constexpr int32_t kFadeDefault = -1;
+/// The frames of that fade.
 inline constexpr int32_t kDefaultFadeFrames = 30;
 
 /// Fades the background music out and the named file in, each over so many frames; an empty name
