@@ -42,6 +42,11 @@ void acpPlayer::draw() {
     isGunPut_ = false;
     if (isInPlay()) {
         put_sight();
+        // The sight's look follows the weapon a frame late, and a scene takes the weapon down in
+        // its first frame: a sight that still shows it raised is not drawn over the scene.
+        if (hud_->showsAim() && isCutScenePlaying()) {
+            hud_->showSight(false);
+        }
     }
 }
 

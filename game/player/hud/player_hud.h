@@ -18,6 +18,8 @@ public:
     void showSight(bool visible) { sight_.setVisible(visible); }
     /// Switches between the sight of a weapon that is ready and of one that is not.
     void calcSight(bool aims);
+    /// The sight shows a weapon that is ready.
+    bool showsAim() const { return showsAim_; }
     void delSight() { sight_.reset(); }
 
     /// It starts hidden.

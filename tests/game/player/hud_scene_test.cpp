@@ -116,4 +116,63 @@ TEST(PlayerHud, AFramedSceneShowsNoneOfTheDisplayFromItsFirstPicture) {
     g_pFDScene->del();
 }
 
+/// Where each gun points, on the open field both in play and in the scene.
+constexpr int kAimX[] = {480, 880};
+constexpr int kAimY = 560;
+constexpr int kSightReach = 34;
+
+Box sightBox(int32_t side) {
+    return {kAimX[side] - kSightReach, kAimY - kSightReach, kAimX[side] + kSightReach,
+            kAimY + kSightReach};
+}
+
+/// The colours of a raised sight, the left player's sky blue and the right player's scarlet. The
+/// sight of a lowered weapon is a faint ring, which the field shows through.
+bool isSky(const _sColor8& c) {
+    return c.b > 200 && c.g > 160 && c.r > 100 && c.r < 190;
+}
+bool isScarlet(const _sColor8& c) {
+    return c.r > 200 && c.g < 90 && c.b < 90;
+}
+constexpr bool (*kSightColor[])(const _sColor8&) = {isSky, isScarlet};
+
+int countSight(const Screenshot& shot, int32_t side) {
+    return count(shot, sightBox(side), kSightColor[side]);
+}
+
+// A scene in its viewfinder takes the weapons down as it starts: from its first picture on, no
+// sight of a raised weapon is drawn over it.
+TEST(PlayerHud, AFramedSceneShowsNoRaisedSightFromItsFirstPicture) {
+    constexpr int32_t kSceneAt = 120;
+    SmallStage stage;
+    stage.addArea("field").plan.script().waitFrames(kSceneAt).cutScenes(kFramedScene);
+    stage.start(2);
+    test::loadStageScenes(kStage1);
+    for (int32_t side = 0; side < 2; ++side) {
+        stage.cabinet.aim(side, float(kAimX[side]), float(kAimY));
+    }
+    Screenshot playing = stage.draw();
+    Screenshot first = playing;
+    ASSERT_TRUE(stage.runUntil(
+        [&] {
+            playing = first;
+            first = stage.draw();
+            return showsTheFrame(first);
+        },
+        2 * kSceneAt));
+    stage.runFrames(1);
+    const Screenshot second = stage.draw();
+    test::keepScreenshot(playing, "hud_sights_before");
+    test::keepScreenshot(first, "hud_sights_first");
+    test::keepScreenshot(second, "hud_sights_second");
+    ASSERT_TRUE(showsTheFrame(second));
+
+    for (int32_t side = 0; side < 2; ++side) {
+        ASSERT_GT(countSight(playing, side), 150) << side;
+        EXPECT_LT(countSight(first, side), 10) << side;
+        EXPECT_LT(countSight(second, side), 10) << side;
+    }
+    g_pFDScene->del();
+}
+
 } // namespace
