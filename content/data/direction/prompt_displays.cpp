@@ -177,12 +177,16 @@ void verdicts(fx::EffectFile& file) {
     }
 }
 
+/// Just under the life gauges, whose frames end 311 up, and between the scores: both players see
+/// their whole bars while it stands.
+constexpr float kCautionY = 255;
+
 void caution(fx::EffectFile& file) {
     fx::Layer sign = file.screen(uint32_t(trunk::kCaution));
     sign.order(4);
     sign.panel({520, 90}, {.top = kLemon, .bottom = kOrange, .rim = kInk, .rimWidth = 5})
-        .at(0, 300);
-    sign.text("CAUTION!", {.font = fx::Font::Large44, .color = kInk}).at(0, 300);
+        .at(0, kCautionY);
+    sign.text("CAUTION!", {.font = fx::Font::Large44, .color = kInk}).at(0, kCautionY);
 }
 
 /// Where a panel stands on the screen, and how tall it is.
