@@ -68,54 +68,6 @@ int countChanged(const Screenshot& first, const Screenshot& second, const Box& b
     return changed;
 }
 
-// A scene in its viewfinder shows nothing of the players' display from its first picture on: not
-// the gauges, which would stand over the viewfinder's band, nor the scores, nor the words of the
-// cross shot that the last kill before the scene brought up.
-TEST(PlayerHud, AFramedSceneShowsNoneOfTheDisplayFromItsFirstPicture) {
-    // In frames of the stage: the scene comes as the stage asks for it, after the words.
-    constexpr int32_t kSceneAt = 120;
-    constexpr int32_t kWordsAt = kSceneAt - 15;
-    SmallStage stage;
-    stage.addArea("field").plan.script().waitFrames(kSceneAt).cutScenes(kFramedScene);
-    int32_t frames = 0;
-    stage.everyFrame = [&] {
-        if (++frames == kWordsAt) {
-            g_pPlayer1->initXShot2D(kCrossShared);
-        }
-    };
-    stage.start(2);
-    test::loadStageScenes(kStage1);
-    Screenshot playing = stage.draw();
-    Screenshot first = playing;
-    ASSERT_TRUE(stage.runUntil(
-        [&] {
-            playing = first;
-            first = stage.draw();
-            return showsTheFrame(first);
-        },
-        2 * kSceneAt));
-    ASSERT_GT(frames, kWordsAt);
-    test::keepScreenshot(playing, "hud_scene_before");
-    test::keepScreenshot(first, "hud_scene_first");
-    ASSERT_GT(count(playing, kGauges, isLime), 5000);
-    ASSERT_GT(count(playing, kSharedNotice, isLemon), 2000);
-    stage.runFrames(1);
-    const Screenshot second = stage.draw();
-    test::keepScreenshot(second, "hud_scene_second");
-    ASSERT_TRUE(showsTheFrame(second));
-
-    EXPECT_LT(count(first, kGauges, isLime), 20);
-    EXPECT_LT(count(second, kGauges, isLime), 20);
-    EXPECT_LT(count(first, kSharedNotice, isLemon), 20);
-    EXPECT_LT(count(second, kSharedNotice, isLemon), 20);
-    // The scene hardly moves from one picture to the next: a score that goes from the first to the
-    // second shows as a change.
-    for (const Box& score : kScores) {
-        EXPECT_LT(countChanged(first, second, score), 300) << score.left;
-    }
-    g_pFDScene->del();
-}
-
 /// Where each gun points, on the open field both in play and in the scene.
 constexpr int kAimX[] = {480, 880};
 constexpr int kAimY = 560;
@@ -140,12 +92,22 @@ int countSight(const Screenshot& shot, int32_t side) {
     return count(shot, sightBox(side), kSightColor[side]);
 }
 
-// A scene in its viewfinder takes the weapons down as it starts: from its first picture on, no
-// sight of a raised weapon is drawn over it.
-TEST(PlayerHud, AFramedSceneShowsNoRaisedSightFromItsFirstPicture) {
+// A scene in its viewfinder shows nothing of the players' display from its first picture on: not
+// the gauges, which would stand over the viewfinder's band, nor the scores, nor the words of the
+// cross shot that the last kill before the scene brought up, nor the sight of a raised weapon: the
+// scene takes the weapons down as it starts.
+TEST(PlayerHud, AFramedSceneShowsNoneOfTheDisplayFromItsFirstPicture) {
+    // In frames of the stage: the scene comes as the stage asks for it, after the words.
     constexpr int32_t kSceneAt = 120;
+    constexpr int32_t kWordsAt = kSceneAt - 15;
     SmallStage stage;
     stage.addArea("field").plan.script().waitFrames(kSceneAt).cutScenes(kFramedScene);
+    int32_t frames = 0;
+    stage.everyFrame = [&] {
+        if (++frames == kWordsAt) {
+            g_pPlayer1->initXShot2D(kCrossShared);
+        }
+    };
     stage.start(2);
     test::loadStageScenes(kStage1);
     for (int32_t side = 0; side < 2; ++side) {
@@ -160,17 +122,31 @@ TEST(PlayerHud, AFramedSceneShowsNoRaisedSightFromItsFirstPicture) {
             return showsTheFrame(first);
         },
         2 * kSceneAt));
-    stage.runFrames(1);
-    const Screenshot second = stage.draw();
-    test::keepScreenshot(playing, "hud_sights_before");
-    test::keepScreenshot(first, "hud_sights_first");
-    test::keepScreenshot(second, "hud_sights_second");
-    ASSERT_TRUE(showsTheFrame(second));
-
+    ASSERT_GT(frames, kWordsAt);
+    test::keepScreenshot(playing, "hud_scene_before");
+    test::keepScreenshot(first, "hud_scene_first");
+    ASSERT_GT(count(playing, kGauges, isLime), 5000);
+    ASSERT_GT(count(playing, kSharedNotice, isLemon), 2000);
     for (int32_t side = 0; side < 2; ++side) {
         ASSERT_GT(countSight(playing, side), 150) << side;
+    }
+    stage.runFrames(1);
+    const Screenshot second = stage.draw();
+    test::keepScreenshot(second, "hud_scene_second");
+    ASSERT_TRUE(showsTheFrame(second));
+
+    EXPECT_LT(count(first, kGauges, isLime), 20);
+    EXPECT_LT(count(second, kGauges, isLime), 20);
+    EXPECT_LT(count(first, kSharedNotice, isLemon), 20);
+    EXPECT_LT(count(second, kSharedNotice, isLemon), 20);
+    for (int32_t side = 0; side < 2; ++side) {
         EXPECT_LT(countSight(first, side), 10) << side;
         EXPECT_LT(countSight(second, side), 10) << side;
+    }
+    // The scene hardly moves from one picture to the next: a score that goes from the first to the
+    // second shows as a change.
+    for (const Box& score : kScores) {
+        EXPECT_LT(countChanged(first, second, score), 300) << score.left;
     }
     g_pFDScene->del();
 }
