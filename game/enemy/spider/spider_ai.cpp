@@ -1,10 +1,19 @@
 #include "game/collision/check_module.h"
 #include "game/enemy/spider/spiders.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr float kNormalWalk = 10;
 constexpr float kHalfCos45 = 0.70710678f;
+/// How steeply below the eyes a dead common spider may lie and still be followed while the ride
+/// moves: tan 25 degrees. The ride comes up to it quickly, and the view, slow to turn, that
+/// followed it further would look down past the bonnet of the players' own ride into the ride.
+constexpr float kSteepestFollowed = 0.46630766f;
+/// The ride's speed, in units a frame, above which it counts as moving.
+constexpr float kRideMoves = 0.1f;
 
 /// The walk to a waiting place: slower when close, much slower when it lies behind.
 float waitingPaceOf(float signedDistance) {
@@ -82,6 +91,17 @@ void TEnemySpiderBase::runAttackOrDeath() {
     if (aiMode_ == AI_DEATH) {
         modules.attack.endToAttack();
         endAttack();
+        // A dead common spider keeps a camera priority, so that the view watches it fall. Shot as
+        // it leaps at the players it falls on the road close ahead, and their ride comes up to it
+        // and runs past it while it lies there; the view that kept it in the picture then turned
+        // down through the players' own ride, to the steepest that it can look, and showed nothing
+        // but the inside of the ride for most of a second. That picture is plainly wrong, so once
+        // the spider lies steeply below their eyes as the ride moves it lets the view go; beside a
+        // ride that stands the view still watches it lie.
+        const _sVector3d from = getPosition() - gEnemyManager_getCamPos();
+        if (type_ == TYPE_COMMON && rideSpeed() > kRideMoves &&
+            -from.y > kSteepestFollowed * std::sqrt(from.x * from.x + from.z * from.z))
+            setCameraPriority(0);
     } else if (!modules.so.isInAction()) {
         // The attack's sequences have played.
         endAttack();
