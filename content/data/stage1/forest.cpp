@@ -69,6 +69,25 @@ constexpr int32_t kLeftovers[] = {
     props::kOliveDrum, props::kLog,       props::kBottleCrateBrown, props::kBottleCrateBlue,
 };
 
+/// How high over the ground the lianas are hung: they hang some thirty units down from there.
+constexpr float kLianaHung = 60;
+
+/// How far the leaves of a swaying plant spread from its stem. A plant with a crown stands twice
+/// that much farther out, so that its leaves hang beside the road, clear of the ride's way and of
+/// the views that sweep round the ride where it stands.
+float crownReach(int32_t number) {
+    switch (number) {
+    case kPlaceBanana:
+        return 11;
+    case kPlaceLipstickPalm:
+        return 7;
+    case kPlaceSugarPalm:
+        return 12;
+    default:
+        return 0;
+    }
+}
+
 /// Where a thing of the forest stands: `left` beside the road, on the ground.
 struct Spot {
     float along;
@@ -153,15 +172,17 @@ public:
             const float side = i % 2 == 0 || hasJeepLane() ? 1.0f : -1.0f;
             const int32_t number = random_.pick(
                 {kPlaceBanana, kPlaceLipstickPalm, kPlaceSugarPalm, kPlaceFern, kPlaceReed});
-            area_.place(number, spot({along, side * random_.between(kRoadHalfWidth + 6, 30)}),
-                        random_.between(0, 360));
+            const float left = 2 * crownReach(number) + random_.between(kRoadHalfWidth + 6, 30);
+            area_.place(number, spot({along, side * left}), random_.between(0, 360));
         }
-        // Lianas hang from the branches over the road.
+        // Lianas hang from the branches over the verges, their lowest leaves well above the eyes
+        // of the players and of the views that sweep round their ride.
         const int lianas = count / 2;
         for (int i = 0; i < lianas; ++i) {
             const float along = (float(i) + 0.5f) * length / float(lianas);
             const float side = random_.chance(0.5f) ? 1.0f : -1.0f;
-            area_.place(kPlaceVine, spot({along, side * random_.between(18, 28)}) + Vec3(0, 45, 0),
+            area_.place(kPlaceVine,
+                        spot({along, side * random_.between(18, 28)}) + Vec3(0, kLianaHung, 0),
                         random_.between(0, 360));
         }
     }
