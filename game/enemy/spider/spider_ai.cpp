@@ -94,10 +94,10 @@ void TEnemySpiderBase::runAttackOrDeath() {
         // A dead common spider keeps a camera priority, so that the view watches it fall. Shot as
         // it leaps at the players it falls on the road close ahead, and their ride comes up to it
         // and runs past it while it lies there; the view that kept it in the picture then turned
-        // down through the players' own ride, to the steepest that it can look, and showed nothing
-        // but the inside of the ride for most of a second. That picture is plainly wrong, so once
-        // the spider lies steeply below their eyes as the ride moves it lets the view go; beside a
-        // ride that stands the view still watches it lie.
+        // down through the players' own ride, to the steepest that it can look, and filled most of
+        // the picture with the inside of the ride for most of a second. That picture is plainly
+        // wrong, so once the spider lies steeply below their eyes as the ride moves it lets the
+        // view go; beside a ride that stands the view still watches it lie.
         const _sVector3d from = getPosition() - gEnemyManager_getCamPos();
         if (type_ == TYPE_COMMON && rideSpeed() > kRideMoves &&
             -from.y > kSteepestFollowed * std::sqrt(from.x * from.x + from.z * from.z))
