@@ -10,6 +10,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -126,6 +127,12 @@ void PrintTo(const Stand& stand, std::ostream* out) {
     *out << stand.file;
 }
 
+/// The park's stone props are pedestals, whose body of 5 rests on the ground with the model's
+/// origin at its centre. Each is seen from well ahead, level with the top of its plinth.
+Stand ofStone(const char* file, std::vector<Probe> probes) {
+    return {file, 5, {0, 0.9f, 45}, {0, 0.9f, 0}, isSandstone, std::move(probes)};
+}
+
 /// The props of the park that stand on the ground, each on its own.
 class ParkProp : public BreakableProp, public testing::WithParamInterface<Stand> {};
 
@@ -175,30 +182,19 @@ INSTANTIATE_TEST_SUITE_P(
                {{0, 6.6f, 2.55f}, true},
                {{1.2f, 7.3f, 0}, true},
                {{-1.5f, 8, 0}, false}}},
-        // The park's pillar, a pedestal whose body of 5 rests on the ground with the model's
-        // origin at its centre. Seen level with the top of its plinth: the plinth on the ground,
-        // the shaft on the plinth, the cap on the shaft.
-        Stand{"oso_ty_st5_hashira.zfo",
-              5,
-              {0, 0.9f, 45},
-              {0, 0.9f, 0},
-              isSandstone,
-              {{{0, 0.3f, 3.5f}, true},
-               {{0, 0.9f, 3.5f}, true},
-               {{0, 8, 3}, true},
-               {{0, 16.1f, 3.5f}, true},
-               {{0, 17, 3.5f}, false}}},
-        // The worn pedestal of four steps, its body and origin as the pillar's: the lowest step
-        // on the ground and each of the others on the one below it, the top one at 10.
-        Stand{"oso_ny_pedestal_before_p04.zfo",
-              5,
-              {0, 0.9f, 45},
-              {0, 0.9f, 0},
-              isSandstone,
-              {{{0, 0.3f, 4.9f}, true},
-               {{0, 2.4f, 4.9f}, true},
-               {{0, 9.5f, 2.6f}, true},
-               {{0, 10.6f, 2.6f}, false}}}),
+        // The park's pillar: the plinth on the ground, the shaft on the plinth, the cap on the
+        // shaft.
+        ofStone("oso_ty_st5_hashira.zfo", {{{0, 0.3f, 3.5f}, true},
+                                           {{0, 0.9f, 3.5f}, true},
+                                           {{0, 8, 3}, true},
+                                           {{0, 16.1f, 3.5f}, true},
+                                           {{0, 17, 3.5f}, false}}),
+        // The worn pedestal of four steps: the lowest step on the ground and each of the others
+        // on the one below it, the top one at 10.
+        ofStone("oso_ny_pedestal_before_p04.zfo", {{{0, 0.3f, 4.9f}, true},
+                                                   {{0, 2.4f, 4.9f}, true},
+                                                   {{0, 9.5f, 2.6f}, true},
+                                                   {{0, 10.6f, 2.6f}, false}})),
     [](const testing::TestParamInfo<Stand>& info) {
         std::string name = info.param.file;
         return name.substr(7, name.find('.') - 7);
