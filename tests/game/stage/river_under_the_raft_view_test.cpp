@@ -35,10 +35,7 @@ constexpr int kBodyHalfSide = 4;
 
 /// The river's blue-green water as it is lit in the still water.
 bool isWater(const _sColor8& c) {
-    const int r = c.r;
-    const int g = c.g;
-    const int b = c.b;
-    return r < 170 && g > r + 30 && b > r + 25 && std::abs(g - b) < 40;
+    return c.r < 170 && c.g > c.r + 30 && c.b > c.r + 25 && std::abs(c.g - c.b) < 40;
 }
 
 /// A game that comes to the raft: the river played alone, or a whole game, which comes to it with
