@@ -400,6 +400,47 @@ Mesh sceneBoat() {
     return boat.shaded();
 }
 
+/// The park's closing scenes are the flight home: the pair ride in the helicopter's cabin, high
+/// over the park, which lies far below and ahead of them under the night sky.
+constexpr SceneRange kFlightHome = {92, 98};
+bool isAloft(int32_t scene, int32_t stage) {
+    return stage == kStage5 && kFlightHome.holds(scene);
+}
+
+/// The cabin's floor is where the figures stand, across it as on the deck; its roof, which
+/// carries the rotor, stands above their heads on four posts.
+constexpr float kCabinWidth = 44;
+constexpr float kCabinLength = 36;
+constexpr float kCabinHeight = 30;
+constexpr float kFloorDepth = 6;
+/// The park lies so far below the cabin's floor, and its parts lie on ahead, a reach apart.
+constexpr float kAltitude = 260;
+
+/// The helicopter that carries them home: an olive cabin open at the front and the sides, with a
+/// bulkhead behind the pair, a roof with its rotor, and a tail boom behind. The cameras look
+/// into it from the open front, past the pair and out over the park.
+Mesh sceneHelicopter() {
+    const float halfWidth = kCabinWidth / 2;
+    const float halfLength = kCabinLength / 2;
+    Mesh heli = block({kCabinWidth, kFloorDepth, kCabinLength}, kOlive)
+                    .mottled(0.1f)
+                    .moved({0, -kFloorDepth, 0});
+    heli += box({kCabinWidth + 2, 3, kCabinLength + 4}, kOlive).moved({0, kCabinHeight, 0});
+    for (const float x : {-halfWidth + 1, halfWidth - 1}) {
+        for (const float z : {-halfLength + 1, halfLength - 1}) {
+            heli += box({2, kCabinHeight, 2}, kIron).moved({x, kCabinHeight / 2, z});
+        }
+    }
+    heli += box({kCabinWidth, kCabinHeight, 1.5f}, darker(kOlive, 0.15f))
+                .moved({0, kCabinHeight / 2, -halfLength});
+    heli += block({6, 6, 60}, kOlive, 0.5f).moved({0, kCabinHeight - 10, -halfLength - 30});
+    heli += box({0.8f, 14, 3}, kCharcoal).moved({3.5f, kCabinHeight - 4, -halfLength - 58});
+    heli += cylinder(2, 4, kIron, 10).moved({0, kCabinHeight + 1.5f, 0});
+    heli += box({110, 0.6f, 3}, kCharcoal).moved({0, kCabinHeight + 5.5f, 0});
+    heli += box({3, 0.6f, 110}, kCharcoal).moved({0, kCabinHeight + 5.5f, 0});
+    return heli.shaded();
+}
+
 /// Where the parts of the scenery stand: side by side, behind the cast. The forest's parts are
 /// trees up to the road's edge, and its road runs away from the place: set as near as the others,
 /// their trunks would stand among the cast and in the cameras' way. The valley's cliffs, up to 70
@@ -428,6 +469,9 @@ public:
         if (stage == kStage2) {
             boat_ = file_.addResource(modelFile(file_.uniqueName(), sceneBoat()));
         }
+        if (stage == kStage5) {
+            helicopter_ = file_.addResource(modelFile(file_.uniqueName(), sceneHelicopter()));
+        }
         if (stage == kVerdictStage) {
             // The verdict's scenes have no stage behind them, so they bring an evening sky.
             const Mesh dome =
@@ -450,8 +494,9 @@ public:
         const auto pattern = static_cast<Pattern>(first % 4);
         const float seed = static_cast<float>(first);
         afloat_ = isAfloat(first, stage_);
+        aloft_ = isAloft(first, stage_);
         fx::Layer shots = file_.world(static_cast<uint32_t>(trunk), frames);
-        fx::Element ground = shots.model(afloat_ ? *boat_ : ground_);
+        fx::Element ground = shots.model(afloat_ ? *boat_ : aloft_ ? *helicopter_ : ground_);
         const bool handheld = !isTitle(record) && pattern == Pattern::Approach;
         if (!handheld) {
             // The camera's clip plays on the ground, which saves the file a model of its own.
@@ -574,8 +619,9 @@ private:
         const int32_t row = standInsOf(stage_).front();
         const float turn = stage_ == kStage1 ? 0.0f : -rootYawOf(row);
         for (size_t j = 0; j < parts.size(); ++j) {
-            const Vec3 place = afloat_ ? Vec3{0, -kMarkerDepth, kMiddleAt - kReach * float(j)}
-                                       : backdropPlaceOf(j, parts.size(), stage_);
+            const Vec3 place = afloat_  ? Vec3{0, -kMarkerDepth, kMiddleAt - kReach * float(j)}
+                               : aloft_ ? Vec3{0, -kAltitude, -kReach * float(j + 1)}
+                                        : backdropPlaceOf(j, parts.size(), stage_);
             fx::Element marker = layer.model(virtual_.at(row)).at(place).turned({0, turn, 0});
             if (const auto motion = motionOf(row, Mood::Still)) {
                 marker.play({*motion}, fx::Repeat::Loop);
@@ -607,6 +653,10 @@ private:
                 if (afloat_) {
                     // Side by side across the middle of the deck.
                     at.x = (float(leaf) - float(last) / 2) * kOnDeckApart;
+                } else if (aloft_) {
+                    // Side by side across the cabin's floor, each row behind the one before.
+                    at = {(float(leaf) - float(last) / 2) * kOnDeckApart, 0,
+                          float(2 - branch) * 8 - 4};
                 }
                 const Mood mood = static_cast<Mood>((scene + leaf) % 4);
                 fx::Element figure = layer.model(virtual_.at(row))
@@ -623,6 +673,9 @@ private:
 
     /// Two of the things of the stage's scenes further back, after the figures of the branch.
     void addProps(fx::Layer layer, int32_t scene, int32_t firstLeaf) {
+        if (aloft_) {
+            return; // the ruin's stones stay behind in the park
+        }
         const std::vector<int32_t>& props = propsOf(stage_);
         for (size_t i = 0; i < std::min<size_t>(2, props.size()); ++i) {
             const int32_t row = props[(size_t(scene) + i) % props.size()];
@@ -649,10 +702,12 @@ private:
         return std::atan2(root.m[0][2], root.m[2][2]) * 180 / _sMath::PI;
     }
 
-    /// One of the few others of the stage.
+    /// One of the few others of the stage: aloft, one of the villagers who fly with the pair, for
+    /// the elephant that stands in on the ground stays behind in the park.
     int32_t standIn(int32_t index) const {
         const std::vector<int32_t>& others = standInsOf(stage_);
-        return others[static_cast<size_t>(index) % others.size()];
+        const size_t first = aloft_ ? 1 : 0;
+        return others[first + static_cast<size_t>(index) % (others.size() - first)];
     }
 
     std::optional<int32_t> motionOf(int32_t row, Mood mood) {
@@ -680,7 +735,9 @@ private:
     int32_t ground_ = 0;
     std::optional<int32_t> sky_;
     std::optional<int32_t> boat_;
+    std::optional<int32_t> helicopter_;
     bool afloat_ = false; ///< Of the scene that is being added.
+    bool aloft_ = false;  ///< Of the scene that is being added.
     std::set<int32_t> shown_;
     std::map<int32_t, int32_t> virtual_;
     std::map<int32_t, std::unique_ptr<content::cast::Figure>> figures_;

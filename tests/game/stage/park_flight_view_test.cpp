@@ -1,0 +1,103 @@
+#include "game/core/stage_number.h"
+#include "game/score/cut_scene_player.h"
+#include "tests/game/core/picture_looks.h"
+#include "tests/game/score/stage_scenes.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/small_stage.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::Screenshot;
+using test::SmallStage;
+
+/// The park's closing scenes, the flight home, one after the other as the stage's end plays them.
+constexpr int32_t kFirstClosingScene = 92;
+constexpr int32_t kClosingScenes = 7;
+/// Each of them lasts 180 frames: a picture every 45 of them sees each scene a few times.
+constexpr int kFramesBetweenShots = 45;
+constexpr int kSceneFrames = 180;
+constexpr int kMostFrames = kClosingScenes * kSceneFrames;
+
+/// The picture between the viewfinder's bands, which are dark.
+constexpr int kTop = 60;
+constexpr int kBottom = 708;
+constexpr int kWidth = 1360;
+
+/// The patch of clay on which the scenes of the park stand their cast.
+bool isDirt(const _sColor8& c) {
+    return c.r > 120 && c.r - c.g > 35 && c.g - c.b > 12;
+}
+
+/// The helicopter's olive cabin, floor and roof, by day and in the night of the last scenes.
+bool isCabin(const _sColor8& c) {
+    return c.g > 20 && c.g >= c.r && c.g - c.b > 8 && c.r > c.b;
+}
+
+int percentOf(const Screenshot& shot, bool (*holds)(const _sColor8&)) {
+    const int all = kWidth * (kBottom - kTop);
+    return shot.countIn(0, kTop, kWidth, kBottom, holds) * 100 / all;
+}
+
+// "Steady...", "The city lights.", "We're nearly there.", "Wait. Look down there.": the park's
+// closing talk is of the flight home, and its scenes show the pair aloft in the helicopter that
+// carries them, not standing on the ground. Played on a patch of ground of their own, the scenes
+// showed the clay under the pair's feet over a third of the picture and no helicopter.
+TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
+    constexpr int32_t kScenesAt = 30;
+    SmallStage stage;
+    stage.addArea("field").plan.script().waitFrames(kScenesAt).cutScenes(kFirstClosingScene,
+                                                                         kClosingScenes);
+    stage.start(2);
+    test::loadStageScenes(kStage5);
+    ASSERT_TRUE(stage.runUntil(
+        [] {
+            return g_pFDScene->state == hvzFDScene::kPlaying &&
+                   g_pFDScene->currentScene() == kFirstClosingScene;
+        },
+        4 * kScenesAt))
+        << "the first closing scene never plays";
+
+    int shots = 0;
+    int mostDirt = 0;
+    int mostDirtIn = -1;
+    int leastCabin = 100;
+    int leastCabinIn = -1;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        const int32_t scene = g_pFDScene->currentScene();
+        if (g_pFDScene->state != hvzFDScene::kPlaying || scene < kFirstClosingScene ||
+            scene >= kFirstClosingScene + kClosingScenes) {
+            break;
+        }
+        if (frame % kFramesBetweenShots == kFramesBetweenShots / 2) {
+            const Screenshot shot = stage.draw();
+            test::keepScreenshot(shot, ("park_flight_" + std::to_string(shots)).c_str());
+            ++shots;
+            const int dirt = percentOf(shot, isDirt);
+            const int cabin = percentOf(shot, isCabin);
+            if (dirt > mostDirt) {
+                mostDirt = dirt;
+                mostDirtIn = scene;
+            }
+            if (cabin < leastCabin) {
+                leastCabin = cabin;
+                leastCabinIn = scene;
+            }
+        }
+        ASSERT_TRUE(stage.runFrames(1));
+    }
+    ASSERT_GE(shots, kClosingScenes * 3) << "the closing scenes end early";
+    // The pictures of the ground showed its clay over 30 per cent and more; aloft, a little of
+    // the park far below is all that looks like it.
+    EXPECT_LT(mostDirt, 3) << "the clay of the ground filled " << mostDirt
+                           << " per cent of a picture of scene " << mostDirtIn;
+    // The cabin's floor and roof frame the pair in every picture.
+    EXPECT_GT(leastCabin, 5) << "the helicopter filled only " << leastCabin
+                             << " per cent of a picture of scene " << leastCabinIn;
+    g_pFDScene->del();
+}
+
+} // namespace
