@@ -45,7 +45,7 @@ int percentOf(const Screenshot& shot, bool (*holds)(const _sColor8&)) {
 // "Steady...", "The city lights.", "We're nearly there.", "Wait. Look down there.": the park's
 // closing talk is of the flight home, and its scenes show the pair aloft in the helicopter that
 // carries them, not standing on the ground. Played on a patch of ground of their own, the scenes
-// showed the clay under the pair's feet over a third of the picture and no helicopter.
+// showed the clay under the pair's feet over up to half the picture and no helicopter.
 TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
     constexpr int32_t kScenesAt = 30;
     SmallStage stage;
@@ -90,7 +90,7 @@ TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
         ASSERT_TRUE(stage.runFrames(1));
     }
     ASSERT_GE(shots, kClosingScenes * 3) << "the closing scenes end early";
-    // The pictures of the ground showed its clay over 30 per cent and more; aloft, a little of
+    // The pictures of the ground showed its clay over up to half the picture; aloft, a little of
     // the park far below is all that looks like it.
     EXPECT_LT(mostDirt, 3) << "the clay of the ground filled " << mostDirt
                            << " per cent of a picture of scene " << mostDirtIn;
