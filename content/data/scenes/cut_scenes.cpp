@@ -11,6 +11,7 @@
 // with the stage that binds them.
 
 #include "content/data/characters/scene_cast.h"
+#include "content/data/stage5/park_layout.h"
 #include "content/generator/recipe.h"
 #include "content/kit/effects/effect_file.h"
 #include "content/kit/modelling.h"
@@ -413,8 +414,14 @@ constexpr float kCabinWidth = 44;
 constexpr float kCabinLength = 36;
 constexpr float kCabinHeight = 30;
 constexpr float kFloorDepth = 6;
-/// The park lies so far below the cabin's floor, and its parts lie on ahead, a reach apart.
-constexpr float kAltitude = 260;
+/// The park lies so far below the cabin's floor, and its parts lie on ahead, a reach apart. The
+/// pair took off from the pad on top of the heliport's tower, the tallest thing in the park, and
+/// fly on above it: lower, the tower rose over the cabin, and the park's things came up into it
+/// among the cast of the last scene.
+constexpr float kAltitude = park::kTowerHeight + 130;
+/// Across the cabin's floor stand at most so many, this far apart; the rest stand behind them.
+constexpr int32_t kAbreastInTheCabin = 4;
+constexpr float kInTheCabinApart = 10;
 
 /// The helicopter that carries them home: an olive cabin open at the front and the sides, with a
 /// bulkhead behind the pair, a roof with its rotor, and a tail boom behind. The cameras look
@@ -654,9 +661,14 @@ private:
                     // Side by side across the middle of the deck.
                     at.x = (float(leaf) - float(last) / 2) * kOnDeckApart;
                 } else if (aloft_) {
-                    // Side by side across the cabin's floor, each row behind the one before.
-                    at = {(float(leaf) - float(last) / 2) * kOnDeckApart, 0,
-                          float(2 - branch) * 8 - 4};
+                    // Side by side across the cabin's floor, a few abreast, each row behind the
+                    // one before: the park's last scene has eight aboard, who in one row stood
+                    // out in the air on either side of the cabin.
+                    const int32_t abreast = std::min(last + 1, kAbreastInTheCabin);
+                    const int32_t line = leaf / abreast;
+                    const int32_t inLine = std::min(abreast, last + 1 - line * abreast);
+                    at = {(float(leaf % abreast) - float(inLine - 1) / 2) * kInTheCabinApart, 0,
+                          float(2 - branch) * 8 - 4 - float(line) * kInTheCabinApart};
                 }
                 const Mood mood = static_cast<Mood>((scene + leaf) % 4);
                 fx::Element figure = layer.model(virtual_.at(row))

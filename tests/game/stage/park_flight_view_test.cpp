@@ -1,10 +1,17 @@
+#include "anim/scene_object.h"
+#include "effect/kernel/fdk_trunk.h"
+#include "effect/kernel/tk_object3d.h"
+#include "engine/render/scene/tree.h"
 #include "game/core/stage_number.h"
 #include "game/score/cut_scene_player.h"
+#include "game/score/effect_bridge.h"
 #include "tests/game/core/picture_looks.h"
 #include "tests/game/score/stage_scenes.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/small_stage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -42,6 +49,43 @@ int percentOf(const Screenshot& shot, bool (*holds)(const _sColor8&)) {
     return shot.countIn(0, kTop, kWidth, kBottom, holds) * 100 / all;
 }
 
+/// The cabin's floor, about the root of the helicopter, the scene's first model: half its width
+/// across and half its length along.
+constexpr float kHalfFloorWidth = 22;
+constexpr float kHalfFloorLength = 18;
+/// The branches of the scene's cast, and the most leaves that one of them has.
+constexpr int32_t kCastBranches[] = {2, 3};
+constexpr int32_t kMostCast = 12;
+
+_sVector3d rootOf(const TkObject3D& model) {
+    return model.sceneObject().getTree()->pRootNode->mtxW.translation();
+}
+
+/// How far the figure of the cast that stands furthest off the cabin's floor stands off it, across
+/// or along; 0 when they all stand on it.
+float furthestOffTheFloor() {
+    const SEffectSlot* slot = g_pFandrell->slotAt(g_pFDScene->sceneSlot);
+    const FdkTrunk* trunk = slot ? slot->trunk : nullptr;
+    const TkObject3D* cabin = trunk ? trunk->searchTkObject3D(0, 0) : nullptr;
+    if (cabin == nullptr || cabin->sceneObject().getTree() == nullptr) {
+        return 1000; // no cabin at all
+    }
+    const _sVector3d floor = rootOf(*cabin);
+    float furthest = 0;
+    for (const int32_t branch : kCastBranches) {
+        for (int32_t leaf = 0; leaf < kMostCast; ++leaf) {
+            const TkObject3D* figure = trunk->searchTkObject3D(branch, leaf);
+            if (figure == nullptr || figure->sceneObject().getTree() == nullptr) {
+                continue;
+            }
+            const _sVector3d at = rootOf(*figure);
+            furthest = std::max({furthest, std::abs(at.x - floor.x) - kHalfFloorWidth,
+                                 std::abs(at.z - floor.z) - kHalfFloorLength});
+        }
+    }
+    return furthest;
+}
+
 // "Steady...", "The city lights.", "We're nearly there.", "Wait. Look down there.": the park's
 // closing talk is of the flight home, and its scenes show the pair aloft in the helicopter that
 // carries them, not standing on the ground. Played on a patch of ground of their own, the scenes
@@ -66,6 +110,8 @@ TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
     int mostDirtIn = -1;
     int leastCabin = 100;
     int leastCabinIn = -1;
+    float mostOff = 0;
+    int mostOffIn = -1;
     for (int frame = 0; frame < kMostFrames; ++frame) {
         const int32_t scene = g_pFDScene->currentScene();
         if (g_pFDScene->state != hvzFDScene::kPlaying || scene < kFirstClosingScene ||
@@ -86,6 +132,10 @@ TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
                 leastCabin = cabin;
                 leastCabinIn = scene;
             }
+            if (const float off = furthestOffTheFloor(); off > mostOff) {
+                mostOff = off;
+                mostOffIn = scene;
+            }
         }
         ASSERT_TRUE(stage.runFrames(1));
     }
@@ -97,6 +147,10 @@ TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
     // The cabin's floor and roof frame the pair in every picture.
     EXPECT_GT(leastCabin, 5) << "the helicopter filled only " << leastCabin
                              << " per cent of a picture of scene " << leastCabinIn;
+    // Everyone aboard stands on the cabin's floor, the eight of the last scene too; in one row
+    // across, the outermost stood 20 out in the air beside the cabin.
+    EXPECT_LE(mostOff, 0) << "a figure stood " << mostOff << " off the cabin's floor in scene "
+                          << mostOffIn;
     g_pFDScene->del();
 }
 
