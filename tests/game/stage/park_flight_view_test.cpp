@@ -49,6 +49,19 @@ int percentOf(const Screenshot& shot, bool (*holds)(const _sColor8&)) {
     return shot.countIn(0, kTop, kWidth, kBottom, holds) * 100 / all;
 }
 
+/// The most that the pictures showed of something, and in which scene.
+struct Worst {
+    float value;
+    int32_t scene = -1;
+
+    void see(float seen, int32_t in) {
+        if (seen > value) {
+            value = seen;
+            scene = in;
+        }
+    }
+};
+
 /// The cabin's floor, about the root of the helicopter, the scene's first model: half its width
 /// across and half its length along.
 constexpr float kHalfFloorWidth = 22;
@@ -106,12 +119,9 @@ TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
         << "the first closing scene never plays";
 
     int shots = 0;
-    int mostDirt = 0;
-    int mostDirtIn = -1;
-    int leastCabin = 100;
-    int leastCabinIn = -1;
-    float mostOff = 0;
-    int mostOffIn = -1;
+    Worst dirt{0};
+    Worst lessCabin{-100}; // the least share, negated
+    Worst offTheFloor{0};
     for (int frame = 0; frame < kMostFrames; ++frame) {
         const int32_t scene = g_pFDScene->currentScene();
         if (g_pFDScene->state != hvzFDScene::kPlaying || scene < kFirstClosingScene ||
@@ -122,35 +132,24 @@ TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
             const Screenshot shot = stage.draw();
             test::keepScreenshot(shot, ("park_flight_" + std::to_string(shots)).c_str());
             ++shots;
-            const int dirt = percentOf(shot, isDirt);
-            const int cabin = percentOf(shot, isCabin);
-            if (dirt > mostDirt) {
-                mostDirt = dirt;
-                mostDirtIn = scene;
-            }
-            if (cabin < leastCabin) {
-                leastCabin = cabin;
-                leastCabinIn = scene;
-            }
-            if (const float off = furthestOffTheFloor(); off > mostOff) {
-                mostOff = off;
-                mostOffIn = scene;
-            }
+            dirt.see(float(percentOf(shot, isDirt)), scene);
+            lessCabin.see(-float(percentOf(shot, isCabin)), scene);
+            offTheFloor.see(furthestOffTheFloor(), scene);
         }
         ASSERT_TRUE(stage.runFrames(1));
     }
     ASSERT_GE(shots, kClosingScenes * 3) << "the closing scenes end early";
     // The pictures of the ground showed its clay over up to half the picture; aloft, a little of
     // the park far below is all that looks like it.
-    EXPECT_LT(mostDirt, 3) << "the clay of the ground filled " << mostDirt
-                           << " per cent of a picture of scene " << mostDirtIn;
+    EXPECT_LT(dirt.value, 3) << "the clay of the ground filled " << dirt.value
+                             << " per cent of a picture of scene " << dirt.scene;
     // The cabin's floor and roof frame the pair in every picture.
-    EXPECT_GT(leastCabin, 5) << "the helicopter filled only " << leastCabin
-                             << " per cent of a picture of scene " << leastCabinIn;
+    EXPECT_GT(-lessCabin.value, 5) << "the helicopter filled only " << -lessCabin.value
+                                   << " per cent of a picture of scene " << lessCabin.scene;
     // Everyone aboard stands on the cabin's floor, the eight of the last scene too; in one row
     // across, the outermost stood 20 out in the air beside the cabin.
-    EXPECT_LE(mostOff, 0) << "a figure stood " << mostOff << " off the cabin's floor in scene "
-                          << mostOffIn;
+    EXPECT_LE(offTheFloor.value, 0) << "a figure stood " << offTheFloor.value
+                                    << " off the cabin's floor in scene " << offTheFloor.scene;
     g_pFDScene->del();
 }
 
