@@ -425,7 +425,7 @@ constexpr float kInTheCabinApart = 10;
 
 /// The helicopter that carries them home: an olive cabin open at the front and the sides, with a
 /// bulkhead behind the pair, a roof with its rotor, and a tail boom behind. The cameras look
-/// into it from the open front, past the pair and out over the park.
+/// into it from the open front at the pair, with the night sky beside them.
 Mesh sceneHelicopter() {
     const float halfWidth = kCabinWidth / 2;
     const float halfLength = kCabinLength / 2;
@@ -686,7 +686,9 @@ private:
     /// Two of the things of the stage's scenes further back, after the figures of the branch.
     void addProps(fx::Layer layer, int32_t scene, int32_t firstLeaf) {
         if (aloft_) {
-            return; // the ruin's stones stay behind in the park
+            // The ruin's stones stay behind in the park. The effects draw on the game's own
+            // numbers for every leaf that they make, so the fewer leaves move its later luck.
+            return;
         }
         const std::vector<int32_t>& props = propsOf(stage_);
         for (size_t i = 0; i < std::min<size_t>(2, props.size()); ++i) {
