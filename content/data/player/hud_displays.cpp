@@ -206,26 +206,36 @@ void crossShots(fx::EffectFile& file) {
         float x;
         Color color;
         float scale;
+        fx::Align align = fx::Align::Centre;
+        float y = kNoticeY;
     };
     // A side's own notice stands over its half, small enough that it stays clear of the screen's
     // edge as it grows past its size in its pop-in, and of the other side's notice.
     constexpr float kSideX = 370;
     constexpr float kSideScale = 0.8f;
+    // The shared notice is two words, one per slot, that meet at the middle of the screen with a
+    // space between them. Each is held at its inner end, so that the space stays one space wide
+    // as the words grow in their pop-in. It is too wide to pass between the combo bonuses, so it
+    // stands above them.
+    constexpr float kSharedHalfSpace = 11;
+    constexpr float kSharedY = 190;
     const Notice notices[] = {
         {hud::kCrossKill[0], "CROSS KILL!", -kSideX, kPlayerColor[0], kSideScale},
         {hud::kCrossKill[1], "CROSS KILL!", kSideX, kPlayerColor[1], kSideScale},
         {hud::kCrossAssist[0], "NICE ASSIST!", -kSideX, kPlayerColor[0], kSideScale},
         {hud::kCrossAssist[1], "NICE ASSIST!", kSideX, kPlayerColor[1], kSideScale},
-        {hud::kCrossShared[0], "DOUBLE", -160, kLemon, 1},
-        {hud::kCrossShared[1], "SHOT!", 160, kLemon, 1},
+        {hud::kCrossShared[0], "DOUBLE", -kSharedHalfSpace, kLemon, 1, fx::Align::Right, kSharedY},
+        {hud::kCrossShared[1], "SHOT!", kSharedHalfSpace, kLemon, 1, fx::Align::Left, kSharedY},
     };
     for (const Notice& notice : notices) {
         fx::Layer layer = file.screen(uint32_t(notice.trunk), 70);
         layer.order(6);
         layer
-            .text(notice.words,
-                  {.font = fx::Font::Headline72, .color = notice.color, .scale = notice.scale})
-            .at(notice.x, kNoticeY)
+            .text(notice.words, {.font = fx::Font::Headline72,
+                                 .color = notice.color,
+                                 .align = notice.align,
+                                 .scale = notice.scale})
+            .at(notice.x, notice.y)
             .popIn(10)
             .fadeInOut(70, 4, 12);
     }
