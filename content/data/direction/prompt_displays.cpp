@@ -193,11 +193,14 @@ void caution(fx::EffectFile& file) {
 struct PanelPlace {
     float y;
     float height;
+    /// Where its title stands above its middle, in heights.
+    float title = 0.225f;
 };
 
 /// Over the lower screen, the panels of the prompts: just above the subtitles' line, which the
-/// lines said meanwhile keep.
-constexpr PanelPlace kAboveTheSubtitles = {-150, 200};
+/// lines said meanwhile keep. That line's letters reach up to 16 above its middle, and the panel's
+/// foot stays clear of them even as the panel grows past its size in its pop-in.
+constexpr PanelPlace kAboveTheSubtitles = {-134, 168, 0.27f};
 /// In the top band, in place of the life gauges, which the script holds back while it shows: the
 /// lines said meanwhile keep their place below, and the combo count its own at the left.
 constexpr PanelPlace kInTheGauges = {292, 150};
@@ -210,7 +213,7 @@ void panel(fx::Layer layer, const PanelPlace& place, const std::string& title,
         .at(0, place.y)
         .popIn();
     layer.text(title, {.font = fx::Font::Large44, .color = kLemon})
-        .at(0, place.y + place.height * 0.225f);
+        .at(0, place.y + place.height * place.title);
     layer.text(words, {.font = fx::Font::Text28, .color = kSnow, .box = {840, place.height - 80}})
         .at(0, place.y - place.height * 0.15f);
 }

@@ -14,8 +14,8 @@ bool isLemon(const _sColor8& c) {
     return c.r > 200 && c.g > 170 && c.b < 140;
 }
 
-/// The widest run of columns, between the first letter of the shared notice and its last, that holds
-/// no letter: the space between its words.
+/// The widest run of columns, between the first letter of the shared notice and its last, that
+/// holds no letter: the space between its words.
 int widestSpace(const test::Screenshot& shot, int top, int bottom) {
     const auto empty = [&](int x) { return shot.countIn(x, top, x + 1, bottom, isLemon) == 0; };
     int first = 0;
