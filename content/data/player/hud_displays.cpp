@@ -213,19 +213,25 @@ void crossShots(fx::EffectFile& file) {
     // edge as it grows past its size in its pop-in, and of the other side's notice.
     constexpr float kSideX = 370;
     constexpr float kSideScale = 0.8f;
-    // The shared notice is two words, one per slot, that meet at the middle of the screen with a
-    // space between them. Each is held at its inner end, so that the space stays one space wide
-    // as the words grow in their pop-in. It is too wide to pass between the combo bonuses, so it
-    // stands above them.
-    constexpr float kSharedHalfSpace = 11;
-    constexpr float kSharedY = 190;
+    // The shared notice is two words, one per slot, with a space between them. Each is held at its
+    // inner end, so that the space stays one space wide as the words grow in their pop-in. DOUBLE
+    // is wider than SHOT! by about 60 at this size, so the space stands half that right of the
+    // middle, and the notice as a whole is centred. It is too wide to pass between the combo
+    // bonuses or the combo counts, so it stands above them all, under the gauges and between the
+    // scores, small enough to stay clear of the scores as it grows past its size.
+    constexpr float kSharedSpaceX = 30;
+    constexpr float kSharedHalfSpace = 10;
+    constexpr float kSharedY = 265;
+    constexpr float kSharedScale = 0.9f;
     const Notice notices[] = {
         {hud::kCrossKill[0], "CROSS KILL!", -kSideX, kPlayerColor[0], kSideScale},
         {hud::kCrossKill[1], "CROSS KILL!", kSideX, kPlayerColor[1], kSideScale},
         {hud::kCrossAssist[0], "NICE ASSIST!", -kSideX, kPlayerColor[0], kSideScale},
         {hud::kCrossAssist[1], "NICE ASSIST!", kSideX, kPlayerColor[1], kSideScale},
-        {hud::kCrossShared[0], "DOUBLE", -kSharedHalfSpace, kLemon, 1, fx::Align::Right, kSharedY},
-        {hud::kCrossShared[1], "SHOT!", kSharedHalfSpace, kLemon, 1, fx::Align::Left, kSharedY},
+        {hud::kCrossShared[0], "DOUBLE", kSharedSpaceX - kSharedHalfSpace, kLemon, kSharedScale,
+         fx::Align::Right, kSharedY},
+        {hud::kCrossShared[1], "SHOT!", kSharedSpaceX + kSharedHalfSpace, kLemon, kSharedScale,
+         fx::Align::Left, kSharedY},
     };
     for (const Notice& notice : notices) {
         fx::Layer layer = file.screen(uint32_t(notice.trunk), 70);

@@ -34,7 +34,7 @@ constexpr Box kGauges = {60, 40, 1300, 68};
 /// The score boxes, just under that band.
 constexpr Box kScores[] = {{90, 76, 350, 112}, {1010, 76, 1270, 112}};
 /// The two words of a cross shot that both sides had a hand in.
-constexpr Box kSharedNotice = {300, 140, 1060, 240};
+constexpr Box kSharedNotice = {350, 80, 1010, 160};
 
 bool isDark(const _sColor8& c) {
     return std::max({c.r, c.g, c.b}) < 60;
