@@ -125,6 +125,50 @@ TEST(DirectionDisplays, SubtitlesThatStandTogetherStackWithoutGapsAboveTheScenes
     stage.runFrames(2);
 }
 
+/// The panel's rim, and not its title, which is paler.
+bool isGold(const _sColor8& c) {
+    return c.r > 200 && c.g > 160 && c.g < 212 && c.b < 100;
+}
+
+/// The lowest row of the lower half that the bottom of a panel's rim crosses, or -1.
+int rimFoot(const test::Screenshot& shot) {
+    for (int y = shot.height() - 1; y >= shot.height() / 2; --y) {
+        if (shot.countIn(300, y, 1060, y + 1, isGold) > 200) {
+            return y;
+        }
+    }
+    return -1;
+}
+
+// In the forest a line is said as the first prompt comes. The panel that explains the prompt
+// stands above it: as it grows past its size in its pop-in, and after, its foot stays clear of
+// the line's letters, which keep their place under it.
+TEST(DirectionDisplays, APromptsPanelStandsClearAboveTheLineSaidAsItComes) {
+    test::DirectedStage stage;
+    stage.start(2);
+    const std::vector<int> before = whiteByRow(stage.draw());
+    new TDirectionFandrell(kSubtitleFile, 4, 0, 150); // We're right behind you!
+    stage.runFrames(20);
+    const Stack said = stackOf(stage.draw(), before);
+    ASSERT_EQ(said.lines, 1);
+    ASSERT_TRUE(g_pActionSequence->start(kSequence1_1));
+    ASSERT_TRUE(stage.runUntil([] { return g_pActionSequence->instructionShown; }, 100));
+    int foot = -1;
+    for (int frame = 1; frame <= 20; ++frame) {
+        stage.runFrames(1);
+        const test::Screenshot shot = stage.draw();
+        if (frame == 8) { // the pop-in at its largest
+            shot.savePng(::testing::TempDir() + "direction_instruction_over_a_line.png");
+        }
+        foot = std::max(foot, rimFoot(shot));
+        EXPECT_EQ(stackOf(shot, before).lowestLine, said.lowestLine) << "frame " << frame;
+    }
+    // The letters' black rims reach a couple of rows above their white.
+    ASSERT_GT(foot, 0) << "no panel in the lower half";
+    EXPECT_LT(foot + 3, said.lowestLine) << "the panel reaches row " << foot
+                                         << ", the line's letters begin at row " << said.lowestLine;
+}
+
 TEST(DirectionDisplays, TheFirstPromptExplainsItselfAndShowsItsArrows) {
     test::DirectedStage stage;
     stage.start(2);
