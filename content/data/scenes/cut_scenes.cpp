@@ -271,6 +271,12 @@ Cast castOf(const std::vector<int32_t>& scenes, int32_t stage, Claims& claims) {
     return cast;
 }
 
+/// The ending's great butterfly, which the scenes show at its own place, and how high it hovers.
+constexpr int32_t kGreatButterfly = 92;
+constexpr float kHover = 6;
+/// How far a figure standing at a place reaches out round it.
+constexpr float kStandingReach = 6;
+
 /// Who stands in where nobody in particular is wanted: the crew, the boat, the villagers.
 const std::vector<int32_t>& standInsOf(int32_t stage) {
     static const std::map<int32_t, std::vector<int32_t>> kStandIns = {
@@ -670,6 +676,9 @@ private:
                     at = {(float(leaf % abreast) - float(inLine - 1) / 2) * kInTheCabinApart, 0,
                           float(2 - branch) * 8 - 4 - float(line) * kInTheCabinApart};
                 }
+                if (row == kGreatButterfly) {
+                    at = hoverPlaceOf(row, column);
+                }
                 const Mood mood = static_cast<Mood>((scene + leaf) % 4);
                 fx::Element figure = layer.model(virtual_.at(row))
                                          .at(at)
@@ -681,6 +690,22 @@ private:
         }
         addProps(shots.branch(kPropBranch), scene,
                  lastLeaf.contains(kPropBranch) ? lastLeaf[kPropBranch] + 1 : 0);
+    }
+
+    /// The great butterfly is drawn more than twice as big as the others, its wings as wide as
+    /// five of their places: in a place of the grid it would stand in the figures beside and
+    /// before it. It hovers on its side of the picture behind the backdrop's places and the figures
+    /// that stand in them, the furthest back of the finale's things, by as far as its wings reach,
+    /// which beat about its body.
+    Vec3 hoverPlaceOf(int32_t row, float column) {
+        auto& figure = figures_[row];
+        if (!figure) {
+            figure = content::cast::figureOf(row);
+        }
+        const Bounds rest = figure->rig().mesh().bounds();
+        const float reach = std::max({-rest.low.x, rest.high.x, -rest.low.z, rest.high.z});
+        const float behind = backdropPlaceOf(0, 1, stage_).z - kStandingReach - reach;
+        return {column * 12, kHover, behind};
     }
 
     /// Two of the things of the stage's scenes further back, after the figures of the branch.
