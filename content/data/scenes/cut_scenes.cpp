@@ -271,9 +271,10 @@ Cast castOf(const std::vector<int32_t>& scenes, int32_t stage, Claims& claims) {
     return cast;
 }
 
-/// The ending's great butterfly, which the scenes show at its own place, and how high it hovers.
+/// The ending's great butterfly, which the scenes show at its own place, and how high it hovers
+/// there: low, for the rising cameras of the last shot's scenes look down on it from further up.
 constexpr int32_t kGreatButterfly = 92;
-constexpr float kHover = 6;
+constexpr float kHover = 0;
 /// How far a figure standing at a place reaches out round it.
 constexpr float kStandingReach = 6;
 
@@ -695,15 +696,15 @@ private:
     /// The great butterfly is drawn more than twice as big as the others, its wings as wide as
     /// five of their places: in a place of the grid it would stand in the figures beside and
     /// before it. It hovers on its side of the picture behind the backdrop's places and the figures
-    /// that stand in them, the furthest back of the finale's things, by as far as its wings reach,
-    /// which beat about its body.
+    /// that stand in them, the furthest back of the finale's things, by as far as it reaches
+    /// towards the cameras.
     Vec3 hoverPlaceOf(int32_t row, float column) {
         auto& figure = figures_[row];
         if (!figure) {
             figure = content::cast::figureOf(row);
         }
         const Bounds rest = figure->rig().mesh().bounds();
-        const float reach = std::max({-rest.low.x, rest.high.x, -rest.low.z, rest.high.z});
+        const float reach = rest.high.z;
         const float behind = backdropPlaceOf(0, 1, stage_).z - kStandingReach - reach;
         return {column * 12, kHover, behind};
     }
