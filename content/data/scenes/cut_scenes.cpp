@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -272,11 +273,16 @@ Cast castOf(const std::vector<int32_t>& scenes, int32_t stage, Claims& claims) {
 }
 
 /// The ending's great butterfly, which the scenes show at its own place, and how high it hovers
-/// there: low, for the rising cameras of the last shot's scenes look down on it from further up.
+/// there.
 constexpr int32_t kGreatButterfly = 92;
-constexpr float kHover = 0;
+constexpr float kHover = 6;
 /// How far a figure standing at a place reaches out round it.
 constexpr float kStandingReach = 6;
+
+/// The column of the cast's grid in which a leaf stands, six to a rank, from -2.5 to 2.5.
+float columnOf(int32_t leaf) {
+    return float(leaf % 6) - 2.5f;
+}
 
 /// Who stands in where nobody in particular is wanted: the crew, the boat, the villagers.
 const std::vector<int32_t>& standInsOf(int32_t stage) {
@@ -509,19 +515,21 @@ public:
         const float seed = static_cast<float>(first);
         afloat_ = isAfloat(first, stage_);
         aloft_ = isAloft(first, stage_);
+        const Cast cast = castOf(scenes, stage_, claims);
+        greatButterfly_ = middleOfTheGreatButterflyIn(cast);
         fx::Layer shots = file_.world(static_cast<uint32_t>(trunk), frames);
         fx::Element ground = shots.model(afloat_ ? *boat_ : aloft_ ? *helicopter_ : ground_);
         const bool handheld = !isTitle(record) && pattern == Pattern::Approach;
         if (!handheld) {
             // The camera's clip plays on the ground, which saves the file a model of its own.
             ground.play({file_.addMotion(cameraClip(
-                record.name, frames, [=](float t) { return shotOf(pattern, t, seed); }))});
+                record.name, frames, [=, this](float t) { return shotIn(pattern, t, seed); }))});
         }
         if (sky_) {
             shots.model(*sky_);
         }
         addBackdropMarkers(shots.branch(kBackdropBranch), first);
-        addCast(shots, scenes, castOf(scenes, stage_, claims));
+        addCast(shots, scenes, cast);
         if (isTitle(record)) {
             addTitle(fx::Layer(file_, shots.trunk(), kTitleBranch, true), frames);
         }
@@ -559,13 +567,25 @@ private:
                                                  .value1 = kTitleNameLanded}}));
     }
 
+    /// How the scene looks at its place. One that shows the great butterfly looks at the middle
+    /// between the cast's middle and its own: it hovers far behind them, and over their middle
+    /// alone a camera that rises or comes up to them would lift its wings out of the top of the
+    /// picture, under the gauges.
+    Shot shotIn(Pattern pattern, float t, float seed) const {
+        Shot shot = shotOf(pattern, t, seed);
+        if (greatButterfly_) {
+            shot.target = (shot.target + *greatButterfly_) / 2;
+        }
+        return shot;
+    }
+
     /// The camera comes up to the cast as if held in the hand, driven by leaves of its own in
     /// place of a clip: it follows one leaf and looks at another that sways, it leans,
     /// its view narrows a little, and at the end its eye holds still and rises. Notices mark the
     /// middle of a figure's motion.
     void addHandheld(fx::Layer& shots, int frames, float seed) {
-        const Shot from = shotOf(Pattern::Approach, 0, seed);
-        const Shot to = shotOf(Pattern::Approach, 1, seed);
+        const Shot from = shotIn(Pattern::Approach, 0, seed);
+        const Shot to = shotIn(Pattern::Approach, 1, seed);
         fx::Layer layer = shots.branch(kHandheldBranch);
         fx::Element eye(layer.record().addLeaf());
         eye.move({{0, from.eye}, {frames, to.eye}});
@@ -661,7 +681,7 @@ private:
                     row = standIn(scene + leaf);
                 }
                 shown_.insert(row);
-                const float column = float(leaf % 6) - 2.5f;
+                const float column = columnOf(leaf);
                 const int32_t rank = leaf / 6;
                 Vec3 at{column * 12, 0, float(2 - branch) * 14 - float(rank) * 12};
                 if (afloat_) {
@@ -678,7 +698,7 @@ private:
                           float(2 - branch) * 8 - 4 - float(line) * kInTheCabinApart};
                 }
                 if (row == kGreatButterfly) {
-                    at = hoverPlaceOf(row, column);
+                    at = hoverPlaceOf(column);
                 }
                 const Mood mood = static_cast<Mood>((scene + leaf) % 4);
                 fx::Element figure = layer.model(virtual_.at(row))
@@ -696,17 +716,31 @@ private:
     /// The great butterfly is drawn more than twice as big as the others, its wings as wide as
     /// five of their places: in a place of the grid it would stand in the figures beside and
     /// before it. It hovers on its side of the picture behind the backdrop's places and the figures
-    /// that stand in them, the furthest back of the finale's things, by as far as it reaches
-    /// towards the cameras.
-    Vec3 hoverPlaceOf(int32_t row, float column) {
-        auto& figure = figures_[row];
-        if (!figure) {
-            figure = content::cast::figureOf(row);
-        }
-        const Bounds rest = figure->rig().mesh().bounds();
-        const float reach = rest.high.z;
+    /// that stand in them, the furthest back of the finale's things: its front, as far as it
+    /// reaches towards the cameras, clear of theirs.
+    Vec3 hoverPlaceOf(float column) {
+        const float reach = greatButterflysBounds().high.z;
         const float behind = backdropPlaceOf(0, 1, stage_).z - kStandingReach - reach;
         return {column * 12, kHover, behind};
+    }
+
+    /// Where the middle of the great butterfly hovers, in a scene whose cast has it.
+    std::optional<Vec3> middleOfTheGreatButterflyIn(const Cast& cast) {
+        for (const auto& [place, row] : cast) {
+            if (row == kGreatButterfly) {
+                return hoverPlaceOf(columnOf(place.second)) + greatButterflysBounds().centre();
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The great butterfly's bounds at rest.
+    Bounds greatButterflysBounds() {
+        auto& figure = figures_[kGreatButterfly];
+        if (!figure) {
+            figure = content::cast::figureOf(kGreatButterfly);
+        }
+        return figure->rig().mesh().bounds();
     }
 
     /// Two of the things of the stage's scenes further back, after the figures of the branch.
@@ -778,6 +812,8 @@ private:
     std::optional<int32_t> helicopter_;
     bool afloat_ = false; ///< Of the scene that is being added.
     bool aloft_ = false;  ///< Of the scene that is being added.
+    /// The middle of the great butterfly in that scene, if it shows it.
+    std::optional<Vec3> greatButterfly_;
     std::set<int32_t> shown_;
     std::map<int32_t, int32_t> virtual_;
     std::map<int32_t, std::unique_ptr<content::cast::Figure>> figures_;
