@@ -11,6 +11,7 @@
 // with the stage that binds them.
 
 #include "content/data/characters/scene_cast.h"
+#include "content/data/physics/powerboat_shape.h"
 #include "content/data/stage5/park_layout.h"
 #include "content/generator/recipe.h"
 #include "content/kit/effects/effect_file.h"
@@ -380,38 +381,39 @@ bool isAfloat(int32_t scene, int32_t stage) {
 }
 
 /// The deck's top is where the figures stand, clear of the rocks that the rapids have in the stream
-/// on either side, from 24 out.
+/// on either side, from 24 out; they stand across it and their things lie before them, about the
+/// middle of their place.
 constexpr float kDeckBeam = 24;
-constexpr float kDeckLength = 40;
-constexpr float kSternAt = 12;
-constexpr float kMiddleAt = kSternAt - kDeckLength / 2;
+constexpr float kMiddleAt = -8;
 /// The first part's course starts amidships, where the hull hides the figure whose place it takes,
 /// this deep under the deck; the part's water lies 4 below its course, and the hull goes down into
 /// it. The water runs on 40 astern of there, under the cameras, and the parts after the first lie
 /// on downstream, a reach apart.
 constexpr float kMarkerDepth = 6;
-constexpr float kWaterUnderTheCourse = 4;
-constexpr float kDraught = 3;
-constexpr float kHullDepth = kMarkerDepth + kWaterUnderTheCourse + kDraught;
 constexpr float kReach = 320;
 /// Across the deck, the figures stand this far apart.
 constexpr float kOnDeckApart = 12;
+/// The boat is the ride's, a fifth larger, so that its keel goes down 3 into the water 10 under
+/// the deck, and its bow points downstream. The figures stand toward its stern, whose transom lies
+/// 14 behind the nearest of them, with the motor over the water astern: its console and windscreen
+/// stand before them, and the cameras look at them over the water, not along a deck that fills
+/// the lower half of the picture.
+constexpr float kBoatScale = 1.2f;
+constexpr float kBoatMiddleAt = 14 - kBoatScale * powerboat::kLength / 2;
 
-/// The boat that the pair rides, as the game shows it: a white hull with a scarlet band and a
-/// plank deck, and a pointed bow, with room for the two of them and their things.
+/// The boat that the pair rides, as the ride shows it: the white hull with its scarlet band, the
+/// plank deck tapering to the bow, the console, windscreen and lifebuoy, and the outboard with its
+/// leg hanging straight, as it does while the boat runs level.
 Mesh sceneBoat() {
-    const float bowSide = kDeckBeam / std::sqrt(2.0f);
-    Mesh boat =
-        block({kDeckBeam, kHullDepth, kDeckLength}, kSnow).moved({0, -kHullDepth, kMiddleAt});
-    boat += block({bowSide, kHullDepth, bowSide}, kSnow)
-                .turned({0, 45, 0})
-                .moved({0, -kHullDepth, kSternAt - kDeckLength});
-    boat +=
-        box({kDeckBeam + 0.4f, 1.2f, kDeckLength + 0.4f}, kScarlet).moved({0, -1.6f, kMiddleAt});
-    boat += box({kDeckBeam - 2, 0.4f, kDeckLength - 2}, kWood)
-                .mottled(0.1f)
-                .moved({0, -0.1f, kMiddleAt});
-    return boat.shaded();
+    using namespace powerboat;
+    const Mesh leg = driveLeg().moved(-kLegPivot).turned({-kLegLean, 0, 0}).moved(kLegPivot);
+    // Where the figures stand, from the stern to the bow.
+    const float along = 0.5f + (kBoatMiddleAt - kMiddleAt) / (kBoatScale * kLength);
+    return (hull() + cockpit() + outboardMotor() + leg)
+        .turned({0, 180, 0})
+        .scaled(kBoatScale)
+        .moved({0, -kBoatScale * deckHeightAt(along), kBoatMiddleAt})
+        .shaded();
 }
 
 /// The park's closing scenes are the flight home: the pair ride in the helicopter's cabin, high
