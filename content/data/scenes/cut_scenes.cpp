@@ -18,6 +18,7 @@
 #include "content/kit/modelling.h"
 #include "content/kit/require.h"
 #include "content/kit/scenery/plants.h"
+#include "content/kit/scenery/terrain.h"
 #include "game/core/game_param_tables.h"
 #include "game/core/stage_number.h"
 #include "game/direction/prompt/check_parameters.h"
@@ -473,6 +474,26 @@ Vec3 backdropPlaceOf(size_t part, size_t parts, int32_t stage) {
     return {(float(part) - float(parts - 1) / 2) * 60, 0, behind};
 }
 
+/// The forest's ground. Its parts stand 140 behind the cast, and their floor runs on from there
+/// under their trees: a patch of 110 about the place ended short of them in a round rim, with the
+/// sky showing through the gap under the trees. So the ground reaches on under the parts, in the
+/// green that their floor has beside their road, so that the crew's ground runs on into theirs. It
+/// is level where the crew stand, and sinks a little as it nears the parts, so that their floor,
+/// which starts a little before them, lies over it.
+constexpr float kForestGroundAcross = 1200;
+constexpr float kForestGroundSinks = 110;
+constexpr float kForestGroundSunk = 125;
+constexpr float kForestGroundUnder = 1;
+Mesh forestGround() {
+    return heightField(
+        kForestGroundAcross, 96,
+        [](float, float z) {
+            const float sunk = (-z - kForestGroundSinks) / (kForestGroundSunk - kForestGroundSinks);
+            return -kForestGroundUnder * std::clamp(sunk, 0.0f, 1.0f);
+        },
+        kGrass);
+}
+
 /// One stage's scene file as it is filled.
 class SceneFile {
 public:
@@ -480,7 +501,7 @@ public:
         : file_(stem), stage_(stage),
           bound_(virtualResourcesOf(stage).begin(), virtualResourcesOf(stage).end()) {
         const Color ground = groundOf(stage);
-        Mesh patch = disc(110, ground, 24).mottled(0.1f);
+        Mesh patch = stage == kStage1 ? forestGround() : disc(110, ground, 24).mottled(0.1f);
         for (int i = 0; i < 9; ++i) {
             const float angle = float(i) * 0.7f + float(stage);
             const float distance = 40 + 7 * float(i % 4);
