@@ -386,10 +386,10 @@ bool isAfloat(int32_t scene, int32_t stage) {
 /// middle of their place.
 constexpr float kDeckBeam = 24;
 constexpr float kMiddleAt = -8;
-/// The first part's course starts amidships, where the hull hides the figure whose place it takes,
-/// this deep under the deck; the part's water lies 4 below its course, and the hull goes down into
-/// it. The water runs on 40 astern of there, under the cameras, and the parts after the first lie
-/// on downstream, a reach apart.
+/// The first part's course starts under the pair, where the hull hides the figure whose place it
+/// takes, this deep under the deck; the part's water lies 4 below its course, and the hull goes
+/// down into it. The water runs on 40 astern of there, under the cameras, and the parts after the
+/// first lie on downstream, a reach apart.
 constexpr float kMarkerDepth = 6;
 constexpr float kReach = 320;
 /// Across the deck, the figures stand this far apart.
