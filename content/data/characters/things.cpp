@@ -55,19 +55,23 @@ Rig doorRig() {
 
 // The helicopter stands on its skids at the origin, which is the pilot's seat: the pilot's clips
 // sit there. A ride spins "propeller_main_ctrl" in place, so the rotor's mast stands over that
-// point too; the scenes turn "Rotor" and "Tail" themselves. Its doors stand open at the sides of
-// the cockpit, and its windscreen is one bubble of tinted glass without a frame. Seen from a door,
-// 20 up, the glass's side and the panel's hood fill the side of the view toward the pilot, so the
-// players fight from out beside the cabin, at the door's height, where the whole of it stands
-// behind and above their picture.
+// point too; the scenes turn "Rotor" and "Tail" themselves. Its doors are slid shut over the sides
+// of the cockpit, from the cabin's closed rear to the nose, so that from beside it the hull is
+// whole and the pilot shows only through its windscreen, one bubble of tinted glass without a
+// frame. The players fight from out beside the cabin, at the doors' height, where the whole of it
+// stands behind and above their picture.
 namespace heli {
 
-constexpr float kFloor = 1.2f;  ///< The top of the floor.
+constexpr float kFloor = 1.2f; ///< The top of the floor.
+/// The belly under the floor, below the skids' feet: the pilot's boots stand at the origin, and
+/// their soles would show through a belly there.
+constexpr float kBelly = -0.3f;
 constexpr float kRoof = 26;     ///< The underside of the roof.
 constexpr float kHalfWidth = 9; ///< To the outside of the side walls.
 constexpr float kNose = 18;     ///< The tip of the nose, ahead.
 constexpr float kBack = -24;    ///< The cabin's back wall.
-constexpr float kDoorBack = -9; ///< The doors are open from here to the windscreen.
+constexpr float kDoorBack = -9; ///< The doors close the cockpit from here to the nose.
+constexpr float kNoseBack = 4;  ///< The back of the nose under the windscreen.
 constexpr float kRotor = 34;    ///< The height of the main rotor's blades.
 constexpr float kTailEnd = -60; ///< The tail rotor's place along the boom.
 constexpr float kTailHeight = 25;
@@ -76,9 +80,9 @@ constexpr float kGlassGloss = 0.25f;
 
 Mesh cabin() {
     const float height = kRoof - kFloor;
-    Mesh shell = box({2 * kHalfWidth, kFloor, kNose - kBack}, kOlive)
-                     .moved({0, kFloor / 2, (kNose + kBack) / 2});
-    // The rear of the cabin is closed; a sill and the pillars frame the open doors.
+    Mesh shell = box({2 * kHalfWidth, kFloor - kBelly, kNose - kBack}, kOlive)
+                     .moved({0, (kFloor + kBelly) / 2, (kNose + kBack) / 2});
+    // The rear of the cabin is closed; a sill and the pillars frame the doors.
     const float rear = kDoorBack - kBack;
     shell += box({0.8f, height, rear}, kOlive)
                  .moved({kHalfWidth - 0.4f, kFloor + height / 2, kBack + rear / 2})
@@ -88,9 +92,12 @@ Mesh cabin() {
     shell += box({1, height, 1}, kCharcoal)
                  .moved({kHalfWidth - 0.5f, kFloor + height / 2, kDoorBack})
                  .paired();
-    // The sliding doors, pushed back along the outside of the cabin.
-    shell += box({0.5f, height - 3, 12}, kOlive)
-                 .moved({kHalfWidth + 0.4f, kFloor + height / 2, kDoorBack - 6})
+    // The sliding doors, shut: from the floor to the roof's top and from the pillars to the nose,
+    // outside the sill, so that no gap is left at their edges to see into the cockpit through.
+    const float doorHeight = kRoof + 1.5f - kFloor;
+    const float doorLength = kNoseBack - kDoorBack;
+    shell += box({0.5f, doorHeight, doorLength}, kOlive)
+                 .moved({kHalfWidth + 0.4f, kFloor + doorHeight / 2, kDoorBack + doorLength / 2})
                  .paired();
     shell +=
         box({2 * kHalfWidth, height, 0.8f}, kOlive).moved({0, kFloor + height / 2, kBack + 0.4f});
@@ -103,10 +110,11 @@ Mesh cabin() {
 
 /// The nose under the windscreen, the instrument panel on it, and the pilot's seat.
 Mesh cockpit() {
-    Mesh nose = box({2 * kHalfWidth, 8, 8}, kOlive).moved({0, 4, 8});
-    nose += ellipsoid({kHalfWidth, 4, 6}, kOlive, 12).moved({0, 4, 12});
-    // The panel's hood, under the windscreen.
-    nose += box({14, 4, 6}, kCharcoal).moved({0, 11.5f, 11});
+    constexpr float kNoseTop = 8;
+    Mesh nose = box({2 * kHalfWidth, kNoseTop, 8}, kOlive).moved({0, kNoseTop / 2, kNoseBack + 4});
+    nose += ellipsoid({kHalfWidth, kNoseTop / 2, 6}, kOlive, 12).moved({0, kNoseTop / 2, 12});
+    // The panel's hood, under the windscreen, sits on the nose.
+    nose += box({14, 4, 6}, kCharcoal).moved({0, kNoseTop + 2, 11});
     // The pilot's seat, with its back behind the pilot.
     nose += box({6, 4, 5}, kCharcoal).moved({0, kFloor + 2, -1.5f});
     nose += box({6, 9, 1.2f}, kCharcoal).moved({0, kFloor + 8, -4.4f});
