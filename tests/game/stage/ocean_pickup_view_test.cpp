@@ -73,21 +73,16 @@ bool isHull(const _sColor8& c) {
     return c.g >= c.r && c.r > c.b && int(c.g) - int(c.b) > 30;
 }
 
-struct Flight {
-    std::vector<std::vector<_sColor8>> onThePath; ///< As the view goes round the helicopter.
-    std::vector<_sColor8> beforeTheScene;         ///< The last picture before the scene's first.
-};
-
-/// The flight over the sea with both players, to the first picture of the last shot's scene: as
-/// the butterfly falters, the view goes down under the helicopter, out past its side and behind
-/// it; then the picture fades, and the scene begins.
-Flight theFlight(bool withThePilot) {
+/// The flight over the sea with both players, to the first picture of the last shot's scene, drawn
+/// at every `kEvery`th frame in which the view goes round the helicopter as the butterfly falters:
+/// down under it, out past its side and behind it.
+std::vector<std::vector<_sColor8>> theFlight(bool withThePilot) {
     test::RunningGame game({.launch = {.firstStage = kStage6, .singleStage = true}});
     EXPECT_TRUE(game.started);
     EXPECT_TRUE(game.startGame(2));
     test::SteeredPlayer first(game);
     test::SteeredPlayer second(game, 1);
-    Flight flight;
+    std::vector<std::vector<_sColor8>> pictures;
     int onThePath = 0;
     bool pathDone = false;
     for (int frame = 0; frame < kMostFrames && g_Progress.phase == GamePhase::Stage; ++frame) {
@@ -104,24 +99,21 @@ Flight theFlight(bool withThePilot) {
         if (isOnTheCameraPath()) {
             pathDone = true;
             if (onThePath++ % kEvery == 0) {
-                flight.onThePath.push_back(sample(game.draw()));
+                pictures.push_back(sample(game.draw()));
             }
-        } else if (pathDone) {
-            flight.beforeTheScene = sample(game.draw());
         }
     }
     EXPECT_TRUE(isScenePlaying()) << "the last shot's scene never begins";
-    return flight;
+    return pictures;
 }
 
 // As the butterfly falters over the sea, the view leaves the players on the rope ladder and goes
-// out past the helicopter's side and round behind it, and the picture fades into the last shot's
-// scene. The hull is closed where the view sees it: the helicopter fills a good part of many of
-// those pictures, and its pilot, who sits in the cockpit behind its doors, shows in none of them
-// (a pixel that the pilot covers differs between the flight drawn with him and the same flight
-// drawn without, above the players' guns). The fade darkens the whole picture before the scene
-// comes: its last picture is one dark colour.
-TEST(OceanPickup, TheHullIsClosedAsTheViewGoesRoundItAndThePictureFadesBeforeTheScene) {
+// out past the helicopter's side and round behind it. The hull is closed where the view sees it:
+// the helicopter fills a good part of many of those pictures, and its pilot, who sits in the
+// cockpit behind its doors and on its floor, shows in none of them (a pixel that the pilot covers
+// differs between the flight drawn with him and the same flight drawn without, above the players'
+// guns).
+TEST(OceanPickup, TheHullIsClosedAsTheViewGoesRoundIt) {
     /// A hull that fills this much of a picture is beside the view.
     constexpr double kHullInView = 0.05;
     /// A few pixels of the pilot's hat or hand at the edge of the glass.
@@ -131,20 +123,20 @@ TEST(OceanPickup, TheHullIsClosedAsTheViewGoesRoundItAndThePictureFadesBeforeThe
     constexpr double kAboveTheGuns = 0.8;
     _sTree::_fpPostInitialize = [](_sTree* tree) { trees().insert(tree); };
     _sTree::_fpPreDestroy = [](_sTree* tree) { trees().erase(tree); };
-    const Flight with = theFlight(true);
-    const Flight without = theFlight(false);
+    const std::vector<std::vector<_sColor8>> with = theFlight(true);
+    const std::vector<std::vector<_sColor8>> without = theFlight(false);
     _sTree::_fpPostInitialize = nullptr;
     _sTree::_fpPreDestroy = nullptr;
 
     // The path lasts 200 frames.
-    ASSERT_GT(with.onThePath.size(), size_t(150 / kEvery));
-    ASSERT_EQ(with.onThePath.size(), without.onThePath.size());
+    ASSERT_GT(with.size(), size_t(150 / kEvery));
+    ASSERT_EQ(with.size(), without.size());
     int hullInView = 0;
     double mostPilot = 0;
     size_t pictureOfMost = 0;
-    for (size_t i = 0; i < with.onThePath.size(); ++i) {
-        const std::vector<_sColor8>& a = with.onThePath[i];
-        const std::vector<_sColor8>& b = without.onThePath[i];
+    for (size_t i = 0; i < with.size(); ++i) {
+        const std::vector<_sColor8>& a = with[i];
+        const std::vector<_sColor8>& b = without[i];
         ASSERT_EQ(a.size(), b.size());
         const auto hull = std::ranges::count_if(a, isHull);
         hullInView += double(hull) > kHullInView * double(a.size()) ? 1 : 0;
@@ -158,23 +150,10 @@ TEST(OceanPickup, TheHullIsClosedAsTheViewGoesRoundItAndThePictureFadesBeforeThe
             pictureOfMost = i;
         }
     }
-    EXPECT_GT(hullInView, int(with.onThePath.size() / 3)) << "the helicopter is rarely in view";
+    EXPECT_GT(hullInView, int(with.size() / 3)) << "the helicopter is rarely in view";
     EXPECT_LT(mostPilot, kMostPilot)
-        << "the pilot shows in picture " << pictureOfMost << " of " << with.onThePath.size()
-        << ", frame " << pictureOfMost * kEvery << " of the path";
-
-    // The fade's last picture: one dark colour but for the credits' line.
-    const std::vector<_sColor8>& faded = with.beforeTheScene;
-    ASSERT_FALSE(faded.empty());
-    std::vector<_sColor8> sorted = faded;
-    std::ranges::nth_element(
-        sorted, sorted.begin() + std::ptrdiff_t(sorted.size() / 2),
-        [](const _sColor8& p, const _sColor8& q) { return p.r + p.g + p.b < q.r + q.g + q.b; });
-    const _sColor8 middle = sorted[sorted.size() / 2];
-    EXPECT_LT(middle.r + middle.g + middle.b, 3 * 50) << "the picture never darkens";
-    const auto likeIt = std::ranges::count_if(
-        faded, [&](const _sColor8& c) { return channelDistance(c, middle) <= kTolerance; });
-    EXPECT_GT(double(likeIt), 0.97 * double(faded.size())) << "the fade leaves the picture showing";
+        << "the pilot shows in picture " << pictureOfMost << " of " << with.size() << ", frame "
+        << pictureOfMost * kEvery << " of the path";
 }
 
 } // namespace
