@@ -1,5 +1,7 @@
 // The staff roll of the game's last scenes: the credits rise through the screen for 5200 frames,
-// and the picture goes dark under the last line before the final results come up.
+// and the picture goes dark under the last line before the final results come up. They rise in a
+// column right of the middle, where the ending's cast does not stand: the scene's camera looks
+// at the players' two characters, one in the middle of the picture and one left of it.
 
 #include "game/score/cut_scene/staff_roll.h"
 
@@ -19,9 +21,14 @@ namespace {
 /// Frames in which a line crosses the screen from its bottom to its top.
 constexpr int kCrossingFrames = 900;
 constexpr float kLinePitch = 56;
-/// A line comes up from this far above the screen's bottom, clear of the credit count and of the
-/// ending scenes' subtitles, and fades in.
-constexpr float kRiseFrom = 150;
+/// A line comes up from this far above the screen's bottom and fades in, clear of the credit count
+/// and above the row of the ending scenes' subtitles, whose middle is 134 above the bottom: the
+/// letters of a heading that comes up there reach 30 below its middle, those of a subtitle 20
+/// above its own.
+constexpr float kRiseFrom = 230;
+/// The middle of the column, right of the screen's middle, where the widest line still ends well
+/// inside the screen.
+constexpr float kColumnX = 340;
 constexpr int kFadeInFrames = 30;
 /// Under the last line the picture goes dark before the roll ends its scene, and stays dark for a
 /// few frames: the screen that follows the ending comes up a frame after the scene has gone, and
@@ -43,7 +50,7 @@ const std::vector<Credit>& credits(bool home) {
         {"PROGRAMMING", {"ENGINE", "EFFECTS", "GAME", "TOOLS"}},
         {"GRAPHICS", {"SCENERY", "CREATURES", "DISPLAYS"}},
         {"SOUND", {"MUSIC", "VOICES", "EFFECTS"}},
-        {"TESTING", {"EVERY PLAYER WHO SHOT A LETTER"}},
+        {"TESTING", {"EVERY PLAYER", "WHO SHOT A LETTER"}},
         {"SPECIAL THANKS", {"YOU, FOR PLAYING"}},
         {"THE END", {}},
     };
@@ -69,7 +76,7 @@ void roll(content::Output& out, bool home) {
     layer.rectangle(fx::kScreen, Color::black)
         .during(kStaffRollFrames - kDarkenFrames - kDarkFrames)
         .fade({{0, 0}, {kDarkenFrames, 1}});
-    const float bottom = -fx::kScreen.y / 2 + kRiseFrom;
+    const Vec3 bottom{kColumnX, -fx::kScreen.y / 2 + kRiseFrom, 0};
     const float top = fx::kScreen.y / 2 + kLinePitch;
     // The last line stops in the middle.
     const int spacing = (kStaffRollFrames - kCrossingFrames / 2) / static_cast<int>(lines.size());
@@ -83,7 +90,7 @@ void roll(content::Output& out, bool home) {
         const fx::TextStyle style = isHeading ? words(fx::Font::Large44, kLemon, fx::Align::Centre)
                                               : words(fx::Font::Text32, kSnow, fx::Align::Centre);
         const int frames = last ? kStaffRollFrames - kWordsGoneFrames - start : kCrossingFrames;
-        const Vec3 end = last ? Vec3{0, 0, 0} : Vec3{0, top, 0};
+        const Vec3 end = last ? Vec3{kColumnX, 0, 0} : Vec3{kColumnX, top, 0};
         const int travel = last ? kCrossingFrames / 2 : kCrossingFrames;
         fx::Keys<float> opacity = {{0, 0}, {kFadeInFrames, 1}};
         if (last) {
@@ -93,7 +100,7 @@ void roll(content::Output& out, bool home) {
         }
         layer.text(text, style)
             .during(start, frames)
-            .move({{0, {0, bottom, 0}}, {travel, end}})
+            .move({{0, bottom}, {travel, end}})
             .fade(opacity);
     }
     file.addTo(out, content::Bank::Extra);
