@@ -23,8 +23,8 @@ constexpr int kCrossingFrames = 900;
 constexpr float kLinePitch = 56;
 /// A line comes up from this far above the screen's bottom and fades in, clear of the credit count
 /// and above the row of the ending scenes' subtitles, whose middle is 134 above the bottom: the
-/// letters of a heading that comes up there reach 30 below its middle, those of a subtitle 20
-/// above its own.
+/// letters of a heading reach some 20 below its middle and those of a subtitle some 16 above its
+/// own, which leaves about 60 between them.
 constexpr float kRiseFrom = 230;
 /// The middle of the column, right of the screen's middle, where the widest line still ends well
 /// inside the screen.
@@ -78,7 +78,7 @@ void roll(content::Output& out, bool home) {
         .fade({{0, 0}, {kDarkenFrames, 1}});
     const Vec3 bottom{kColumnX, -fx::kScreen.y / 2 + kRiseFrom, 0};
     const float top = fx::kScreen.y / 2 + kLinePitch;
-    // The last line stops in the middle.
+    // The last line stops in the middle of the screen's height.
     const int spacing = (kStaffRollFrames - kCrossingFrames / 2) / static_cast<int>(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto& [text, isHeading] = lines[i];

@@ -2,14 +2,12 @@
 #include "game/direction/items/timed_items.h"
 #include "game/score/cut_scene/staff_roll.h"
 #include "game/score/effect_bridge.h"
-#include "game/score/effect_pair.h"
 #include "tests/game/core/picture_looks.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/small_stage.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +15,7 @@
 
 namespace {
 
-/// Letters this many rows apart in a picture 768 rows high still read as two lines.
+/// Letters closer than this in a picture 768 rows high run into each other, to the eye.
 constexpr int kRowsApart = 12;
 
 /// The letters of the credits and of the subtitles: lemon headings and snow-white lines.
@@ -27,7 +25,7 @@ bool isLetter(const _sColor8& c) {
     return white || lemon;
 }
 
-/// The points of a picture where letters stand that another of the same place, drawn a frame
+/// The points of a picture where letters stand that another of the same place, drawn a few frames
 /// before or after, lacks. The bottom tenth, where the credit count and the coin prompts blink,
 /// is left out.
 std::vector<bool> drawnOver(const test::Screenshot& shot, const test::Screenshot& under) {
@@ -100,13 +98,7 @@ class Credits : public testing::Test {
 protected:
     Credits() : stage(kStage6) {}
 
-    void SetUp() override {
-        stage.start(0);
-        // The roll's files stay loaded between its runs, as the ending's bank keeps them.
-        home.emplace("ny_stuffroll");
-        abroad.emplace("ny_ENGLISHstuffroll");
-        stage.runFrames(2);
-    }
+    void SetUp() override { stage.start(0); }
 
     void TearDown() override {
         // The roll ends itself after its frames and lets its slot go.
@@ -136,8 +128,6 @@ protected:
     }
 
     test::SmallStage stage;
-    std::optional<EffectPair> home;
-    std::optional<EffectPair> abroad;
 };
 
 // The roll begins while the ending's last subtitles still show under the picture: its lines come
@@ -166,16 +156,14 @@ TEST_F(Credits, ComeUpAboveTheSubtitleThatShowsAsTheyBegin) {
         std::fill(line.begin(), line.begin() + ptrdiff_t(line.size() / 2), false);
         letters = extentOf(line, both.width());
         ASSERT_GT(letters.points, 500) << "the subtitle shows";
-        ASSERT_GT(letters.top, both.height() * 2 / 3) << "the subtitle stands under the picture";
+        ASSERT_GT(letters.top, both.height() * 3 / 4) << "the subtitle stands under the picture";
         const std::vector<bool> credits = drawnOver(both, under);
         lowestCredit = std::max(lowestCredit, extentOf(credits, both.width()).bottom);
-        // A few points apart at this size are letters that touch, to the eye.
-        mostTouching = std::max(mostTouching, touching(credits, line, both.width(), 3));
+        mostTouching = std::max(mostTouching, touching(credits, line, both.width(), kRowsApart));
     }
     EXPECT_GE(lowestCredit, 0) << "no credit was drawn";
     EXPECT_EQ(mostTouching, 0) << "the credits' letters reach row " << lowestCredit
                                << " and the subtitle's begin at row " << letters.top;
-    EXPECT_LT(lowestCredit + kRowsApart, letters.top);
 }
 
 // The ending's camera looks at the players' two characters, one in the middle of the picture and
