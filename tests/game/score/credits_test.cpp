@@ -1,8 +1,19 @@
+#include "anim/scene_object.h"
+#include "effect/kernel/fdk_trunk.h"
+#include "effect/kernel/tk_object3d.h"
+#include "engine/math/matrix44.h"
 #include "engine/render/scene/scene.h"
+#include "engine/render/scene/scene_node.h"
+#include "engine/render/scene/tree.h"
 #include "game/direction/items/timed_items.h"
+#include "game/player/camera/camera_manager.h"
+#include "game/score/cut_scene/scene_table.h"
 #include "game/score/cut_scene/staff_roll.h"
+#include "game/score/cut_scene_player.h"
 #include "game/score/effect_bridge.h"
 #include "tests/game/core/picture_looks.h"
+#include "tests/game/score/screen_fixture.h"
+#include "tests/game/score/stage_scenes.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/small_stage.h"
 
@@ -100,11 +111,7 @@ protected:
 
     void SetUp() override { stage.start(0); }
 
-    void TearDown() override {
-        // The roll ends itself after its frames and lets its slot go.
-        stage.runFrames(kStaffRollFrames + 2);
-        _sScene::setDrawEnabled(false);
-    }
+    void TearDown() override { _sScene::setDrawEnabled(false); }
 
     /// Draws one more frame.
     test::Screenshot snap(const std::string& name) {
@@ -132,66 +139,170 @@ protected:
 
 // The roll begins while the ending's last subtitles still show under the picture: its lines come
 // up and fade in above the subtitles' row, not over it. "I'm glad you were with me." is the line
-// that the first credits met in a whole game.
-TEST_F(Credits, ComeUpAboveTheSubtitleThatShowsAsTheyBegin) {
+// that the first credits met in a whole game; a line that came up while another still showed
+// would stand a row above it, and the credits come up clear of that too.
+TEST_F(Credits, ComeUpAboveTheSubtitlesThatShowAsTheyBegin) {
     constexpr int32_t kLastCaption = 278;
-    const test::Screenshot bare = snap("credits_bare");
-    new TDirectionFandrell(kSubtitleFile, 8, 0, kLastCaption);
-    const int32_t roll = new_StuffRoll();
-    ASSERT_GE(roll, 0);
-    // The subtitle has faded in after 8 frames: from the tenth the frames are looked at, while
-    // the first three headings and the lines under them come up and fade in.
-    int mostTouching = 0;
-    int lowestCredit = -1;
-    Extent letters;
-    for (int frame = 0; frame < 460; frame += 4) {
-        const test::Screenshot both = snap("credits_begin_" + std::to_string(frame));
-        const test::Screenshot under = withoutRoll(roll);
-        if (frame < 10) {
-            continue;
+    for (const int captions : {1, 2}) {
+        const test::Screenshot bare = snap("credits_bare");
+        for (int caption = captions - 1; caption >= 0; --caption) {
+            new TDirectionFandrell(kSubtitleFile, 8, 0, kLastCaption - caption);
+            stage.runFrames(1);
         }
-        // The sky above moves on in the frames since the bare picture; the subtitle stands
-        // under it.
-        std::vector<bool> line = drawnOver(under, bare);
-        std::fill(line.begin(), line.begin() + ptrdiff_t(line.size() / 2), false);
-        letters = extentOf(line, both.width());
-        ASSERT_GT(letters.points, 500) << "the subtitle shows";
-        ASSERT_GT(letters.top, both.height() * 3 / 4) << "the subtitle stands under the picture";
-        const std::vector<bool> credits = drawnOver(both, under);
-        lowestCredit = std::max(lowestCredit, extentOf(credits, both.width()).bottom);
-        mostTouching = std::max(mostTouching, touching(credits, line, both.width(), kRowsApart));
+        const int32_t roll = new_StuffRoll();
+        ASSERT_GE(roll, 0);
+        // The subtitles have faded in after 8 frames: from the tenth the frames are looked at,
+        // while the first three headings and the lines under them come up and fade in.
+        int mostTouching = 0;
+        int lowestCredit = -1;
+        Extent letters;
+        for (int frame = 0; frame < 460; frame += 4) {
+            const test::Screenshot both = snap("credits_begin_" + std::to_string(frame));
+            const test::Screenshot under = withoutRoll(roll);
+            if (frame < 10) {
+                continue;
+            }
+            // The sky above moves on in the frames since the bare picture; the subtitles stand
+            // under it.
+            std::vector<bool> line = drawnOver(under, bare);
+            std::fill(line.begin(), line.begin() + ptrdiff_t(line.size() / 2), false);
+            letters = extentOf(line, both.width());
+            ASSERT_GT(letters.points, 500 * captions) << captions << " subtitles show";
+            ASSERT_GT(letters.top, both.height() * 7 / 10) << "the subtitles stand low";
+            const std::vector<bool> credits = drawnOver(both, under);
+            lowestCredit = std::max(lowestCredit, extentOf(credits, both.width()).bottom);
+            mostTouching =
+                std::max(mostTouching, touching(credits, line, both.width(), kRowsApart));
+        }
+        EXPECT_GE(lowestCredit, 0) << "no credit was drawn";
+        EXPECT_EQ(mostTouching, 0)
+            << "over " << captions << " subtitles the credits' letters reach row " << lowestCredit
+            << " and the subtitles' begin at row " << letters.top;
+        // The roll ends itself after its frames and lets its slot go; the subtitles are over.
+        stage.runFrames(kStaffRollFrames + 2);
     }
-    EXPECT_GE(lowestCredit, 0) << "no credit was drawn";
-    EXPECT_EQ(mostTouching, 0) << "the credits' letters reach row " << lowestCredit
-                               << " and the subtitle's begin at row " << letters.top;
 }
 
-// The ending's camera looks at the players' two characters, one in the middle of the picture and
-// one left of it, for the whole roll: its lines rise in a column right of them, and every line of
-// it is seen there.
-TEST_F(Credits, RiseInAColumnClearOfTheEndingsCast) {
-    const int32_t roll = new_StuffRoll();
-    ASSERT_GE(roll, 0);
-    Extent all;
-    int framesWithWords = 0;
-    int width = 0;
-    // Up to the dark that ends the roll.
-    for (int frames = 0; frames < kStaffRollFrames - 100; frames += 100) {
-        const test::Screenshot shot = snap("credits_rising_" + std::to_string(frames));
-        const test::Screenshot bare = withoutRoll(roll);
-        width = shot.width();
-        const Extent words = extentOf(drawnOver(shot, bare), width);
-        if (words.points > 0) {
-            ++framesWithWords;
-            all.left = std::min(all.left, words.left);
-            all.right = std::max(all.right, words.right);
-        }
-        stage.runFrames(96);
+/// The two closing scenes, which start the roll themselves, with their cast where the scene's
+/// camera sees it.
+class CreditsOverTheEnding : public test::ScreenTest {
+protected:
+    CreditsOverTheEnding() : ScreenTest(kStage1) {}
+
+    void SetUp() override {
+        ScreenTest::SetUp();
+        test::loadStageScenes(kStage6);
     }
-    EXPECT_GT(framesWithWords, 45);
-    EXPECT_GT(all.left, width * 55 / 100)
-        << "the credits reach column " << all.left << " of " << width;
-    EXPECT_LT(all.right, width - width / 50) << "the credits leave the screen";
+
+    /// The roll's slot: the one effect beside the scene's that is moved by hand.
+    static int32_t rollSlot() {
+        for (int32_t slot = 0; slot < hvzFandrell::kSlotCount; ++slot) {
+            const SEffectSlot& at = *g_pFandrell->slotAt(slot);
+            if (slot != g_pFDScene->sceneSlot && at.holdsEffect() &&
+                at.moveType == hvzFandrell::MOVE_MANUAL) {
+                return slot;
+            }
+        }
+        return -1;
+    }
+
+    /// Where on a picture of `width` by `height` the scene's figures are drawn: round every joint
+    /// of every model that the scene places, as far as a body's limbs and head reach past them.
+    static std::vector<Extent> figuresOnScreen(int width, int height) {
+        constexpr float kReach = 3;
+        const acpCamera& camera = cameraManager()->current();
+        const SEffectSlot* scene = g_pFandrell->slotAt(g_pFDScene->sceneSlot);
+        std::vector<Extent> figures;
+        for (const int32_t branch : {kBackdropBranch, 2, 3}) {
+            for (int32_t leaf = 0; leaf < 16; ++leaf) {
+                const TkObject3D* shown =
+                    scene ? scene->trunk->searchTkObject3D(branch, leaf) : nullptr;
+                Extent figure;
+                for (uint32_t i = 0; shown && i < shown->sceneObject().getTreeCount(); ++i) {
+                    const _sTree* tree = shown->sceneObject().getTree(i);
+                    for (const _sNode* node = tree ? tree->pRootNode : nullptr; node;
+                         node = node->getNext()) {
+                        const _sVector3d joint =
+                            static_cast<const _sSceneNode*>(node)->mtxW.translation();
+                        for (int corner = 0; corner < 8; ++corner) {
+                            const _sVector3d at = joint + _sVector3d{corner & 1 ? kReach : -kReach,
+                                                                     corner & 2 ? kReach : -kReach,
+                                                                     corner & 4 ? kReach : -kReach};
+                            const _sVector4d clip =
+                                camera.mtxProj * _sVector4d(camera.mtxView.transformPoint(at), 1);
+                            if (clip.w <= 0) {
+                                continue; // behind the camera
+                            }
+                            const _sVector3d seen = clip.xyz() / clip.w;
+                            const int x = int((seen.x + 1) / 2 * float(width));
+                            const int y = int((1 - seen.y) / 2 * float(height));
+                            ++figure.points;
+                            figure.left = std::min(figure.left, x);
+                            figure.right = std::max(figure.right, x);
+                            figure.top = std::min(figure.top, y);
+                            figure.bottom = std::max(figure.bottom, y);
+                        }
+                    }
+                }
+                if (figure.points > 0) {
+                    figure.points = branch * 100 + leaf;
+                    figures.push_back(figure);
+                }
+            }
+        }
+        return figures;
+    }
+};
+
+// The closing scenes' camera looks at the cast for the whole roll: no letter of it is drawn over
+// a figure, and every line is seen.
+TEST_F(CreditsOverTheEnding, RiseClearOfTheCast) {
+    for (const int32_t closing : {113, 114}) {
+        g_pFDScene->start(closing, 1);
+        stage.runFrames(3);
+        const int32_t roll = rollSlot();
+        ASSERT_GE(roll, 0) << "scene " << closing;
+        int framesWithWords = 0;
+        int overFigures = 0;
+        int seenFigures = 0;
+        std::string where;
+        // Up to the dark that ends the roll.
+        for (int frames = 0; frames < kStaffRollFrames - 100; frames += 100) {
+            const test::Screenshot shot = snap(("credits_cast_" + std::to_string(frames)).c_str());
+            const std::vector<Extent> figures = figuresOnScreen(shot.width(), shot.height());
+            g_pFandrell->slotAt(roll)->visible = false;
+            stage.runFrames(1);
+            const test::Screenshot bare = snap("credits_cast_under");
+            g_pFandrell->slotAt(roll)->visible = true;
+            const std::vector<bool> words = drawnOver(shot, bare);
+            framesWithWords += extentOf(words, shot.width()).points > 0 ? 1 : 0;
+            seenFigures = std::max(seenFigures, int(figures.size()));
+            for (const Extent& figure : figures) {
+                int over = 0;
+                for (int y = std::max(0, figure.top);
+                     y <= std::min(shot.height() - 1, figure.bottom); ++y) {
+                    for (int x = std::max(0, figure.left);
+                         x <= std::min(shot.width() - 1, figure.right); ++x) {
+                        over += words[size_t(y) * size_t(shot.width()) + size_t(x)] ? 1 : 0;
+                    }
+                }
+                if (over > overFigures) {
+                    overFigures = over;
+                    where = std::to_string(figure.points) + " rows " + std::to_string(figure.top) +
+                            " to " + std::to_string(figure.bottom) + ", frame " +
+                            std::to_string(frames) + ", columns " + std::to_string(figure.left) +
+                            " to " + std::to_string(figure.right);
+                }
+            }
+            stage.runFrames(97);
+        }
+        EXPECT_GT(seenFigures, 0) << "scene " << closing;
+        EXPECT_GT(framesWithWords, 45) << "scene " << closing;
+        // The figures' own white, their hats, moves by a point or so between the two pictures.
+        EXPECT_LT(overFigures, 12)
+            << "scene " << closing << ": letters over the figure at " << where;
+        stage.runUntil([] { return g_pFDScene->idle; }, 600);
+    }
 }
 
 } // namespace
