@@ -24,7 +24,7 @@ constexpr float kLinePitch = 56;
 /// A line comes up from this far above the screen's bottom and fades in, clear of the credit count
 /// and above the row of the ending scenes' subtitles, whose middle is 134 above the bottom: the
 /// letters of a heading reach some 20 below its middle and those of a subtitle some 16 above its
-/// own, which leaves about 60 between them.
+/// own, which leaves about 60 between them, and some 14 above a subtitle stacked a row higher.
 constexpr float kRiseFrom = 230;
 /// The middle of the column, right of the screen's middle, where the widest line still ends well
 /// inside the screen.
