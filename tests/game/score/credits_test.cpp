@@ -206,13 +206,21 @@ protected:
         return -1;
     }
 
+    /// A figure of the scene, by its place, and where it is drawn.
+    struct Figure {
+        int32_t branch = 0;
+        int32_t leaf = 0;
+        Extent drawn;
+    };
+
     /// Where on a picture of `width` by `height` the scene's figures are drawn: round every joint
     /// of every model that the scene places, as far as a body's limbs and head reach past them.
-    static std::vector<Extent> figuresOnScreen(int width, int height) {
+    /// The props' branch, whose mushroom and bushes the lines may pass over, is left out.
+    static std::vector<Figure> figuresOnScreen(int width, int height) {
         constexpr float kReach = 3;
         const acpCamera& camera = cameraManager()->current();
         const SEffectSlot* scene = g_pFandrell->slotAt(g_pFDScene->sceneSlot);
-        std::vector<Extent> figures;
+        std::vector<Figure> figures;
         for (const int32_t branch : {kBackdropBranch, 2, 3}) {
             for (int32_t leaf = 0; leaf < 16; ++leaf) {
                 const TkObject3D* shown =
@@ -245,8 +253,7 @@ protected:
                     }
                 }
                 if (figure.points > 0) {
-                    figure.points = branch * 100 + leaf;
-                    figures.push_back(figure);
+                    figures.push_back({branch, leaf, figure});
                 }
             }
         }
@@ -265,19 +272,26 @@ TEST_F(CreditsOverTheEnding, RiseClearOfTheCast) {
         int framesWithWords = 0;
         int overFigures = 0;
         int seenFigures = 0;
+        int rightmost = -1;
+        int width = 0;
         std::string where;
         // Up to the dark that ends the roll.
         for (int frames = 0; frames < kStaffRollFrames - 100; frames += 100) {
             const test::Screenshot shot = snap(("credits_cast_" + std::to_string(frames)).c_str());
-            const std::vector<Extent> figures = figuresOnScreen(shot.width(), shot.height());
+            const std::vector<Figure> figures = figuresOnScreen(shot.width(), shot.height());
             g_pFandrell->slotAt(roll)->visible = false;
             stage.runFrames(1);
             const test::Screenshot bare = snap("credits_cast_under");
             g_pFandrell->slotAt(roll)->visible = true;
             const std::vector<bool> words = drawnOver(shot, bare);
-            framesWithWords += extentOf(words, shot.width()).points > 0 ? 1 : 0;
+            const Extent lines = extentOf(words, shot.width());
+            if (lines.points > 0) {
+                ++framesWithWords;
+                rightmost = std::max(rightmost, lines.right);
+            }
+            width = shot.width();
             seenFigures = std::max(seenFigures, int(figures.size()));
-            for (const Extent& figure : figures) {
+            for (const auto& [branch, leaf, figure] : figures) {
                 int over = 0;
                 for (int y = std::max(0, figure.top);
                      y <= std::min(shot.height() - 1, figure.bottom); ++y) {
@@ -288,16 +302,18 @@ TEST_F(CreditsOverTheEnding, RiseClearOfTheCast) {
                 }
                 if (over > overFigures) {
                     overFigures = over;
-                    where = std::to_string(figure.points) + " rows " + std::to_string(figure.top) +
-                            " to " + std::to_string(figure.bottom) + ", frame " +
+                    where = std::to_string(branch) + ", " + std::to_string(leaf) + " in frame " +
                             std::to_string(frames) + ", columns " + std::to_string(figure.left) +
-                            " to " + std::to_string(figure.right);
+                            " to " + std::to_string(figure.right) + ", rows " +
+                            std::to_string(figure.top) + " to " + std::to_string(figure.bottom);
                 }
             }
             stage.runFrames(97);
         }
         EXPECT_GT(seenFigures, 0) << "scene " << closing;
         EXPECT_GT(framesWithWords, 45) << "scene " << closing;
+        EXPECT_LT(rightmost, width - width / 50)
+            << "scene " << closing << ": a line leaves the screen";
         // The figures' own white, their hats, moves by a point or so between the two pictures.
         EXPECT_LT(overFigures, 12)
             << "scene " << closing << ": letters over the figure at " << where;
