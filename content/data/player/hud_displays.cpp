@@ -27,7 +27,10 @@ constexpr float kComboY = 190;
 constexpr float kComboBonusY = 120;
 constexpr float kComboBonusInset = 640;
 constexpr float kComboBonusScale = 0.75f;
-constexpr float kNoticeY = 120;
+/// A side's notice of a cross kill or an assist stands under the side's combo bonus, which may
+/// show at the same time and runs inward from the edge past the notice's place, clear of it even
+/// as the notice grows past its size in its pop-in.
+constexpr float kNoticeY = 60;
 
 /// The grades of a combo, every ten hits, grow hotter.
 constexpr std::array<Color, hud::kComboGrades> kGradeColor = {kSnow,    kLemon, kOrange,

@@ -166,9 +166,9 @@ TEST(PlayerHud, ACrossShotNoticeStaysOnTheScreenAsItPopsIn) {
                                {kSide1P, kCrossAssist},
                                {kSide2P, kCrossKill},
                                {kSide2P, kCrossAssist}};
-    // The notices stand in the band under the combo counts.
-    constexpr int kTop = 215;
-    constexpr int kBottom = 315;
+    // The notices stand in the band under the combo bonuses.
+    constexpr int kTop = 275;
+    constexpr int kBottom = 375;
     for (const Case& notice : kCases) {
         SmallStage stage;
         stage.start(2);
