@@ -28,30 +28,28 @@ bool isBackdrop(const _sColor8& c) {
 class Taken {
 public:
     explicit Taken(const Screenshot& shot) : width_(shot.width()), taken_(size_t(width_) * kRows) {
+        // Widened across first, then that down, which together give the square around each point.
         std::vector<bool> across(taken_.size(), false);
         for (int y = 0; y < kRows; ++y) {
-            int lastDrawn = -kClearance - 1;
-            for (int x = 0; x < width_ + kClearance; ++x) {
-                if (x < width_ && !isBackdrop(shot.at(x, y))) {
-                    lastDrawn = x;
-                    for (int back = std::max(0, x - kClearance); back < x; ++back) {
-                        across[index(back, y)] = true;
-                    }
+            for (int x = 0; x < width_; ++x) {
+                if (isBackdrop(shot.at(x, y))) {
+                    continue;
                 }
-                if (x < width_ && x - lastDrawn <= kClearance) {
-                    across[index(x, y)] = true;
+                for (int u = std::max(0, x - kClearance); u <= std::min(width_ - 1, x + kClearance);
+                     ++u) {
+                    across[index(u, y)] = true;
                 }
             }
         }
-        for (int x = 0; x < width_; ++x) {
-            for (int y = 0; y < kRows; ++y) {
-                const int from = std::max(0, y - kClearance);
-                const int to = std::min(kRows - 1, y + kClearance);
-                bool near = false;
-                for (int v = from; v <= to && !near; ++v) {
-                    near = across[index(x, v)];
+        for (int y = 0; y < kRows; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                if (!across[index(x, y)]) {
+                    continue;
                 }
-                taken_[index(x, y)] = near;
+                for (int v = std::max(0, y - kClearance); v <= std::min(kRows - 1, y + kClearance);
+                     ++v) {
+                    taken_[index(x, v)] = true;
+                }
             }
         }
     }
@@ -96,58 +94,57 @@ Drawn noticeIn(const Screenshot& display, const Taken& taken, const Screenshot& 
     return drawn;
 }
 
+/// Puts up each side's longest combo bonus and, over it, the count of a new combo of the widest
+/// grade, then starts `side`'s notice of `type` and follows it through its pop-in and after.
+void expectClearOfTheRest(Side side, CrossShot type) {
+    SmallStage stage;
+    stage.start(2);
+    stage.cabinet.aim(0, 480, 700);
+    stage.cabinet.aim(1, 900, 700);
+    stage.runFrames(61);
+    for (acpPlayer* player : {g_pPlayer1, g_pPlayer2}) {
+        for (int hit = 0; hit < 98; ++hit) {
+            player->countHit();
+        }
+        player->resetCombo();
+        for (int hit = 0; hit < 98; ++hit) {
+            player->countHit();
+        }
+    }
+    stage.runFrames(20);
+    const Screenshot display = stage.draw();
+    display.savePng(::testing::TempDir() + "side_notice_display.png");
+    const Taken taken(display);
+
+    (side == kSide1P ? g_pPlayer1 : g_pPlayer2)->initXShot2D(type);
+    int widest = 0;
+    int onTheRest = 0;
+    for (int frame = 1; frame <= 24; ++frame) {
+        stage.runFrames(1);
+        const Screenshot shot = stage.draw();
+        if (frame == 6) { // the pop-in at its widest
+            shot.savePng(::testing::TempDir() + "side_notice_" + std::to_string(side) +
+                         std::to_string(type) + ".png");
+        }
+        const Drawn drawn = noticeIn(display, taken, shot, side);
+        widest = std::max(widest, drawn.own);
+        onTheRest += drawn.onTheRest;
+        EXPECT_EQ(drawn.other, 0) << "frame " << frame;
+    }
+    EXPECT_GT(widest, 1500);
+    EXPECT_EQ(onTheRest, 0);
+}
+
 // A side's notice of a cross kill or of an assist stands on its own side of the display and
 // through its pop-in, where it grows past its size, and after, it keeps clear of everything else
 // that the display shows at once: the gauges, the scores, the longest combo bonuses and, over
 // them, the counts of new combos of the widest grade, on both sides.
 TEST(SideNotice, ACrossKillOrAnAssistStandsClearOfTheRestOfTheDisplayAsItPopsIn) {
-    struct Case {
-        Side side;
-        CrossShot type;
-    };
-    constexpr Case kCases[] = {{kSide1P, kCrossKill},
-                               {kSide1P, kCrossAssist},
-                               {kSide2P, kCrossKill},
-                               {kSide2P, kCrossAssist}};
-    for (const Case& notice : kCases) {
-        const std::string name = std::to_string(notice.side) + std::to_string(notice.type);
-        SCOPED_TRACE("side " + std::to_string(notice.side) + " type " +
-                     std::to_string(notice.type));
-        SmallStage stage;
-        stage.start(2);
-        stage.cabinet.aim(0, 480, 700);
-        stage.cabinet.aim(1, 900, 700);
-        stage.runFrames(61);
-        for (acpPlayer* player : {g_pPlayer1, g_pPlayer2}) {
-            for (int hit = 0; hit < 98; ++hit) {
-                player->countHit();
-            }
-            player->resetCombo();
-            for (int hit = 0; hit < 98; ++hit) {
-                player->countHit();
-            }
+    for (const Side side : kSides) {
+        for (const CrossShot type : {kCrossKill, kCrossAssist}) {
+            SCOPED_TRACE("side " + std::to_string(side) + " type " + std::to_string(type));
+            expectClearOfTheRest(side, type);
         }
-        stage.runFrames(20);
-        const Screenshot display = stage.draw();
-        display.savePng(::testing::TempDir() + "side_notice_display.png");
-        const Taken taken(display);
-
-        (notice.side == kSide1P ? g_pPlayer1 : g_pPlayer2)->initXShot2D(notice.type);
-        int widest = 0;
-        int onTheRest = 0;
-        for (int frame = 1; frame <= 24; ++frame) {
-            stage.runFrames(1);
-            const Screenshot shot = stage.draw();
-            if (frame == 6) { // the pop-in at its widest
-                shot.savePng(::testing::TempDir() + "side_notice_" + name + ".png");
-            }
-            const Drawn drawn = noticeIn(display, taken, shot, notice.side);
-            widest = std::max(widest, drawn.own);
-            onTheRest += drawn.onTheRest;
-            EXPECT_EQ(drawn.other, 0) << "frame " << frame;
-        }
-        EXPECT_GT(widest, 1500);
-        EXPECT_EQ(onTheRest, 0);
     }
 }
 
