@@ -1,10 +1,9 @@
 #include "game/player/player.h"
+#include "tests/game/score/crowded_display.h"
 #include "tests/support/small_stage.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,36 +12,8 @@ namespace {
 using test::Screenshot;
 using test::SmallStage;
 
-/// The display's words and figures all stand in the upper half of the picture.
-constexpr int kUpperHalf = 384;
-
 bool isLemon(const _sColor8& c) {
     return c.r > 200 && c.g > 170 && c.b < 140;
-}
-
-/// The sky and its clouds, behind the display.
-bool isSky(const _sColor8& c) {
-    return c.b >= 215 && c.b >= c.r && c.b >= c.g;
-}
-
-/// The points of the upper half on which the display stands in the picture, and those up to
-/// `margin` away from them.
-std::vector<bool> displayedAround(const Screenshot& display, int margin) {
-    const int width = display.width();
-    std::vector<bool> near(size_t(width) * kUpperHalf, false);
-    for (int y = 0; y < kUpperHalf; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (isSky(display.at(x, y))) {
-                continue;
-            }
-            for (int v = std::max(0, y - margin); v <= std::min(kUpperHalf - 1, y + margin); ++v) {
-                for (int u = std::max(0, x - margin); u <= std::min(width - 1, x + margin); ++u) {
-                    near[size_t(v) * width + u] = true;
-                }
-            }
-        }
-    }
-    return near;
 }
 
 /// Where the notice is drawn: the points of the upper half that it took from the sky of the
@@ -56,22 +27,19 @@ struct Notice {
     int onTheRest = 0;
 };
 
-Notice noticeIn(const Screenshot& display, const Screenshot& shot, const std::vector<bool>& rest) {
+Notice noticeIn(const Screenshot& display, const Screenshot& shot,
+                const crowded_display::Taken& rest) {
     Notice notice;
-    for (int y = 0; y < kUpperHalf; ++y) {
+    for (int y = 0; y < crowded_display::kUpperHalf; ++y) {
         for (int x = 0; x < shot.width(); ++x) {
-            const _sColor8 was = display.at(x, y);
-            const _sColor8 is = shot.at(x, y);
-            const bool drawn = !isSky(is);
-            if (!drawn ||
-                std::abs(was.r - is.r) + std::abs(was.g - is.g) + std::abs(was.b - is.b) < 90) {
+            if (!crowded_display::drawnOver(display.at(x, y), shot.at(x, y))) {
                 continue;
             }
             notice.left = notice.left < 0 ? x : std::min(notice.left, x);
             notice.right = std::max(notice.right, x);
             notice.top = notice.top < 0 ? y : notice.top;
             notice.bottom = y;
-            notice.onTheRest += rest[size_t(y) * shot.width() + x] ? 1 : 0;
+            notice.onTheRest += rest.at(x, y) ? 1 : 0;
         }
     }
     return notice;
@@ -96,24 +64,10 @@ int widestSpace(const Screenshot& shot, const Notice& notice) {
 // between them, neither running together nor leaving a hole, and it stands in the middle.
 TEST(DoubleShot, TheNoticeStandsCentredClearOfTheRestOfTheDisplayWithOneSpaceInIt) {
     SmallStage stage;
-    stage.start(2);
-    stage.cabinet.aim(0, 480, 600);
-    stage.cabinet.aim(1, 900, 600);
-    stage.runFrames(61);
     // Each side's longest bonus, and over it the count of a new combo of the widest grade.
-    for (acpPlayer* player : {g_pPlayer1, g_pPlayer2}) {
-        for (int hit = 0; hit < 98; ++hit) {
-            player->countHit();
-        }
-        player->resetCombo();
-        for (int hit = 0; hit < 55; ++hit) {
-            player->countHit();
-        }
-    }
-    stage.runFrames(20);
-    const Screenshot display = stage.draw();
+    const Screenshot display = crowded_display::crowdedDisplay(stage, 600, 55);
     display.savePng(::testing::TempDir() + "double_shot_display.png");
-    const std::vector<bool> rest = displayedAround(display, 4);
+    const crowded_display::Taken rest(display, 4);
 
     g_pPlayer1->initXShot2D(kCrossShared);
     int frame = 0;

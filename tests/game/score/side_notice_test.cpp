@@ -1,74 +1,23 @@
 #include "game/player/player.h"
+#include "tests/game/score/crowded_display.h"
 #include "tests/support/small_stage.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using crowded_display::crowdedDisplay;
+using crowded_display::drawnOver;
+using crowded_display::kUpperHalf;
+using crowded_display::Taken;
 using test::Screenshot;
 using test::SmallStage;
 
-/// The display stands in the upper half of the picture; the sights are aimed low, out of it.
-constexpr int kRows = 384;
 /// How near a notice's point may come to anything else that the display draws.
 constexpr int kClearance = 4;
-
-/// The sky and its clouds, which the display is drawn over.
-bool isBackdrop(const _sColor8& c) {
-    return c.b >= 215 && c.b >= c.r && c.b >= c.g;
-}
-
-/// A map of the upper half: true where the display draws something, or within `kClearance`
-/// points of it across and down.
-class Taken {
-public:
-    explicit Taken(const Screenshot& shot) : width_(shot.width()), taken_(size_t(width_) * kRows) {
-        // Widened across first, then that down, which together give the square around each point.
-        std::vector<bool> across(taken_.size(), false);
-        for (int y = 0; y < kRows; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                if (isBackdrop(shot.at(x, y))) {
-                    continue;
-                }
-                for (int u = std::max(0, x - kClearance); u <= std::min(width_ - 1, x + kClearance);
-                     ++u) {
-                    across[index(u, y)] = true;
-                }
-            }
-        }
-        for (int y = 0; y < kRows; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                if (!across[index(x, y)]) {
-                    continue;
-                }
-                for (int v = std::max(0, y - kClearance); v <= std::min(kRows - 1, y + kClearance);
-                     ++v) {
-                    taken_[index(x, v)] = true;
-                }
-            }
-        }
-    }
-
-    bool at(int x, int y) const { return taken_[index(x, y)]; }
-
-private:
-    size_t index(int x, int y) const { return size_t(y) * size_t(width_) + size_t(x); }
-
-    int width_;
-    std::vector<bool> taken_;
-};
-
-/// A point that the notice drew: no longer the sky, and clearly changed from the display
-/// without it.
-bool drawnOver(const _sColor8& was, const _sColor8& is) {
-    return !isBackdrop(is) &&
-           std::abs(was.r - is.r) + std::abs(was.g - is.g) + std::abs(was.b - is.b) > 90;
-}
 
 /// What one picture of the notice shows: how many points it drew on its own side and on the
 /// other, and how many of them lie on or next to the rest of the display.
@@ -81,7 +30,7 @@ struct Drawn {
 Drawn noticeIn(const Screenshot& display, const Taken& taken, const Screenshot& shot, Side side) {
     Drawn drawn;
     const int middle = shot.width() / 2;
-    for (int y = 0; y < kRows; ++y) {
+    for (int y = 0; y < kUpperHalf; ++y) {
         for (int x = 0; x < shot.width(); ++x) {
             if (!drawnOver(display.at(x, y), shot.at(x, y))) {
                 continue;
@@ -98,23 +47,10 @@ Drawn noticeIn(const Screenshot& display, const Taken& taken, const Screenshot& 
 /// grade, then starts `side`'s notice of `type` and follows it through its pop-in and after.
 void expectClearOfTheRest(Side side, CrossShot type) {
     SmallStage stage;
-    stage.start(2);
-    stage.cabinet.aim(0, 480, 700);
-    stage.cabinet.aim(1, 900, 700);
-    stage.runFrames(61);
-    for (acpPlayer* player : {g_pPlayer1, g_pPlayer2}) {
-        for (int hit = 0; hit < 98; ++hit) {
-            player->countHit();
-        }
-        player->resetCombo();
-        for (int hit = 0; hit < 98; ++hit) {
-            player->countHit();
-        }
-    }
-    stage.runFrames(20);
-    const Screenshot display = stage.draw();
+    // The sights are aimed low, out of the display.
+    const Screenshot display = crowdedDisplay(stage, 700, 98);
     display.savePng(::testing::TempDir() + "side_notice_display.png");
-    const Taken taken(display);
+    const Taken taken(display, kClearance);
 
     (side == kSide1P ? g_pPlayer1 : g_pPlayer2)->initXShot2D(type);
     int widest = 0;
