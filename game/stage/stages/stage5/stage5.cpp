@@ -124,16 +124,14 @@ constexpr const char* kFleaVilla[] = {
 /// The small fish that rise in the river's pool and leap at the players over the way.
 constexpr int32_t kFishOfThePool = 6;
 constexpr float kFishLeaps = 3;
-// The stage-5 spiders curl up and throw themselves at the players. Before that they crouch where
-// they came down, which they do only while no great spider calls them to it; the throw turns the
-// camera to them.
-constexpr int32_t kSpiderMissileWait = 11;
-constexpr int32_t kSpiderMissile = 12;
-constexpr int32_t kMissileGroup = 2;
+// The square's spiders come at the players in two pairs, the second so long after the first.
+// They are not curled up and thrown at them, as the great spider's are from where they wait by it,
+// far off: that throw rises a hundred units as it leaves, and from anywhere in the square it left
+// the top of the picture at once, and the view that followed it tipped up into the sky and the
+// trees, with the spider mostly out of the picture; one that had crouched beside and behind the
+// players came at them over their heads. The throw also turned the view to spiders already shot.
+constexpr int32_t kSecondPairFrames = 180;
 constexpr int32_t kSpiderCameraPriority = 13;
-/// They come down off the roofs and the trees in this time, and crouch for the rest of it.
-constexpr int32_t kComingDownFrames = 60;
-constexpr float kCrouchSeconds = 2;
 /// A negative priority hands the camera back, and `-1 - priority` is the spiders' own from then on:
 /// those left behind as the players walk on turn it no more.
 constexpr int32_t kHandTheCameraBack = -1;
@@ -177,10 +175,6 @@ Script& frogs(Script& script, int32_t count, int32_t group = 0) {
 
 Script& waterBugs(Script& script, int32_t count, int32_t group = 0) {
     return wave(script, {.kind = kEnemyLethocerus, .count = count, .group = group}, kWater);
-}
-
-Script& missileSpiders(Script& script, int32_t count) {
-    return wave(script, {.kind = kEnemySpider5, .count = count, .group = kMissileGroup}, kGround);
 }
 
 Script& fish(Script& script, int32_t count) {
@@ -232,8 +226,7 @@ void theLanding(const Areas& areas) {
     wave(s, {.kind = kEnemyFlea, .variety = kFleaVillaSwarm}, "flen01villa01");
 }
 
-/// The village: its yards are full of them, and some come down from the roofs and the trees and
-/// throw themselves at the players.
+/// The village: its yards are full of them, and in the square they come out at the players.
 void theVillage(const Areas& areas) {
     Script s = areas[kVillageArea].script();
     // The players stroll through the village while its view holds them, and are given back their
@@ -245,10 +238,7 @@ void theVillage(const Areas& areas) {
     square.passing(10).object({kObjCreature, kCreatureChicken, kChickenTenths, kChickenThrow,
                                kChickenYard.x, kChickenYard.y, kChickenYard.z, kChickenHeading});
     square.progress(15).at(15).stop(45);
-    missileSpiders(square, 2).waitFrames(kComingDownFrames);
-    square.enemyCommand(kEnemySpider5, kSpiderMissileWait, kMissileGroup)
-        .wait(kCrouchSeconds)
-        .enemyCommand(kEnemySpider5, kSpiderMissile);
+    spiders(square, 2).waitFrames(kSecondPairFrames);
     spiders(square, 2);
     standAndFight(square, 6).speed(kWalk, kSetOffFrames);
     square.enemyCommand(kEnemySpider5, kSpiderCameraPriority, kAnyEnemyGroup, kHandTheCameraBack);
