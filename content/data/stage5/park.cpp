@@ -550,9 +550,29 @@ void signboards(AreaSet& area, const ParkBuilder& park) {
     }
 }
 
+/// Where the pool's frogs come out, so far ahead of where the players are as they are ordered out
+/// that they are in the picture and hop toward them: on the slope across the way from the river, as
+/// far out as the river's other points there. Where its water bugs surface: in the river as far out
+/// as its other points, and so far ahead that they are still ahead of the players as they come up,
+/// up to a second later, with the elephant wading on.
+constexpr std::array<Spot, park::kPoolFrogPoints.size()> kPoolFrogs = {{{115, -60}, {130, -60}}};
+constexpr std::array<Spot, park::kPoolBugPoints.size()> kPoolBugs = {{{60, 72}, {60, 96}}};
+
 /// The river's pool where the small fish rise, and the four places over the way to which they
-/// leap, one after the other.
-void fishPool(AreaSet& area, const Path& course) {
+/// leap, one after the other; and the points of its frogs and water bugs.
+void fishPool(AreaSet& area, const ParkBuilder& park, const Path& course) {
+    const float frogsOut = course.length() * park::kPoolFrogsOut / 100;
+    for (size_t i = 0; i < kPoolFrogs.size(); ++i) {
+        const Spot& spot = kPoolFrogs[i];
+        const Vec3 at = park.spot({frogsOut + spot.along, spot.left});
+        area.point(park::kPoolFrogPoints[i], facing(at, course.at(frogsOut)));
+    }
+    const float bugsSurface = course.length() * park::kPoolBugsSurface / 100;
+    for (size_t i = 0; i < kPoolBugs.size(); ++i) {
+        const Spot& spot = kPoolBugs[i];
+        const Vec3 at = course.beside(bugsSurface + spot.along, spot.left, park::kWaterLevel);
+        area.point(park::kPoolBugPoints[i], facing(at, course.at(bugsSurface)));
+    }
     const float along = 140;
     area.point("nrm__fshz01villa01a",
                facing(course.beside(along, 55, park::kWaterLevel), course.at(along - 40)));
@@ -607,7 +627,7 @@ HVZ_RECIPE(parkStage) {
             signboards(area, builder);
         }
         if (index == park::kFishPool) {
-            fishPool(area, course);
+            fishPool(area, builder, course);
         }
         builder.swayingPlants(5);
         builder.props();

@@ -61,4 +61,15 @@ constexpr Look lookOf(size_t area) {
 /// The surface of the river, below the road.
 inline constexpr float kWaterLevel = -4;
 
+/// How far into the pool, in percent, its frogs come out of the undergrowth and its water bugs
+/// surface; and where, one at each point. The river's points nearest the players at either time lie
+/// beside them and behind them: frogs that came out there were out of the picture and within their
+/// reach, and the view turned back after a bug that surfaced there, down over the elephant's head.
+inline constexpr float kPoolFrogsOut = 35;
+inline constexpr float kPoolBugsSurface = 55;
+inline constexpr std::array<const char*, 2> kPoolFrogPoints = {"nrm__frgz01pool01",
+                                                               "nrm__frgz01pool02"};
+inline constexpr std::array<const char*, 2> kPoolBugPoints = {"nrm__tagz01pool01",
+                                                              "nrm__tagz01pool02"};
+
 } // namespace park

@@ -317,11 +317,15 @@ void wadingThePool(const Areas& areas) {
     // The frogs come out before the water bugs surface, far enough ahead that they hop toward
     // the players. Later they came out within their reach, where frogs only wait for their leap,
     // and while the bugs had the players' attention, which frogs wait for before they hop: they
-    // were shot where they had come out.
-    pool.at(35);
-    frogs(pool, 2);
-    pool.at(55);
-    waterBugs(pool, 2);
+    // were shot where they had come out. Each comes from its own point of the pool.
+    pool.at(kPoolFrogsOut);
+    for (const char* point : kPoolFrogPoints) {
+        wave(pool, {.kind = kEnemyFrog}, point);
+    }
+    pool.at(kPoolBugsSurface);
+    for (const char* point : kPoolBugPoints) {
+        wave(pool, {.kind = kEnemyLethocerus}, point);
+    }
     pool.at(80).speed(kWade);
 }
 
