@@ -19,6 +19,7 @@
 #include "game/stage/placed/arrange_code.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace content {
@@ -550,29 +551,47 @@ void signboards(AreaSet& area, const ParkBuilder& park) {
     }
 }
 
-/// Where the pool's frogs come out, so far ahead of where the players are as they are ordered out
-/// that they are in the picture and hop toward them: on the slope across the way from the river, as
-/// far out as the river's other points there. Where its water bugs surface: in the river as far out
-/// as its other points, and so far ahead that they are still ahead of the players as they come up,
-/// up to a second later, with the elephant wading on.
+/// Where the frogs of the pool and of the reaches after it come out, so far ahead of where the
+/// players are as they are ordered out that they are in the picture and hop toward them: on the
+/// slope across the way from the river, as far out as the river's other points there. Where their
+/// water bugs surface: in the river as far out as its other points, and so far ahead that they are
+/// still ahead of the players as they come up, up to a second later, with the elephant wading on.
+/// Past the pool it goes faster, and they are farther ahead.
+struct ComerSpots {
+    std::span<const Spot> frogs;
+    std::span<const Spot> bugs;
+};
 constexpr std::array<Spot, park::kPoolFrogPoints.size()> kPoolFrogs = {{{115, -60}, {130, -60}}};
 constexpr std::array<Spot, park::kPoolBugPoints.size()> kPoolBugs = {{{60, 72}, {60, 96}}};
+constexpr std::array<Spot, park::kReachFrogPoints.size()> kReachFrogs = {
+    {{150, -60}, {170, -84}, {190, -60}}};
+constexpr std::array<Spot, park::kNextReachBugPoints.size()> kNextReachBugs = {
+    {{140, 72}, {140, 96}}};
+constexpr std::array<ComerSpots, park::kRiverComers.size()> kRiverComerSpots = {{
+    {.frogs = kPoolFrogs, .bugs = kPoolBugs},
+    {.frogs = kReachFrogs},
+    {.bugs = kNextReachBugs},
+}};
+
+/// The points of the frogs and the water bugs of one of the river's areas.
+void riverComers(AreaSet& area, const ParkBuilder& park, const Path& course,
+                 const park::Comers& comers, const ComerSpots& spots) {
+    const float frogsOut = course.length() * comers.frogsOut / 100;
+    for (size_t i = 0; i < comers.frogs.size(); ++i) {
+        const Vec3 at = park.spot({frogsOut + spots.frogs[i].along, spots.frogs[i].left});
+        area.point(comers.frogs[i], facing(at, course.at(frogsOut)));
+    }
+    const float bugsSurface = course.length() * comers.bugsSurface / 100;
+    for (size_t i = 0; i < comers.bugs.size(); ++i) {
+        const Spot& spot = spots.bugs[i];
+        const Vec3 at = course.beside(bugsSurface + spot.along, spot.left, park::kWaterLevel);
+        area.point(comers.bugs[i], facing(at, course.at(bugsSurface)));
+    }
+}
 
 /// The river's pool where the small fish rise, and the four places over the way to which they
-/// leap, one after the other; and the points of its frogs and water bugs.
-void fishPool(AreaSet& area, const ParkBuilder& park, const Path& course) {
-    const float frogsOut = course.length() * park::kPoolFrogsOut / 100;
-    for (size_t i = 0; i < kPoolFrogs.size(); ++i) {
-        const Spot& spot = kPoolFrogs[i];
-        const Vec3 at = park.spot({frogsOut + spot.along, spot.left});
-        area.point(park::kPoolFrogPoints[i], facing(at, course.at(frogsOut)));
-    }
-    const float bugsSurface = course.length() * park::kPoolBugsSurface / 100;
-    for (size_t i = 0; i < kPoolBugs.size(); ++i) {
-        const Spot& spot = kPoolBugs[i];
-        const Vec3 at = course.beside(bugsSurface + spot.along, spot.left, park::kWaterLevel);
-        area.point(park::kPoolBugPoints[i], facing(at, course.at(bugsSurface)));
-    }
+/// leap, one after the other.
+void fishPool(AreaSet& area, const Path& course) {
     const float along = 140;
     area.point("nrm__fshz01villa01a",
                facing(course.beside(along, 55, park::kWaterLevel), course.at(along - 40)));
@@ -627,7 +646,11 @@ HVZ_RECIPE(parkStage) {
             signboards(area, builder);
         }
         if (index == park::kFishPool) {
-            fishPool(area, builder, course);
+            fishPool(area, course);
+        }
+        if (index >= park::kFishPool && index - park::kFishPool < park::kRiverComers.size()) {
+            const size_t i = index - park::kFishPool;
+            riverComers(area, builder, course, park::kRiverComers[i], kRiverComerSpots[i]);
         }
         builder.swayingPlants(5);
         builder.props();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 // The parts of the park, in the order in which the players come to them: the village where they
 // land, the river that the elephant wades, and the ruin where the great plant has taken root. The
@@ -71,5 +72,31 @@ inline constexpr std::array<const char*, 2> kPoolFrogPoints = {"nrm__frgz01pool0
                                                                "nrm__frgz01pool02"};
 inline constexpr std::array<const char*, 2> kPoolBugPoints = {"nrm__tagz01pool01",
                                                               "nrm__tagz01pool02"};
+/// So with the frogs of the reach after the pool, which came out beside the players, the view
+/// swinging aside after them into the palms; and with the water bugs of the reach after that.
+inline constexpr float kReachFrogsOut = 30;
+inline constexpr float kNextReachBugsSurface = 20;
+inline constexpr std::array<const char*, 3> kReachFrogPoints = {
+    "nrm__frgz01reach01", "nrm__frgz01reach02", "nrm__frgz01reach03"};
+inline constexpr std::array<const char*, 2> kNextReachBugPoints = {"nrm__tagz01reach01",
+                                                                   "nrm__tagz01reach02"};
+
+/// Where the frogs and the water bugs of one of the river's areas come out.
+struct Comers {
+    float frogsOut = 0;
+    std::span<const char* const> frogs;
+    float bugsSurface = 0;
+    std::span<const char* const> bugs;
+};
+
+/// Those of the pool and of the reaches after it, from `kFishPool` on.
+inline constexpr std::array<Comers, 3> kRiverComers = {{
+    {.frogsOut = kPoolFrogsOut,
+     .frogs = kPoolFrogPoints,
+     .bugsSurface = kPoolBugsSurface,
+     .bugs = kPoolBugPoints},
+    {.frogsOut = kReachFrogsOut, .frogs = kReachFrogPoints},
+    {.bugsSurface = kNextReachBugsSurface, .bugs = kNextReachBugPoints},
+}};
 
 } // namespace park

@@ -15,6 +15,7 @@
 #include "game/stage/stages/stages.h"
 #include "game/stage/stages/stand_ins.h"
 
+#include <span>
 #include <vector>
 
 using namespace park;
@@ -156,9 +157,8 @@ constexpr int32_t kSceneHeliport = 87;
 constexpr int32_t kScenePlantRises = 88;
 constexpr int32_t kPlantRisesScenes = 4;
 
-// Where enemies come from: the undergrowth and the yards beside the way, and the river.
+// Where enemies come from: the undergrowth and the yards beside the way.
 constexpr char kGround[] = "ground";
-constexpr char kWater[] = "water";
 
 Script& spiders(Script& script, int32_t count, int32_t group = 0) {
     return wave(script, {.kind = kEnemySpider5, .count = count, .group = group}, kGround);
@@ -173,8 +173,13 @@ Script& frogs(Script& script, int32_t count, int32_t group = 0) {
     return wave(script, {.kind = kEnemyFrog, .count = count, .group = group}, kGround);
 }
 
-Script& waterBugs(Script& script, int32_t count, int32_t group = 0) {
-    return wave(script, {.kind = kEnemyLethocerus, .count = count, .group = group}, kWater);
+/// One from each of the points, as the river's own points nearest the players lie as much beside
+/// and behind them as ahead.
+Script& comeOut(Script& script, EnemyKind kind, std::span<const char* const> points) {
+    for (const char* point : points) {
+        wave(script, {.kind = kind}, point);
+    }
+    return script;
 }
 
 Script& fish(Script& script, int32_t count) {
@@ -318,14 +323,8 @@ void wadingThePool(const Areas& areas) {
     // the players. Later they came out within their reach, where frogs only wait for their leap,
     // and while the bugs had the players' attention, which frogs wait for before they hop: they
     // were shot where they had come out. Each comes from its own point of the pool.
-    pool.at(kPoolFrogsOut);
-    for (const char* point : kPoolFrogPoints) {
-        wave(pool, {.kind = kEnemyFrog}, point);
-    }
-    pool.at(kPoolBugsSurface);
-    for (const char* point : kPoolBugPoints) {
-        wave(pool, {.kind = kEnemyLethocerus}, point);
-    }
+    comeOut(pool.at(kPoolFrogsOut), kEnemyFrog, kPoolFrogPoints);
+    comeOut(pool.at(kPoolBugsSurface), kEnemyLethocerus, kPoolBugPoints);
     pool.at(80).speed(kWade);
 }
 
@@ -333,11 +332,10 @@ void wadingThePool(const Areas& areas) {
 /// in sight.
 void alongTheRiver(const Areas& areas) {
     Script reach = areas[kFishPool + 1].script();
-    reach.at(30).speed(kPastThePool);
-    frogs(reach, 3);
+    comeOut(reach.at(kReachFrogsOut).speed(kPastThePool), kEnemyFrog, kReachFrogPoints);
     Script on = areas[kFishPool + 2].script();
-    on.progress(66).speed(kElephant).at(20);
-    waterBugs(on, 2);
+    on.progress(66).speed(kElephant);
+    comeOut(on.at(kNextReachBugsSurface), kEnemyLethocerus, kNextReachBugPoints);
     on.at(60);
     fleas(on, 1);
     Script wide = areas[kFishPool + 3].script();
