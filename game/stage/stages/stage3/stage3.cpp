@@ -49,7 +49,18 @@ constexpr Stand kUnderTheStalactites = {68.5f, kCreep, kCreepStopFrames, kDripst
 constexpr Stand kInTheGalleries = {136.5f, kWalk, kWalkStopFrames, kDeepGalleriesCourseFrames};
 constexpr Stand kAmongTheBrood = {71.8f, kCreep, kCreepStopFrames, kMantisBroodCourseFrames};
 constexpr Stand kOnTheLedge = {28.3f, kCreep, kCreepStopFrames, kLedgeCourseFrames};
+/// The players stop from where they come out of the galleries, as slowly as there is room for;
+/// from where the horseflies come, they stand so many frames later, and begin to lift their heads.
 constexpr float kCaveExitStopFrames = 134;
+constexpr int32_t kCaveExitStandFrames = 140;
+/// Where they stand at the sealed door and at the top of the chute, whose courses are as long as
+/// the rooms; they stop there as slowly as at the other stands.
+constexpr Stand kAtTheDoor = {57.1f, kCreep, kCreepStopFrames, 170};
+constexpr Stand kAtTheChute = {41.8f, kCreep, kCreepStopFrames, 170};
+/// Degrees that walkers nod down while they stop, so slowly: at a stand's pace, and out of the
+/// galleries. The view looks up by as much while they stop, and stays on the way ahead.
+constexpr float kStandNod = 15;
+constexpr float kCaveExitNod = 22;
 /// Where in the slope's first area the players take to the rock, and where in its second they
 /// are on their feet again: the rock lies well below the course between the two.
 constexpr float kClimbFrom = 25;
@@ -401,9 +412,11 @@ void theSealedDoor(const Areas& areas) {
     Script s = areas[kDoorRoomArea].script();
     s.progress(18).at(5).speed(kCreep, kSlowDownFrames).direct(kEntryChamberAhead);
     // The talk plays as they creep up to the door, once they are well into the room: its people
-    // come from where it begins. They stop at the door whether it is over or not.
+    // come from where it begins. They stop at the door whether it is over or not, and look ahead
+    // again as it ends. Stopped within a second, they nodded down into the floor as the view
+    // swung back from the talk.
+    stopAt(s, kAtTheDoor).lookHome(kLookAhead + kStandNod, 0);
     story(s.at(25), kStoryDoor, 3);
-    s.passing(45).stop(40);
     s.at(45).killEnemies().wait(1).actionSequence(kSequenceDoor);
     s.waitForActionSequence().waitForPromptScenes();
     // They walk on into the passage as soon as the door gives, and look back at the people who
@@ -431,7 +444,11 @@ void theSealedDoor(const Areas& areas) {
 /// The chute: a look down, the slide, and the water carries them away.
 void theChute(const Areas& areas) {
     Script s = areas[kChuteTopArea].script();
-    s.at(30).stop(40).directAndWait(kEntryChuteAhead, 6);
+    // The view turns to a point a little below where it looks as they come to a stand, and stays
+    // on it. Stopped within a second, they had nodded down at the floor then, and the view stayed
+    // on the floor while the chute lay ahead.
+    stopAt(s, kAtTheChute).lookHome(kLookAhead + kStandNod, 0);
+    s.at(30).direct(kEntryChuteAhead).wait(1).lookHome(kLookAhead, 0).wait(5);
     s.killEnemies().directAndWait(kEntryFadeOut, 1).cutScenes(kSceneSlide);
     s.attackLimit(1, 2).ride(kRideTube).rideSound(kTubeStream);
     s.direct(kEntryDownTheChute).speed(kSlide, 60);
@@ -521,10 +538,12 @@ void roundTheGalleries(const Areas& areas, int32_t galleryFloor) {
 /// breaks loose.
 void theWayOut(const Areas& areas) {
     Script s = areas[kCaveExitArea].script();
-    // The players stop from where they come out of the galleries, as slowly as there is room for.
-    s.progress(62).stop(kCaveExitStopFrames).at(5);
+    // The horseflies come down from above as the players stop; the view looks up by as much as
+    // they nod meanwhile. Looking down with them, it had the flies over the top of the picture,
+    // out of reach.
+    s.progress(62).stop(kCaveExitStopFrames).lookHome(kLookAhead + kCaveExitNod, 0).at(5);
     horseflies(s, 2);
-    s.at(40);
+    s.waitFrames(kCaveExitStandFrames).lookHome(kLookAhead, 0);
     standAndFight(s, 4).killEnemies().wait(1).actionSequence(kSequenceLeap);
     // Out of the cave, into the wind over the valley: the cave's echo ends with whatever else the
     // direction still plays, and the wind blows until the stage ends.
