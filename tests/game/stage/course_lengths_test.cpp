@@ -30,6 +30,8 @@ TEST(CourseLengths, TheScriptsStopsGoByTheCoursesThatTheFilesLayOut) {
     const CourseLength lengths[] = {
         lengthOf(river::kShapes[river::kReedsArea], river::kReedsCourseFrames),
         lengthOf(river::kShapes[river::kLastOnFoot], river::kJettyCourseFrames),
+        lengthOf(cave::kShapes[cave::kDoorRoomArea], cave::kDoorRoomCourseFrames),
+        lengthOf(cave::kShapes[cave::kChuteTopArea], cave::kChuteTopCourseFrames),
         lengthOf(cave::kShapes[cave::kDripstoneArea], cave::kDripstoneCourseFrames),
         // A stand in the galleries lies in their second area, reckoned as long as their first.
         lengthOf(cave::kShapes[cave::kDeepGalleriesArea], cave::kDeepGalleriesCourseFrames),

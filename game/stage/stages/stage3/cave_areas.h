@@ -48,6 +48,8 @@ inline constexpr size_t kLedgeArea = 27;
 // How many frames of course the areas where the players come to a stand run, as the stage's files
 // lay them out: a stop there works out from them where it starts. The galleries' second area is
 // as long as their first.
+inline constexpr float kDoorRoomCourseFrames = 170;
+inline constexpr float kChuteTopCourseFrames = 170;
 inline constexpr float kDripstoneCourseFrames = 210;
 inline constexpr float kDeepGalleriesCourseFrames = 180;
 inline constexpr float kMantisBroodCourseFrames = 190; ///< The area after the re-base.

@@ -53,10 +53,10 @@ constexpr Stand kOnTheLedge = {28.3f, kCreep, kCreepStopFrames, kLedgeCourseFram
 /// from where the horseflies come, they stand so many frames later, and begin to lift their heads.
 constexpr float kCaveExitStopFrames = 134;
 constexpr int32_t kCaveExitStandFrames = 140;
-/// Where they stand at the sealed door and at the top of the chute, whose courses are as long as
-/// the rooms; they stop there as slowly as at the other stands.
-constexpr Stand kAtTheDoor = {57.1f, kCreep, kCreepStopFrames, 170};
-constexpr Stand kAtTheChute = {41.8f, kCreep, kCreepStopFrames, 170};
+/// Where they stand at the sealed door and at the top of the chute; they stop there as slowly as at
+/// the other stands.
+constexpr Stand kAtTheDoor = {57.1f, kCreep, kCreepStopFrames, kDoorRoomCourseFrames};
+constexpr Stand kAtTheChute = {41.8f, kCreep, kCreepStopFrames, kChuteTopCourseFrames};
 /// Degrees that walkers nod down while they stop, so slowly: at a stand's pace, and out of the
 /// galleries. The view looks up by as much while they stop, and stays on the way ahead.
 constexpr float kStandNod = 15;
