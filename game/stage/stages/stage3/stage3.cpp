@@ -111,13 +111,16 @@ constexpr float kSwarmSeconds = 8;
 /// The longest that the players stand on the rim for what is left of the way along the top, before
 /// the world is moved back: long enough to shoot it all, so that none drops dead before their eyes.
 constexpr float kRimClearSeconds = 15;
-/// The players come to a stand on the rim over so many frames.
-constexpr int32_t kRimStopFrames = 30;
-/// The players stand so long on the rim before its fleas come. Coming to a stand, they nod down
-/// over its edge, and with nothing about, the view tips down with them; fleas that came then were
+/// The players come to a stand on the rim over so many frames, as slowly as the rim leaves room
+/// for: walkers nod as they slow down, the more the faster they slow, and a stand within half a
+/// second tipped the view straight down over the edge into the sand for a second, and up through
+/// the sky as it swung back.
+constexpr int32_t kRimStopFrames = kWalkStopFrames;
+/// The rim's fleas come so long after the players begin to stop: once they stand, and their nod
+/// is all but over. With nothing about, the view tips down with them; fleas that came then were
 /// followed by a view still tipped, which swung aside and up into the sky after them, about a
 /// tilted horizon, until it had righted itself.
-constexpr int32_t kRimSettleFrames = 100;
+constexpr int32_t kRimSettleFrames = kRimStopFrames + 30;
 /// The boulder breaks loose above the players so far into the first area of the valley, and
 /// chases them once they are 350 past it; they come to a stand to meet it some 450 on, in the
 /// third, which leaves room for its own bounces ahead. It may come at them there for so long at
@@ -575,14 +578,18 @@ void theValley(const Areas& areas) {
     standAndFight(floor, kRockSeconds).killEnemies(kEnemySphere);
     leapingBug(floor);
     standAndFight(floor, kHoldSeconds);
+    // The players turn back to the talk before the view over the valley: turned to the people
+    // behind them as it began, the view swung back through the sand at their feet as its first
+    // line was heard, and only then showed what it spoke of.
+    story(floor, kStoryTalk, 3);
     dragonflies(floor, 2);
     // The view over the valley takes the players' aim for a while, once the boulder is gone: the
     // dragonflies that came before it may not strike until the next ones come, which it has let
-    // go by then.
-    floor.attackLimit(0, 0).direct(kEntryValleyView);
-    // The talk waits for the dragonflies of the valley, which would hover before it unshot.
+    // go by then. It looks ahead over the valley from its start, wherever the eyes had been
+    // turned.
+    floor.attackLimit(0, 0).look(kLookAhead, 0).direct(kEntryValleyView);
+    // The next ones wait for the dragonflies of the valley, which would hover before them unshot.
     standAndFight(floor, kHoldSeconds);
-    story(floor, kStoryTalk, 3);
     floor.direct(kEntryValleyScream);
     dragonflies(floor, 3).attackLimit(1, 2);
     standAndFight(floor, kHoldSeconds);

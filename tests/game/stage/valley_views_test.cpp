@@ -1,0 +1,185 @@
+#include "game/core/game_state.h"
+#include "game/enemy/enemy_kind.h"
+#include "game/enemy/enemy_manager.h"
+#include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/cave_view.h"
+#include "tests/support/running_game.h"
+#include "tests/support/screenshot.h"
+
+#include <cstdint>
+#include <functional>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using cave_view::areaIndex;
+using cave_view::Game;
+
+constexpr int kMostFrames = 6 * 60 * 60;
+constexpr int kFramesBetweenShots = 4;
+constexpr int32_t kValleyFloor = int32_t(cave::kValleyFloorArea);
+constexpr int32_t kRim = int32_t(cave::kCliffArea + 3);
+constexpr int32_t kRebase = int32_t(cave::kRebaseArea);
+/// "Look at the size of this valley." is over so long after the view over it began.
+constexpr int kValleyLineFrames = 234;
+
+/// The valley's sand as it is lit, in the sun and in the shade of its sides: a warm yellow, far
+/// redder than it is blue. Its grass is greener, its rock and the boulders on it greyer, its sky
+/// blue.
+bool isSand(const _sColor8& c) {
+    constexpr int kFaintest = 120;
+    constexpr int kRedderThanBlue = 40;
+    constexpr int kGreenerThanBlue = 20;
+    return c.r > kFaintest && c.r >= c.g && c.g > c.b + kGreenerThanBlue &&
+           c.r > c.b + kRedderThanBlue;
+}
+
+/// The valley's sky: a light blue, far bluer than it is red.
+bool isSky(const _sColor8& c) {
+    constexpr int kFaintest = 150;
+    constexpr int kBluerThanRed = 40;
+    return c.b > kFaintest && c.b > c.r + kBluerThanRed && c.g > c.r;
+}
+
+int shareOf(const test::Screenshot& shot, bool (*test)(const _sColor8&)) {
+    return shot.countIn(0, 0, shot.width(), shot.height(), test) * 100 /
+           (shot.width() * shot.height());
+}
+
+/// A stretch of the way where the picture must show what the players meet: `opens` and `closes`
+/// say, frame by frame, where it begins and where it has ended.
+struct Stretch {
+    const char* name;
+    std::function<bool()> opens;
+    std::function<bool()> closes;
+    /// Over these shares of the picture, in per cent, it shows sand, or sky, and little else.
+    int mostSand;
+    int mostSky;
+    /// Over so many degrees, the eye has turned away from the way that the players face.
+    float mostAside;
+};
+
+/// The players are held by a scene of the stage's direction.
+bool held() {
+    return g_GameStatus == kGameStatusHeld;
+}
+
+/// From the view over the valley until "Look at the size of this valley." is over: it looks ahead
+/// along the valley floor to its trees and far sides, the way the players face. Turned back to
+/// where the boulder had been, or to the talk behind them, it swung round through the sand at
+/// their feet, and a boulder in it, for two to four seconds. The valley floor is sand wherever
+/// the view looks: where it looks is what tells.
+const Stretch kValleyView{.name = "the view over the valley",
+                          .opens = [] { return areaIndex() == kValleyFloor && held(); },
+                          .closes = [] { return areaIndex() != kValleyFloor; },
+                          .mostSand = 100,
+                          .mostSky = 100,
+                          .mostAside = 30};
+/// From the rim's first step to its fleas: the players walk out onto the rim and stand, looking
+/// along the way across it, its far edge and the sky above it at the top of the picture; the
+/// view turns aside after the fleas alone. Stopped within half a second, they nodded straight
+/// down into the sand at their feet for a second, and the view came back up through the sky.
+const Stretch kRimStop{
+    .name = "the stop on the rim",
+    .opens = [] { return areaIndex() == kRim; },
+    .closes = [] { return areaIndex() != kRim || gEnemyManager_getEnemyNumAll(kEnemyFlea) > 0; },
+    .mostSand = 88,
+    .mostSky = 50,
+    .mostAside = 180};
+
+struct Figures {
+    int shots = 0;
+    int mostSand = 0;
+    int mostSandAt = -1;
+    int mostSky = 0;
+    int mostSkyAt = -1;
+    float mostAside = 0;
+    int mostAsideAt = -1;
+    int over = 0;
+};
+
+class ValleyViews : public testing::TestWithParam<Game> {};
+
+// Over the valley's stretches where the players can only look, the picture shows what the line
+// speaks of, or the way they stand on, and not the sand at their feet or the empty sky. How the
+// fights before each go is down to the game's luck and to how many play: a few games of one and
+// of two.
+TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
+    cave_view::Played cave(GetParam());
+    ASSERT_TRUE(cave.started());
+    test::RunningGame& game = cave.game;
+    ASSERT_TRUE(
+        game.runUntil([&] { return areaIndex() >= kValleyFloor || !cave.play(); }, kMostFrames));
+    ASSERT_EQ(areaIndex(), kValleyFloor);
+
+    const Stretch* stretches[] = {&kValleyView, &kRimStop};
+    Figures figures[std::size(stretches)];
+    int openedAt[std::size(stretches)] = {-1, -1};
+    bool closed[std::size(stretches)] = {false, false};
+    for (int frame = 0; frame < kMostFrames && areaIndex() < kRebase; ++frame) {
+        ASSERT_TRUE(cave.play());
+        for (size_t i = 0; i < std::size(stretches); ++i) {
+            const Stretch& stretch = *stretches[i];
+            if (closed[i]) {
+                continue;
+            }
+            if (openedAt[i] < 0) {
+                if (!stretch.opens()) {
+                    continue;
+                }
+                openedAt[i] = frame;
+            }
+            const bool valleyLineOver =
+                &stretch == &kValleyView && frame - openedAt[i] >= kValleyLineFrames;
+            if (stretch.closes() || valleyLineOver) {
+                closed[i] = true;
+                continue;
+            }
+            if ((frame - openedAt[i]) % kFramesBetweenShots != 0) {
+                continue;
+            }
+            const test::Screenshot shot = game.draw();
+            Figures& seen = figures[i];
+            const int sand = shareOf(shot, isSand);
+            const int sky = shareOf(shot, isSky);
+            const float aside = cave_view::turnedAside();
+            ++seen.shots;
+            seen.over +=
+                sand > stretch.mostSand || sky > stretch.mostSky || aside > stretch.mostAside ? 1
+                                                                                              : 0;
+            if (aside > seen.mostAside) {
+                seen.mostAside = aside;
+                seen.mostAsideAt = frame - openedAt[i];
+            }
+            if (sand > seen.mostSand) {
+                seen.mostSand = sand;
+                seen.mostSandAt = frame - openedAt[i];
+            }
+            if (sky > seen.mostSky) {
+                seen.mostSky = sky;
+                seen.mostSkyAt = frame - openedAt[i];
+            }
+        }
+    }
+    for (size_t i = 0; i < std::size(stretches); ++i) {
+        const Stretch& stretch = *stretches[i];
+        const Figures& seen = figures[i];
+        ASSERT_GT(seen.shots, 0) << stretch.name << " never came";
+        EXPECT_EQ(seen.over, 0) << stretch.name << ": " << seen.over << " of " << seen.shots
+                                << " pictures are sand or sky or look away; the most sand "
+                                << seen.mostSand << "% " << seen.mostSandAt
+                                << " frames in, the most sky " << seen.mostSky << "% "
+                                << seen.mostSkyAt << " frames in, turned aside at most "
+                                << seen.mostAside << " degrees " << seen.mostAsideAt
+                                << " frames in";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ValleyViews,
+                         testing::Values(Game{1, 1}, Game{2, 1}, Game{1, 3}, Game{2, 3},
+                                         Game{2, 2}),
+                         cave_view::nameOf);
+
+} // namespace
