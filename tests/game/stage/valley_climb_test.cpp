@@ -2,6 +2,7 @@
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
 #include "game/direction/action_sequence.h"
+#include "game/direction/items/timed_items.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_kind.h"
 #include "game/enemy/enemy_manager.h"
@@ -175,6 +176,78 @@ TEST_P(ValleySwarms, AreFoughtWithTheValleyInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ValleySwarms, testing::Values(_sRandom::kDefaultSeed, 1u, 3u));
+
+/// The line that the players are told as they take to the rock: "We climb from here."
+constexpr int32_t kWeClimbFromHere = 90;
+/// Pictures taken this far apart on the way up to the prompts and through them.
+constexpr int kFramesBetweenRockShots = 10;
+/// Over this share of sky, in per cent, the picture is mostly sky: standing for the prompts, the
+/// climbers see a third of it over the rim.
+constexpr int kMostRockSky = 50;
+/// Under this share, the picture under the caption shows no sky over the rim: the view has sunk
+/// into the rock, or nothing is drawn.
+constexpr int kLeastRockSky = 10;
+
+/// Whether the subtitle of that line is on the screen.
+bool showsLine(int32_t line) {
+    for (TDirection* item = TDirection::s_pLast; item; item = item->older()) {
+        if (auto* subtitle = dynamic_cast<TDirectionFandrell*>(item);
+            subtitle && subtitle->line() == line && subtitle->row() >= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class ValleyClimbUp : public testing::TestWithParam<cave_view::Game> {};
+
+// The players take to the rock at the foot of the valley's side, are told that they climb from
+// here, and climb to where they stand for the prompts. Where the side is steep their way runs
+// steeply up it, and their eyes with it: they see the side, its holds and the rim above, as they
+// do while they stand for the prompts, and never the sky and the sun alone. A few games of one and
+// of two, for what flies about on the way is down to the game's luck.
+TEST_P(ValleyClimbUp, ShowsTheSideUnderTheCaptionAndThroughThePrompts) {
+    cave_view::Played played(GetParam());
+    ASSERT_TRUE(played.started());
+    bool promptsRan = false;
+    int captionShots = 0;
+    int promptShots = 0;
+    int skyShots = 0;
+    int rimlessCaptionShots = 0;
+    int mostSky = 0;
+    int mostSkyAt = -1;
+    for (int frame = 0; frame < kMostFrames && !(promptsRan && !climbPromptsRun()) && played.play();
+         ++frame) {
+        promptsRan = promptsRan || climbPromptsRun();
+        const bool onTheRock = g_pVehicle && g_pVehicle->getKind() == kRideClimb &&
+                               cave_view::areaIndex() == int32_t(cave::kCliffArea);
+        if (!onTheRock || frame % kFramesBetweenRockShots != 0) {
+            continue;
+        }
+        const bool captioned = showsLine(kWeClimbFromHere);
+        captionShots += captioned ? 1 : 0;
+        promptShots += climbPromptsRun() ? 1 : 0;
+        const test::Screenshot shot = played.game.draw();
+        const int sky = shot.countIn(0, 0, shot.width(), shot.height(), isSky) * 100 /
+                        (shot.width() * shot.height());
+        skyShots += sky > kMostRockSky ? 1 : 0;
+        rimlessCaptionShots += captioned && sky < kLeastRockSky ? 1 : 0;
+        mostSkyAt = sky > mostSky ? frame : mostSkyAt;
+        mostSky = std::max(mostSky, sky);
+    }
+    ASSERT_TRUE(promptsRan && !climbPromptsRun()) << "the climb's prompts never ran to their end";
+    ASSERT_GT(captionShots, 10) << "the players were not told that they climb from here";
+    ASSERT_GT(promptShots, 30);
+    EXPECT_EQ(skyShots, 0) << skyShots << " pictures were mostly sky, the most " << mostSky
+                           << " per cent at frame " << mostSkyAt;
+    EXPECT_EQ(rimlessCaptionShots, 0) << "pictures under the caption showed no sky over the rim";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ValleyClimbUp,
+                         testing::Values(cave_view::Game{1, 1}, cave_view::Game{2, 1},
+                                         cave_view::Game{1, 2}, cave_view::Game{2, 2},
+                                         cave_view::Game{1, 3}, cave_view::Game{2, 3}),
+                         cave_view::nameOf);
 
 /// Pictures taken this far apart as the players climb on from the rock.
 constexpr int kFramesBetweenClimbShots = 10;

@@ -157,6 +157,18 @@ constexpr float kLookUpAtTheGreatOneSeconds = 1.5f;
 /// On the valley's side the climbers look up it, to the holds and the rim above them: level, they
 /// would see nothing but the rock before their faces.
 constexpr float kLookUpTheSide = 35;
+/// Where they take to the rock the way itself runs some 40 degrees up the side, and the climbers'
+/// eyes with it; it levels out by the stand for the prompts. Looking up the side on top of the
+/// way's own pitch, they saw the sky and the sun alone as they were told that they climb from
+/// here. They look no higher than the way at first, and further up as it levels out under them,
+/// so that their eyes keep about the height of the stand's above the valley: a step in so many
+/// per cent of the side's first area, to so many degrees above the way.
+struct LookUpTheWay {
+    float percent;
+    float pitch;
+};
+constexpr LookUpTheWay kLooksUpTheSide[] = {
+    {kClimbFrom, kLookAhead}, {56, 2}, {63, 10}, {69, 19}, {75, 28}, {80, kLookUpTheSide}};
 /// Their prompts over, they climb on where the side is less steep, and look up it only a little:
 /// to the slope above them and the swarm that comes down it. Looking up the side as on the
 /// rock, they saw the sky and little else until they stood on the top.
@@ -609,8 +621,10 @@ void theClimb(const Areas& areas) {
     Script s = areas[kCliffArea].script();
     s.progress(75).direct(kEntryClimb);
     s.passing(kClimbFrom).ride(kRideClimb).rideSound(kEngineOff, -1, kStepsClimbing);
-    s.lookHome(kLookUpTheSide, 0);
     s.speed(kClimb, 60);
+    for (const auto& [percent, pitch] : kLooksUpTheSide) {
+        s.passing(percent).lookHome(pitch, 0);
+    }
     // The climb's scenes are played where the players stand: no fly may be left at their faces.
     // The valley's last swarm has flown off before the players walk here, and anything still
     // about is gone at the holds.
