@@ -181,6 +181,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ValleySwarms, testing::Values(_sRandom::kDefault
 constexpr int32_t kWeClimbFromHere = 90;
 /// Pictures taken this far apart on the way up to the prompts and through them.
 constexpr int kFramesBetweenRockShots = 10;
+/// Under this share of sky, in per cent, the picture is the side's sand and rock alone. As the view
+/// turns up the side from the valley's floor one such picture may be taken, but not two in a row.
+constexpr int kLeastSky = 1;
 /// Over this share of sky, in per cent, the picture is mostly sky: standing for the prompts, the
 /// climbers see a third of it over the rim.
 constexpr int kMostRockSky = 50;
@@ -201,11 +204,12 @@ bool showsLine(int32_t line) {
 
 class ValleyClimbUp : public testing::TestWithParam<cave_view::Game> {};
 
-// The players take to the rock at the foot of the valley's side, are told that they climb from
-// here, and climb to where they stand for the prompts. Where the side is steep their way runs
-// steeply up it, and their eyes with it: they see the side, its holds and the rim above, as they
-// do while they stand for the prompts, and never the sky and the sun alone. A few games of one and
-// of two, for what flies about on the way is down to the game's luck.
+// The players walk up to the foot of the valley's side, take to the rock there, are told that they
+// climb from here, and climb to where they stand for the prompts. Where the side is steep their way
+// runs steeply up it, and their eyes with it: they see the side, its holds and the rim above, as
+// they do while they stand for the prompts, and neither the sky and the sun alone nor, as they come
+// to the foot, the side's sand alone. A few games of one and of two, for what flies about on the
+// way is down to the game's luck.
 TEST_P(ValleyClimbUp, ShowsTheSideUnderTheCaptionAndThroughThePrompts) {
     cave_view::Played played(GetParam());
     ASSERT_TRUE(played.started());
@@ -214,14 +218,15 @@ TEST_P(ValleyClimbUp, ShowsTheSideUnderTheCaptionAndThroughThePrompts) {
     int promptShots = 0;
     int skyShots = 0;
     int rimlessCaptionShots = 0;
+    int skylessShotsInARow = 0;
+    int mostSkylessShotsInARow = 0;
     int mostSky = 0;
     int mostSkyAt = -1;
     for (int frame = 0; frame < kMostFrames && !(promptsRan && !climbPromptsRun()) && played.play();
          ++frame) {
         promptsRan = promptsRan || climbPromptsRun();
-        const bool onTheRock = g_pVehicle && g_pVehicle->getKind() == kRideClimb &&
-                               cave_view::areaIndex() == int32_t(cave::kCliffArea);
-        if (!onTheRock || frame % kFramesBetweenRockShots != 0) {
+        if (cave_view::areaIndex() != int32_t(cave::kCliffArea) ||
+            frame % kFramesBetweenRockShots != 0) {
             continue;
         }
         const bool captioned = showsLine(kWeClimbFromHere);
@@ -232,6 +237,8 @@ TEST_P(ValleyClimbUp, ShowsTheSideUnderTheCaptionAndThroughThePrompts) {
                         (shot.width() * shot.height());
         skyShots += sky > kMostRockSky ? 1 : 0;
         rimlessCaptionShots += captioned && sky < kLeastRockSky ? 1 : 0;
+        skylessShotsInARow = !promptsRan && sky < kLeastSky ? skylessShotsInARow + 1 : 0;
+        mostSkylessShotsInARow = std::max(mostSkylessShotsInARow, skylessShotsInARow);
         mostSkyAt = sky > mostSky ? frame : mostSkyAt;
         mostSky = std::max(mostSky, sky);
     }
@@ -241,6 +248,8 @@ TEST_P(ValleyClimbUp, ShowsTheSideUnderTheCaptionAndThroughThePrompts) {
     EXPECT_EQ(skyShots, 0) << skyShots << " pictures were mostly sky, the most " << mostSky
                            << " per cent at frame " << mostSkyAt;
     EXPECT_EQ(rimlessCaptionShots, 0) << "pictures under the caption showed no sky over the rim";
+    EXPECT_LE(mostSkylessShotsInARow, 1)
+        << mostSkylessShotsInARow << " pictures in a row showed the side's sand and rock alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ValleyClimbUp,
