@@ -713,7 +713,10 @@ void theMantisHides(const Areas& areas) {
         .directAndWait(kEntryMantisHides, 3)
         .direct(kEntryMantisReturns);
     hides.wait(1);
-    pSpiders(hides, 3, kFloor, 1);
+    // The spiders come from the ground ahead, abreast, as the fleas of the rim do: from the nearest
+    // points of the floor they could come up beside the players and walk across before their eyes,
+    // the view turned aside after them.
+    wave(hides, {.kind = kEnemySpider360p, .count = 3, .offset = {0, 0, kFleasAhead}, .group = 1});
     leeches(hides, 2, kLeechCrawling, 1);
     // Its brood fought, they walk on towards the ledge, and creep again before they come to it.
     standAndFight(hides, kMantisSeconds).speed(kWalk);
