@@ -17,24 +17,26 @@ namespace {
 
 using cave_view::Game;
 
-/// The players are past the cave's way out well within this.
-constexpr int kMostFrames = 3 * 60 * 60;
+/// The players are past where the mantis hides well within this.
+constexpr int kMostFrames = 5 * 60 * 60;
 /// One picture in so many frames of each stretch.
 constexpr int kEvery = 4;
 
 /// Where the cave stopped the players and the view looked into the rock: the room of the sealed
 /// door as they creep up to it, the top of the chute before they slide, and the tunnel out of the
-/// galleries until the leap. `checksEnemies` where enemies come at them there as they stop.
+/// galleries until the leap; and into the sand, on the rim where the mantis hides. `checksEnemies`
+/// where enemies come at them there as they stop.
 struct Stretch {
     const char* name;
     size_t area;
     bool checksEnemies;
 };
 
-constexpr std::array<Stretch, 3> kStretches = {{
+constexpr std::array<Stretch, 4> kStretches = {{
     {"the sealed door", cave::kDoorRoomArea, false},
     {"the top of the chute", cave::kChuteTopArea, false},
     {"the way out", cave::kCaveExitArea, true},
+    {"where the mantis hides", cave::kRebaseArea + 2, false},
 }};
 
 /// The picture's middle, between the life bars and the subtitles.
@@ -58,8 +60,8 @@ int median(std::vector<int> values) {
     return values[values.size() / 2];
 }
 
-/// Most of the picture's middle is one flat surface of rock, lit: a picture that fades to black
-/// is not one.
+/// Most of the picture's middle is one flat surface of rock or sand, lit: a picture that fades to
+/// black is not one.
 bool isOneFlatSurface(const test::Screenshot& shot) {
     /// A lit surface's shading varies by less than this in a channel over the picture.
     constexpr int kShading = 12;
@@ -115,9 +117,10 @@ class CaveViews : public testing::TestWithParam<Game> {};
 // a second at the sealed door and at the top of the chute, they looked down into the floor, and
 // the view that turns to the chute stayed there for seconds; stopping out of the galleries, they
 // looked down at the floor while the horseflies came over the top of the picture, beyond the
-// sights. No picture of those stretches is mostly one flat surface of rock, but for a glimpse as
-// the view swings, and for most of their fight the horseflies of the way out are in the picture
-// or beside it, not over its top.
+// sights; stopping as the mantis hides, they looked down into the sand at its lines, with nothing
+// about to turn the view. No picture of those stretches is mostly one flat surface of rock or sand,
+// but a glimpse as the view swings, and for most of their fight the horseflies of the way out are
+// in the picture or beside it, not over its top.
 TEST_P(CaveViews, TheViewStaysOnTheWayAheadWhereThePlayersStop) {
     /// A glimpse: a few pictures, a few frames apart.
     constexpr int kMostFlat = 3;
@@ -126,7 +129,8 @@ TEST_P(CaveViews, TheViewStaysOnTheWayAheadWhereThePlayersStop) {
     ASSERT_TRUE(played.started());
     std::array<Seen, kStretches.size()> seen{};
     int frame = 0;
-    for (; frame < kMostFrames && cave_view::areaIndex() <= int32_t(cave::kCaveExitArea); ++frame) {
+    for (; frame < kMostFrames && cave_view::areaIndex() <= int32_t(cave::kRebaseArea + 2);
+         ++frame) {
         ASSERT_TRUE(played.play()) << "the game stopped at frame " << frame;
         const auto stretch = std::find_if(kStretches.begin(), kStretches.end(), [](auto& s) {
             return int32_t(s.area) == cave_view::areaIndex();
@@ -152,7 +156,7 @@ TEST_P(CaveViews, TheViewStaysOnTheWayAheadWhereThePlayersStop) {
             here.firstFlatFrame = here.flat++ == 0 ? frame : here.firstFlatFrame;
         }
     }
-    ASSERT_LT(frame, kMostFrames) << "the players never leave the cave";
+    ASSERT_LT(frame, kMostFrames) << "the players never leave where the mantis hides";
     for (size_t i = 0; i < kStretches.size(); ++i) {
         const Stretch& stretch = kStretches[i];
         const Seen& here = seen[i];

@@ -61,6 +61,13 @@ constexpr Stand kAtTheChute = {41.8f, kCreep, kCreepStopFrames, kChuteTopCourseF
 /// galleries. The view looks up by as much while they stop, and stays on the way ahead.
 constexpr float kStandNod = 15;
 constexpr float kCaveExitNod = 22;
+/// Where the mantis hides they stop faster than at any other stand, and nod the deepest: from so
+/// many frames into their stop, and until so many after its first line begins, which it holds for
+/// so many before the next.
+constexpr float kHidesNod = 27;
+constexpr int32_t kHidesNodFrom = 10;
+constexpr int32_t kHidesNodFrames = 75;
+constexpr int32_t kHidesLineFrames = 180;
 /// Where in the slope's first area the players take to the rock, and where in its second they
 /// are on their feet again: the rock lies well below the course between the two.
 constexpr float kClimbFrom = 25;
@@ -707,10 +714,17 @@ void theMantisComes(const Areas& areas) {
 /// brood fights on until it falls back into the valley.
 void theMantisHides(const Areas& areas) {
     Script hides = areas[kRebaseArea + 2].script();
-    // The players stop from the start of the area, as slowly as there is room for.
+    // The players stop from the start of the area, as slowly as there is room for, and look up by
+    // as much as they nod meanwhile. With nothing about, the view went down into the sand with
+    // their nod for a second or two as they were told that it hides and comes back.
     hides.stop(kHidesStopFrames)
+        .waitFrames(kHidesNodFrom)
+        .lookHome(kLookAhead + kHidesNod, 0)
         .at(10)
-        .directAndWait(kEntryMantisHides, 3)
+        .direct(kEntryMantisHides)
+        .waitFrames(kHidesNodFrames)
+        .lookHome(kLookAhead, 0)
+        .waitFrames(kHidesLineFrames - kHidesNodFrames)
         .direct(kEntryMantisReturns);
     hides.wait(1);
     // The spiders come from the ground ahead, abreast, as the fleas of the rim do: from the nearest
