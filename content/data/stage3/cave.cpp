@@ -278,10 +278,13 @@ void enemyPoints(AreaSet& area, const Path& course, const Bore& bore,
                 } else if (underground) {
                     addPoint(area, "lee", label, facing(at, centre));
                 } else if (open->leechesFrom) {
-                    // In the grass from where the leeches gather on ahead, on either side of the
-                    // way: the players stand short of it to meet them.
+                    // In the grass on ahead of where the leeches gather, on either side of the
+                    // way: the players stand short of it to meet them, and each leech crawls
+                    // back towards them to it. Beside the gathering, the nearest came out a few
+                    // paces from the players and off to one side, and the view turned aside
+                    // after it.
                     constexpr float kLeechesApart = 25;
-                    const int row = leech++ / 2;
+                    const int row = leech++ / 2 + 1;
                     const float from = *open->leechesFrom + kLeechesApart * float(row);
                     const Vec3 grass = course.beside(from, side * bore.halfWidth * out);
                     addPoint(area, "lee", label, facing(grass, course.at(from)));
