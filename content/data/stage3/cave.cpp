@@ -325,15 +325,21 @@ void enemyPoints(AreaSet& area, const Path& course, const Bore& bore,
 /// apart from the others, and none behind where the players are when leeches come.
 struct LeechGathering {
     size_t area;
-    /// Along the area's course; past 100, on along its next round, for an area that runs on into
-    /// itself.
+    /// Along the area's course; past 100, on along the areas that follow it, where an area that
+    /// runs on into itself is followed by its next round.
     float percent;
 };
+/// The chute runs on into itself. The points of each round are about from the round before it
+/// until the round after it, while they lie behind the players: a point halfway along the next
+/// round lay behind them through the second half of that round, and leeches that set out for it
+/// then turned back under them. Each round's point lies halfway along the round after the next,
+/// ahead for as long as it is about, and the way down into the chute has one in its second round.
 constexpr LeechGathering kLeechGatherings[] = {
-    {3, 10},                       // the falls: the players stand at the end of the hall
-    {cave::kDoorRoomArea + 1, 98}, // the passage beyond the door, at its dead end
-    {cave::kChuteLoopArea, 150},   // the chute runs on into itself: ahead, on every round
-    {cave::kRebaseArea + 2, 40},   // where the mantis hides
+    {3, 10},                        // the falls: the players stand at the end of the hall
+    {cave::kDoorRoomArea + 1, 98},  // the passage beyond the door, at its dead end
+    {cave::kChuteTopArea + 1, 250}, // down into the chute: ahead, through its first round
+    {cave::kChuteLoopArea, 250},    // the chute: ahead, on every round
+    {cave::kRebaseArea + 2, 40},    // where the mantis hides
 };
 
 /// How far along the area's own course its leeches gather, if they do in this round of it.
@@ -346,19 +352,23 @@ std::optional<float> gatheringAlong(size_t index, const Path& course) {
     return std::nullopt;
 }
 
-void leechGathering(AreaSet& area, size_t index, const Path& course) {
+void leechGathering(AreaSet& area, size_t index) {
     for (const LeechGathering& gathering : kLeechGatherings) {
         if (gathering.area != index) {
             continue;
         }
-        // The next round begins where this one is joined to what follows. A point of a round
-        // that the players have left is still there behind them, within reach, through all of
-        // the round after it: the point of each round lies halfway along the next.
-        const bool nextRound = gathering.percent > 100;
-        const Matrix round = nextRound ? area.joint() : Matrix::unit;
-        const float along = course.length() * (gathering.percent - (nextRound ? 100 : 0)) / 100;
-        area.point("rly__lee01", facing(round.transformPoint(course.at(along)),
-                                        round.transformPoint(course.at(0))));
+        // Each area that follows begins where the one before is joined to it.
+        Matrix joined = Matrix::unit;
+        size_t along = index;
+        float percent = gathering.percent;
+        for (; percent > 100; percent -= 100) {
+            joined =
+                joined * AreaSet(cave::kParts[along], cave::courseOf(cave::kShapes[along])).joint();
+            along = along == cave::kChuteLoopArea ? along : along + 1;
+        }
+        const Path way = cave::courseOf(cave::kShapes[along]);
+        const Vec3 at = joined.transformPoint(way.at(way.length() * percent / 100));
+        area.point("rly__lee01", facing(at, joined.transformPoint(way.at(0))));
     }
 }
 
@@ -571,7 +581,7 @@ HVZ_RECIPE(caveStage) {
         if (index >= kFirstVaulted && index <= kLastVaulted) {
             vault(area, course);
         }
-        leechGathering(area, index, course);
+        leechGathering(area, index);
         if (std::string_view(shape.part) == cave::kDripstone) {
             stalactites(area, course, boreOf(shape.look));
         }
