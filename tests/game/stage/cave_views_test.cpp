@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -25,18 +26,20 @@ constexpr int kEvery = 4;
 /// Where the cave stopped the players and the view looked into the rock: the room of the sealed
 /// door as they creep up to it, the top of the chute before they slide, and the tunnel out of the
 /// galleries until the leap; and into the sand, on the rim where the mantis hides. `checksEnemies`
-/// where enemies come at them there as they stop.
+/// where enemies come at them there as they stop; `checksLevel` where the ground is level and
+/// nothing is about until they have stopped, so that the eye has nothing to look down at.
 struct Stretch {
     const char* name;
     size_t area;
     bool checksEnemies;
+    bool checksLevel;
 };
 
 constexpr std::array<Stretch, 4> kStretches = {{
-    {"the sealed door", cave::kDoorRoomArea, false},
-    {"the top of the chute", cave::kChuteTopArea, false},
-    {"the way out", cave::kCaveExitArea, true},
-    {"where the mantis hides", cave::kRebaseArea + 2, false},
+    {"the sealed door", cave::kDoorRoomArea, false, false},
+    {"the top of the chute", cave::kChuteTopArea, false, false},
+    {"the way out", cave::kCaveExitArea, true, false},
+    {"where the mantis hides", cave::kRebaseArea + 2, false, true},
 }};
 
 /// The picture's middle, between the life bars and the subtitles.
@@ -94,12 +97,31 @@ bool isGameView() {
 }
 
 struct Seen {
+    bool enemiesCame = false;
+    float deepestLook = 0; ///< Degrees below the level, before anything came.
+    int deepestLookFrame = -1;
     int pictures = 0;
     int flat = 0;
     int firstFlatFrame = -1;
     int enemyFrames = 0;      ///< Enemies alive while the players can shoot, one for each frame.
     int enemyFramesAbove = 0; ///< Of those, ahead of the eye but over the picture's top edge.
 };
+
+/// Degrees by which the eye looks below the level.
+float lookingDown() {
+    const acpCamera* camera = currentCamera();
+    if (!camera) {
+        return 0;
+    }
+    const _sVector3d look = -camera->getWorldMatrix().axisZ();
+    return _sMath::radiansToDegrees(std::asin(std::clamp(-look.y / look.length(), -1.f, 1.f)));
+}
+
+bool anyEnemyAlive() {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::any_of(enemies.begin(), enemies.end(),
+                       [](const HVZEnemyBase* enemy) { return enemy && enemy->isAlive(); });
+}
 
 /// Ahead of the eye and within the picture's width, but over its top edge.
 bool isOverThePicture(const HVZEnemyBase& enemy) {
@@ -119,12 +141,16 @@ class CaveViews : public testing::TestWithParam<Game> {};
 // looked down at the floor while the horseflies came over the top of the picture, beyond the
 // sights; stopping as the mantis hides, they looked down into the sand at its lines, with nothing
 // about to turn the view. No picture of those stretches is mostly one flat surface of rock or sand,
-// but a glimpse as the view swings, and for most of their fight the horseflies of the way out are
-// in the picture or beside it, not over its top.
+// but a glimpse as the view swings; for most of their fight the horseflies of the way out are in
+// the picture or beside it, not over its top; and where the mantis hides the eye looks no deeper
+// than a little under its own look ahead until its brood comes, where it looked a third of the way
+// down to the players' feet.
 TEST_P(CaveViews, TheViewStaysOnTheWayAheadWhereThePlayersStop) {
     /// A glimpse: a few pictures, a few frames apart.
     constexpr int kMostFlat = 3;
     constexpr double kMostAbove = 0.6;
+    /// Degrees below the level: the view's own look ahead, and less than a stand's nod more.
+    constexpr float kDeepestLook = 20;
     cave_view::Played played(GetParam());
     ASSERT_TRUE(played.started());
     std::array<Seen, kStretches.size()> seen{};
@@ -140,6 +166,11 @@ TEST_P(CaveViews, TheViewStaysOnTheWayAheadWhereThePlayersStop) {
             continue;
         }
         Seen& here = seen[size_t(stretch - kStretches.begin())];
+        here.enemiesCame = here.enemiesCame || anyEnemyAlive();
+        if (stretch->checksLevel && !here.enemiesCame && lookingDown() > here.deepestLook) {
+            here.deepestLook = lookingDown();
+            here.deepestLookFrame = frame;
+        }
         if (stretch->checksEnemies && !held_view::nobodyCanShoot(played.players)) {
             for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
                 if (enemy && enemy->isAlive()) {
@@ -164,6 +195,11 @@ TEST_P(CaveViews, TheViewStaysOnTheWayAheadWhereThePlayersStop) {
         EXPECT_LE(here.flat, kMostFlat)
             << stretch.name << ": pictures mostly of one flat surface, of " << here.pictures
             << ", the first at frame " << here.firstFlatFrame;
+        if (stretch.checksLevel) {
+            EXPECT_LT(here.deepestLook, kDeepestLook)
+                << stretch.name << ": the eye looks down into the ground, the most at frame "
+                << here.deepestLookFrame;
+        }
         if (stretch.checksEnemies) {
             ASSERT_GT(here.enemyFrames, 0) << stretch.name << ": nothing comes";
             EXPECT_LE(double(here.enemyFramesAbove), kMostAbove * double(here.enemyFrames))

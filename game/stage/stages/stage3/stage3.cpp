@@ -39,8 +39,6 @@ constexpr float kClimb = 140;
 constexpr float kWalkStopFrames = 190;
 constexpr float kCreepStopFrames = 130;
 constexpr float kSlowDownFrames = 70;
-/// Where the walk from the stop before leaves less room, the players stop as slowly as it allows.
-constexpr float kHidesStopFrames = 77;
 // Where they come to a stand: under the last stalactites, short of where the great one at the
 // hall's end would fall on them, for it falls on whoever comes within its reach before it is shot
 // down, standing or not; a third of the way into the galleries' second area, among the mantis's
@@ -61,13 +59,9 @@ constexpr Stand kAtTheChute = {41.8f, kCreep, kCreepStopFrames, kChuteTopCourseF
 /// galleries. The view looks up by as much while they stop, and stays on the way ahead.
 constexpr float kStandNod = 15;
 constexpr float kCaveExitNod = 22;
-/// Where the mantis hides they stop faster than at any other stand, and nod the deepest: from so
-/// many frames into their stop, and until so many after its first line begins, which it holds for
-/// so many before the next.
-constexpr float kHidesNod = 27;
-constexpr int32_t kHidesNodFrom = 10;
-constexpr int32_t kHidesNodFrames = 75;
-constexpr int32_t kHidesLineFrames = 180;
+/// Where the mantis hides they stand on in the next area, short of where its leeches gather,
+/// having stopped as slowly as at the other stands.
+constexpr Stand kWhereItHides = {120, kCreep, kCreepStopFrames, kMantisBroodCourseFrames};
 /// Where in the slope's first area the players take to the rock, and where in its second they
 /// are on their feet again: the rock lies well below the course between the two.
 constexpr float kClimbFrom = 25;
@@ -707,25 +701,20 @@ void theMantisComes(const Areas& areas) {
     camelSpiders(brood, 4, kFloor, 1);
     horseflies(brood, 3, 1);
     stopAt(brood, kAmongTheBrood).at(60);
-    standAndFight(brood, kMantisSeconds).direct(kEntryMantisWounded).speed(kCreep);
+    // They stop for where it hides from well before they come to it, once up to speed, and look up
+    // by as much as they nod meanwhile. Stopped within the next area's first steps, they nodded
+    // into the sand for a second or two as they were told that it hides and comes back.
+    standAndFight(brood, kMantisSeconds).direct(kEntryMantisWounded).speed(kCreep, 40);
+    stopAt(brood, kWhereItHides).lookHome(kLookAhead + kStandNod, 0);
 }
 
 /// The mantis hides, and holds the players still while it does: nothing comes at them then. Its
 /// brood fights on until it falls back into the valley.
 void theMantisHides(const Areas& areas) {
     Script hides = areas[kRebaseArea + 2].script();
-    // The players stop from the start of the area, as slowly as there is room for, and look up by
-    // as much as they nod meanwhile. With nothing about, the view went down into the sand with
-    // their nod for a second or two as they were told that it hides and comes back.
-    hides.stop(kHidesStopFrames)
-        .waitFrames(kHidesNodFrom)
-        .lookHome(kLookAhead + kHidesNod, 0)
-        .at(10)
-        .direct(kEntryMantisHides)
-        .waitFrames(kHidesNodFrames)
-        .lookHome(kLookAhead, 0)
-        .waitFrames(kHidesLineFrames - kHidesNodFrames)
-        .direct(kEntryMantisReturns);
+    // The players look ahead again as they stand and their nod ends.
+    hides.at(10).direct(kEntryMantisHides).wait(1.5f).lookHome(kLookAhead, 0).wait(1.5f);
+    hides.direct(kEntryMantisReturns);
     hides.wait(1);
     // The spiders come from the ground ahead, abreast, as the fleas of the rim do: from the nearest
     // points of the floor they could come up beside the players and walk across before their eyes,
