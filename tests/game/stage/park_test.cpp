@@ -11,6 +11,7 @@
 #include "game/player/vehicle.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage5/park_areas.h"
+#include "tests/game/stage/shown_line.h"
 #include "tests/support/running_game.h"
 #include "tests/support/steered_player.h"
 
@@ -21,6 +22,8 @@
 #include <gmock/gmock.h>
 
 namespace {
+
+using shown_line::showsLine;
 
 using testing::IsEmpty;
 
@@ -115,17 +118,6 @@ TEST_F(Park, ThePlayersGoTheWholeWayOnTheLandToThePlantThatEndsTheStage) {
     EXPECT_THAT(g_dbgConsole.getErrors(), IsEmpty());
     EXPECT_THAT(g_dbgConsole.getMissingFiles(), IsEmpty());
     EXPECT_THAT(g_dbgConsole.getLateFiles(), IsEmpty());
-}
-
-/// Whether the subtitle of that line is on the screen.
-bool showsLine(int32_t line) {
-    for (TDirection* item = TDirection::s_pLast; item; item = item->older()) {
-        if (auto* subtitle = dynamic_cast<TDirectionFandrell*>(item);
-            subtitle && subtitle->line() == line && subtitle->row() >= 0) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // The view of the river ahead ends by telling the players to hurry: the elephant, which has waded

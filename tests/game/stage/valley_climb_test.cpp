@@ -12,6 +12,7 @@
 #include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/cave_view.h"
+#include "tests/game/stage/shown_line.h"
 #include "tests/support/running_game.h"
 #include "tests/support/steered_player.h"
 
@@ -21,6 +22,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using shown_line::showsLine;
 
 constexpr int kMostFrames = 6 * 60 * 60;
 /// Long enough for the view to have come to rest, counted over the stands on the climb: the players
@@ -190,17 +193,6 @@ constexpr int kMostRockSky = 50;
 /// Under this share, the picture under the caption shows no sky over the rim: the view has sunk
 /// into the rock, or nothing is drawn.
 constexpr int kLeastRockSky = 10;
-
-/// Whether the subtitle of that line is on the screen.
-bool showsLine(int32_t line) {
-    for (TDirection* item = TDirection::s_pLast; item; item = item->older()) {
-        if (auto* subtitle = dynamic_cast<TDirectionFandrell*>(item);
-            subtitle && subtitle->line() == line && subtitle->row() >= 0) {
-            return true;
-        }
-    }
-    return false;
-}
 
 class ValleyClimbUp : public testing::TestWithParam<cave_view::Game> {};
 
