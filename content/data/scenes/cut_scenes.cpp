@@ -235,6 +235,18 @@ const std::vector<int32_t> kWearers[kPartSlotCount] = {
 /// The stage that shows each model that is written.
 using Claims = std::map<int32_t, int32_t>;
 
+/// The scenes before the flight home, as the plant rises over the heliport: the helicopter stands
+/// on the pad on top of the tower, the plant's arms come up round its skids, and the crew climb
+/// into its cabin. Stood on a patch of ground, they showed the elephant that marks the backdrop's
+/// places and the great spider lying in the dirt, under talk of the helicopter and its skids.
+constexpr SceneRange kPlantRises = {88, 91};
+bool isOnThePad(int32_t scene, int32_t stage) {
+    return stage == kStage5 && kPlantRises.holds(scene);
+}
+
+/// The slot of the spider boss's first jaw; its second wears the same.
+constexpr int32_t kSpiderSlot = 0;
+
 /// Who stands at each (branch, leaf) of a trunk; kNobody where only a stand-in is needed.
 using Cast = std::map<std::pair<int32_t, int32_t>, int32_t>;
 
@@ -256,6 +268,11 @@ Cast castOf(const std::vector<int32_t>& scenes, int32_t stage, Claims& claims) {
     Cast cast;
     for (const int32_t scene : scenes) {
         for (int32_t slot = 0; slot < kPartSlotCount; ++slot) {
+            if (isOnThePad(scene, stage) && kWearers[slot] == kWearers[kSpiderSlot]) {
+                // The spider's place, where the second player's figure stands too: it is the
+                // plant that comes up round the helicopter, and the pair climb in.
+                continue;
+            }
             if (const auto at = kPartSlots[static_cast<size_t>(slot)].appearanceIn(scene)) {
                 if (!cast.contains({at->branch, at->leaf})) {
                     cast[{at->branch, at->leaf}] = wearerIn(slot);
@@ -435,6 +452,12 @@ constexpr float kFloorDepth = 6;
 /// fly on above it: lower, the tower rose over the cabin, and the park's things came up into it
 /// among the cast of the last scene.
 constexpr float kAltitude = park::kTowerHeight + 130;
+/// The top of the heliport's pad over the foot of its tower, which stands in the plant's lair: on
+/// the pad, the lair is set down and along by the pad's place in it, so that the pad lies right
+/// under the cabin's floor and the tower goes down under it. The lair comes first in those scenes'
+/// backdrop; the part before it lies a reach on behind the cameras, below the pad, out of sight.
+constexpr float kPadTop = park::kTowerHeight + 4;
+constexpr Vec3 kUnderThePad = {-park::kTowerFoot.x, -kPadTop - kFloorDepth, -park::kTowerFoot.z};
 /// Across the cabin's floor stand at most so many, this far apart; the rest stand behind them.
 constexpr int32_t kAbreastInTheCabin = 4;
 constexpr float kInTheCabinApart = 10;
@@ -463,6 +486,12 @@ Mesh sceneHelicopter() {
     heli += box({3, 0.6f, 110}, kCharcoal).moved({0, kCabinHeight + 5.5f, 0});
     return heli.shaded();
 }
+
+/// The plant's arms that rise round the skids of the helicopter on the pad, and how far out of
+/// the cabin's sides and along them they come up.
+constexpr int32_t kPlantArm = 66;
+constexpr float kArmsOut = 6;
+constexpr float kArmsAlong = 10;
 
 /// Where the parts of the scenery stand: side by side, behind the cast. The forest's parts are
 /// trees up to the road's edge, and its road runs away from the place: set as near as the others,
@@ -538,10 +567,13 @@ public:
         const float seed = static_cast<float>(first);
         afloat_ = isAfloat(first, stage_);
         aloft_ = isAloft(first, stage_);
+        onThePad_ = isOnThePad(first, stage_);
         const Cast cast = castOf(scenes, stage_, claims);
         greatButterfly_ = middleOfTheGreatButterflyIn(cast);
         fx::Layer shots = file_.world(static_cast<uint32_t>(trunk), frames);
-        fx::Element ground = shots.model(afloat_ ? *boat_ : aloft_ ? *helicopter_ : ground_);
+        fx::Element ground = shots.model(afloat_               ? *boat_
+                                         : aloft_ || onThePad_ ? *helicopter_
+                                                               : ground_);
         const bool handheld = !isTitle(record) && pattern == Pattern::Approach;
         if (!handheld) {
             // The camera's clip plays on the ground, which saves the file a model of its own.
@@ -676,9 +708,10 @@ private:
         const int32_t row = standInsOf(stage_).front();
         const float turn = stage_ == kStage1 ? 0.0f : -rootYawOf(row);
         for (size_t j = 0; j < parts.size(); ++j) {
-            const Vec3 place = afloat_  ? Vec3{0, -kMarkerDepth, kMiddleAt - kReach * float(j)}
-                               : aloft_ ? Vec3{0, -kAltitude, -kReach * float(j + 1)}
-                                        : backdropPlaceOf(j, parts.size(), stage_);
+            const Vec3 place = afloat_     ? Vec3{0, -kMarkerDepth, kMiddleAt - kReach * float(j)}
+                               : aloft_    ? Vec3{0, -kAltitude, -kReach * float(j + 1)}
+                               : onThePad_ ? kUnderThePad + Vec3{0, 0, kReach * float(j)}
+                                           : backdropPlaceOf(j, parts.size(), stage_);
             fx::Element marker = layer.model(virtual_.at(row)).at(place).turned({0, turn, 0});
             if (const auto motion = motionOf(row, Mood::Still)) {
                 marker.play({*motion}, fx::Repeat::Loop);
@@ -710,7 +743,7 @@ private:
                 if (afloat_) {
                     // Side by side across the middle of the deck.
                     at.x = (float(leaf) - float(last) / 2) * kOnDeckApart;
-                } else if (aloft_) {
+                } else if (aloft_ || onThePad_) {
                     // Side by side across the cabin's floor, a few abreast, each row behind the
                     // one before: the park's last scene has eight aboard, who in one row stood
                     // out in the air on either side of the cabin.
@@ -768,6 +801,10 @@ private:
 
     /// Two of the things of the stage's scenes further back, after the figures of the branch.
     void addProps(fx::Layer layer, int32_t scene, int32_t firstLeaf) {
+        if (onThePad_) {
+            addPlantAtTheSkids(layer);
+            return;
+        }
         if (aloft_) {
             // The ruin's stones stay behind in the park. The effects draw on the game's own
             // numbers for every leaf that they make, so the fewer leaves move its later luck.
@@ -785,6 +822,19 @@ private:
         }
     }
 
+    /// The plant's arms that come up at the skids on either side, one before and one behind: two
+    /// leaves, as many as the ruin's things of the other scenes, for the effects draw on the game's
+    /// own numbers for every leaf that they make, and so the plant leaves its later luck alone.
+    void addPlantAtTheSkids(fx::Layer layer) {
+        const float out = kCabinWidth / 2 + kArmsOut;
+        for (const float side : {-1.0f, 1.0f}) {
+            layer.model(virtual_.at(kPlantArm))
+                .at({side * out, -kFloorDepth, side * kArmsAlong})
+                .turned({0, side * 90, 0});
+        }
+        shown_.insert(kPlantArm);
+    }
+
     /// Degrees by which the root of the figure's rig is turned about +y from the model's axes: a
     /// quarter turn for those that can be mirrored, none for the others.
     float rootYawOf(int32_t row) {
@@ -799,11 +849,11 @@ private:
         return std::atan2(root.m[0][2], root.m[2][2]) * 180 / _sMath::PI;
     }
 
-    /// One of the few others of the stage: aloft, one of the villagers who fly with the pair, for
-    /// the elephant that stands in on the ground stays behind in the park.
+    /// One of the few others of the stage: in the helicopter, one of the villagers who fly with
+    /// the pair, for the elephant that stands in on the ground stays behind in the park.
     int32_t standIn(int32_t index) const {
         const std::vector<int32_t>& others = standInsOf(stage_);
-        const size_t first = aloft_ ? 1 : 0;
+        const size_t first = aloft_ || onThePad_ ? 1 : 0;
         return others[first + static_cast<size_t>(index) % (others.size() - first)];
     }
 
@@ -833,8 +883,9 @@ private:
     std::optional<int32_t> sky_;
     std::optional<int32_t> boat_;
     std::optional<int32_t> helicopter_;
-    bool afloat_ = false; ///< Of the scene that is being added.
-    bool aloft_ = false;  ///< Of the scene that is being added.
+    bool afloat_ = false;   ///< Of the scene that is being added.
+    bool aloft_ = false;    ///< Of the scene that is being added.
+    bool onThePad_ = false; ///< Of the scene that is being added.
     /// The middle of the great butterfly in that scene, if it shows it.
     std::optional<Vec3> greatButterfly_;
     std::set<int32_t> shown_;
