@@ -456,7 +456,7 @@ constexpr float kAltitude = park::kTowerHeight + 130;
 /// the pad, the lair is set down and along by the pad's place in it, so that the pad lies right
 /// under the cabin's floor and the tower goes down under it. The lair comes first in those scenes'
 /// backdrop; the part before it lies a reach on behind the cameras, below the pad, out of sight.
-constexpr float kPadTop = park::kTowerHeight + 4;
+constexpr float kPadTop = park::kTowerHeight + park::kPadThickness;
 constexpr Vec3 kUnderThePad = {-park::kTowerFoot.x, -kPadTop - kFloorDepth, -park::kTowerFoot.z};
 /// Across the cabin's floor stand at most so many, this far apart; the rest stand behind them.
 constexpr int32_t kAbreastInTheCabin = 4;

@@ -477,6 +477,7 @@ void plantsLair(AreaSet& area) {
 
 /// The tower that `park::kTowerFoot` places, which the plant has climbed, and the heliport on its
 /// top. The lights glow, so that the pad shows at night.
+using park::kPadThickness;
 using park::kTowerFoot;
 using park::kTowerHeight;
 using park::kTowerWidth;
@@ -501,9 +502,10 @@ void heliportTower(AreaSet& area) {
                       kForestGreen);
     }
     const float top = kTowerHeight;
-    const Mesh pad = cylinder(kPadRadius, 4, kIron, 16).moved({0, top, 0}) +
-                     box({6, 1, 26}, kSnow).moved({-8, top + 4.5f, 0}).paired() +
-                     box({10, 1, 5}, kSnow).moved({0, top + 4.5f, 0});
+    const float marks = top + kPadThickness + 0.5f;
+    const Mesh pad = cylinder(kPadRadius, kPadThickness, kIron, 16).moved({0, top, 0}) +
+                     box({6, 1, 26}, kSnow).moved({-8, marks, 0}).paired() +
+                     box({10, 1, 5}, kSnow).moved({0, marks, 0});
     Mesh lights;
     for (int i = 0; i < 12; ++i) {
         const float angle = float(i) / 12 * 2 * _sMath::PI;

@@ -45,6 +45,8 @@ inline constexpr std::array<AreaShape, kParts.size()> kShapes = {{
 inline constexpr kit::Vec3 kTowerFoot = {0, 0, -390};
 inline constexpr float kTowerHeight = 470;
 inline constexpr float kTowerWidth = 40;
+/// How thick the heliport's pad is, on the top of the tower.
+inline constexpr float kPadThickness = 4;
 
 /// The glow of the lights round the heliport's pad on the tower beyond the plant.
 inline constexpr kit::Color kPadLight = kit::rgb(0x7CFF5A);
