@@ -56,7 +56,7 @@ constexpr SubtitleLine kLines[] = {
     {58, "We're drifting."},
     {59, "Then we row."},
     {61, "Grab an oar!"},
-    {62, "Together now."},
+    {62, "Dig in!"},
     {63, "The water is too still..."},
     {64, "A raft! Someone left a raft."},
     {65, "Something big is under us!"},
