@@ -74,9 +74,12 @@ struct SceneRun {
     const kit::Patch& surroundings;
 };
 
+// The stage titles of the forest, the river and the cave are numbered 0, 1 and 2, each heard with
+// the air of its own stage.
 const SceneRun kSceneRuns[] = {
-    {0, 2, kForestAir}, {11, 27, kForestAir}, {28, 43, kStream}, {44, 61, kCave},
-    {62, 66, kWind},    {67, 82, kForestAir}, {83, 94, kRotor},
+    {0, 0, kForestAir},   {1, 1, kStream},      {2, 2, kCave},
+    {11, 27, kForestAir}, {28, 43, kStream},    {44, 61, kCave},
+    {62, 66, kWind},      {67, 82, kForestAir}, {83, 94, kRotor},
 };
 
 kit::SoundBytes render(const kit::Patch& patch, float loopSeconds, float peak,
