@@ -42,6 +42,7 @@ void hvzSound_update() {
         speakWaitingLines();
         sound->backgroundMusic.update();
         sound->multiTrack.update();
+        sound->mixer.update();
     }
 }
 

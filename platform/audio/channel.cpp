@@ -1,6 +1,7 @@
 #include "platform/audio/clip.h"
 #include "platform/audio/mixer.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -21,7 +22,7 @@ constexpr float kUnnoticedDelay = 0.1f;
 
 } // namespace
 
-Channel::Channel(Mixer& mixer) {
+Channel::Channel(Mixer& mixer) : mixer_(&mixer) {
     if (mixer.device_) {
         alGenSources(1, &source_);
         alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
@@ -29,10 +30,15 @@ Channel::Channel(Mixer& mixer) {
 }
 
 Channel::~Channel() {
-    if (source_ != 0) {
-        stop();
-        alDeleteSources(1, &source_);
+    if (source_ == 0) {
+        return;
     }
+    if (clip_ && !waiting_) {
+        mixer_->fadeOut(source_, std::move(clip_)); // and deletes the source with the mixer
+        return;
+    }
+    stop();
+    alDeleteSources(1, &source_);
 }
 
 void Channel::play(std::shared_ptr<const Clip> clip, bool loop) {
@@ -57,12 +63,37 @@ void Channel::resume(float secondsLate) {
 }
 
 void Channel::stop() {
-    if (clip_) {
+    if (clip_ && !handOver()) {
         alSourceStop(source_);
         alSourcei(source_, AL_BUFFER, 0);
-        clip_.reset();
-        waiting_ = false;
     }
+    clip_.reset();
+    waiting_ = false;
+}
+
+// The fading sound keeps its source; the channel goes on with another, set as its own was.
+bool Channel::handOver() {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    if (waiting_ || state != AL_PLAYING) {
+        return false;
+    }
+    const uint32_t next = mixer_->spareSource();
+    if (next == 0) {
+        return false;
+    }
+    ALfloat gain = 1;
+    std::array<ALfloat, 3> position = {};
+    std::array<ALfloat, 2> angles = {};
+    alGetSourcef(source_, AL_GAIN, &gain);
+    alGetSourcefv(source_, AL_POSITION, position.data());
+    alGetSourcefv(source_, AL_STEREO_ANGLES, angles.data());
+    alSourcef(next, AL_GAIN, gain);
+    alSourcefv(next, AL_POSITION, position.data());
+    alSourcefv(next, AL_STEREO_ANGLES, angles.data());
+    alSourcei(next, AL_SOURCE_RELATIVE, AL_TRUE);
+    mixer_->fadeOut(std::exchange(source_, next), std::move(clip_));
+    return true;
 }
 
 void Channel::leaveLoop() {

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -114,9 +115,18 @@ ScopedOutput::~ScopedOutput() {
 }
 
 struct Mixer::Device {
+    /// A stopped sound, still heard while its level falls to nothing.
+    struct Fading {
+        uint32_t source;
+        std::shared_ptr<const Clip> clip;
+        int32_t frames = 0;
+    };
+
     std::unique_ptr<ALCdevice, CloseDevice> handle;
     std::unique_ptr<ALCcontext, DestroyContext> context;
     Decoder decoder;
+    std::vector<Fading> fading;
+    std::vector<uint32_t> spare; ///< Sources that have faded out, for channels to take.
 };
 
 Mixer::Mixer() {
@@ -140,7 +150,15 @@ Mixer::Mixer() {
     device_ = std::move(device);
 }
 
-Mixer::~Mixer() = default;
+Mixer::~Mixer() {
+    if (device_) {
+        for (const Device::Fading& fading : device_->fading) {
+            alSourceStop(fading.source);
+            alDeleteSources(1, &fading.source);
+        }
+        alDeleteSources(static_cast<ALsizei>(device_->spare.size()), device_->spare.data());
+    }
+}
 
 std::shared_ptr<const Clip> Mixer::load(const Sound& sound) {
     if (!device_) {
@@ -155,6 +173,45 @@ void Mixer::finishLoading() {
     if (device_) {
         device_->decoder.waitIdle();
     }
+}
+
+// The device takes a new level over one stretch of its mixing, and mixes a stretch or two ahead of
+// the game: a few frames cover that.
+void Mixer::update() {
+    constexpr int32_t kFramesToFadeOut = 3;
+    if (!device_) {
+        return;
+    }
+    std::erase_if(device_->fading, [this](Device::Fading& fading) {
+        if (++fading.frames < kFramesToFadeOut) {
+            return false;
+        }
+        alSourceStop(fading.source);
+        alSourcei(fading.source, AL_BUFFER, 0);
+        alSourcef(fading.source, AL_GAIN, 1);
+        device_->spare.push_back(fading.source);
+        return true;
+    });
+}
+
+uint32_t Mixer::spareSource() {
+    if (!device_) {
+        return 0;
+    }
+    uint32_t source = 0;
+    if (!device_->spare.empty()) {
+        source = device_->spare.back();
+        device_->spare.pop_back();
+        return source;
+    }
+    alGetError();
+    alGenSources(1, &source);
+    return alGetError() == AL_NO_ERROR ? source : 0;
+}
+
+void Mixer::fadeOut(uint32_t source, std::shared_ptr<const Clip> clip) {
+    alSourcef(source, AL_GAIN, 0);
+    device_->fading.push_back({source, std::move(clip)});
 }
 
 void Mixer::capture(std::span<float> interleaved) {

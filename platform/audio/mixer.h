@@ -50,8 +50,16 @@ public:
     /// Under `Output::Capture`: mixes the next stretch of sound. Full scale is 1.
     void capture(std::span<float> interleaved);
 
+    /// Once a frame: lets go of what the channels stopped and has since faded out.
+    void update();
+
 private:
     friend class Channel;
+
+    /// A source that nothing plays on, set as new; 0 when there is none to be had.
+    uint32_t spareSource();
+    /// Silences the source, and frees it once that has been heard.
+    void fadeOut(uint32_t source, std::shared_ptr<const Clip> clip);
 
     struct Device;
     std::unique_ptr<Device> device_;
@@ -72,6 +80,8 @@ public:
     /// Starts a clip that was not ready, skipping what should have played by now.
     void resume(float secondsLate);
 
+    /// What plays falls silent over the device's next stretch of mixing rather than in one step,
+    /// which would click. The channel is free again at once.
     void stop();
 
     /// Lets a looping clip run on to its end.
@@ -90,7 +100,10 @@ public:
 
 private:
     void place(float x, float y, float z, float leftAngle, float rightAngle);
+    /// Hands what plays to the mixer to fade out; false when it cannot take it.
+    bool handOver();
 
+    Mixer* mixer_;
     uint32_t source_ = 0;
     std::shared_ptr<const Clip> clip_;
     bool waiting_ = false;
