@@ -24,6 +24,11 @@ namespace {
 /// Leaves room for the busiest fight; the limiter is only for what no fight should reach.
 constexpr float kMasterGain = 0.5f;
 
+constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
+
+/// How often the audio library mixes when a device does not say.
+constexpr ALCint kStretchesPerSecond = 50;
+
 Output selectedOutput = Output::Speakers;
 
 /// The sound libraries print a screenful for each device that they try in vain.
@@ -119,12 +124,22 @@ struct Mixer::Device {
     struct Fading {
         uint32_t source;
         std::shared_ptr<const Clip> clip;
-        int32_t frames = 0;
+        int64_t silencedAt; ///< On the device's clock.
     };
+
+    /// Nanoseconds of sound that the device has mixed so far.
+    int64_t clock() const {
+        ALCint64SOFT nanoseconds = 0;
+        alcGetInteger64vSOFT(handle.get(), ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+        return nanoseconds;
+    }
 
     std::unique_ptr<ALCdevice, CloseDevice> handle;
     std::unique_ptr<ALCcontext, DestroyContext> context;
     Decoder decoder;
+    /// The device takes a new level at the start of a stretch of its mixing and moves to it over
+    /// that stretch; one may be under way when the level is set, so two cover the fall.
+    int64_t fadeTime = 0;
     std::vector<Fading> fading;
     std::vector<uint32_t> spare; ///< Sources that have faded out, for channels to take.
 };
@@ -145,6 +160,11 @@ Mixer::Mixer() {
         return;
     }
     alcMakeContextCurrent(device->context.get());
+    // A capture mixes the stretches that it is asked for, and does not say how long they are.
+    ALCint stretchesPerSecond = 0;
+    alcGetIntegerv(device->handle.get(), ALC_REFRESH, 1, &stretchesPerSecond);
+    device->fadeTime = 2 * kNanosecondsPerSecond /
+                       (stretchesPerSecond > 0 ? stretchesPerSecond : kStretchesPerSecond);
     alDistanceModel(AL_NONE);
     alListenerf(AL_GAIN, kMasterGain);
     device_ = std::move(device);
@@ -175,15 +195,15 @@ void Mixer::finishLoading() {
     }
 }
 
-// The device takes a new level over one stretch of its mixing, and mixes a stretch or two ahead of
-// the game: a few frames cover that.
+// Frames may come faster than the device mixes, as when the game catches up after a slow one: what
+// the device has mixed since, and not the frames, tells when the fall has been heard.
 void Mixer::update() {
-    constexpr int32_t kFramesToFadeOut = 3;
     if (!device_) {
         return;
     }
-    std::erase_if(device_->fading, [this](Device::Fading& fading) {
-        if (++fading.frames < kFramesToFadeOut) {
+    const int64_t now = device_->clock();
+    std::erase_if(device_->fading, [this, now](const Device::Fading& fading) {
+        if (now - fading.silencedAt < device_->fadeTime) {
             return false;
         }
         alSourceStop(fading.source);
@@ -211,7 +231,7 @@ uint32_t Mixer::spareSource() {
 
 void Mixer::fadeOut(uint32_t source, std::shared_ptr<const Clip> clip) {
     alSourcef(source, AL_GAIN, 0);
-    device_->fading.push_back({source, std::move(clip)});
+    device_->fading.push_back({source, std::move(clip), device_->clock()});
 }
 
 void Mixer::capture(std::span<float> interleaved) {

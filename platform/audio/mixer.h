@@ -50,7 +50,8 @@ public:
     /// Under `Output::Capture`: mixes the next stretch of sound. Full scale is 1.
     void capture(std::span<float> interleaved);
 
-    /// Once a frame: lets go of what the channels stopped and has since faded out.
+    /// Once a frame: lets go of what the channels stopped and the device has since mixed down to
+    /// nothing.
     void update();
 
 private:
