@@ -276,7 +276,8 @@ void usrGameLoop::beginFinalResult() {
     }
     finalResult_ = std::make_unique<ScoreOver>();
     finalResult_->init();
-    test_request_bgm(kBgmResult);
+    // It comes up as the tune of the ending or of the last scene goes, over the same time.
+    test_request_bgm(kBgmResult, kFadeDefault, kFadeDefault);
     rankIn_ = acpBackup::getRankIn(twoPlayers, g_pScoreManager->totalScoreAll);
     if (rankIn_ != acpBackup::kNotRanked) {
         createRank();
