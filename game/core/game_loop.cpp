@@ -276,8 +276,9 @@ void usrGameLoop::beginFinalResult() {
     }
     finalResult_ = std::make_unique<ScoreOver>();
     finalResult_->init();
-    // It comes up as the tune of the ending or of the last scene goes, over the same time.
-    test_request_bgm(kBgmResult, kFadeDefault, kFadeDefault);
+    // The results' tune comes up over the half second in which the one before it fades out, and
+    // loops under the boards and the name entry for as long as they last.
+    test_request_bgm(kBgmResult, kFadeDefault, kFadeDefault, 1);
     rankIn_ = acpBackup::getRankIn(twoPlayers, g_pScoreManager->totalScoreAll);
     if (rankIn_ != acpBackup::kNotRanked) {
         createRank();
