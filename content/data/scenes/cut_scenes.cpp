@@ -403,21 +403,25 @@ bool isAfloat(int32_t scene, int32_t stage) {
 /// middle of their place.
 constexpr float kDeckBeam = 24;
 constexpr float kMiddleAt = -8;
-/// The first part's course starts under the pair, where the hull hides the figure whose place it
-/// takes, this deep under the deck; the part's water lies 4 below its course, and the hull goes
-/// down into it. The water runs on 40 astern of there, under the cameras, and the parts after the
-/// first lie on downstream, a reach apart.
-constexpr float kMarkerDepth = 6;
+/// The first part's course starts under the pair, this deep under the deck, where the hull hides
+/// the thing whose place it takes: the radio, which is low enough to lie under the deck there. The
+/// part's water lies 4 below its course, and the hull goes down into it. The water runs on 40
+/// astern of there, under the cameras, and the parts after the first lie on downstream, a reach
+/// apart.
+constexpr float kMarkerDepth = 2.7f;
+constexpr int32_t kRadio = 41;
 constexpr float kReach = 320;
 /// Across the deck, the figures stand this far apart.
 constexpr float kOnDeckApart = 12;
-/// The boat is the ride's, a fifth larger, so that its keel goes down 3 into the water 10 under
-/// the deck, and its bow points downstream. The figures stand toward its stern, whose transom lies
-/// 14 behind the nearest of them, with the motor over the water astern: its console and windscreen
-/// stand before them, and the cameras look at them over the water, not along a deck that fills
-/// the lower half of the picture.
-constexpr float kBoatScale = 1.2f;
-constexpr float kBoatMiddleAt = 14 - kBoatScale * powerboat::kLength / 2;
+/// The boat is the ride's, at the ride's size, and its bow points downstream; its keel goes down 4
+/// into the water 6.7 under the deck. Under the boat's stand-in, which is taller, the water lay 10
+/// under the deck, and the boat was made a fifth larger to reach it: a fifth broader and longer,
+/// and standing high out of the water, from beside it hid the water on its far side and met the
+/// bank there, and its motor loomed in the front of the picture. The figures stand toward its
+/// stern, whose transom lies 14 behind the nearest of them, with the motor over the water astern:
+/// its console and windscreen stand before them, and the cameras look at them over the water, not
+/// along a deck that fills the lower half of the picture.
+constexpr float kBoatMiddleAt = 14 - powerboat::kLength / 2;
 
 /// The boat that the pair rides, as the ride shows it: the white hull with its scarlet band, the
 /// plank deck tapering to the bow, the console, windscreen and lifebuoy, and the outboard with its
@@ -426,11 +430,10 @@ Mesh sceneBoat() {
     using namespace powerboat;
     const Mesh leg = driveLeg().moved(-kLegPivot).turned({-kLegLean, 0, 0}).moved(kLegPivot);
     // Where the figures stand, from the stern to the bow.
-    const float along = 0.5f + (kBoatMiddleAt - kMiddleAt) / (kBoatScale * kLength);
+    const float along = 0.5f + (kBoatMiddleAt - kMiddleAt) / kLength;
     return (hull() + cockpit() + outboardMotor() + leg)
         .turned({0, 180, 0})
-        .scaled(kBoatScale)
-        .moved({0, -kBoatScale * deckHeightAt(along), kBoatMiddleAt})
+        .moved({0, -deckHeightAt(along), kBoatMiddleAt})
         .shaded();
 }
 
@@ -523,6 +526,11 @@ Mesh forestGround() {
         kGrass);
 }
 
+/// The river's ground on the bank. The path of the bank's parts behind the cast runs level with the
+/// place, over the patch: level with it, the two were drawn by turns in stripes along the path. So
+/// the patch lies a little under the path, which runs on over it, and the cast stand on either.
+constexpr float kRiverGroundUnder = 0.4f;
+
 /// One stage's scene file as it is filled.
 class SceneFile {
 public:
@@ -531,6 +539,9 @@ public:
           bound_(virtualResourcesOf(stage).begin(), virtualResourcesOf(stage).end()) {
         const Color ground = groundOf(stage);
         Mesh patch = stage == kStage1 ? forestGround() : disc(110, ground, 24).mottled(0.1f);
+        if (stage == kStage2) {
+            patch = patch.moved({0, -kRiverGroundUnder, 0});
+        }
         for (int i = 0; i < 9; ++i) {
             const float angle = float(i) * 0.7f + float(stage);
             const float distance = 40 + 7 * float(i % 4);
@@ -705,7 +716,7 @@ private:
     /// near side would stand where the cameras do.
     void addBackdropMarkers(fx::Layer layer, int32_t scene) {
         const auto parts = backdropPartsOf(scene);
-        const int32_t row = standInsOf(stage_).front();
+        const int32_t row = afloat_ ? kRadio : standInsOf(stage_).front();
         const float turn = stage_ == kStage1 ? 0.0f : -rootYawOf(row);
         for (size_t j = 0; j < parts.size(); ++j) {
             const Vec3 place = afloat_     ? Vec3{0, -kMarkerDepth, kMiddleAt - kReach * float(j)}

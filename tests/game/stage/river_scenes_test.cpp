@@ -1,0 +1,150 @@
+// The river's cut scenes as the players meet them: on the bank as the stage begins, and afloat on
+// the boat after the rapids.
+
+#include "game/score/cut_scene/scene_table.h"
+#include "game/score/cut_scene_player.h"
+#include "game/stage/stages/stage2/river_areas.h"
+#include "tests/game/stage/stage_play.h"
+#include "tests/support/screenshot.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace stage_play;
+
+constexpr int kFramesBetweenShots = 10;
+
+/// The scenes whose first part of the scenery is the bank's, where the cast stand on the ground.
+bool isOnTheBank(int32_t scene) {
+    const auto parts = backdropPartsOf(scene);
+    return !parts.empty() && std::string_view(parts[0].name).starts_with("parts01");
+}
+
+/// The scene in which the pair, adrift below the falls, ask "Now what?".
+constexpr int32_t kDeckScene = 39;
+
+/// The brightness of a pixel.
+int lightOf(const _sColor8& c) {
+    return (2 * c.r + 3 * c.g + c.b) / 6;
+}
+
+/// The rows of the ground in the picture, between the figures' knees and the subtitles: those
+/// below the picture's middle, down to the subtitles' line.
+constexpr float kGroundFrom = 0.55f;
+constexpr float kGroundTo = 0.79f;
+/// A pixel is striped where, down the next eight rows, the brightness jumps by more than this at
+/// least four times: light and dark rows by turns. The edges of figures, rocks and plants jump
+/// once or twice.
+constexpr int kJump = 50;
+constexpr int kRowsLooked = 8;
+constexpr int kJumpsOfStripes = 4;
+/// A row of the picture is striped where so many of every other pixel across it are.
+constexpr int kStripedAcross = 10;
+
+bool isStriped(const test::Screenshot& shot, int x, int y) {
+    int jumps = 0;
+    for (int k = 0; k < kRowsLooked; ++k) {
+        jumps += std::abs(lightOf(shot.at(x, y + k + 1)) - lightOf(shot.at(x, y + k))) > kJump;
+    }
+    return jumps >= kJumpsOfStripes;
+}
+
+int stripedRows(const test::Screenshot& shot) {
+    int rows = 0;
+    for (int y = int(float(shot.height()) * kGroundFrom); y < int(float(shot.height()) * kGroundTo);
+         ++y) {
+        int striped = 0;
+        for (int x = 0; x < shot.width(); x += 2) {
+            striped += isStriped(shot, x, y) ? 1 : 0;
+        }
+        rows += striped >= kStripedAcross ? 1 : 0;
+    }
+    return rows;
+}
+
+/// The river's water, green-blue, in light and in shadow.
+bool isWater(const _sColor8& c) {
+    return c.g > c.r + 25 && c.b > c.r + 25 && std::abs(c.g - c.b) < 30;
+}
+
+/// The boat's hull: white and grey in light and shade, and its scarlet band.
+bool isHull(const _sColor8& c) {
+    const int least = std::min({c.r, c.g, c.b});
+    const int most = std::max({c.r, c.g, c.b});
+    return (least > 140 && most - least < 30) || (c.r > 110 && c.g < 60 && c.b < 60);
+}
+
+/// Writes the picture where RIVER_SCENE_SHOTS names a folder, to be looked at.
+void keep(const test::Screenshot& shot, int32_t scene, int frame) {
+    if (const char* folder = std::getenv("RIVER_SCENE_SHOTS")) {
+        shot.savePng(std::string(folder) + "/scene" + std::to_string(scene) + "_" +
+                     std::to_string(frame) + ".png");
+    }
+}
+
+class RiverScenes : public testing::TestWithParam<Game> {};
+
+// The stage's title, its opening ("So this is the river.") and the boarding stand the cast on the
+// bank, with the bank's scenery behind them. The place's ground lay level with the path along the
+// bank, which runs on under the cast from behind them, and where the two met the picture drew them
+// by turns, in light sand and dark earth stripes a row or two high across the ground: over a
+// hundred striped rows of the ground in a picture. The ground is whole, sand or path, in every
+// picture. And afloat, in the scene after the falls, the boat sits in the river: the ride's boat,
+// made a fifth larger every way and standing twice as high out of the water, took a third of the
+// lower half of the picture from the water about it, and from beside hid the water on its far side
+// and met the bank there.
+TEST_P(RiverScenes, GroundWholeAndBoatInTheRiver) {
+    Played played(kStage2, GetParam());
+    ASSERT_TRUE(played.start());
+    int bankShots = 0;
+    int mostStriped = 0;
+    int mostStripedScene = -1;
+    int deckShots = 0;
+    int hull = 0;
+    int water = 0;
+    for (int frame = 0; frame < kMostFrames && areaIndex() < int32_t(river::kStillWaterArea);
+         ++frame) {
+        ASSERT_TRUE(played.play());
+        if (!isCutScenePlaying() || frame % kFramesBetweenShots != 0) {
+            continue;
+        }
+        const int32_t scene = g_pFDScene->currentScene();
+        const bool onTheBank = isOnTheBank(scene);
+        if (!onTheBank && scene != kDeckScene) {
+            continue;
+        }
+        const test::Screenshot shot = played.game.draw();
+        keep(shot, scene, frame);
+        if (onTheBank) {
+            ++bankShots;
+            const int striped = stripedRows(shot);
+            if (striped > mostStriped) {
+                mostStriped = striped;
+                mostStripedScene = scene;
+            }
+            continue;
+        }
+        ++deckShots;
+        const int w = shot.width();
+        const int h = shot.height();
+        hull += shot.countIn(0, h / 2, w, h * 9 / 10, isHull);
+        water += shot.countIn(0, h / 2, w, h * 9 / 10, isWater);
+    }
+    ASSERT_GT(bankShots, 20) << "the bank's scenes never play";
+    EXPECT_EQ(mostStriped, 0) << "striped rows of the ground in a picture of scene "
+                              << mostStripedScene;
+    ASSERT_GT(deckShots, 5) << "the scene after the falls never plays";
+    ASSERT_GT(water, 0) << "no water about the boat";
+    EXPECT_LT(float(hull) / float(hull + water), 0.22f)
+        << "the hull's share of the hull and the water in the lower half of the picture, " << hull
+        << " pixels of the hull and " << water << " of water";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, RiverScenes, testing::Values(Game{1, 3}, Game{2, 1}), nameOf);
+
+} // namespace
