@@ -70,6 +70,10 @@ constexpr float kFrogsAside = 40;
 /// frogs after it: the boat drifts on meanwhile, and the next frog waits for it.
 constexpr float kFirstFrogSeconds = 3;
 constexpr float kStillFrogSeconds = 3;
+/// The longest that the last two frogs are fought, with the boat at a stand, and that a dead frog
+/// takes to sink out of sight.
+constexpr float kLastFrogsSeconds = 8;
+constexpr float kFrogGoneSeconds = 3;
 /// The longest that the view stays on each of the spiders on the water: long enough for one
 /// player to strike it.
 constexpr float kSpiderOnTheWaterSeconds = 2;
@@ -590,11 +594,19 @@ void theRaftInSight(const Areas& areas) {
     // which runs on after the spiders, came over it, and the view followed it down into the hull.
     frogs(s, 1, 4, 0, kRaftFrogAside);
     Script reach = areas[kRaftInSightArea + 1].script();
-    // The boat slows to the oars' drift for the last two frogs, which come together, one either
-    // side of its way: the second waits while the first leaps, and at the boat's cruise the boat
-    // had passed it before its turn came.
-    reach.progress(88).at(40).speed(kDrift, kStandFrames);
+    // The boat comes to a stand on the oars for the last two frogs, which come up together as it
+    // slows, one either side of its way: the second waits while the first leaps, and at the boat's
+    // cruise the boat had passed it before its turn came. A frog shot in its leap falls dead on the
+    // water a little ahead of the bow, where it floats for a while: a boat that drifted on
+    // meanwhile ran the players' eyes into it, and its body filled the picture. The boat cruises on
+    // once both are gone, the dead with them.
+    reach.progress(88).at(40).stop(kStandFrames);
     frogs(reach, 2, 8, 0, 0, 2 * kFrogsAside);
+    standAndFight(reach, kLastFrogsSeconds)
+        .killEnemies(kEnemyFrog)
+        .waitUntilCleared(
+            {.kind = kEnemyFrog, .atMostSeconds = kFrogGoneSeconds, .countsDying = true})
+        .speed(kCruise, kStandFrames);
 }
 
 /// The raft, where the great frog's brood swarms off it.
