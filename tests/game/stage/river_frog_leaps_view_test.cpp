@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <map>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -144,12 +143,6 @@ TEST_P(RiverFrogLeaps, FrogsStrikeInThePicture) {
 }
 
 // Games in which frogs struck the players from the picture's top corners.
-INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, RiverFrogLeaps,
-                         testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{2, 1}, Game{2, 2},
-                                         Game{2, 3}),
-                         [](const testing::TestParamInfo<Game>& game) {
-                             return std::to_string(game.param.players) + "PlayersSeed" +
-                                    std::to_string(game.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, RiverFrogLeaps, kGames, nameOf);
 
 } // namespace

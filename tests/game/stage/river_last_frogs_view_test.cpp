@@ -3,7 +3,6 @@
 #include "tests/game/stage/river_view.h"
 
 #include <algorithm>
-#include <string>
 
 #include <gtest/gtest.h>
 
@@ -50,12 +49,6 @@ TEST_P(RiverLastFrogs, StayInFrontOfTheEye) {
     EXPECT_GE(nearest, kNearestChest) << "a frog's chest came so near the eye";
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, RiverLastFrogs,
-                         testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{2, 1}, Game{2, 2},
-                                         Game{2, 3}),
-                         [](const testing::TestParamInfo<Game>& game) {
-                             return std::to_string(game.param.players) + "PlayersSeed" +
-                                    std::to_string(game.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, RiverLastFrogs, kGames, nameOf);
 
 } // namespace

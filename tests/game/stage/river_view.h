@@ -15,7 +15,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 // What the river's view tests share: both players on the river, how long they may play, how often
 // they look, where the boat is, the colour of its deck, and what they see of the water bugs.
@@ -125,6 +128,14 @@ struct Game {
     int players;
     uint32_t seed;
 };
+
+/// One and two players, with three seeds each.
+inline const auto kGames =
+    testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{2, 1}, Game{2, 2}, Game{2, 3});
+
+inline std::string nameOf(const testing::TestParamInfo<Game>& game) {
+    return std::to_string(game.param.players) + "PlayersSeed" + std::to_string(game.param.seed);
+}
 
 /// The players of a game on the river, the first first, steered as the game's own demonstration
 /// player is, who hold their fire when told to.
