@@ -452,15 +452,23 @@ constexpr float kCabinHeight = 30;
 constexpr float kFloorDepth = 6;
 /// The park lies so far below the cabin's floor, and its parts lie on ahead, a reach apart. The
 /// pair took off from the pad on top of the heliport's tower, the tallest thing in the park, and
-/// fly on above it: lower, the tower rose over the cabin, and the park's things came up into it
-/// among the cast of the last scene.
-constexpr float kAltitude = park::kTowerHeight + 130;
+/// fly on high above it: with the park's ground only a little deeper than the tower is tall, the
+/// tower's top and the crowns of its trees came up in the pictures at the height of the cabin's
+/// floor, beside it, as if the helicopter still stood on its pad.
+constexpr float kAltitude = park::kTowerHeight + 400;
 /// The top of the heliport's pad over the foot of its tower, which stands in the plant's lair: on
 /// the pad, the lair is set down and along by the pad's place in it, so that the pad lies right
 /// under the cabin's floor and the tower goes down under it. The lair comes first in those scenes'
 /// backdrop; the part before it lies a reach on behind the cameras, below the pad, out of sight.
 constexpr float kPadTop = park::kTowerHeight + park::kPadThickness;
 constexpr Vec3 kUnderThePad = {-park::kTowerFoot.x, -kPadTop - kFloorDepth, -park::kTowerFoot.z};
+/// "Wait. Look down there." is said in this scene: its camera stands out in front of the cabin,
+/// as high as the pair's heads and under the roof and its rotor, and looks down past the front
+/// of the floor at the park below, with the pair in the top of the picture.
+constexpr int32_t kLookingDown = 95;
+Shot lookingDownAt(float t) {
+    return {{10 - 6 * t, 28, 75 - 4 * t}, {0, -28, -8}, 76};
+}
 /// Across the cabin's floor stand at most so many, this far apart; the rest stand behind them.
 constexpr int32_t kAbreastInTheCabin = 4;
 constexpr float kInTheCabinApart = 10;
@@ -585,11 +593,13 @@ public:
         fx::Element ground = shots.model(afloat_               ? *boat_
                                          : aloft_ || onThePad_ ? *helicopter_
                                                                : ground_);
-        const bool handheld = !isTitle(record) && pattern == Pattern::Approach;
+        const bool lookingDown = aloft_ && first == kLookingDown;
+        const bool handheld = !isTitle(record) && pattern == Pattern::Approach && !lookingDown;
         if (!handheld) {
             // The camera's clip plays on the ground, which saves the file a model of its own.
-            ground.play({file_.addMotion(cameraClip(
-                record.name, frames, [=, this](float t) { return shotIn(pattern, t, seed); }))});
+            ground.play({file_.addMotion(cameraClip(record.name, frames, [=, this](float t) {
+                return lookingDown ? lookingDownAt(t) : shotIn(pattern, t, seed);
+            }))});
         }
         if (sky_) {
             shots.model(*sky_);

@@ -7,6 +7,7 @@
 #include "game/score/effect_bridge.h"
 #include "tests/game/core/picture_looks.h"
 #include "tests/game/score/stage_scenes.h"
+#include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/small_stage.h"
 
@@ -28,6 +29,9 @@ constexpr int32_t kClosingScenes = 7;
 constexpr int kFramesBetweenShots = 45;
 constexpr int kSceneFrames = 180;
 constexpr int kMostFrames = kClosingScenes * kSceneFrames;
+
+/// The scene in which "Wait. Look down there." is said.
+constexpr int32_t kLookingDownScene = 95;
 
 /// The picture between the viewfinder's bands, which are dark.
 constexpr int kTop = 60;
@@ -121,6 +125,7 @@ TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
     int shots = 0;
     Worst dirt{0};
     Worst lessCabin{-100}; // the least share, negated
+    Worst lessCabinLookingDown{-100};
     Worst offTheFloor{0};
     for (int frame = 0; frame < kMostFrames; ++frame) {
         const int32_t scene = g_pFDScene->currentScene();
@@ -133,7 +138,8 @@ TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
             test::keepScreenshot(shot, ("park_flight_" + std::to_string(shots)).c_str());
             ++shots;
             dirt.see(float(percentOf(shot, isDirt)), scene);
-            lessCabin.see(-float(percentOf(shot, isCabin)), scene);
+            (scene == kLookingDownScene ? lessCabinLookingDown : lessCabin)
+                .see(-float(percentOf(shot, isCabin)), scene);
             offTheFloor.see(furthestOffTheFloor(), scene);
         }
         ASSERT_TRUE(stage.runFrames(1));
@@ -143,14 +149,80 @@ TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
     // the park far below is all that looks like it.
     EXPECT_LT(dirt.value, 3) << "the clay of the ground filled " << dirt.value
                              << " per cent of a picture of scene " << dirt.scene;
-    // The cabin's floor and roof frame the pair in every picture.
+    // The cabin's floor and roof frame the pair in every picture; less of them, where the view
+    // looks down past the floor's front at the park below.
     EXPECT_GT(-lessCabin.value, 5) << "the helicopter filled only " << -lessCabin.value
                                    << " per cent of a picture of scene " << lessCabin.scene;
+    EXPECT_GT(-lessCabinLookingDown.value, 2)
+        << "the helicopter filled only " << -lessCabinLookingDown.value
+        << " per cent of a picture of \"Look down there.\"";
     // Everyone aboard stands on the cabin's floor, the eight of the last scene too; in one row
     // across, the outermost stood 20 out in the air beside the cabin.
     EXPECT_LE(offTheFloor.value, 0) << "a figure stood " << offTheFloor.value
                                     << " off the cabin's floor in scene " << offTheFloor.scene;
     g_pFDScene->del();
+}
+
+/// The park's leaves and grass, and the glow of the lights round the heliport's pad: greens that
+/// neither the olive cabin, the night sky nor anyone aboard shows.
+bool isParkGreen(const _sColor8& c) {
+    return c.g > 30 && c.g > c.r + 15 && c.g > c.b + 15;
+}
+
+/// Per mille of the picture, or of its lower half.
+int perMilleOf(const Screenshot& shot, int top, bool (*holds)(const _sColor8&)) {
+    const int all = kWidth * (kBottom - top);
+    return shot.countIn(0, top, kWidth, kBottom, holds) * 1000 / all;
+}
+constexpr int kLowerHalf = (kTop + kBottom) / 2;
+
+// In the stage played through, the closing scenes carry the park's last areas, whose scenery the
+// small stage lacks, below the cabin. With their ground only a little deeper than the heliport's
+// tower is tall, the tower's top with its pad's lights and the crowns of the trees round its foot
+// stood at the height of the cabin's floor beside it, over 15 per mille of a picture of the last
+// scene. Far below, nothing of the park comes up beside the pair. And the scene of "Wait. Look
+// down there." looks down past the front of the cabin's floor at the park below, whose greens
+// then show in the lower half of the picture; level, it had only the night sky there.
+TEST(ParkFlight, ThePlayedParkLiesFarBelowTheHelicopter) {
+    stage_play::Played played(kStage5, {.players = 2, .seed = 2});
+    ASSERT_TRUE(played.start());
+    const auto closing = [] {
+        return g_pFDScene->state == hvzFDScene::kPlaying &&
+               g_pFDScene->currentScene() >= kFirstClosingScene &&
+               g_pFDScene->currentScene() < kFirstClosingScene + kClosingScenes;
+    };
+    ASSERT_TRUE(played.game.runUntil([&] { return closing() || !played.play(); },
+                                     stage_play::kMostFrames) &&
+                closing())
+        << "the stage ended without its closing scenes";
+
+    int shots = 0;
+    Worst besideThePair{0};
+    int belowLookingDown = 1000; // the least per mille, of the pictures of that scene
+    int lookingDown = 0;
+    for (int frame = 0; frame < kMostFrames && closing(); ++frame) {
+        const int32_t scene = g_pFDScene->currentScene();
+        if (frame % kFramesBetweenShots == kFramesBetweenShots / 2) {
+            const Screenshot shot = played.game.draw();
+            test::keepScreenshot(shot, ("park_flight_played_" + std::to_string(shots)).c_str());
+            ++shots;
+            if (scene == kLookingDownScene) {
+                ++lookingDown;
+                belowLookingDown =
+                    std::min(belowLookingDown, perMilleOf(shot, kLowerHalf, isParkGreen));
+            } else {
+                besideThePair.see(float(perMilleOf(shot, kTop, isParkGreen)), scene);
+            }
+        }
+        ASSERT_TRUE(played.game.runFrames(1));
+    }
+    ASSERT_GE(shots, kClosingScenes * 3) << "the closing scenes end early";
+    ASSERT_GE(lookingDown, 3) << "the scene of \"Look down there.\" was hardly seen";
+    EXPECT_LE(besideThePair.value, 1) << "the park's greens took " << besideThePair.value
+                                      << " per mille of a picture of scene " << besideThePair.scene;
+    EXPECT_GE(belowLookingDown, 10)
+        << "the park below took only " << belowLookingDown
+        << " per mille of the lower half of a picture of \"Look down there.\"";
 }
 
 } // namespace
