@@ -455,7 +455,7 @@ constexpr float kFloorDepth = 6;
 /// fly on high above it: with the park's ground only a little deeper than the tower is tall, the
 /// tower's top and the crowns of its trees came up in the pictures at the height of the cabin's
 /// floor, beside it, as if the helicopter still stood on its pad.
-constexpr float kAltitude = park::kTowerHeight + 400;
+constexpr float kAltitude = park::kTowerHeight + 700;
 /// The top of the heliport's pad over the foot of its tower, which stands in the plant's lair: on
 /// the pad, the lair is set down and along by the pad's place in it, so that the pad lies right
 /// under the cabin's floor and the tower goes down under it. The lair comes first in those scenes'
@@ -463,11 +463,12 @@ constexpr float kAltitude = park::kTowerHeight + 400;
 constexpr float kPadTop = park::kTowerHeight + park::kPadThickness;
 constexpr Vec3 kUnderThePad = {-park::kTowerFoot.x, -kPadTop - kFloorDepth, -park::kTowerFoot.z};
 /// "Wait. Look down there." is said in this scene: its camera stands out in front of the cabin,
-/// as high as the pair's heads and under the roof and its rotor, and looks down past the front
-/// of the floor at the park below, with the pair in the top of the picture.
+/// a little above the pair's heads and below the roof and its rotor, which hid them from higher
+/// up, and looks down past the front of the floor at the park below, with the pair at the top of
+/// the picture.
 constexpr int32_t kLookingDown = 95;
 Shot lookingDownAt(float t) {
-    return {{10 - 6 * t, 28, 75 - 4 * t}, {0, -28, -8}, 76};
+    return {{10 - 6 * t, 28, 95 - 4 * t}, {0, -34, 16}, 80};
 }
 /// Across the cabin's floor stand at most so many, this far apart; the rest stand behind them.
 constexpr int32_t kAbreastInTheCabin = 4;

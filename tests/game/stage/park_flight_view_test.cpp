@@ -153,7 +153,7 @@ TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
     // looks down past the floor's front at the park below.
     EXPECT_GT(-lessCabin.value, 5) << "the helicopter filled only " << -lessCabin.value
                                    << " per cent of a picture of scene " << lessCabin.scene;
-    EXPECT_GT(-lessCabinLookingDown.value, 2)
+    EXPECT_GE(-lessCabinLookingDown.value, 1)
         << "the helicopter filled only " << -lessCabinLookingDown.value
         << " per cent of a picture of \"Look down there.\"";
     // Everyone aboard stands on the cabin's floor, the eight of the last scene too; in one row
