@@ -445,7 +445,9 @@ bool isAloft(int32_t scene, int32_t stage) {
 }
 
 /// The cabin's floor is where the figures stand, across it as on the deck; its roof, which
-/// carries the rotor, stands above their heads on four posts.
+/// carries the rotor, stands above their heads on the bulkhead behind them and the two posts at
+/// its ends. Posts at the front corners too stood between the cameras and those at the ends of the
+/// rows, and from the side hid one of them whole.
 constexpr float kCabinWidth = 44;
 constexpr float kCabinLength = 36;
 constexpr float kCabinHeight = 30;
@@ -462,14 +464,6 @@ constexpr float kAltitude = park::kTowerHeight + 700;
 /// backdrop; the part before it lies a reach on behind the cameras, below the pad, out of sight.
 constexpr float kPadTop = park::kTowerHeight + park::kPadThickness;
 constexpr Vec3 kUnderThePad = {-park::kTowerFoot.x, -kPadTop - kFloorDepth, -park::kTowerFoot.z};
-/// "Wait. Look down there." is said in this scene: its camera stands out in front of the cabin,
-/// a little above the pair's heads and below the roof and its rotor, which hid them from higher
-/// up, and looks down past the front of the floor at the park below, with the pair at the top of
-/// the picture.
-constexpr int32_t kLookingDown = 95;
-Shot lookingDownAt(float t) {
-    return {{10 - 6 * t, 28, 95 - 4 * t}, {0, -34, 16}, 80};
-}
 /// Across the cabin's floor stand at most so many, this far apart; the rest stand behind them.
 constexpr int32_t kAbreastInTheCabin = 4;
 constexpr float kInTheCabinApart = 10;
@@ -485,9 +479,7 @@ Mesh sceneHelicopter() {
                     .moved({0, -kFloorDepth, 0});
     heli += box({kCabinWidth + 2, 3, kCabinLength + 4}, kOlive).moved({0, kCabinHeight, 0});
     for (const float x : {-halfWidth + 1, halfWidth - 1}) {
-        for (const float z : {-halfLength + 1, halfLength - 1}) {
-            heli += box({2, kCabinHeight, 2}, kIron).moved({x, kCabinHeight / 2, z});
-        }
+        heli += box({2, kCabinHeight, 2}, kIron).moved({x, kCabinHeight / 2, -halfLength + 1});
     }
     heli += box({kCabinWidth, kCabinHeight, 1.5f}, darker(kOlive, 0.15f))
                 .moved({0, kCabinHeight / 2, -halfLength});
@@ -594,13 +586,11 @@ public:
         fx::Element ground = shots.model(afloat_               ? *boat_
                                          : aloft_ || onThePad_ ? *helicopter_
                                                                : ground_);
-        const bool lookingDown = aloft_ && first == kLookingDown;
-        const bool handheld = !isTitle(record) && pattern == Pattern::Approach && !lookingDown;
+        const bool handheld = !isTitle(record) && pattern == Pattern::Approach;
         if (!handheld) {
             // The camera's clip plays on the ground, which saves the file a model of its own.
-            ground.play({file_.addMotion(cameraClip(record.name, frames, [=, this](float t) {
-                return lookingDown ? lookingDownAt(t) : shotIn(pattern, t, seed);
-            }))});
+            ground.play({file_.addMotion(cameraClip(
+                record.name, frames, [=, this](float t) { return shotIn(pattern, t, seed); }))});
         }
         if (sky_) {
             shots.model(*sky_);

@@ -1,6 +1,7 @@
 #include "anim/scene_object.h"
 #include "effect/kernel/fdk_trunk.h"
 #include "effect/kernel/tk_object3d.h"
+#include "engine/render/scene/model_node.h"
 #include "engine/render/scene/tree.h"
 #include "game/core/stage_number.h"
 #include "game/score/cut_scene_player.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,9 +31,6 @@ constexpr int32_t kClosingScenes = 7;
 constexpr int kFramesBetweenShots = 45;
 constexpr int kSceneFrames = 180;
 constexpr int kMostFrames = kClosingScenes * kSceneFrames;
-
-/// The scene in which "Wait. Look down there." is said.
-constexpr int32_t kLookingDownScene = 95;
 
 /// The picture between the viewfinder's bands, which are dark.
 constexpr int kTop = 60;
@@ -71,7 +70,7 @@ struct Worst {
 constexpr float kHalfFloorWidth = 22;
 constexpr float kHalfFloorLength = 18;
 /// The branches of the scene's cast, and the most leaves that one of them has.
-constexpr int32_t kCastBranches[] = {2, 3};
+constexpr int32_t kCastBranches[] = {2, 3, 4};
 constexpr int32_t kMostCast = 12;
 
 _sVector3d rootOf(const TkObject3D& model) {
@@ -125,7 +124,6 @@ TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
     int shots = 0;
     Worst dirt{0};
     Worst lessCabin{-100}; // the least share, negated
-    Worst lessCabinLookingDown{-100};
     Worst offTheFloor{0};
     for (int frame = 0; frame < kMostFrames; ++frame) {
         const int32_t scene = g_pFDScene->currentScene();
@@ -138,8 +136,7 @@ TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
             test::keepScreenshot(shot, ("park_flight_" + std::to_string(shots)).c_str());
             ++shots;
             dirt.see(float(percentOf(shot, isDirt)), scene);
-            (scene == kLookingDownScene ? lessCabinLookingDown : lessCabin)
-                .see(-float(percentOf(shot, isCabin)), scene);
+            lessCabin.see(-float(percentOf(shot, isCabin)), scene);
             offTheFloor.see(furthestOffTheFloor(), scene);
         }
         ASSERT_TRUE(stage.runFrames(1));
@@ -149,18 +146,163 @@ TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
     // the park far below is all that looks like it.
     EXPECT_LT(dirt.value, 3) << "the clay of the ground filled " << dirt.value
                              << " per cent of a picture of scene " << dirt.scene;
-    // The cabin's floor and roof frame the pair in every picture; less of them, where the view
-    // looks down past the floor's front at the park below.
+    // The cabin's floor and roof frame the pair in every picture.
     EXPECT_GT(-lessCabin.value, 5) << "the helicopter filled only " << -lessCabin.value
                                    << " per cent of a picture of scene " << lessCabin.scene;
-    EXPECT_GE(-lessCabinLookingDown.value, 1)
-        << "the helicopter filled only " << -lessCabinLookingDown.value
-        << " per cent of a picture of \"Look down there.\"";
     // Everyone aboard stands on the cabin's floor, the eight of the last scene too; in one row
     // across, the outermost stood 20 out in the air beside the cabin.
     EXPECT_LE(offTheFloor.value, 0) << "a figure stood " << offTheFloor.value
                                     << " off the cabin's floor in scene " << offTheFloor.scene;
     g_pFDScene->del();
+}
+
+/// The closing scenes drawn with some of their models left out, for what they cover.
+struct Shown {
+    bool cabin = true;
+    /// The one figure of each scene's cast that is drawn, counted through its branches and
+    /// leaves; all of them when negative, none when beyond the cast.
+    int figure = -1;
+};
+
+void show(const TkObject3D* model, bool shown) {
+    if (model == nullptr) {
+        return;
+    }
+    for (uint32_t i = 0; i < model->sceneObject().getTreeCount(); ++i) {
+        for (auto& entry : model->sceneObject().getTree(i)->modelNodeMap) {
+            entry.second->bDraw = shown;
+        }
+    }
+}
+
+/// Leaves out of the next frame's draw what `shown` leaves out.
+void leaveOut(const Shown& shown) {
+    const SEffectSlot* slot = g_pFandrell->slotAt(g_pFDScene->sceneSlot);
+    const FdkTrunk* trunk = slot ? slot->trunk : nullptr;
+    if (trunk == nullptr) {
+        return;
+    }
+    show(trunk->searchTkObject3D(0, 0), shown.cabin);
+    int figure = 0;
+    for (const int32_t branch : kCastBranches) {
+        for (int32_t leaf = 0; leaf < kMostCast; ++leaf) {
+            const TkObject3D* model = trunk->searchTkObject3D(branch, leaf);
+            if (model != nullptr) {
+                show(model, shown.figure < 0 || shown.figure == figure++);
+            }
+        }
+    }
+}
+
+/// The pictures of one playing of the closing scenes, and the scene of each.
+struct Playing {
+    std::vector<Screenshot> shots;
+    std::vector<int32_t> scenes;
+};
+
+Playing closingScenes(const Shown& shown) {
+    constexpr int32_t kScenesAt = 30;
+    SmallStage stage;
+    stage.addArea("field").plan.script().waitFrames(kScenesAt).cutScenes(kFirstClosingScene,
+                                                                         kClosingScenes);
+    stage.start(2);
+    test::loadStageScenes(kStage5);
+    Playing playing;
+    const bool started = stage.runUntil(
+        [] {
+            return g_pFDScene->state == hvzFDScene::kPlaying &&
+                   g_pFDScene->currentScene() == kFirstClosingScene;
+        },
+        4 * kScenesAt);
+    EXPECT_TRUE(started) << "the first closing scene never plays";
+    for (int frame = 0; started && frame < kMostFrames; ++frame) {
+        const int32_t scene = g_pFDScene->currentScene();
+        if (g_pFDScene->state != hvzFDScene::kPlaying || scene < kFirstClosingScene ||
+            scene >= kFirstClosingScene + kClosingScenes) {
+            break;
+        }
+        if (frame % kFramesBetweenShots == kFramesBetweenShots / 2) {
+            playing.shots.push_back(stage.draw());
+            playing.scenes.push_back(scene);
+        }
+        leaveOut(shown);
+        if (!stage.runFrames(1)) {
+            break;
+        }
+    }
+    g_pFDScene->del();
+    return playing;
+}
+
+/// Two pixels differ where a channel differs by more than a little.
+bool differ(const _sColor8& p, const _sColor8& q) {
+    constexpr int kTolerance = 6;
+    return std::max({std::abs(int(p.r) - int(q.r)), std::abs(int(p.g) - int(q.g)),
+                     std::abs(int(p.b) - int(q.b))}) > kTolerance;
+}
+
+// The cabin's structure stands about the pair and the villagers who fly home with them, never in
+// front of them: from none of the scenes' cameras does it cover more than a little of anyone
+// aboard. A figure's pixels are those in which the scene drawn with that figure alone differs from
+// the scene drawn with nobody, both without the cabin; of them, those that the cabin covers show
+// in the scene drawn with the cabin and that figure what the cabin alone shows there. The posts
+// at the front corners of the cabin stood between the cameras and those at the ends of the rows:
+// in the last scene a post hid most of a villager's body and face.
+TEST(ParkFlight, TheCabinHidesNobodyAboard) {
+    /// A figure counts in a picture where it takes at least so many pixels, and no more than
+    /// so much of it may be covered: a hand or a heel behind the edge of the bulkhead.
+    constexpr int kLeastPixels = 400;
+    constexpr double kMostCovered = 0.1;
+    const Playing nobody = closingScenes({.cabin = false, .figure = 1000});
+    const Playing cabin = closingScenes({.cabin = true, .figure = 1000});
+    ASSERT_GE(nobody.shots.size(), size_t(kClosingScenes * 3)) << "the closing scenes end early";
+    ASSERT_EQ(cabin.scenes, nobody.scenes);
+
+    double mostCovered = 0;
+    int32_t sceneOfMost = -1;
+    int figureOfMost = -1;
+    int seen = 0; // pictures in which a figure counts
+    for (int figure = 0; figure < kMostCast; ++figure) {
+        const Playing alone = closingScenes({.cabin = false, .figure = figure});
+        const Playing aboard = closingScenes({.cabin = true, .figure = figure});
+        ASSERT_EQ(alone.scenes, nobody.scenes);
+        ASSERT_EQ(aboard.scenes, nobody.scenes);
+        bool anywhere = false;
+        for (size_t i = 0; i < nobody.shots.size(); ++i) {
+            int pixels = 0;
+            int covered = 0;
+            const Screenshot& shot = nobody.shots[i];
+            for (int y = kTop; y < kBottom; ++y) {
+                for (int x = 0; x < shot.width(); ++x) {
+                    if (!differ(alone.shots[i].at(x, y), shot.at(x, y))) {
+                        continue;
+                    }
+                    ++pixels;
+                    covered += differ(aboard.shots[i].at(x, y), cabin.shots[i].at(x, y)) ? 0 : 1;
+                }
+            }
+            if (pixels < kLeastPixels) {
+                continue;
+            }
+            anywhere = true;
+            ++seen;
+            const double share = double(covered) / double(pixels);
+            if (share > mostCovered) {
+                mostCovered = share;
+                sceneOfMost = nobody.scenes[i];
+                figureOfMost = figure;
+                test::keepScreenshot(aboard.shots[i], "park_flight_covered");
+            }
+        }
+        if (!anywhere) {
+            break; // beyond the largest cast
+        }
+    }
+    // Both of the pair in every picture, and the villagers with them.
+    EXPECT_GT(seen, int(nobody.shots.size()) * 2);
+    EXPECT_LE(mostCovered, kMostCovered)
+        << "the cabin covered " << int(mostCovered * 100) << " per cent of figure " << figureOfMost
+        << " of the cast of scene " << sceneOfMost;
 }
 
 /// The park's leaves and grass, and the glow of the lights round the heliport's pad: greens that
@@ -169,20 +311,17 @@ bool isParkGreen(const _sColor8& c) {
     return c.g > 30 && c.g > c.r + 15 && c.g > c.b + 15;
 }
 
-/// Per mille of the picture, or of its lower half.
-int perMilleOf(const Screenshot& shot, int top, bool (*holds)(const _sColor8&)) {
-    const int all = kWidth * (kBottom - top);
-    return shot.countIn(0, top, kWidth, kBottom, holds) * 1000 / all;
+/// Per mille of the picture.
+int perMilleOf(const Screenshot& shot, bool (*holds)(const _sColor8&)) {
+    const int all = kWidth * (kBottom - kTop);
+    return shot.countIn(0, kTop, kWidth, kBottom, holds) * 1000 / all;
 }
-constexpr int kLowerHalf = (kTop + kBottom) / 2;
 
 // In the stage played through, the closing scenes carry the park's last areas, whose scenery the
 // small stage lacks, below the cabin. With their ground only a little deeper than the heliport's
 // tower is tall, the tower's top with its pad's lights and the crowns of the trees round its foot
 // stood at the height of the cabin's floor beside it, over 15 per mille of a picture of the last
-// scene. Far below, nothing of the park comes up beside the pair. And the scene of "Wait. Look
-// down there." looks down past the front of the cabin's floor at the park below, whose greens
-// then show in the lower half of the picture; level, it had only the night sky there.
+// scene. Far below, nothing of the park comes up beside the pair.
 TEST(ParkFlight, ThePlayedParkLiesFarBelowTheHelicopter) {
     stage_play::Played played(kStage5, {.players = 2, .seed = 2});
     ASSERT_TRUE(played.start());
@@ -198,31 +337,19 @@ TEST(ParkFlight, ThePlayedParkLiesFarBelowTheHelicopter) {
 
     int shots = 0;
     Worst besideThePair{0};
-    int belowLookingDown = 1000; // the least per mille, of the pictures of that scene
-    int lookingDown = 0;
     for (int frame = 0; frame < kMostFrames && closing(); ++frame) {
         const int32_t scene = g_pFDScene->currentScene();
         if (frame % kFramesBetweenShots == kFramesBetweenShots / 2) {
             const Screenshot shot = played.game.draw();
             test::keepScreenshot(shot, ("park_flight_played_" + std::to_string(shots)).c_str());
             ++shots;
-            if (scene == kLookingDownScene) {
-                ++lookingDown;
-                belowLookingDown =
-                    std::min(belowLookingDown, perMilleOf(shot, kLowerHalf, isParkGreen));
-            } else {
-                besideThePair.see(float(perMilleOf(shot, kTop, isParkGreen)), scene);
-            }
+            besideThePair.see(float(perMilleOf(shot, isParkGreen)), scene);
         }
         ASSERT_TRUE(played.game.runFrames(1));
     }
     ASSERT_GE(shots, kClosingScenes * 3) << "the closing scenes end early";
-    ASSERT_GE(lookingDown, 3) << "the scene of \"Look down there.\" was hardly seen";
     EXPECT_LE(besideThePair.value, 1) << "the park's greens took " << besideThePair.value
                                       << " per mille of a picture of scene " << besideThePair.scene;
-    EXPECT_GE(belowLookingDown, 10)
-        << "the park below took only " << belowLookingDown
-        << " per mille of the lower half of a picture of \"Look down there.\"";
 }
 
 } // namespace
