@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -245,9 +246,10 @@ bool differ(const _sColor8& p, const _sColor8& q) {
 // front of them: from none of the scenes' cameras does it cover more than a little of anyone
 // aboard. A figure's pixels are those in which the scene drawn with that figure alone differs from
 // the scene drawn with nobody, both without the cabin; of them, those that the cabin covers show
-// in the scene drawn with the cabin and that figure what the cabin alone shows there. The posts
-// at the front corners of the cabin stood between the cameras and those at the ends of the rows:
-// in the last scene a post hid most of a villager's body and face.
+// in the scene drawn with the cabin and that figure what the cabin alone shows there. Elsewhere,
+// those two scenes are one picture, or the playings went apart. The posts at the front corners of
+// the cabin stood between the cameras and those at the ends of the rows: as the first scene's view
+// goes round the cabin, one of them hid the whole of one of the pair.
 TEST(ParkFlight, TheCabinHidesNobodyAboard) {
     /// A figure counts in a picture where it takes at least so many pixels, and no more than
     /// so much of it may be covered: a hand or a heel behind the edge of the bulkhead.
@@ -261,7 +263,9 @@ TEST(ParkFlight, TheCabinHidesNobodyAboard) {
     double mostCovered = 0;
     int32_t sceneOfMost = -1;
     int figureOfMost = -1;
-    int seen = 0; // pictures in which a figure counts
+    int seen = 0;      // pictures in which a figure counts
+    int64_t apart = 0; // pixels outside the figure's in which the cabin's two pictures differ
+    int64_t all = 0;
     for (int figure = 0; figure < kMostCast; ++figure) {
         const Playing alone = closingScenes({.cabin = false, .figure = figure});
         const Playing aboard = closingScenes({.cabin = true, .figure = figure});
@@ -274,7 +278,9 @@ TEST(ParkFlight, TheCabinHidesNobodyAboard) {
             const Screenshot& shot = nobody.shots[i];
             for (int y = kTop; y < kBottom; ++y) {
                 for (int x = 0; x < shot.width(); ++x) {
+                    ++all;
                     if (!differ(alone.shots[i].at(x, y), shot.at(x, y))) {
+                        apart += differ(aboard.shots[i].at(x, y), cabin.shots[i].at(x, y)) ? 1 : 0;
                         continue;
                     }
                     ++pixels;
@@ -298,6 +304,8 @@ TEST(ParkFlight, TheCabinHidesNobodyAboard) {
             break; // beyond the largest cast
         }
     }
+    // The same frames of the scenes, played alike.
+    EXPECT_LT(double(apart), 0.001 * double(all)) << apart << " of " << all << " pixels";
     // Both of the pair in every picture, and the villagers with them.
     EXPECT_GT(seen, int(nobody.shots.size()) * 2);
     EXPECT_LE(mostCovered, kMostCovered)
