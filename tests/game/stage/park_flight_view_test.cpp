@@ -103,35 +103,46 @@ float furthestOffTheFloor() {
     return furthest;
 }
 
-// "Steady...", "The city lights.", "We're nearly there.", "Wait. Look down there.": the park's
-// closing talk is of the flight home, and its scenes show the pair aloft in the helicopter that
-// carries them, not standing on the ground. Played on a patch of ground of their own, the scenes
-// showed the clay under the pair's feet over up to half the picture and no helicopter.
-TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
+/// Whether one of the closing scenes plays.
+bool closingScenePlays() {
+    const int32_t scene = g_pFDScene->currentScene();
+    return g_pFDScene->state == hvzFDScene::kPlaying && scene >= kFirstClosingScene &&
+           scene < kFirstClosingScene + kClosingScenes;
+}
+
+/// Plays the closing scenes one after the other on a small stage of two, up to the first frame of
+/// the first of them; false when it never plays.
+bool startClosingScenes(SmallStage& stage) {
     constexpr int32_t kScenesAt = 30;
-    SmallStage stage;
     stage.addArea("field").plan.script().waitFrames(kScenesAt).cutScenes(kFirstClosingScene,
                                                                          kClosingScenes);
     stage.start(2);
     test::loadStageScenes(kStage5);
-    ASSERT_TRUE(stage.runUntil(
+    return stage.runUntil(
         [] {
             return g_pFDScene->state == hvzFDScene::kPlaying &&
                    g_pFDScene->currentScene() == kFirstClosingScene;
         },
-        4 * kScenesAt))
-        << "the first closing scene never plays";
+        4 * kScenesAt);
+}
+
+// "Steady...", "The city lights.", "We're nearly there.", "Wait. Something's wrong.": the park's
+// closing talk is of the flight home, and its scenes show the pair aloft in the helicopter that
+// carries them, not standing on the ground. Played on a patch of ground of their own, the scenes
+// showed the clay under the pair's feet over up to half the picture and no helicopter.
+TEST(ParkFlight, TheClosingScenesShowThePairInTheHelicopter) {
+    SmallStage stage;
+    ASSERT_TRUE(startClosingScenes(stage)) << "the first closing scene never plays";
 
     int shots = 0;
     Worst dirt{0};
     Worst lessCabin{-100}; // the least share, negated
     Worst offTheFloor{0};
     for (int frame = 0; frame < kMostFrames; ++frame) {
-        const int32_t scene = g_pFDScene->currentScene();
-        if (g_pFDScene->state != hvzFDScene::kPlaying || scene < kFirstClosingScene ||
-            scene >= kFirstClosingScene + kClosingScenes) {
+        if (!closingScenePlays()) {
             break;
         }
+        const int32_t scene = g_pFDScene->currentScene();
         if (frame % kFramesBetweenShots == kFramesBetweenShots / 2) {
             const Screenshot shot = stage.draw();
             test::keepScreenshot(shot, ("park_flight_" + std::to_string(shots)).c_str());
@@ -202,26 +213,15 @@ struct Playing {
 };
 
 Playing closingScenes(const Shown& shown) {
-    constexpr int32_t kScenesAt = 30;
     SmallStage stage;
-    stage.addArea("field").plan.script().waitFrames(kScenesAt).cutScenes(kFirstClosingScene,
-                                                                         kClosingScenes);
-    stage.start(2);
-    test::loadStageScenes(kStage5);
     Playing playing;
-    const bool started = stage.runUntil(
-        [] {
-            return g_pFDScene->state == hvzFDScene::kPlaying &&
-                   g_pFDScene->currentScene() == kFirstClosingScene;
-        },
-        4 * kScenesAt);
+    const bool started = startClosingScenes(stage);
     EXPECT_TRUE(started) << "the first closing scene never plays";
     for (int frame = 0; started && frame < kMostFrames; ++frame) {
-        const int32_t scene = g_pFDScene->currentScene();
-        if (g_pFDScene->state != hvzFDScene::kPlaying || scene < kFirstClosingScene ||
-            scene >= kFirstClosingScene + kClosingScenes) {
+        if (!closingScenePlays()) {
             break;
         }
+        const int32_t scene = g_pFDScene->currentScene();
         if (frame % kFramesBetweenShots == kFramesBetweenShots / 2) {
             playing.shots.push_back(stage.draw());
             playing.scenes.push_back(scene);
@@ -246,10 +246,11 @@ bool differ(const _sColor8& p, const _sColor8& q) {
 // front of them: from none of the scenes' cameras does it cover more than a little of anyone
 // aboard. A figure's pixels are those in which the scene drawn with that figure alone differs from
 // the scene drawn with nobody, both without the cabin; of them, those that the cabin covers show
-// in the scene drawn with the cabin and that figure what the cabin alone shows there. Elsewhere,
-// those two scenes are one picture, or the playings went apart. The posts at the front corners of
-// the cabin stood between the cameras and those at the ends of the rows: as the first scene's view
-// goes round the cabin, one of them hid the whole of one of the pair.
+// in the scene drawn with the cabin and everyone aboard what the cabin alone shows there: where
+// one of the others stands before a figure, that picture shows the other, not the cabin. Outside
+// all the figures' pixels, those two scenes are one picture, or the playings went apart. The posts
+// at the front corners of the cabin stood between the cameras and those at the ends of the rows:
+// as the first scene's view goes round the cabin, one of them hid the whole of one of the pair.
 TEST(ParkFlight, TheCabinHidesNobodyAboard) {
     /// A figure counts in a picture where it takes at least so many pixels, and no more than
     /// so much of it may be covered: a hand or a heel behind the edge of the bulkhead.
@@ -257,32 +258,32 @@ TEST(ParkFlight, TheCabinHidesNobodyAboard) {
     constexpr double kMostCovered = 0.1;
     const Playing nobody = closingScenes({.cabin = false, .figure = 1000});
     const Playing cabin = closingScenes({.cabin = true, .figure = 1000});
+    const Playing aboard = closingScenes({.cabin = true, .figure = -1});
     ASSERT_GE(nobody.shots.size(), size_t(kClosingScenes * 3)) << "the closing scenes end early";
     ASSERT_EQ(cabin.scenes, nobody.scenes);
+    ASSERT_EQ(aboard.scenes, nobody.scenes);
 
     double mostCovered = 0;
     int32_t sceneOfMost = -1;
     int figureOfMost = -1;
-    int seen = 0;      // pictures in which a figure counts
-    int64_t apart = 0; // pixels outside the figure's in which the cabin's two pictures differ
-    int64_t all = 0;
+    int seen = 0; // pictures in which a figure counts
+    // Where any figure stands in each picture.
+    std::vector<std::vector<bool>> anyone(nobody.shots.size());
     for (int figure = 0; figure < kMostCast; ++figure) {
         const Playing alone = closingScenes({.cabin = false, .figure = figure});
-        const Playing aboard = closingScenes({.cabin = true, .figure = figure});
         ASSERT_EQ(alone.scenes, nobody.scenes);
-        ASSERT_EQ(aboard.scenes, nobody.scenes);
         bool anywhere = false;
         for (size_t i = 0; i < nobody.shots.size(); ++i) {
             int pixels = 0;
             int covered = 0;
             const Screenshot& shot = nobody.shots[i];
+            anyone[i].resize(size_t(shot.width()) * size_t(kBottom - kTop));
             for (int y = kTop; y < kBottom; ++y) {
                 for (int x = 0; x < shot.width(); ++x) {
-                    ++all;
                     if (!differ(alone.shots[i].at(x, y), shot.at(x, y))) {
-                        apart += differ(aboard.shots[i].at(x, y), cabin.shots[i].at(x, y)) ? 1 : 0;
                         continue;
                     }
+                    anyone[i][size_t(y - kTop) * size_t(shot.width()) + size_t(x)] = true;
                     ++pixels;
                     covered += differ(aboard.shots[i].at(x, y), cabin.shots[i].at(x, y)) ? 0 : 1;
                 }
@@ -302,6 +303,18 @@ TEST(ParkFlight, TheCabinHidesNobodyAboard) {
         }
         if (!anywhere) {
             break; // beyond the largest cast
+        }
+    }
+    int64_t apart = 0; // pixels outside the figures' in which the cabin's two pictures differ
+    int64_t all = 0;
+    for (size_t i = 0; i < nobody.shots.size(); ++i) {
+        for (int y = kTop; y < kBottom; ++y) {
+            for (int x = 0; x < cabin.shots[i].width(); ++x) {
+                if (!anyone[i][size_t(y - kTop) * size_t(cabin.shots[i].width()) + size_t(x)]) {
+                    ++all;
+                    apart += differ(aboard.shots[i].at(x, y), cabin.shots[i].at(x, y)) ? 1 : 0;
+                }
+            }
         }
     }
     // The same frames of the scenes, played alike.
@@ -333,19 +346,14 @@ int perMilleOf(const Screenshot& shot, bool (*holds)(const _sColor8&)) {
 TEST(ParkFlight, ThePlayedParkLiesFarBelowTheHelicopter) {
     stage_play::Played played(kStage5, {.players = 2, .seed = 2});
     ASSERT_TRUE(played.start());
-    const auto closing = [] {
-        return g_pFDScene->state == hvzFDScene::kPlaying &&
-               g_pFDScene->currentScene() >= kFirstClosingScene &&
-               g_pFDScene->currentScene() < kFirstClosingScene + kClosingScenes;
-    };
-    ASSERT_TRUE(played.game.runUntil([&] { return closing() || !played.play(); },
+    ASSERT_TRUE(played.game.runUntil([&] { return closingScenePlays() || !played.play(); },
                                      stage_play::kMostFrames) &&
-                closing())
+                closingScenePlays())
         << "the stage ended without its closing scenes";
 
     int shots = 0;
     Worst besideThePair{0};
-    for (int frame = 0; frame < kMostFrames && closing(); ++frame) {
+    for (int frame = 0; frame < kMostFrames && closingScenePlays(); ++frame) {
         const int32_t scene = g_pFDScene->currentScene();
         if (frame % kFramesBetweenShots == kFramesBetweenShots / 2) {
             const Screenshot shot = played.game.draw();
