@@ -274,7 +274,7 @@ constexpr SubtitleLine kLines[] = {
     {376, "The city lights."},
     {377, "We're nearly there."},
     {378, "I could sleep for a week."},
-    {379, "Wait. Look down there."},
+    {379, "Wait. Something's wrong."},
     {380, "Not again."},
     {381, "One more job, then."},
     {383, "Land! Over there!"},
