@@ -297,10 +297,18 @@ constexpr int32_t kGreatButterfly = 92;
 constexpr float kHover = 6;
 /// How far a figure standing at a place reaches out round it.
 constexpr float kStandingReach = 6;
+/// The forest's great spider, which the web's scenes show among the crew.
+constexpr int32_t kGreatSpider = 10;
 
 /// The column of the cast's grid in which a leaf stands, six to a rank, from -2.5 to 2.5.
 float columnOf(int32_t leaf) {
     return float(leaf % 6) - 2.5f;
+}
+
+/// Where along the scene's depth a rank of the cast's grid stands, for its branch: each rank and
+/// each branch after the first further from the cameras.
+float depthOf(int32_t branch, int32_t rank) {
+    return float(2 - branch) * 14 - float(rank) * 12;
 }
 
 /// Who stands in where nobody in particular is wanted: the crew, the boat, the villagers.
@@ -751,7 +759,7 @@ private:
                 shown_.insert(row);
                 const float column = columnOf(leaf);
                 const int32_t rank = leaf / 6;
-                Vec3 at{column * 12, 0, float(2 - branch) * 14 - float(rank) * 12};
+                Vec3 at{column * 12, 0, depthOf(branch, rank)};
                 if (afloat_) {
                     // Side by side across the middle of the deck.
                     at.x = (float(leaf) - float(last) / 2) * kOnDeckApart;
@@ -768,10 +776,13 @@ private:
                 if (row == kGreatButterfly) {
                     at = hoverPlaceOf(column);
                 }
+                float turn = -column * 8 + 20 * float(scene % 3 - 1);
+                if (row == kGreatSpider) {
+                    at = greatSpidersPlaceOf(rearmostOf(lastLeaf));
+                    turn = 0;
+                }
                 const Mood mood = static_cast<Mood>((scene + leaf) % 4);
-                fx::Element figure = layer.model(virtual_.at(row))
-                                         .at(at)
-                                         .turned({0, -column * 8 + 20 * float(scene % 3 - 1), 0});
+                fx::Element figure = layer.model(virtual_.at(row)).at(at).turned({0, turn, 0});
                 if (const auto motion = motionOf(row, mood)) {
                     figure.play({*motion}, fx::Repeat::Loop);
                 }
@@ -779,6 +790,29 @@ private:
         }
         addProps(shots.branch(kPropBranch), scene,
                  lastLeaf.contains(kPropBranch) ? lastLeaf[kPropBranch] + 1 : 0);
+    }
+
+    /// The great spider is drawn as wide as four places of the cast's grid and as deep as three of
+    /// its ranks: in a place of the grid its legs stood in the figures beside it and its body in
+    /// those behind. It stands in the middle behind the scene's figures, between its props, facing
+    /// the cameras, its front clear of the figures' backs, and looks over the crew's heads at the
+    /// players.
+    Vec3 greatSpidersPlaceOf(float rearmost) {
+        auto& figure = figures_[kGreatSpider];
+        if (!figure) {
+            figure = content::cast::figureOf(kGreatSpider);
+        }
+        const float reach = figure->rig().mesh().bounds().high.z;
+        return {0, 0, rearmost - kStandingReach - reach};
+    }
+
+    /// Where the furthest back of the figures of the branches stands.
+    static float rearmostOf(const std::map<int32_t, int32_t>& lastLeaf) {
+        float rearmost = 0;
+        for (const auto& [branch, last] : lastLeaf) {
+            rearmost = std::min(rearmost, depthOf(branch, last / 6));
+        }
+        return rearmost;
     }
 
     /// The great butterfly is drawn more than twice as big as the others, its wings as wide as
