@@ -112,6 +112,15 @@ constexpr int32_t kSpidersDisplayScale = 10;
 constexpr float kBroodScale = 1.25f;
 /// Where a wave of spiders comes: abreast on the road, this far ahead of the jeep.
 constexpr _sVector3d kSpidersAhead = {0, 0, -170};
+/// The thicket's wave is fought where the road bends away, and a spider that dies is flung on away
+/// from the eye, off the outside of the bend in among the trees. The view, which watches a dead
+/// spider for as long as it lies there, turned round after them as the ride drove past, away from
+/// the road and into the trunks. So once the wave is down, and the last of it has fallen, the view
+/// lets them go. The wait holds the steps after it, the stop at the web too, and ends well before
+/// the ride comes there, some four and a half seconds on.
+constexpr int32_t kThicketsWave = 2;
+constexpr float kThicketsWaveSeconds = 2.5f;
+constexpr float kFallSeconds = 0.5f;
 
 // The swarm's own timing and size, which a stage must give back once it has made its groups:
 // every stage's groups take them.
@@ -377,7 +386,12 @@ void theFork(const Areas& areas) {
     Script thicket = areas[kJeepLeadsOn + 2].script();
     thicket.progress(65);
     jeep(thicket, kJeepRemove);
-    spiders(thicket, 3);
+    spiders(thicket, 3, kThicketsWave);
+    thicket
+        .waitUntilCleared(
+            {.kind = kEnemySpider, .group = kThicketsWave, .atMostSeconds = kThicketsWaveSeconds})
+        .wait(kFallSeconds)
+        .lookAtEnemies(0, kThicketsWave);
     thicket.at(50);
     horseflies(thicket, 2);
 }
