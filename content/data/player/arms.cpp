@@ -94,15 +94,21 @@ Rig oar() {
     return rig;
 }
 
+/// The hand holds the handle, and the frame stands well up out of it: the grip is low in a corner
+/// of the picture, and a fork that rose no higher than the rifle's body showed only its tips there.
+constexpr Vec3 kForkJoint{0, 0.9f, 0.3f};
+constexpr Vec3 kForkTips[2] = {{0.8f, 2.2f, 0.5f}, {-0.8f, 2.2f, 0.5f}};
+constexpr Vec3 kPouch{0, 1.8f, -1.2f};
+
 Rig slingshot() {
     Rig rig("ny_slingshot");
     rig.bone(kRoot, "", Vec3::zero);
-    const Mesh fork = limb({0, -1.2f, 0}, {0, 0.3f, 0.3f}, 0.25f, 0.22f, kBark, 8) +
-                      limb({0, 0.3f, 0.3f}, {0.7f, 1.4f, 0.5f}, 0.18f, 0.14f, kBark, 6) +
-                      limb({0, 0.3f, 0.3f}, {-0.7f, 1.4f, 0.5f}, 0.18f, 0.14f, kBark, 6);
-    const Mesh band = limb({0.7f, 1.4f, 0.5f}, {0, 1.1f, -1.2f}, 0.05f, 0.05f, kRust, 4) +
-                      limb({-0.7f, 1.4f, 0.5f}, {0, 1.1f, -1.2f}, 0.05f, 0.05f, kRust, 4) +
-                      box({0.4f, 0.25f, 0.3f}, kClay).moved({0, 1.1f, -1.2f});
+    Mesh fork = limb({0, -0.9f, 0}, kForkJoint, 0.27f, 0.24f, kBark, 8);
+    Mesh band = box({0.45f, 0.3f, 0.3f}, kClay).moved(kPouch);
+    for (const Vec3& tip : kForkTips) {
+        fork += limb(kForkJoint, tip, 0.2f, 0.16f, kBark, 6);
+        band += limb(tip, kPouch, 0.07f, 0.07f, kRust, 4);
+    }
     rig.attach(kRoot, fork.shaded() + band);
     return rig;
 }
@@ -161,6 +167,15 @@ ClipBuilder armClip(const Rig& rig, const std::string& stem) {
                                 .turn(kRoot, {large ? 30.0f : 14.0f, 10 * left, 12 * left});
         return action(rig, stem, large ? 30 : 20,
                       keyPoses({{0, Pose()}, {0.25f, struck}, {1, Pose()}}));
+    }
+    if (contains(stem, "pac") &&
+        (contains(stem, "01l") || contains(stem, "01r") || contains(stem, "01p"))) {
+        // The slingshot's take-up lays the next stone in the band after every shot, as well as
+        // raising it: it draws the band back and lifts the frame up to aim, in view all the way.
+        // Brought up from out of view as the gun is, it was out of the picture for most of the
+        // time that the trigger was held, and only the stones were seen, low in the corners.
+        const Pose drawn = Pose().shift(kRoot, {0, -0.4f, -1}).turn(kRoot, {6, 0, 0});
+        return action(rig, stem, 36, keyPoses({{0, drawn}, {0.6f, drawn}, {1, Pose()}}));
     }
     if (contains(stem, "gunset") || contains(stem, "01l") || contains(stem, "01r") ||
         contains(stem, "01o") || contains(stem, "01p") || contains(stem, "01m")) {
