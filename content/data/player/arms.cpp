@@ -173,9 +173,11 @@ ClipBuilder armClip(const Rig& rig, const std::string& stem) {
         // The slingshot's take-up lays the next stone in the band after every shot, as well as
         // raising it: it draws the band back and lifts the frame up to aim, in view all the way.
         // Brought up from out of view as the gun is, it was out of the picture for most of the
-        // time that the trigger was held, and only the stones were seen, low in the corners.
+        // time that the trigger was held, and only the stones were seen, low in the corners. It
+        // starts where the shot left the slingshot, so that the draw does not jump back at once.
         const Pose drawn = Pose().shift(kRoot, {0, -0.4f, -1}).turn(kRoot, {6, 0, 0});
-        return action(rig, stem, 36, keyPoses({{0, drawn}, {0.6f, drawn}, {1, Pose()}}));
+        return action(rig, stem, 36,
+                      keyPoses({{0, Pose()}, {0.2f, drawn}, {0.6f, drawn}, {1, Pose()}}));
     }
     if (contains(stem, "gunset") || contains(stem, "01l") || contains(stem, "01r") ||
         contains(stem, "01o") || contains(stem, "01p") || contains(stem, "01m")) {
