@@ -562,6 +562,7 @@ void signboards(AreaSet& area, const ParkBuilder& park) {
 struct ComerSpots {
     std::span<const Spot> frogs;
     std::span<const Spot> bugs;
+    std::span<const Spot> fleas;
 };
 constexpr std::array<Spot, park::kPoolFrogPoints.size()> kPoolFrogs = {{{115, -60}, {130, -60}}};
 constexpr std::array<Spot, park::kPoolBugPoints.size()> kPoolBugs = {{{60, 72}, {60, 96}}};
@@ -569,20 +570,34 @@ constexpr std::array<Spot, park::kReachFrogPoints.size()> kReachFrogs = {
     {{150, -60}, {170, -84}, {190, -60}}};
 constexpr std::array<Spot, park::kNextReachBugPoints.size()> kNextReachBugs = {
     {{140, 72}, {140, 96}}};
+/// The next reach's fleas gather far ahead on the verge between the way and the river, and come
+/// down the way at the players, in the picture while the view follows the water bugs that have
+/// surfaced beyond that verge: from the slope on the other side they were out of the picture then.
+constexpr std::array<Spot, park::kNextReachFleaPoints.size()> kNextReachFleas = {{{250, 30}}};
+constexpr std::array<Spot, park::kWideReachFrogPoints.size()> kWideReachFrogs = {
+    {{185, -60}, {205, -84}, {225, -60}}};
 constexpr std::array<ComerSpots, park::kRiverComers.size()> kRiverComerSpots = {{
     {.frogs = kPoolFrogs, .bugs = kPoolBugs},
     {.frogs = kReachFrogs},
-    {.bugs = kNextReachBugs},
+    {.bugs = kNextReachBugs, .fleas = kNextReachFleas},
+    {.frogs = kWideReachFrogs},
 }};
 
-/// The points of the frogs and the water bugs of one of the river's areas.
+/// Points on the land, so far into the area's course, in percent, and at so much from there.
+void onLand(AreaSet& area, const ParkBuilder& park, const Path& course, float percent,
+            std::span<const char* const> names, std::span<const Spot> spots) {
+    const float out = course.length() * percent / 100;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const Vec3 at = park.spot({out + spots[i].along, spots[i].left});
+        area.point(names[i], facing(at, course.at(out)));
+    }
+}
+
+/// The points of the frogs, the water bugs and the flea swarms of one of the river's areas.
 void riverComers(AreaSet& area, const ParkBuilder& park, const Path& course,
                  const park::Comers& comers, const ComerSpots& spots) {
-    const float frogsOut = course.length() * comers.frogsOut / 100;
-    for (size_t i = 0; i < comers.frogs.size(); ++i) {
-        const Vec3 at = park.spot({frogsOut + spots.frogs[i].along, spots.frogs[i].left});
-        area.point(comers.frogs[i], facing(at, course.at(frogsOut)));
-    }
+    onLand(area, park, course, comers.frogsOut, comers.frogs, spots.frogs);
+    onLand(area, park, course, comers.fleasOut, comers.fleas, spots.fleas);
     const float bugsSurface = course.length() * comers.bugsSurface / 100;
     for (size_t i = 0; i < comers.bugs.size(); ++i) {
         const Spot& spot = spots.bugs[i];

@@ -1,3 +1,4 @@
+#include "engine/math/scalar.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_kind.h"
 #include "game/enemy/enemy_manager.h"
@@ -5,7 +6,9 @@
 #include "game/stage/stages/stage5/park_areas.h"
 #include "tests/game/stage/stage_play.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -18,9 +21,15 @@ using stage_play::areaIndex;
 using stage_play::kMostFrames;
 
 constexpr int32_t kPool = int32_t(park::kFishPool);
+/// The reach after the pool's next, where the river widens, and the last whose comers are watched.
+constexpr int32_t kWideReach = kPool + 3;
 /// A frog that comes out ahead of the players is in the picture within this many frames, once the
-/// view has come back from the fish that it may be following.
-constexpr int kFrogShowsWithin = 40;
+/// view has come back from the fish that it may be following; so is a flea of a swarm.
+constexpr int kShowsWithin = 40;
+/// So with the fleas of the reach after the pool's next, as they swarm.
+constexpr int32_t kFleasReach = kPool + 2;
+/// The view may turn aside after what comes at the players, but not round to look back.
+constexpr float kMostOffTheWayDegrees = 90;
 /// Before it surfaces a water bug waits at the world's origin, far from the pool.
 constexpr float kNearThePool = 500;
 
@@ -31,7 +40,16 @@ float aheadOfThePlayers(const _sVector3d& at) {
     return to.x * way.x + to.z * way.z;
 }
 
-/// What the players met of one frog or water bug of the pool or the reaches after it.
+/// How far round from the way the view looks, in degrees, either way.
+float offTheWayDegrees() {
+    const _sVector3d look = -gEnemyManager_getViewMatrixInv().axisZ();
+    const _sVector3d way = gEnemyManager_getBaseDirection();
+    const float along = look.x * way.x + look.z * way.z;
+    const float across = look.x * way.z - look.z * way.x;
+    return std::abs(std::atan2(across, along)) / _sMath::PI * 180;
+}
+
+/// What the players met of one frog, water bug or flea of the pool or the reaches after it.
 struct Comer {
     EnemyKind kind = kEnemyFrog;
     int32_t area = kPool; ///< Where it came out.
@@ -40,30 +58,47 @@ struct Comer {
     int firstShown = -1; ///< The frame, from its first, in which it first showed in the picture.
 };
 
+bool isRiverComer(EnemyKind kind) {
+    return kind == kEnemyFrog || kind == kEnemyLethocerus || kind == kEnemyFlea;
+}
+
+const char* nameOf(EnemyKind kind) {
+    return kind == kEnemyFrog ? "frog " : kind == kEnemyFlea ? "flea " : "water bug ";
+}
+
 class ParkPoolComers : public testing::TestWithParam<stage_play::Game> {};
 
-// The frogs of the pool and of the reach after it come out of the undergrowth, and the water bugs
-// of the pool and of the next reach surface in the river, ahead of the players, and the frogs are
-// in the picture at once, hopping toward them. They came out of the nearest of the river's points,
-// which lie as much beside and behind the players as ahead of them: a frog that came out behind
-// them never showed before it was shot, one that came out beside them within their reach waited
-// there for its leap, the view turned round and down after a water bug that surfaced behind them,
-// until the elephant's head filled the picture, and it swung aside into the palms after the reach's
-// frogs that came out beside them.
+// The frogs of the pool and of the reaches after it come out of the undergrowth, the water bugs of
+// the pool and of the next reach surface in the river, and that reach's fleas swarm, ahead of the
+// players, and the frogs and the fleas are in the picture at once, coming at them. They came out of
+// the nearest of the river's points, which lie as much beside and behind the players as ahead of
+// them: a frog that came out behind them never showed before it was shot, one that came out beside
+// them within their reach waited there for its leap, the view turned round and down after a water
+// bug that surfaced behind them, until the elephant's head filled the picture, and it swung aside
+// into the palms after the reach's frogs that came out beside them. The fleas, which gathered
+// beside the players and only just ahead, were left behind at once, and the view looked back after
+// them and after the bugs that the players had passed, more than a quarter turn round, through all
+// of the reach where the river widens, while its frogs came out beside and behind them.
 TEST_P(ParkPoolComers, ComeOutAheadOfThePlayers) {
     stage_play::Played park(kStage5, GetParam());
     ASSERT_TRUE(park.start());
     ASSERT_TRUE(park.playTo(kPool));
-    const int32_t past = kPool + int32_t(park::kRiverComers.size());
+    const int32_t past = kWideReach + 1;
 
     // By their tasks: one that has gone may leave its place in memory to a later one.
     std::map<TaskHandle, Comer> comers;
+    float farthestOff = 0;
+    int framesOff = 0;
     for (int frame = 0; frame < kMostFrames && areaIndex() < past; ++frame) {
         ASSERT_TRUE(park.play());
+        if (areaIndex() == kWideReach) {
+            const float off = offTheWayDegrees();
+            farthestOff = std::max(farthestOff, off);
+            framesOff += off > kMostOffTheWayDegrees ? 1 : 0;
+        }
         for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
             const EnemyKind kind = enemy->getKind();
-            if ((kind != kEnemyFrog && kind != kEnemyLethocerus) || enemy->isDead() ||
-                !enemy->isAlive()) {
+            if (!isRiverComer(kind) || enemy->isDead() || !enemy->isAlive()) {
                 continue;
             }
             const _sVector3d at = enemy->getPosition();
@@ -73,7 +108,7 @@ TEST_P(ParkPoolComers, ComeOutAheadOfThePlayers) {
             // In its first frame a frog drops onto the ground.
             Comer& comer = comers[enemy->getTaskID()];
             comer.kind = kind;
-            if (++comer.frames == 2 || (kind == kEnemyLethocerus && comer.frames == 1)) {
+            if (++comer.frames == (kind == kEnemyFrog ? 2 : 1)) {
                 comer.area = areaIndex();
                 comer.aheadAtFirst = aheadOfThePlayers(at);
             }
@@ -83,26 +118,31 @@ TEST_P(ParkPoolComers, ComeOutAheadOfThePlayers) {
         }
     }
     ASSERT_EQ(areaIndex(), past) << "the elephant never came so far down the river";
-    std::map<int32_t, std::array<size_t, 2>> counts; // Frogs and water bugs, by their areas.
+    EXPECT_LE(farthestOff, kMostOffTheWayDegrees)
+        << "where the river widens the view looked " << farthestOff
+        << " degrees off the way, and more than " << kMostOffTheWayDegrees << " in " << framesOff
+        << " frames";
+    std::map<int32_t, std::array<size_t, 3>> counts; // Frogs, water bugs and fleas, by their areas.
     for (const auto& [task, comer] : comers) {
-        const bool isFrog = comer.kind == kEnemyFrog;
-        const size_t number = ++counts[comer.area][isFrog ? 0 : 1];
-        const char* what = isFrog ? "frog " : "water bug ";
+        const size_t which = comer.kind == kEnemyFrog ? 0 : comer.kind == kEnemyFlea ? 2 : 1;
+        const size_t number = ++counts[comer.area][which];
+        const char* what = nameOf(comer.kind);
         EXPECT_GT(comer.aheadAtFirst, 0)
             << what << number << " of area " << comer.area << " came out " << -comer.aheadAtFirst
             << " behind the players";
-        if (isFrog) {
-            EXPECT_TRUE(comer.firstShown > 0 && comer.firstShown <= kFrogShowsWithin)
-                << "frog " << number << " of area " << comer.area << " first showed in its frame "
+        if (comer.kind != kEnemyLethocerus) {
+            EXPECT_TRUE(comer.firstShown > 0 && comer.firstShown <= kShowsWithin)
+                << what << number << " of area " << comer.area << " first showed in its frame "
                 << comer.firstShown << " of " << comer.frames << " (-1: never)";
         }
     }
     for (size_t i = 0; i < park::kRiverComers.size(); ++i) {
         const park::Comers& area = park::kRiverComers[i];
-        const std::array<size_t, 2> came = counts[kPool + int32_t(i)];
+        const std::array<size_t, 3> came = counts[kPool + int32_t(i)];
         EXPECT_EQ(came[0], area.frogs.size()) << "the frogs of area " << kPool + int32_t(i);
         EXPECT_EQ(came[1], area.bugs.size()) << "the water bugs of area " << kPool + int32_t(i);
     }
+    EXPECT_GT(counts[kFleasReach][2], 0) << "no fleas came out in area " << kFleasReach;
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkPoolComers, stage_play::kGames, stage_play::nameOf);

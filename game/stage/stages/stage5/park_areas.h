@@ -81,22 +81,40 @@ inline constexpr std::array<const char*, 3> kReachFrogPoints = {
 inline constexpr std::array<const char*, 2> kNextReachBugPoints = {"nrm__tagz01reach01",
                                                                    "nrm__tagz01reach02"};
 
-/// Where the frogs and the water bugs of one of the river's areas come out.
+/// The next reach's fleas: their swarm gathered at the nearest of the river's points, beside the
+/// players and only just ahead, and was left behind at once; the view followed it, looking back
+/// over the elephant through all of the reach after, at the bugs that the players had passed and
+/// at the fleas, while that reach's frogs came out of the undergrowth beside and behind them. They
+/// now come out far ahead, and early enough in the reach that the players are past them before
+/// those frogs come out.
+inline constexpr float kNextReachFleasOut = 45;
+inline constexpr std::array<const char*, 1> kNextReachFleaPoints = {"nrm__flez01reach01"};
+inline constexpr float kWideReachFrogsOut = 30;
+inline constexpr std::array<const char*, 3> kWideReachFrogPoints = {
+    "nrm__frgz01wide01", "nrm__frgz01wide02", "nrm__frgz01wide03"};
+
+/// Where the frogs, the water bugs and the flea swarms of one of the river's areas come out.
 struct Comers {
     float frogsOut = 0;
     std::span<const char* const> frogs;
     float bugsSurface = 0;
     std::span<const char* const> bugs;
+    float fleasOut = 0;
+    std::span<const char* const> fleas; ///< One swarm from each.
 };
 
 /// Those of the pool and of the reaches after it, from `kFishPool` on.
-inline constexpr std::array<Comers, 3> kRiverComers = {{
+inline constexpr std::array<Comers, 4> kRiverComers = {{
     {.frogsOut = kPoolFrogsOut,
      .frogs = kPoolFrogPoints,
      .bugsSurface = kPoolBugsSurface,
      .bugs = kPoolBugPoints},
     {.frogsOut = kReachFrogsOut, .frogs = kReachFrogPoints},
-    {.bugsSurface = kNextReachBugsSurface, .bugs = kNextReachBugPoints},
+    {.bugsSurface = kNextReachBugsSurface,
+     .bugs = kNextReachBugPoints,
+     .fleasOut = kNextReachFleasOut,
+     .fleas = kNextReachFleaPoints},
+    {.frogsOut = kWideReachFrogsOut, .frogs = kWideReachFrogPoints},
 }};
 
 } // namespace park

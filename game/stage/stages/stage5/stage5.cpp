@@ -169,10 +169,6 @@ Script& fleas(Script& script, int32_t swarms, int32_t group = 0) {
     return wave(script, {.kind = kEnemyFlea, .count = swarms, .group = group}, kGround);
 }
 
-Script& frogs(Script& script, int32_t count, int32_t group = 0) {
-    return wave(script, {.kind = kEnemyFrog, .count = count, .group = group}, kGround);
-}
-
 /// One from each of the points, as the river's own points nearest the players lie as much beside
 /// and behind them as ahead.
 Script& comeOut(Script& script, EnemyKind kind, std::span<const char* const> points) {
@@ -336,11 +332,15 @@ void alongTheRiver(const Areas& areas) {
     Script on = areas[kFishPool + 2].script();
     on.progress(66).speed(kElephant);
     comeOut(on.at(kNextReachBugsSurface), kEnemyLethocerus, kNextReachBugPoints);
-    on.at(60);
-    fleas(on, 1);
+    comeOut(on.at(kNextReachFleasOut), kEnemyFlea, kNextReachFleaPoints);
+    // The elephant leaves the bugs and the fleas behind: the view, which followed them round to
+    // look back over its rump through all of the next reach, looks ahead again as that reach
+    // begins, and again as its frogs come out, for the fleas that were ahead until then.
     Script wide = areas[kFishPool + 3].script();
-    wide.at(5).show(3, 2, true).direct(kEntryRiverSound).at(30);
-    frogs(wide, 3);
+    wide.at(0).lookAtEnemies(kHandTheCameraBack);
+    wide.at(5).show(3, 2, true).direct(kEntryRiverSound);
+    wide.at(kWideReachFrogsOut).lookAtEnemies(kHandTheCameraBack);
+    comeOut(wide, kEnemyFrog, kWideReachFrogPoints);
     Script away = areas[kFishPool + 4].script();
     away.progress(74).at(20).killEnemies();
     away.at(60).direct(kEntryRiverFades);
