@@ -136,6 +136,9 @@ constexpr int32_t kSpiderCameraPriority = 13;
 /// A negative priority hands the camera back, and `-1 - priority` is the spiders' own from then on:
 /// those left behind as the players walk on turn it no more.
 constexpr int32_t kHandTheCameraBack = -1;
+/// Given to all the enemies at once, a priority below 0 switches off the camera's target on every
+/// one that is there, whatever its kind gives it later; those that come after are looked at still.
+constexpr int32_t kLookAwayFromThem = -1;
 
 // The evening's lights by the elephant's house, and while the players climb onto it; the scenes
 // bring the others.
@@ -337,9 +340,9 @@ void alongTheRiver(const Areas& areas) {
     // look back over its rump through all of the next reach, looks ahead again as that reach
     // begins, and again as its frogs come out, for the fleas that were ahead until then.
     Script wide = areas[kFishPool + 3].script();
-    wide.at(0).lookAtEnemies(kHandTheCameraBack);
+    wide.at(0).lookAtEnemies(kLookAwayFromThem);
     wide.at(5).show(3, 2, true).direct(kEntryRiverSound);
-    wide.at(kWideReachFrogsOut).lookAtEnemies(kHandTheCameraBack);
+    wide.at(kWideReachFrogsOut).lookAtEnemies(kLookAwayFromThem);
     comeOut(wide, kEnemyFrog, kWideReachFrogPoints);
     Script away = areas[kFishPool + 4].script();
     away.progress(74).at(20).killEnemies();
