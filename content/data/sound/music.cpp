@@ -1,7 +1,10 @@
+#include "content/data/sound/lead_in.h"
 #include "content/generator/recipe.h"
 #include "content/kit/sound/sound_writer.h"
 #include "content/kit/sound/tune.h"
 #include "game/sound/sound_files.h"
+
+#include <array>
 
 namespace content {
 namespace {
@@ -208,7 +211,11 @@ const kit::Tune kGameOver = {
 };
 
 void addTune(Output& out, const char* name, const kit::Tune& tune) {
-    out.addFile(std::string("data/adx/") + name, kit::encodeAdx(kit::perform(tune)));
+    std::array<kit::Wave, 2> channels = kit::perform(tune);
+    for (kit::Wave& channel : channels) {
+        leadIn(channel);
+    }
+    out.addFile(std::string("data/adx/") + name, kit::encodeAdx(channels));
 }
 
 } // namespace

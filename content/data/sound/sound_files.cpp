@@ -1,6 +1,7 @@
 #include "game/sound/sound_files.h"
 
 #include "content/data/sound/creature_patches.h"
+#include "content/data/sound/lead_in.h"
 #include "content/data/sound/world_patches.h"
 #include "content/generator/recipe.h"
 #include "content/kit/sound/sound_writer.h"
@@ -86,6 +87,7 @@ kit::SoundBytes render(const kit::Patch& patch, float loopSeconds, float peak,
                        const kit::Rendition& rendition) {
     kit::Wave wave = loopSeconds == kOnce ? kit::synthesize(patch, rendition)
                                           : kit::synthesizeLoop(patch, loopSeconds, rendition);
+    leadIn(wave);
     wave.normalize(peak);
     return kit::encodeAdx(wave);
 }
