@@ -1,5 +1,6 @@
 #include "content/data/sound/creature_patches.h"
 #include "content/data/sound/interface_patches.h"
+#include "content/data/sound/lead_in.h"
 #include "content/data/sound/speakers.h"
 #include "content/data/sound/weapon_patches.h"
 #include "content/data/sound/world_patches.h"
@@ -205,6 +206,7 @@ kit::SoundBytes render(const Family& family, size_t variant) {
                                    .seed = static_cast<uint32_t>(variant + 1)};
     kit::Wave wave = family.loops ? kit::synthesizeLoop(family.patch, kLoopSeconds, rendition)
                                   : kit::synthesize(family.patch, rendition);
+    leadIn(wave);
     wave.normalize(kCuePeak);
     return kit::encodeAdx(wave);
 }

@@ -1,3 +1,4 @@
+#include "platform/audio/cue_sheet.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound.h"
 #include "tests/support/run_directory.h"
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,7 @@ namespace {
 
 using platform::audio::Channel;
 using platform::audio::Mixer;
+using platform::audio::Sound;
 
 constexpr size_t kFrameSamples = Mixer::kCaptureRate / 60;
 
@@ -43,31 +44,55 @@ float largestStep(const std::vector<float>& sound, size_t from, size_t to) {
     return largest;
 }
 
-std::optional<platform::audio::Sound> read(const std::filesystem::path& path) {
+platform::audio::SharedFile read(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
-    return platform::audio::Sound::parse(std::make_shared<const std::vector<uint8_t>>(
-        std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    return std::make_shared<const std::vector<uint8_t>>(std::istreambuf_iterator<char>(file),
+                                                        std::istreambuf_iterator<char>());
 }
 
-// A loop of the engines, the rotor, the air of a stage or a scene's surroundings starts as softly
-// as it goes on: its first moment steps no further from silence than its own wave steps from one
-// sample to the next, which the speakers would give as a click where it starts.
+struct Named {
+    std::string name;
+    Sound sound;
+};
+
+/// The sound files, and the sounds of the cue sheets, that go round a loop.
+std::vector<Named> loopsOfTheData() {
+    const std::string data = std::string(test::runDirectory()) + "/data";
+    std::vector<Named> all;
+    for (const auto& entry : std::filesystem::directory_iterator(data + "/adx")) {
+        const std::optional<Sound> sound = Sound::parse(read(entry.path()));
+        EXPECT_TRUE(sound) << entry.path();
+        if (sound) {
+            all.push_back({entry.path().filename().string(), *sound});
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(data + "/csb")) {
+        const std::optional<platform::audio::CueSheet> sheet =
+            platform::audio::CueSheet::parse(read(entry.path()));
+        EXPECT_TRUE(sheet) << entry.path();
+        for (size_t i = 0; sheet && i < sheet->sounds.size(); ++i) {
+            all.push_back(
+                {entry.path().filename().string() + " #" + std::to_string(i), sheet->sounds[i]});
+        }
+    }
+    std::erase_if(all, [](const Named& named) { return !named.sound.format().loops(); });
+    return all;
+}
+
+// A loop of the engines, the rotor, the swarm, the meters, the air of a stage, a scene's
+// surroundings or the music starts as softly as it goes on: its first moment steps no further from
+// silence than its own wave steps from one sample to the next, or the speakers would give a click
+// where it starts.
 TEST(SoundStarts, EveryLoopStartsWithoutAStep) {
     const platform::audio::ScopedOutput capture(platform::audio::Output::Capture);
     Mixer mixer;
     constexpr int kFramesHeard = 30;
     constexpr int kFramesToFallSilent = 6;
     constexpr size_t kStart = Mixer::kCaptureRate / 1000; // The first millisecond.
-    int loops = 0;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(test::runDirectory()) + "/data/adx")) {
-        const std::optional<platform::audio::Sound> sound = read(entry.path());
-        ASSERT_TRUE(sound) << entry.path();
-        if (!sound->format().loops()) {
-            continue;
-        }
-        ++loops;
-        const std::shared_ptr<const platform::audio::Clip> clip = mixer.load(*sound);
+    const std::vector<Named> loops = loopsOfTheData();
+    ASSERT_FALSE(loops.empty());
+    for (const auto& [name, sound] : loops) {
+        const std::shared_ptr<const platform::audio::Clip> clip = mixer.load(sound);
         mixer.finishLoading();
         Channel channel(mixer);
         channel.play(clip, true);
@@ -83,14 +108,12 @@ TEST(SoundStarts, EveryLoopStartsWithoutAStep) {
             const auto start = static_cast<size_t>(first - own.begin());
             const float wavesOwn = largestStep(own, start + kStart, own.size());
             EXPECT_LE(largestStep(own, start, start + kStart), wavesOwn)
-                << entry.path().filename().string() << " starts with a step on speaker " << speaker
-                << "; its own steps reach " << wavesOwn;
+                << name << " starts with a step on speaker " << speaker;
         }
-        EXPECT_TRUE(heardAnywhere) << entry.path().filename().string() << " is not heard";
+        EXPECT_TRUE(heardAnywhere) << name << " is not heard";
         channel.stop();
         hear(mixer, kFramesToFallSilent);
     }
-    EXPECT_GT(loops, 0);
 }
 
 } // namespace
