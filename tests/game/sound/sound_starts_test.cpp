@@ -2,6 +2,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound.h"
 #include "tests/support/run_directory.h"
+#include "tests/support/steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using test::largestStep;
 
 using platform::audio::Channel;
 using platform::audio::Mixer;
@@ -34,14 +37,6 @@ std::vector<std::vector<float>> hear(Mixer& mixer, int frames) {
         }
     }
     return heard;
-}
-
-float largestStep(const std::vector<float>& sound, size_t from, size_t to) {
-    float largest = 0;
-    for (size_t i = std::max<size_t>(from, 1); i < to && i < sound.size(); ++i) {
-        largest = std::max(largest, std::abs(sound[i] - sound[i - 1]));
-    }
-    return largest;
 }
 
 platform::audio::SharedFile read(const std::filesystem::path& path) {

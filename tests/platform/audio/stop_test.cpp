@@ -2,6 +2,7 @@
 #include "content/kit/sound/synth.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound.h"
+#include "tests/support/steps.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,8 @@
 
 namespace platform::audio {
 namespace {
+
+using test::largestStep;
 
 constexpr size_t kFrameSamples = Mixer::kCaptureRate / 60;
 
@@ -29,15 +32,6 @@ std::vector<float> hear(Mixer& mixer, int frames) {
         }
     }
     return heard;
-}
-
-/// The largest step from one sample to the next.
-float largestStep(const std::vector<float>& sound, size_t from, size_t to) {
-    float largest = 0;
-    for (size_t i = std::max<size_t>(from, 1); i < to && i < sound.size(); ++i) {
-        largest = std::max(largest, std::abs(sound[i] - sound[i - 1]));
-    }
-    return largest;
 }
 
 /// A looping tone.
