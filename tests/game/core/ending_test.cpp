@@ -1,13 +1,11 @@
-#include "game/core/application.h"
 #include "game/core/game_state.h"
-#include "game/core/loop_manager.h"
 #include "game/sound/sound_files.h"
 #include "game/sound/sound_system.h"
 #include "game/sound/voices.h"
+#include "tests/game/core/closing_scene_play.h"
 #include "tests/support/small_stage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 #include <span>
 #include <vector>
@@ -16,21 +14,13 @@
 
 namespace {
 
+using closing_scene_play::heardInTheFrame;
+using closing_scene_play::startOnTheClosingScene;
+
 /// The scene that closes the last stage and sends the game on to its ending.
 constexpr int32_t kLastClosingScene = 110;
 /// The level of a stretch in which nothing is heard.
 constexpr float kSilence = 1e-6f;
-
-/// What the speakers play in the next frame's stretch of sound: the root mean square of its mix.
-/// It is taken every frame, so that the mix keeps step with the game.
-float heardInTheFrame() {
-    using Mixer = platform::audio::Mixer;
-    std::vector<float> mix(Mixer::kCaptureRate / 60 * Mixer::kCaptureChannels);
-    g_pSoundSystem->mixer.finishLoading();
-    g_pSoundSystem->mixer.capture(mix);
-    const double squares = std::inner_product(mix.begin(), mix.end(), mix.begin(), 0.0);
-    return static_cast<float>(std::sqrt(squares / static_cast<double>(mix.size())));
-}
 
 /// What is heard over so many frames, from the first stretch in which anything is: a tune waits
 /// for its file to be decoded, which may take the stretch in which it was asked for.
@@ -62,10 +52,7 @@ TEST(Ending, TheFinalResultsTuneComesUpOverItsFirstFrames) {
     constexpr size_t kStretch = 4;
     test::SmallStage game(
         kStage6, {.launch = {.firstStage = kStage6}, .sound = platform::audio::Output::Capture});
-    game.addArea("field").plan.script().waitForCutScenes().cutScenes(kLastClosingScene);
-    game.install();
-    g_pAcpMain->getLoopManager().setMode(mtrLoopManager::kAttract);
-    ASSERT_TRUE(game.startGame(1));
+    ASSERT_TRUE(startOnTheClosingScene(game, kLastClosingScene));
     ASSERT_TRUE(game.runUntil(
         [] {
             heardInTheFrame();

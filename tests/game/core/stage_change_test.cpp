@@ -1,12 +1,9 @@
-#include "game/core/application.h"
 #include "game/core/game_state.h"
-#include "game/core/loop_manager.h"
-#include "game/sound/sound_system.h"
+#include "tests/game/core/closing_scene_play.h"
 #include "tests/game/core/picture_looks.h"
 #include "tests/support/small_stage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -14,6 +11,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using closing_scene_play::heardInTheFrame;
+using closing_scene_play::startOnTheClosingScene;
 
 /// The scene that closes the forest, under whose last frame its result is shown.
 constexpr int32_t kForestClosingScene = 41;
@@ -36,10 +36,7 @@ bool showsTheBoard(const test::Screenshot& shot) {
 // the display, nor the last of the closing scene, comes between them.
 TEST(StageChange, NothingOfTheStageComesBetweenTheResultAndTheLoadingScreen) {
     test::SmallStage game(kStage2, {.launch = {.firstStage = kStage2}});
-    game.addArea("field").plan.script().waitForCutScenes().cutScenes(kForestClosingScene);
-    game.install();
-    g_pAcpMain->getLoopManager().setMode(mtrLoopManager::kAttract);
-    ASSERT_TRUE(game.startGame(1));
+    ASSERT_TRUE(startOnTheClosingScene(game, kForestClosingScene));
     ASSERT_TRUE(game.runUntil(GamePhase::StageResult, 4 * test::RunningGame::kPatienceFrames));
 
     std::vector<test::Screenshot> pictures;
@@ -70,31 +67,15 @@ TEST(StageChange, NothingOfTheStageComesBetweenTheResultAndTheLoadingScreen) {
     }
 }
 
-/// The loudness of what the speakers played over the last frame: the root mean square of its mix.
-float levelOfTheLastFrame() {
-    using Mixer = platform::audio::Mixer;
-    std::vector<float> mix(Mixer::kCaptureRate / 60 * Mixer::kCaptureChannels);
-    g_pSoundSystem->mixer.finishLoading();
-    g_pSoundSystem->mixer.capture(mix);
-    double squares = 0;
-    for (const float sample : mix) {
-        squares += double(sample) * sample;
-    }
-    return static_cast<float>(std::sqrt(squares / static_cast<double>(mix.size())));
-}
-
 // The tune under the forest's result fades out as the cave's loading screen comes up, rather than
 // stopping dead with it.
 TEST(StageChange, TheResultsTuneFadesOutUnderTheLoadingScreen) {
     test::SmallStage game(
         kStage2, {.launch = {.firstStage = kStage2}, .sound = platform::audio::Output::Capture});
-    game.addArea("field").plan.script().waitForCutScenes().cutScenes(kForestClosingScene);
-    game.install();
-    g_pAcpMain->getLoopManager().setMode(mtrLoopManager::kAttract);
-    ASSERT_TRUE(game.startGame(1));
+    ASSERT_TRUE(startOnTheClosingScene(game, kForestClosingScene));
     ASSERT_TRUE(game.runUntil(
         [] {
-            levelOfTheLastFrame();
+            heardInTheFrame();
             return g_Progress.phase == GamePhase::StageResult;
         },
         4 * test::RunningGame::kPatienceFrames));
@@ -102,13 +83,13 @@ TEST(StageChange, TheResultsTuneFadesOutUnderTheLoadingScreen) {
     std::vector<float> result; // the result's last frames
     ASSERT_TRUE(game.runUntil(
         [&] {
-            result.push_back(levelOfTheLastFrame());
+            result.push_back(heardInTheFrame());
             return g_Progress.phase == GamePhase::Loading;
         },
         2 * test::RunningGame::kPatienceFrames));
     std::vector<float> loading;
     for (int frame = 0; frame < 60 && game.runFrames(1); ++frame) {
-        loading.push_back(levelOfTheLastFrame());
+        loading.push_back(heardInTheFrame());
     }
     ASSERT_GE(result.size(), size_t(30));
     ASSERT_EQ(loading.size(), size_t(60));
