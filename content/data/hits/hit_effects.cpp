@@ -7,6 +7,7 @@
 #include "content/kit/effects/effect_file.h"
 #include "game/score/cut_scene/scene_models.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <numbers>
@@ -375,10 +376,34 @@ constexpr int lasting(Look look) {
     }
 }
 
+/// A hit or a death is not seen within so many times its size from the eye, and is seen whole from
+/// so many on: its drops fly on towards the eye by about its size. Shots land that near on what
+/// sticks to the screen, as a rolling bug does, and both players go on shooting it there: drawn
+/// whole, the drops of each hit covered the whole picture. Larger effects, which are made to be
+/// seen from afar, fade as one of `kLargestFaded` does.
+constexpr float kUnseenWithin = 0.75f;
+constexpr float kWholeFrom = 2.5f;
+constexpr float kLargestFaded = 8;
+
+/// Every part of the effect fades out as it comes near the eye.
+void fadeNearTheEye(fx::Layer& layer, float size) {
+    const float faded = std::min(size, kLargestFaded);
+    for (EffectBranch& branch : layer.trunk().parts) {
+        for (EffectLeaf& leaf : branch.leaves) {
+            fx::Block<fdm::MaterialColorSetByCamDist> nearness;
+            nearness.link(nearness.keys,
+                          {{.distance = kUnseenWithin * faded, .color = {1, 1, 1, 0}},
+                           {.distance = kWholeFrom * faded, .color = {1, 1, 1, 1}}});
+            fx::Element(leaf).add(nearness);
+        }
+    }
+}
+
 void addHit(content::Output& out, const std::string& stem, const HitFile& hit, float share) {
     fx::EffectFile file("effect/" + stem);
     fx::Layer layer = file.world(0, lasting(hit.look));
     draw(layer, hit.look, hit.color, hit.size * share);
+    fadeNearTheEye(layer, hit.size * share);
     if (stem + ".fdr" == kBossGateEffect) {
         // The gate that the great spider breaks as it rises; the first stage binds its model.
         layer.model(file.addVirtualResource(kBossGateResource));
