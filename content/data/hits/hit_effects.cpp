@@ -385,7 +385,8 @@ constexpr float kUnseenWithin = 0.75f;
 constexpr float kWholeFrom = 2.5f;
 constexpr float kLargestFaded = 8;
 
-/// Every part of the effect fades out as it comes near the eye.
+/// The effect's pictures, drops and puffs fade out as they come near the eye. The sparks and the
+/// streaks of struck metal keep colours of their own and stay: thin lines, which cover little.
 void fadeNearTheEye(fx::Layer& layer, float size) {
     const float faded = std::min(size, kLargestFaded);
     for (EffectBranch& branch : layer.trunk().parts) {

@@ -26,10 +26,13 @@ constexpr int32_t kDoorRoom = int32_t(cave::kDoorRoomArea);
 constexpr float kNear = 60;
 
 /// The drops that a shot knocks off a rolling bug are teal; the cave about it is grey and brown,
-/// and the bug itself white.
+/// and the bug itself white. The first player's gauge and sight are sky blue, bluer than green,
+/// which the drops never are.
 bool isTeal(_sColor8 pixel) {
     constexpr int kOverRed = 50;
-    return pixel.g > pixel.r + kOverRed && pixel.b > pixel.r + kOverRed;
+    constexpr int kBlueOverGreen = 15;
+    return pixel.g > pixel.r + kOverRed && pixel.b > pixel.r + kOverRed &&
+           pixel.b < pixel.g + kBlueOverGreen;
 }
 
 float tealShare(const test::Screenshot& shot) {
