@@ -299,6 +299,12 @@ constexpr float kHover = 6;
 constexpr float kStandingReach = 6;
 /// The forest's great spider, which the web's scenes show among the crew.
 constexpr int32_t kGreatSpider = 10;
+/// The forest's scenes that a prompt's verdict and the pair's step come up over, as it is answered
+/// and as it is missed: after the web, and at the stage's close, under its result. There the great
+/// spider stands beside the crew, this far clear of the figures beside it and of the props behind
+/// it, besides their reach.
+constexpr SceneRange kUnderTheVerdicts[] = {{18, 19}, {22, 23}};
+constexpr float kSpiderClearance = 2;
 
 /// The column of the cast's grid in which a leaf stands, six to a rank, from -2.5 to 2.5.
 float columnOf(int32_t leaf) {
@@ -778,7 +784,9 @@ private:
                 }
                 float turn = -column * 8 + 20 * float(scene % 3 - 1);
                 if (row == kGreatSpider) {
-                    at = greatSpidersPlaceOf(rearmostOf(lastLeaf));
+                    at = isAmong(scene, kUnderTheVerdicts)
+                             ? greatSpidersPlaceBeside({branch, leaf}, lastLeaf)
+                             : greatSpidersPlaceOf(rearmostOf(lastLeaf));
                     turn = 0;
                 }
                 const Mood mood = static_cast<Mood>((scene + leaf) % 4);
@@ -813,6 +821,39 @@ private:
             rearmost = std::min(rearmost, depthOf(branch, last / 6));
         }
         return rearmost;
+    }
+
+    /// Under a verdict, in the middle behind the crew, the two in the middle of their row hid the
+    /// great spider from the cameras on either side, and the pair's step came up over its head.
+    /// There it stands beside the crew, whom the grid puts on the left: on the right of the
+    /// rightmost of them or of the middle of the place, under the words, facing the cameras, its
+    /// side clear of theirs, its back clear of the props behind, its front no further back than
+    /// theirs.
+    Vec3 greatSpidersPlaceBeside(std::pair<int32_t, int32_t> own,
+                                 const std::map<int32_t, int32_t>& lastLeaf) {
+        auto& figure = figures_[kGreatSpider];
+        if (!figure) {
+            figure = content::cast::figureOf(kGreatSpider);
+        }
+        const Bounds bounds = figure->rig().mesh().bounds();
+        float rightmost = columnOf(0) * 12;
+        float front = -1e9f;
+        for (const auto& [branch, last] : lastLeaf) {
+            for (int32_t leaf = 0; leaf <= last; ++leaf) {
+                if (std::pair(branch, leaf) != own) {
+                    rightmost = std::max(rightmost, columnOf(leaf) * 12);
+                    front = std::max(front, depthOf(branch, leaf / 6));
+                }
+            }
+        }
+        // The props stand 36 behind the place, and 8 further for each figure of their branch.
+        const int32_t firstProp = lastLeaf.contains(kPropBranch) ? lastLeaf.at(kPropBranch) + 1 : 0;
+        const float props = -36 - 8 * float(firstProp);
+        const float clearOfTheProps = props + kStandingReach + kSpiderClearance - bounds.low.z;
+        const float levelWithTheCrew = front + kStandingReach - bounds.high.z;
+        const float side =
+            std::max(rightmost + kStandingReach, kSpiderClearance) + kSpiderClearance;
+        return {side - bounds.low.x, 0, std::max(clearOfTheProps, levelWithTheCrew)};
     }
 
     /// The great butterfly is drawn more than twice as big as the others, its wings as wide as

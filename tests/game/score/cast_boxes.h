@@ -18,6 +18,7 @@
 #include "tests/game/score/stage_scenes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -121,6 +122,99 @@ inline Box drawnAt(int32_t branch, int32_t leaf, const kit::Rig& rig) {
 inline _sVector3d inPicture(const _sVector3d& point) {
     const acpCamera& camera = cameraManager()->current();
     return camera.mtxProj.project(camera.mtxView.transformPoint(point));
+}
+
+/// Where a figure whose rig is known is drawn: the points of the meshes that follow each of its
+/// bones, carried where the scene has moved that bone.
+inline std::vector<_sVector3d> pointsAt(int32_t branch, int32_t leaf, const kit::Rig& rig) {
+    std::vector<_sVector3d> points;
+    for (const _sTree* tree : treesAt(branch, leaf)) {
+        for (const kit::Rig::Joint& joint : rig.joints()) {
+            const _sSceneNode* node = tree->getNodeByName(joint.name.c_str());
+            if (!node) {
+                continue;
+            }
+            for (const kit::Vertex& vertex :
+                 rig.inBoneSpace(joint.name, rig.mesh(joint.name)).vertices) {
+                points.push_back(node->mtxW.transformPoint(vertex.position));
+            }
+        }
+    }
+    return points;
+}
+
+/// How far from the current camera's eye a point of the world is.
+inline float fromTheEye(const _sVector3d& point) {
+    return cameraManager()->current().mtxView.transformPoint(point).length();
+}
+
+/// A part of the picture, -1 to 1 across and up, and how near the eye the nearest of what is
+/// drawn there comes.
+struct Patch {
+    float left = 1e9f;
+    float right = -1e9f;
+    float bottom = 1e9f;
+    float top = -1e9f;
+    float nearest = 1e9f;
+
+    bool holds(const _sVector3d& seen) const {
+        return seen.x >= left && seen.x <= right && seen.y >= bottom && seen.y <= top;
+    }
+};
+
+/// Where a box of the world is seen in the picture of the current camera.
+inline Patch patchOf(const Box& box) {
+    Patch patch;
+    for (int corner = 0; corner < 8; ++corner) {
+        const _sVector3d at{corner & 1 ? box.high.x : box.low.x,
+                            corner & 2 ? box.high.y : box.low.y,
+                            corner & 4 ? box.high.z : box.low.z};
+        const _sVector3d seen = inPicture(at);
+        patch.left = std::min(patch.left, seen.x);
+        patch.right = std::max(patch.right, seen.x);
+        patch.bottom = std::min(patch.bottom, seen.y);
+        patch.top = std::max(patch.top, seen.y);
+        patch.nearest = std::min(patch.nearest, fromTheEye(at));
+    }
+    return patch;
+}
+
+/// Where the scene's cast and things, besides the one at (branch, leaf), are seen in the picture.
+/// The backdrop's places, whose figures carry the stage's scenery, lie far behind them all.
+inline std::vector<Patch> othersSeen(int32_t branch, int32_t leaf) {
+    std::vector<Patch> patches;
+    for (const int32_t other : {2, 3, 4}) {
+        for (int32_t place = 0; place < 16; ++place) {
+            const Box figure =
+                other == branch && place == leaf ? Box{} : roughlyDrawnAt(other, place);
+            if (!figure.empty()) {
+                patches.push_back(patchOf(figure));
+            }
+        }
+    }
+    return patches;
+}
+
+/// The share of `points` that the picture shows: within it, and before every figure of `others`
+/// that is seen where they are.
+inline float shownShareOf(const std::vector<_sVector3d>& points, const std::vector<Patch>& others) {
+    int shown = 0;
+    for (const _sVector3d& point : points) {
+        const _sVector3d seen = inPicture(point);
+        const float away = fromTheEye(point);
+        const bool inThePicture = std::abs(seen.x) <= 1 && std::abs(seen.y) <= 1;
+        shown += inThePicture && std::ranges::none_of(others, [&](const Patch& other) {
+                     return other.nearest < away && other.holds(seen);
+                 });
+    }
+    return points.empty() ? 0 : float(shown) / float(points.size());
+}
+
+/// The share of `points` that are seen in `patch` of the picture.
+inline float shareIn(const std::vector<_sVector3d>& points, const Patch& patch) {
+    const auto in = std::ranges::count_if(
+        points, [&](const _sVector3d& point) { return patch.holds(inPicture(point)); });
+    return points.empty() ? 0 : float(in) / float(points.size());
 }
 
 /// The figures of the scene, besides the one at (branch, leaf), that stand in `box`: one line each.
