@@ -11,6 +11,7 @@
 #include "engine/render/scene/scene_node.h"
 #include "engine/render/scene/tree.h"
 #include "game/player/camera/camera_manager.h"
+#include "game/score/cut_scene/cast_table.h"
 #include "game/score/cut_scene/scene_table.h"
 #include "game/score/cut_scene_player.h"
 #include "game/score/effect_bridge.h"
@@ -122,6 +123,26 @@ inline Box drawnAt(int32_t branch, int32_t leaf, const kit::Rig& rig) {
 inline _sVector3d inPicture(const _sVector3d& point) {
     const acpCamera& camera = cameraManager()->current();
     return camera.mtxProj.project(camera.mtxView.transformPoint(point));
+}
+
+/// A scene that shows a figure, and the figure's place in it.
+struct SceneOfFigure {
+    int32_t scene;
+    int32_t branch;
+    int32_t leaf;
+};
+
+/// The scenes of `stage` that show the figure wearing `slot`'s decoration.
+inline std::vector<SceneOfFigure> scenesShowing(const PartSlot& slot, int32_t stage) {
+    std::vector<SceneOfFigure> scenes;
+    for (const Appearance& at : slot.appearances) {
+        for (int32_t scene = at.scenes.first; scene <= at.scenes.last; ++scene) {
+            if (scene_tbl[size_t(scene)].stage == stage) {
+                scenes.push_back({scene, at.branch, at.leaf});
+            }
+        }
+    }
+    return scenes;
 }
 
 /// Where a figure whose rig is known is drawn: the points of the meshes that follow each of its

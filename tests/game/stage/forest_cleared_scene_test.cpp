@@ -40,22 +40,10 @@ const Patch kResultBoards[] = {onScreen(-450, 450, 167, 257), onScreen(-640, -40
                                onScreen(-620, 620, -265, -145)};
 
 /// A forest scene that shows the great spider, and its place in the scene.
-struct SpiderScene {
-    int32_t scene;
-    int32_t branch;
-    int32_t leaf;
-};
+using SpiderScene = SceneOfFigure;
 
 std::vector<SpiderScene> forestSpiderScenes() {
-    std::vector<SpiderScene> scenes;
-    for (const Appearance& at : kPartSlots[0].appearances) {
-        for (int32_t scene = at.scenes.first; scene <= at.scenes.last; ++scene) {
-            if (scene_tbl[size_t(scene)].stage == kStage1) {
-                scenes.push_back({scene, at.branch, at.leaf});
-            }
-        }
-    }
-    return scenes;
+    return scenesShowing(kPartSlots[0], kStage1);
 }
 
 /// The forest's scenes that a prompt's verdict comes up over, as it is answered and as it is

@@ -19,22 +19,10 @@ using namespace cast_boxes;
 constexpr int32_t kGreatSpider = 10;
 
 /// A forest scene that shows the great spider, and its place in the scene.
-struct SpiderScene {
-    int32_t scene;
-    int32_t branch;
-    int32_t leaf;
-};
+using SpiderScene = SceneOfFigure;
 
 std::vector<SpiderScene> forestSpiderScenes() {
-    std::vector<SpiderScene> scenes;
-    for (const Appearance& at : kPartSlots[0].appearances) {
-        for (int32_t scene = at.scenes.first; scene <= at.scenes.last; ++scene) {
-            if (scene_tbl[size_t(scene)].stage == kStage1) {
-                scenes.push_back({scene, at.branch, at.leaf});
-            }
-        }
-    }
-    return scenes;
+    return scenesShowing(kPartSlots[0], kStage1);
 }
 
 /// The forest's scenes, in which the great spider stands among the crew.
