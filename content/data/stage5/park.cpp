@@ -555,10 +555,10 @@ void signboards(AreaSet& area, const ParkBuilder& park) {
 
 /// Where the frogs of the pool and of the reaches after it come out, so far ahead of where the
 /// players are as they are ordered out that they are in the picture and hop toward them: on the
-/// slope across the way from the river, as far out as the river's other points there. Where their
-/// water bugs surface: in the river as far out as its other points, and so far ahead that they are
-/// still ahead of the players as they come up, up to a second later, with the elephant wading on.
-/// Past the pool it goes faster, and they are farther ahead.
+/// slope across the way from the river, as far out as the river's other points there. Where the
+/// pool's water bugs surface: in the river as far out as its other points, and so far ahead that
+/// they are still ahead of the players as they come up, up to a second later, with the elephant
+/// wading on. Past the pool it goes faster, and they are farther ahead.
 struct ComerSpots {
     std::span<const Spot> frogs;
     std::span<const Spot> bugs;
@@ -568,8 +568,6 @@ constexpr std::array<Spot, park::kPoolFrogPoints.size()> kPoolFrogs = {{{115, -6
 constexpr std::array<Spot, park::kPoolBugPoints.size()> kPoolBugs = {{{60, 72}, {60, 96}}};
 constexpr std::array<Spot, park::kReachFrogPoints.size()> kReachFrogs = {
     {{150, -60}, {170, -84}, {190, -60}}};
-constexpr std::array<Spot, park::kNextReachBugPoints.size()> kNextReachBugs = {
-    {{140, 72}, {140, 96}}};
 /// The next reach's fleas gather far ahead on the verge between the way and the river, and come
 /// down the way at the players, in the picture while the view follows the water bugs that have
 /// surfaced beyond that verge: from the slope on the other side they were out of the picture then.
@@ -579,7 +577,7 @@ constexpr std::array<Spot, park::kWideReachFrogPoints.size()> kWideReachFrogs = 
 constexpr std::array<ComerSpots, park::kRiverComers.size()> kRiverComerSpots = {{
     {.frogs = kPoolFrogs, .bugs = kPoolBugs},
     {.frogs = kReachFrogs},
-    {.bugs = kNextReachBugs, .fleas = kNextReachFleas},
+    {.fleas = kNextReachFleas},
     {.frogs = kWideReachFrogs},
 }};
 

@@ -26,10 +26,14 @@ constexpr int32_t kWideReach = kPool + 3;
 /// A frog that comes out ahead of the players is in the picture within this many frames, once the
 /// view has come back from the fish that it may be following; so is a flea of a swarm.
 constexpr int kShowsWithin = 40;
-/// So with the fleas of the reach after the pool's next, as they swarm.
+/// So with the fleas of the reach after the pool's next, as they swarm; there the water bugs
+/// surface ahead of the players wherever they are.
 constexpr int32_t kFleasReach = kPool + 2;
 /// The view may turn aside after what comes at the players, but not round to look back.
 constexpr float kMostOffTheWayDegrees = 90;
+/// Nor down from the elephant's back into the road under its head, in the reach of the fleas and
+/// the water bugs.
+constexpr float kMostDownDegrees = 40;
 /// Before it surfaces a water bug waits at the world's origin, far from the pool.
 constexpr float kNearThePool = 500;
 
@@ -49,6 +53,12 @@ float offTheWayDegrees() {
     return std::abs(std::atan2(across, along)) / _sMath::PI * 180;
 }
 
+/// How far below the horizon the view looks, in degrees.
+float downDegrees() {
+    const _sVector3d look = -gEnemyManager_getViewMatrixInv().axisZ();
+    return -std::asin(look.y / look.length()) / _sMath::PI * 180;
+}
+
 /// What the players met of one frog, water bug or flea of the pool or the reaches after it.
 struct Comer {
     EnemyKind kind = kEnemyFrog;
@@ -56,6 +66,7 @@ struct Comer {
     int frames = 0;       ///< Since it came out, or surfaced.
     float aheadAtFirst = 0;
     int firstShown = -1; ///< The frame, from its first, in which it first showed in the picture.
+    bool drawnInView = false; ///< Whether its drawn model's middle has been in the picture.
 };
 
 bool isRiverComer(EnemyKind kind) {
@@ -70,7 +81,8 @@ class ParkPoolComers : public testing::TestWithParam<stage_play::Game> {};
 
 // The frogs of the pool and of the reaches after it come out of the undergrowth, the water bugs of
 // the pool and of the next reach surface in the river, and that reach's fleas swarm, ahead of the
-// players, and the frogs and the fleas are in the picture at once, coming at them. They came out of
+// players, the frogs and the fleas are in the picture at once, coming at them, and every water bug
+// comes into the picture while it is alive, for it lunges only from there. They came out of
 // the nearest of the river's points, which lie as much beside and behind the players as ahead of
 // them: a frog that came out behind them never showed before it was shot, one that came out beside
 // them within their reach waited there for its leap, the view turned round and down after a water
@@ -78,7 +90,12 @@ class ParkPoolComers : public testing::TestWithParam<stage_play::Game> {};
 // into the palms after the reach's frogs that came out beside them. The fleas, which gathered
 // beside the players and only just ahead, were left behind at once, and the view looked back after
 // them and after the bugs that the players had passed, more than a quarter turn round, through all
-// of the reach where the river widens, while its frogs came out beside and behind them.
+// of the reach where the river widens, while its frogs came out beside and behind them. The bugs
+// of the reach before it surfaced at points fixed ahead of where the elephant was when they were
+// sent; but a bug takes up to a second to come up, and most came up beside the players, out of
+// the picture, and waited there. Sent to come up ahead of the ride wherever it then was, a bug
+// could rise right in front of the eye, on the road under the elephant's head, and the view
+// followed it down and round.
 TEST_P(ParkPoolComers, ComeOutAheadOfThePlayers) {
     stage_play::Played park(kStage5, GetParam());
     ASSERT_TRUE(park.start());
@@ -89,8 +106,12 @@ TEST_P(ParkPoolComers, ComeOutAheadOfThePlayers) {
     std::map<TaskHandle, Comer> comers;
     float farthestOff = 0;
     int framesOff = 0;
+    float farthestDown = 0;
     for (int frame = 0; frame < kMostFrames && areaIndex() < past; ++frame) {
         ASSERT_TRUE(park.play());
+        if (areaIndex() == kFleasReach) {
+            farthestDown = std::max(farthestDown, downDegrees());
+        }
         if (areaIndex() == kWideReach) {
             const float off = offTheWayDegrees();
             farthestOff = std::max(farthestOff, off);
@@ -115,6 +136,8 @@ TEST_P(ParkPoolComers, ComeOutAheadOfThePlayers) {
             if (comer.firstShown < 0 && EnemyView::isInScreen(at, 0)) {
                 comer.firstShown = comer.frames;
             }
+            comer.drawnInView =
+                comer.drawnInView || EnemyView::isInScreen(*enemy->getCenterPos(), 0);
         }
     }
     ASSERT_EQ(areaIndex(), past) << "the elephant never came so far down the river";
@@ -122,6 +145,8 @@ TEST_P(ParkPoolComers, ComeOutAheadOfThePlayers) {
         << "where the river widens the view looked " << farthestOff
         << " degrees off the way, and more than " << kMostOffTheWayDegrees << " in " << framesOff
         << " frames";
+    EXPECT_LE(farthestDown, kMostDownDegrees)
+        << "in area " << kFleasReach << " the view looked " << farthestDown << " degrees down";
     std::map<int32_t, std::array<size_t, 3>> counts; // Frogs, water bugs and fleas, by their areas.
     for (const auto& [task, comer] : comers) {
         const size_t which = comer.kind == kEnemyFrog ? 0 : comer.kind == kEnemyFlea ? 2 : 1;
@@ -134,13 +159,18 @@ TEST_P(ParkPoolComers, ComeOutAheadOfThePlayers) {
             EXPECT_TRUE(comer.firstShown > 0 && comer.firstShown <= kShowsWithin)
                 << what << number << " of area " << comer.area << " first showed in its frame "
                 << comer.firstShown << " of " << comer.frames << " (-1: never)";
+        } else {
+            EXPECT_TRUE(comer.drawnInView) << what << number << " of area " << comer.area
+                                           << " never came into the picture while it was alive ("
+                                           << comer.frames << " frames)";
         }
     }
     for (size_t i = 0; i < park::kRiverComers.size(); ++i) {
         const park::Comers& area = park::kRiverComers[i];
         const std::array<size_t, 3> came = counts[kPool + int32_t(i)];
         EXPECT_EQ(came[0], area.frogs.size()) << "the frogs of area " << kPool + int32_t(i);
-        EXPECT_EQ(came[1], area.bugs.size()) << "the water bugs of area " << kPool + int32_t(i);
+        EXPECT_EQ(came[1], area.bugs.size() + area.bugsAhead.size())
+            << "the water bugs of area " << kPool + int32_t(i);
     }
     EXPECT_GT(counts[kFleasReach][2], 0) << "no fleas came out in area " << kFleasReach;
 }

@@ -73,13 +73,25 @@ inline constexpr std::array<const char*, 2> kPoolFrogPoints = {"nrm__frgz01pool0
 inline constexpr std::array<const char*, 2> kPoolBugPoints = {"nrm__tagz01pool01",
                                                               "nrm__tagz01pool02"};
 /// So with the frogs of the reach after the pool, which came out beside the players, the view
-/// swinging aside after them into the palms; and with the water bugs of the reach after that.
+/// swinging aside after them into the palms.
 inline constexpr float kReachFrogsOut = 30;
-inline constexpr float kNextReachBugsSurface = 20;
 inline constexpr std::array<const char*, 3> kReachFrogPoints = {
     "nrm__frgz01reach01", "nrm__frgz01reach02", "nrm__frgz01reach03"};
-inline constexpr std::array<const char*, 2> kNextReachBugPoints = {"nrm__tagz01reach01",
-                                                                   "nrm__tagz01reach02"};
+
+/// Where a water bug comes up, from the ride: so far ahead of it, and so far out into the river
+/// on its left.
+struct FromTheRide {
+    float ahead = 0;
+    float left = 0;
+};
+
+/// The water bugs of the reach after that surface ahead of the players wherever the elephant is
+/// as each comes up, and again after each dive. From points of the river fixed ahead of where it
+/// was when they were sent, they came up beside it and out of the picture: a bug takes up to a
+/// second to come up, the elephant strides on past the point meanwhile, and a bug lunges only
+/// from inside the picture, so most waited beside and behind the players until they were gone.
+inline constexpr float kNextReachBugsSurface = 20;
+inline constexpr std::array<FromTheRide, 2> kNextReachBugs = {{{160, 60}, {185, 84}}};
 
 /// The next reach's fleas: their swarm gathered at the nearest of the river's points, beside the
 /// players and only just ahead, and was left behind at once; the view followed it, looking back
@@ -99,6 +111,7 @@ struct Comers {
     std::span<const char* const> frogs;
     float bugsSurface = 0;
     std::span<const char* const> bugs;
+    std::span<const FromTheRide> bugsAhead; ///< Those that surface ahead of the ride.
     float fleasOut = 0;
     std::span<const char* const> fleas; ///< One swarm from each.
 };
@@ -111,7 +124,7 @@ inline constexpr std::array<Comers, 4> kRiverComers = {{
      .bugs = kPoolBugPoints},
     {.frogsOut = kReachFrogsOut, .frogs = kReachFrogPoints},
     {.bugsSurface = kNextReachBugsSurface,
-     .bugs = kNextReachBugPoints,
+     .bugsAhead = kNextReachBugs,
      .fleasOut = kNextReachFleasOut,
      .fleas = kNextReachFleaPoints},
     {.frogsOut = kWideReachFrogsOut, .frogs = kWideReachFrogPoints},

@@ -181,6 +181,22 @@ Script& comeOut(Script& script, EnemyKind kind, std::span<const char* const> poi
     return script;
 }
 
+/// Until it comes up a water bug waits so high over the river that it is out of the picture. A bug
+/// may come up right in front of the eye when the place where it waits is in the picture, and from
+/// the elephant's back that is on the road under its head: the view turned down after it, and then
+/// round after it as the elephant left it behind. From above, it drops onto the water where it
+/// surfaces.
+constexpr float kBugsWaitAbove = 150;
+
+/// One water bug at each place ahead of the ride, wherever the ride is as it comes up.
+Script& surfaceAhead(Script& script, std::span<const FromTheRide> places) {
+    for (const FromTheRide& place : places) {
+        wave(script,
+             {.kind = kEnemyLethocerus, .offset = {-place.left, kBugsWaitAbove, -place.ahead}});
+    }
+    return script;
+}
+
 Script& fish(Script& script, int32_t count) {
     return wave(
         script,
@@ -334,7 +350,7 @@ void alongTheRiver(const Areas& areas) {
     comeOut(reach.at(kReachFrogsOut).speed(kPastThePool), kEnemyFrog, kReachFrogPoints);
     Script on = areas[kFishPool + 2].script();
     on.progress(66).speed(kElephant);
-    comeOut(on.at(kNextReachBugsSurface), kEnemyLethocerus, kNextReachBugPoints);
+    surfaceAhead(on.at(kNextReachBugsSurface), kNextReachBugs);
     comeOut(on.at(kNextReachFleasOut), kEnemyFlea, kNextReachFleaPoints);
     // The elephant leaves the bugs and the fleas behind: the view, which followed them round to
     // look back over its rump through all of the next reach, looks ahead again as that reach
