@@ -181,11 +181,13 @@ Script& comeOut(Script& script, EnemyKind kind, std::span<const char* const> poi
     return script;
 }
 
-/// Until it comes up a water bug waits so high over the river that it is out of the picture. A bug
-/// may come up right in front of the eye when the place where it waits is in the picture, and from
-/// the elephant's back that is on the road under its head: the view turned down after it, and then
-/// round after it as the elephant left it behind. From above, it drops onto the water where it
-/// surfaces.
+/// Until it comes up a water bug waits, unseen, so high over the river that the place is out of the
+/// picture. A bug may come up right in front of the eye when the place where it waits is in the
+/// picture, and from the elephant's back that is on the road under its head: the view turned down
+/// after it, and then round after it as the elephant left it behind. The height goes with its place
+/// ahead of the ride too, and it is not drawn there: as it comes up it is set on the water that it
+/// finds straight below that place. So it waits above the river and not under it, where it would
+/// find no water below and stay.
 constexpr float kBugsWaitAbove = 150;
 
 /// One water bug at each place ahead of the ride, wherever the ride is as it comes up.
