@@ -48,17 +48,25 @@ void Channel::play(std::shared_ptr<const Clip> clip, bool loop) {
     }
     clip_ = std::move(clip);
     waiting_ = true;
+    looping_ = loop;
     alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     resume(0);
 }
 
+// A loop goes on from where it would be had it started on time: the game counts a sound from its
+// request, and what follows a sound's playing time, as a scene follows its surroundings, stays with
+// what is heard. The device brings in a sound that it starts over its first stretch of mixing, so
+// joining a wave in its middle gives no step. A one-shot sound, an effect or a spoken line, is
+// heard from its beginning however late: without its attack or its first syllable it is another
+// sound.
 void Channel::resume(float secondsLate) {
     if (!waiting_ || clip_->buffer() == 0) {
         return;
     }
     waiting_ = false;
+    const bool catchesUp = looping_ && secondsLate >= kUnnoticedDelay;
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(clip_->buffer()));
-    alSourcef(source_, AL_SEC_OFFSET, secondsLate < kUnnoticedDelay ? 0 : secondsLate);
+    alSourcef(source_, AL_SEC_OFFSET, catchesUp ? secondsLate : 0);
     alSourcePlay(source_);
 }
 
@@ -97,6 +105,7 @@ bool Channel::handOver() {
 }
 
 void Channel::leaveLoop() {
+    looping_ = false;
     if (clip_) {
         alSourcei(source_, AL_LOOPING, AL_FALSE);
     }
@@ -106,6 +115,7 @@ void Channel::swap(Channel& other) noexcept {
     std::swap(source_, other.source_);
     std::swap(clip_, other.clip_);
     std::swap(waiting_, other.waiting_);
+    std::swap(looping_, other.looping_);
 }
 
 void Channel::setGain(float gain) {

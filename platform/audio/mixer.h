@@ -78,7 +78,8 @@ public:
     /// With `loop` it goes round its loop points until stopped.
     void play(std::shared_ptr<const Clip> clip, bool loop);
 
-    /// Starts a clip that was not ready, skipping what should have played by now.
+    /// Starts a clip that was not ready: a looping one where it would be by now, another from its
+    /// beginning.
     void resume(float secondsLate);
 
     /// What plays falls silent over the device's next stretch of mixing rather than in one step,
@@ -108,6 +109,7 @@ private:
     uint32_t source_ = 0;
     std::shared_ptr<const Clip> clip_;
     bool waiting_ = false;
+    bool looping_ = false;
 };
 
 } // namespace platform::audio
