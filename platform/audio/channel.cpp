@@ -17,7 +17,8 @@ constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 /// Half the angle between the two channels of a stereo sound.
 constexpr float kStereoSpread = std::numbers::pi_v<float> / 6;
 
-/// A start that is late by less than this is not worth losing the sound's attack for.
+/// A loop that starts later than this joins in where it would be by now; one that is less late
+/// starts from its beginning, out of time by less than is heard.
 constexpr float kUnnoticedDelay = 0.1f;
 
 } // namespace
@@ -53,12 +54,12 @@ void Channel::play(std::shared_ptr<const Clip> clip, bool loop) {
     resume(0);
 }
 
-// A loop goes on from where it would be had it started on time: the game counts a sound from its
-// request, and what follows a sound's playing time, as a scene follows its surroundings, stays with
-// what is heard. The device brings in a sound that it starts over its first stretch of mixing, so
-// joining a wave in its middle gives no step. A one-shot sound, an effect or a spoken line, is
-// heard from its beginning however late: without its attack or its first syllable it is another
-// sound.
+// A late loop joins in where it would be had it started on time: the game counts a sound's playing
+// time from its request, and what follows that count, as a cut scene follows its surroundings,
+// stays with what is heard. The device brings in a sound that it starts over its first stretch of
+// mixing, so joining a wave in its middle gives no step. A one-shot sound, an effect or a spoken
+// line, starts from its beginning and runs on past the game's count by as much as it was late:
+// without its attack or its first syllables it would be another sound.
 void Channel::resume(float secondsLate) {
     if (!waiting_ || clip_->buffer() == 0) {
         return;

@@ -25,15 +25,32 @@ constexpr size_t kFrameSamples = Mixer::kCaptureRate / kFramesPerSecond;
 constexpr float kHertz = (120 + 0.25f) / 0.3f;
 constexpr float kSeconds = 0.5f;
 
+/// How the channel that is heard came by the sound.
+enum class Given {
+    Played,
+    Traded,   ///< Played on another channel and swapped, for a waiting sound of the other kind.
+    LoopLeft, ///< Played as a loop and let run to its end before it was decoded.
+};
+
 /// The front left speaker over whole game frames of a channel that plays the sound. Its decoded
 /// data is held back for the first `late` frames; each frame the channel is told how late it is,
 /// as the game tells it.
-std::vector<float> hear(const Pcm& decoded, bool loop, int late, int frames) {
+std::vector<float> hear(const Pcm& decoded, bool loop, Given given, int late, int frames) {
     const ScopedOutput capture(Output::Capture);
     Mixer mixer;
     Channel channel(mixer);
+    Channel other(mixer);
     const auto clip = std::make_shared<Clip>();
-    channel.play(clip, loop);
+    if (given == Given::Traded) {
+        channel.play(std::make_shared<Clip>(), !loop);
+        other.play(clip, loop);
+        channel.swap(other);
+    } else {
+        channel.play(clip, loop);
+    }
+    if (given == Given::LoopLeft) {
+        channel.leaveLoop();
+    }
     std::vector<float> mix(kFrameSamples * Mixer::kCaptureChannels);
     std::vector<float> heard;
     for (int frame = 0; frame < frames; ++frame) {
@@ -52,6 +69,7 @@ std::vector<float> hear(const Pcm& decoded, bool loop, int late, int frames) {
 
 struct Lateness {
     bool loop;
+    Given given;
     int frames; ///< How long the decoded sound is held back.
     bool keepsTime;
 };
@@ -61,7 +79,8 @@ class LateClip : public testing::TestWithParam<Lateness> {};
 // A sound whose data comes late starts without a step. A one-shot sound, an effect or a spoken
 // line, is heard whole from its beginning, the attack or the first syllable, only later; a loop, a
 // stage's air or a scene's surroundings, keeps time with the game as if it had started on time,
-// once it is late enough to matter, and rises from silence where it joins in.
+// once it is late enough to matter, and rises from silence where it joins in. Which of the two it
+// is goes with the sound when channels trade it, and a loop let run to its end is a one-shot.
 TEST_P(LateClip, StartsWithoutAStepAndWhole) {
     kit::Wave wave = kit::synthesize({{.from = kHertz, .seconds = kSeconds, .decay = 0}});
     if (GetParam().loop) {
@@ -74,8 +93,8 @@ TEST_P(LateClip, StartsWithoutAStepAndWhole) {
     const int late = GetParam().frames;
     const int frames = late + static_cast<int>(kSeconds * kFramesPerSecond) + 12;
 
-    const std::vector<float> onTime = hear(decoded, GetParam().loop, 0, frames);
-    const std::vector<float> heard = hear(decoded, GetParam().loop, late, frames);
+    const std::vector<float> onTime = hear(decoded, GetParam().loop, GetParam().given, 0, frames);
+    const std::vector<float> heard = hear(decoded, GetParam().loop, GetParam().given, late, frames);
 
     const size_t joins = late * kFrameSamples;
     const float wavesOwn = largestStep(onTime, 2 * kFrameSamples, 8 * kFrameSamples);
@@ -98,8 +117,13 @@ TEST_P(LateClip, StartsWithoutAStepAndWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lateness, LateClip,
-                         testing::Values(Lateness{false, 18, false}, Lateness{true, 18, true},
-                                         Lateness{false, 3, false}, Lateness{true, 3, false}));
+                         testing::Values(Lateness{false, Given::Played, 18, false},
+                                         Lateness{true, Given::Played, 18, true},
+                                         Lateness{false, Given::Played, 3, false},
+                                         Lateness{true, Given::Played, 3, false},
+                                         Lateness{false, Given::Traded, 18, false},
+                                         Lateness{true, Given::Traded, 18, true},
+                                         Lateness{true, Given::LoopLeft, 18, false}));
 
 } // namespace
 } // namespace platform::audio
