@@ -12,6 +12,7 @@
 
 #include "content/data/characters/scene_cast.h"
 #include "content/data/physics/powerboat_shape.h"
+#include "content/data/stage2/river_layout.h"
 #include "content/data/stage5/park_layout.h"
 #include "content/generator/recipe.h"
 #include "content/kit/effects/effect_file.h"
@@ -171,15 +172,17 @@ int framesOf(int32_t scene, const SceneRecord& record) {
 }
 
 /// The river's title stands in tufts of grass that the game adds round the place, clear of the
-/// cast in the middle and of the camera's path in front.
+/// cast in the middle and of the camera's path in front, and on the bank: the river's water lies
+/// on the right, past the reeds at its edge.
+constexpr float kTitleGrassRightmost = 14;
 std::vector<uint8_t> riverTitleGrass() {
     Mesh tufts;
     for (int i = 0; i < 18; ++i) {
         const float angle = float(i) * 2.4f;
         const float distance = 34 + 9 * float(i % 5);
         const Vec3 at{distance * std::sin(angle), 0, distance * std::cos(angle)};
-        if (at.z > 10 && std::abs(at.x) < 30) {
-            continue; // the camera comes in from the front
+        if ((at.z > 10 && std::abs(at.x) < 30) || at.x > kTitleGrassRightmost) {
+            continue; // the camera comes in from the front, and the water lies on the right
         }
         tufts += grass(5 + float(i % 3) * 2, uint32_t(i + 1), i % 2 ? kGrass : kOlive).moved(at);
     }
@@ -541,10 +544,47 @@ Mesh forestGround() {
         kGrass);
 }
 
-/// The river's ground on the bank. The path of the bank's parts behind the cast runs level with the
-/// place, over the patch: level with it, the two were drawn by turns in stripes along the path. So
-/// the patch lies a little under the path, which runs on over it, and the cast stand on either.
-constexpr float kRiverGroundUnder = 0.4f;
+/// The river's scenes on the bank stand the cast on the bank's own path, as the players walk it,
+/// with the river's water beside them on the right and its far bank beyond. The bank's parts lie
+/// one after the other down the river, as the stage lays them out, the first starting this far
+/// behind the cameras, so that its path runs on under the cast. Laid side by side behind the cast,
+/// on a patch of sand of their own, the parts' banks and water were buried under the sand, so that
+/// the opening's "So this is the river." showed no water, and the boats that mark their places
+/// stood on the sand in the picture. The marker of each part but the first stands on the path
+/// down the river, in view, so on the bank the markers are drawn clear: they are drawn all the
+/// same, which carries their nodes, and the scenery, to their places.
+constexpr float kBankStartsBehind = 120;
+/// The patch under the bank's parts only carries the camera's clip: it lies under the river's bed,
+/// out of sight, and its rocks with it.
+constexpr float kRiverGroundUnder = 20;
+/// On the bank the figures stand side by side on the path, which is level over 36 across, this far
+/// apart; their things lie to either side of them, short of the reeds at the water's edge.
+constexpr float kOnTheBankApart = 10;
+constexpr float kBankPropsOut = 14;
+
+/// Part j of a bank scene's scenery: the area of the river whose name starts with the part's.
+const river::AreaShape& bankAreaOf(const char* part) {
+    const auto found = std::ranges::find_if(river::kShapes, [&](const river::AreaShape& shape) {
+        return std::string_view(shape.part).starts_with(part);
+    });
+    require(found != river::kShapes.end(), part, "is no area of the river");
+    return *found;
+}
+
+/// Where each of the bank scene's parts starts, and which way its course heads: each at the end of
+/// the one before it, as the stage joins its areas.
+std::vector<Matrix> bankPlacesOf(int32_t scene) {
+    std::vector<Matrix> places;
+    Matrix place = Matrix::fromTranslation({0, 0, kBankStartsBehind});
+    for (const BackdropPart& part : backdropPartsOf(scene)) {
+        places.push_back(place);
+        const Path course = river::courseOf(bankAreaOf(part.name));
+        const Vec3 heading = course.direction(course.length());
+        place = place * Matrix::rotationY(std::atan2(-heading.x, -heading.z))
+                            .withTranslation(course.at(course.length()));
+    }
+    return places;
+}
 
 /// One stage's scene file as it is filled.
 class SceneFile {
@@ -554,14 +594,14 @@ public:
           bound_(virtualResourcesOf(stage).begin(), virtualResourcesOf(stage).end()) {
         const Color ground = groundOf(stage);
         Mesh patch = stage == kStage1 ? forestGround() : disc(110, ground, 24).mottled(0.1f);
-        if (stage == kStage2) {
-            patch = patch.moved({0, -kRiverGroundUnder, 0});
-        }
         for (int i = 0; i < 9; ++i) {
             const float angle = float(i) * 0.7f + float(stage);
             const float distance = 40 + 7 * float(i % 4);
             patch += rock({3 + float(i % 3), 2, 3}, darker(ground, 0.2f), uint32_t(i + 1))
                          .moved({distance * std::sin(angle), 0.5f, distance * std::cos(angle)});
+        }
+        if (stage == kStage2) {
+            patch = patch.moved({0, -kRiverGroundUnder, 0});
         }
         ground_ = file_.addResource(modelFile(file_.uniqueName(), patch));
         if (stage == kStage2) {
@@ -592,6 +632,7 @@ public:
         const auto pattern = static_cast<Pattern>(first % 4);
         const float seed = static_cast<float>(first);
         afloat_ = isAfloat(first, stage_);
+        onTheBank_ = stage_ == kStage2 && !afloat_;
         aloft_ = isAloft(first, stage_);
         onThePad_ = isOnThePad(first, stage_);
         const Cast cast = castOf(scenes, stage_, claims);
@@ -733,12 +774,20 @@ private:
         const auto parts = backdropPartsOf(scene);
         const int32_t row = afloat_ ? kRadio : standInsOf(stage_).front();
         const float turn = stage_ == kStage1 ? 0.0f : -rootYawOf(row);
+        const std::vector<Matrix> onTheBank =
+            onTheBank_ ? bankPlacesOf(scene) : std::vector<Matrix>{};
         for (size_t j = 0; j < parts.size(); ++j) {
-            const Vec3 place = afloat_     ? Vec3{0, -kMarkerDepth, kMiddleAt - kReach * float(j)}
-                               : aloft_    ? Vec3{0, -kAltitude, -kReach * float(j + 1)}
-                               : onThePad_ ? kUnderThePad + Vec3{0, 0, kReach * float(j)}
-                                           : backdropPlaceOf(j, parts.size(), stage_);
-            fx::Element marker = layer.model(virtual_.at(row)).at(place).turned({0, turn, 0});
+            const Vec3 place = afloat_      ? Vec3{0, -kMarkerDepth, kMiddleAt - kReach * float(j)}
+                               : aloft_     ? Vec3{0, -kAltitude, -kReach * float(j + 1)}
+                               : onThePad_  ? kUnderThePad + Vec3{0, 0, kReach * float(j)}
+                               : onTheBank_ ? onTheBank[j].translation()
+                                            : backdropPlaceOf(j, parts.size(), stage_);
+            const Vec3 heading = onTheBank_ ? onTheBank[j].axisZ() : Vec3{0, 0, 1};
+            const float yaw = std::atan2(heading.x, heading.z) * 180 / _sMath::PI;
+            fx::Element marker = layer.model(virtual_.at(row)).at(place).turned({0, turn + yaw, 0});
+            if (onTheBank_) {
+                marker.fade({{0, 0.0f}});
+            }
             if (const auto motion = motionOf(row, Mood::Still)) {
                 marker.play({*motion}, fx::Repeat::Loop);
             }
@@ -766,9 +815,10 @@ private:
                 const float column = columnOf(leaf);
                 const int32_t rank = leaf / 6;
                 Vec3 at{column * 12, 0, depthOf(branch, rank)};
-                if (afloat_) {
-                    // Side by side across the middle of the deck.
-                    at.x = (float(leaf) - float(last) / 2) * kOnDeckApart;
+                if (afloat_ || onTheBank_) {
+                    // Side by side across the middle of the deck, or of the path.
+                    at.x = (float(leaf) - float(last) / 2) *
+                           (afloat_ ? kOnDeckApart : kOnTheBankApart);
                 } else if (aloft_ || onThePad_) {
                     // Side by side across the cabin's floor, a few abreast, each row behind the
                     // one before: the park's last scene has eight aboard, who in one row stood
@@ -902,8 +952,9 @@ private:
             const int32_t row = props[(size_t(scene) + i) % props.size()];
             const float side = i == 0 ? -1.0f : 1.0f;
             // Afloat, they lie on the deck before the figures.
+            const float out = onTheBank_ ? kBankPropsOut : 30;
             const Vec3 at = afloat_ ? Vec3{side * kDeckBeam / 4, 0, kMiddleAt - 6}
-                                    : Vec3{side * 30, 0, -36 - 8 * float(firstLeaf)};
+                                    : Vec3{side * out, 0, -36 - 8 * float(firstLeaf)};
             layer.model(virtual_.at(row)).at(at);
             shown_.insert(row);
         }
@@ -970,9 +1021,10 @@ private:
     std::optional<int32_t> sky_;
     std::optional<int32_t> boat_;
     std::optional<int32_t> helicopter_;
-    bool afloat_ = false;   ///< Of the scene that is being added.
-    bool aloft_ = false;    ///< Of the scene that is being added.
-    bool onThePad_ = false; ///< Of the scene that is being added.
+    bool afloat_ = false;    ///< Of the scene that is being added.
+    bool onTheBank_ = false; ///< Of the scene that is being added.
+    bool aloft_ = false;     ///< Of the scene that is being added.
+    bool onThePad_ = false;  ///< Of the scene that is being added.
     /// The middle of the great butterfly in that scene, if it shows it.
     std::optional<Vec3> greatButterfly_;
     std::set<int32_t> shown_;

@@ -7,7 +7,9 @@
 #include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -143,6 +145,79 @@ TEST_P(RiverScenes, GroundWholeAndBoatInTheRiver) {
     EXPECT_LT(float(hull) / float(hull + water), 0.22f)
         << "the hull's share of the hull and the water in the lower half of the picture, " << hull
         << " pixels of the hull and " << water << " of water";
+}
+
+/// The river's water as the bank's scenes show it, a muted turquoise: not the pale sky, nor the
+/// teal of the crew's shirts, which is greener than blue.
+bool isRiverWater(const _sColor8& c) {
+    return c.r < 140 && c.g > c.r + 60 && c.b >= c.g && c.b < c.g + 20;
+}
+
+/// The top of the boat that stood in on the bank for the places of its scenery: cobalt, in light.
+bool isBoatsTop(const _sColor8& c) {
+    return c.b > c.r + 120 && c.b > c.g + 80;
+}
+
+/// The scene in which the pair board the boat at the jetty, the last on the bank.
+constexpr int32_t kBoardingScene = 27;
+/// The picture shows the river where so much of it, between the bars, is its water.
+constexpr float kRiverInView = 0.02f;
+
+struct BankScene {
+    int shots = 0;
+    int withTheRiver = 0;
+    int mostWater = 0;
+    int mostBoat = 0;
+};
+
+// The scenes on the bank, from the title to the boarding, show the bank's path with the river
+// beside it, and nothing that stands in for the scenery's places. They stood the cast on a patch
+// of sand, with the bank's scenery laid out side by side behind them: the sand buried the banks
+// and the water, so that "So this is the river." showed none, and the white boats with their
+// cobalt tops, that mark where the scenery goes, stood on the sand behind the cast. Each of those
+// scenes shows the water in a third of its pictures or more, as its camera comes round to it, and
+// none shows the boats.
+TEST_P(RiverScenes, BankScenesShowTheRiverAndNoStandIns) {
+    Played played(kStage2, GetParam());
+    ASSERT_TRUE(played.start());
+    std::map<int32_t, BankScene> scenes;
+    int32_t lastScene = -1;
+    int playedFor = 0;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        ASSERT_TRUE(played.play());
+        const bool playing = isCutScenePlaying();
+        if (!playing && scenes.contains(kBoardingScene)) {
+            break;
+        }
+        const int32_t scene = playing ? g_pFDScene->currentScene() : -1;
+        playedFor = scene == lastScene ? playedFor + 1 : 0;
+        lastScene = scene;
+        // The frame in which a scene is called still shows the play before it.
+        if (!playing || !isOnTheBank(scene) || playedFor < 2 || frame % kFramesBetweenShots != 0) {
+            continue;
+        }
+        const test::Screenshot shot = played.game.draw();
+        keep(shot, scene, frame);
+        const int w = shot.width();
+        const int h = shot.height();
+        const int top = h / 10;
+        const int bottom = h * 9 / 10;
+        const int water = shot.countIn(0, top, w, bottom, isRiverWater);
+        const int boat = shot.countIn(0, top, w, bottom, isBoatsTop);
+        BankScene& seen = scenes[scene];
+        ++seen.shots;
+        seen.withTheRiver += float(water) >= kRiverInView * float(w * (bottom - top)) ? 1 : 0;
+        seen.mostWater = std::max(seen.mostWater, water);
+        seen.mostBoat = std::max(seen.mostBoat, boat);
+    }
+    ASSERT_TRUE(scenes.contains(kBoardingScene)) << "the boarding never plays";
+    ASSERT_GE(scenes.size(), 3U) << "the title, the opening and the boarding";
+    for (const auto& [scene, seen] : scenes) {
+        EXPECT_GE(seen.withTheRiver * 3, seen.shots)
+            << "scene " << scene << " shows the river in " << seen.withTheRiver << " of its "
+            << seen.shots << " pictures, at most " << seen.mostWater << " pixels of water";
+        EXPECT_EQ(seen.mostBoat, 0) << "pixels of the boat's top in a picture of scene " << scene;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RiverScenes, testing::Values(Game{1, 3}, Game{2, 1}), nameOf);
