@@ -171,10 +171,11 @@ int framesOf(int32_t scene, const SceneRecord& record) {
     return kVerdictScenes.holds(scene) ? 900 : 90 + 10 * (scene % 4);
 }
 
-/// The river's title stands in tufts of grass that the game adds round the place, clear of the
-/// cast in the middle and of the camera's path in front, and on the bank: the river's water lies
-/// on the right, past the reeds at its edge.
+/// The river's title stands on the bank, with the river's water on the right past the reeds at
+/// its edge, which start a little further out than this.
 constexpr float kTitleGrassRightmost = 14;
+/// The river's title stands in tufts of grass that the game adds round the place, clear of the
+/// cast in the middle, of the camera's path in front and of the water on the right.
 std::vector<uint8_t> riverTitleGrass() {
     Mesh tufts;
     for (int i = 0; i < 18; ++i) {
@@ -555,14 +556,16 @@ Mesh forestGround() {
 /// same, which carries their nodes, and the scenery, to their places.
 constexpr float kBankStartsBehind = 120;
 /// The patch under the bank's parts only carries the camera's clip: it lies under the river's bed,
-/// out of sight, and its rocks with it.
+/// which is 15 under the path where deepest, out of sight, and its rocks with it. Only its shape
+/// is sunk, not its place, from which the clip plays: the cameras move as before.
 constexpr float kRiverGroundUnder = 20;
 /// On the bank the figures stand side by side on the path, which is level over 36 across, this far
 /// apart; their things lie to either side of them, short of the reeds at the water's edge.
 constexpr float kOnTheBankApart = 10;
 constexpr float kBankPropsOut = 14;
 
-/// Part j of a bank scene's scenery: the area of the river whose name starts with the part's.
+/// The area of the river that a part of a bank scene's scenery names: the one whose name starts
+/// with the part's.
 const river::AreaShape& bankAreaOf(const char* part) {
     const auto found = std::ranges::find_if(river::kShapes, [&](const river::AreaShape& shape) {
         return std::string_view(shape.part).starts_with(part);
