@@ -19,6 +19,10 @@ constexpr CueId kCueSplash = 0x00ff230c;
 constexpr CueId kCueFalls = 0x3f005600;
 constexpr CueId kCueBubbles = 0x04142308;
 
+/// Where the view is thrown as the oars are taken up, in its own axes: to the left and a little
+/// ahead, some eighty off the eye.
+constexpr _sVector3d kThrownAside = _sVector3d(-18, 0, -10) * 4;
+
 void readMap(const ArmMotions& motions) {
     arms(kSide2P, kArmGuideMap, motions, 0.1f);
     if (g_pPlayer2 && g_pPlayer2->getStatus() == kPlayerInPlay) {
@@ -124,7 +128,11 @@ constexpr Entry kEntries[] = {
         arms(kSide1P, kArmBothHands, {17, 13}, 0.1f);
         arms(kSide2P, kArmBothHands, {17, 15}, 0.15f);
         subtitle(296, 0.8f, 3.2f);
-        lookAt({-18, 0, -10}, 1, 3);
+        // "Whoa!" throws the view aside. The point is far off on its line: the eyes move along the
+        // boat to the end that the view looks out of, and the boat drifts on, and they came up to
+        // a point some twenty off, which pulled the view down into the planks or up into the
+        // trees.
+        lookAt(kThrownAside, 1, 3);
         say(197, 2, 4.5f);
         call(DirChangeOar, 4.2f);
         arms(kSide1P, kArmGunSet, {}, 5.3f);
