@@ -71,13 +71,14 @@ Shot shotOf(Pattern pattern, float t, float seed) {
 
 /// Talk that runs over a row of scenes: they share its time, so that none of its lines runs on
 /// into the stage or is cut off when the last scene ends. The landing's radio talk begins with the
-/// second scene of its opening and lasts 35.3 s; the park's closing talk, which begins with its
-/// first closing scene, 20.6 s.
+/// second scene of its opening and lasts 35.3 s; the river's opening talk, on the bank, 14.2 s,
+/// and the players' own first words there come as soon as play begins; the park's closing talk,
+/// which begins with its first closing scene, 20.6 s.
 struct TalkScenes {
     SceneRange scenes;
     int frames;
 };
-constexpr TalkScenes kTalkScenes[] = {{{2, 6}, 2160}, {{92, 98}, 1260}};
+constexpr TalkScenes kTalkScenes[] = {{{2, 6}, 2160}, {{26, 26}, 860}, {{92, 98}, 1260}};
 
 /// Rounded up, so that the scenes last at least as long as the talk.
 int shareOf(const TalkScenes& talk) {

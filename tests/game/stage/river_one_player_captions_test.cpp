@@ -1,13 +1,8 @@
-#include "effect/kernel/delvin_text_table.h"
-#include "effect/kernel/fdk_branch.h"
-#include "effect/kernel/fdk_trunk.h"
-#include "effect/kernel/tk_resources.h"
-#include "game/score/effect_bridge.h"
 #include "game/stage/stages/stage2/river_areas.h"
 #include "tests/game/stage/river_view.h"
+#include "tests/game/stage/shown_line.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -16,33 +11,7 @@
 namespace {
 
 using namespace river_view;
-
-/// Adds the texts that the leaves, and the leaves under them, put on the screen, in lower case.
-void collectTexts(const _fdkLeafList& leaves, std::vector<std::string>& into) {
-    for (const _fdkLeaf& leaf : leaves) {
-        const TkDelvinFont* font = leaf.status().textTable;
-        for (size_t i = 0; font && font->table() && i < font->table()->_vecText.size(); ++i) {
-            std::string text = font->table()->_vecText[i].text.str();
-            std::transform(text.begin(), text.end(), text.begin(),
-                           [](unsigned char c) { return char(std::tolower(c)); });
-            into.push_back(std::move(text));
-        }
-        collectTexts(leaf.children, into);
-    }
-}
-
-/// Every line that the effects shown this frame write on the screen: the captions among them.
-std::vector<std::string> captionsShown() {
-    std::vector<std::string> shown;
-    for (const SEffectSlot& slot : g_pFandrell->slots) {
-        const _fdkBranch* branch =
-            slot.state == SEffectSlot::kLive && slot.visible ? slot.trunk->_getBranch(0) : nullptr;
-        for (uint32_t control = 0; branch && control < branch->record().controls.count; ++control) {
-            collectTexts(branch->leaves(control), shown);
-        }
-    }
-    return shown;
-}
+using shown_line::captionsShown;
 
 // Adrift below the falls a lone player is called to the oars and rows on his own: what is written
 // under the picture from the call to the oars on, while the oars are taken up, speaks of no
