@@ -27,9 +27,11 @@ constexpr int kFramesBetweenPictures = 2;
 /// A whole game comes to the raft after some seven minutes of play, well within this.
 constexpr int kMostFrames = 40 * 60 * 60;
 
-/// The top edge of the picture, as a share of its height: a frog whose middle is there shows its
-/// head at most, under the players' life bars and scores.
-constexpr float kTopEdge = 0.25f;
+/// The top edge of the picture, as a share of its height: the players' life bars and scores reach
+/// down to some 15% of it, and a frog whose middle is above that shows its head at most, under
+/// them. A frog that leaps at the players from close in rises higher in the picture, its middle to
+/// a quarter of the way down and its body whole under the bars.
+constexpr float kTopEdge = 0.16f;
 /// Round a frog's middle, the square whose pixels show whether its body is drawn there.
 constexpr int kBodyHalfSide = 4;
 
