@@ -42,6 +42,11 @@ struct HitFile {
 
 /// The close variants are drawn nearer the eye, so smaller ones look as large.
 constexpr float kNearShare = 0.6f;
+/// A sight's hit and its break where a boss holds its sights up to the players, 10 to 50 from the
+/// eye: a seventh of the size of the ones seen on sights 100 to 200 away. The hit takes a third of
+/// the picture's width at 10 and a fourteenth at 50; the break's burst is twice as wide.
+constexpr float kSightNear = 4;
+constexpr float kSightBrokenNear = 8;
 
 constexpr HitFile kFiles[] = {
     // The scenery.
@@ -62,7 +67,9 @@ constexpr HitFile kFiles[] = {
     {"ny_hit_bigspider01", Look::Splash, kLime, 20},
     {"ny_hit_bigspider01b", Look::Sparks, kLemon, 14},
     {"ny_hit_bigspider02", Look::Splash, kLime, 28},
-    {"ny_hit_bigspidern01", Look::Splash, kLime, 17}, // the close one of the one above
+    // The close one of the one above, which the plant's arms and flowers start where their sights
+    // are, so that it lands nearer the eye than 50 and as near as 10.
+    {"ny_hit_bigspidern01", Look::Splash, kLime, kSightNear},
     {"ny_hit_dragonfly01", Look::Splash, kTeal, 8, true},
     {"ny_hit_microfrog01", Look::Splash, kGrass, 8, true},
     {"ny_hit_leech01", Look::Splash, kCrimson, 8, true},
@@ -82,7 +89,8 @@ constexpr HitFile kFiles[] = {
     {"mn_dead_bossfrog02", Look::Death, kGrass, 40},
     {"ny_dead_spider02", Look::Death, kTeal, 16, true},
     {"ny_dead_spider03", Look::Death, kLime, 14, true},
-    {"ny_dead_bigspider01", Look::Death, kLime, 56, true},
+    {"ny_dead_bigspider01", Look::Death, kLime, 56},
+    {"ny_dead_bigspidern01", Look::Death, kLime, kSightBrokenNear}, // likewise
     {"ny_dead_dragonfly01", Look::WingDeath, kTeal, 12, true},
     {"ny_dead_microfish01", Look::Water, kSky, 8},
     {"ny_dead_microfrog01", Look::Death, kGrass, 12, true},
