@@ -590,6 +590,35 @@ std::vector<Matrix> bankPlacesOf(int32_t scene) {
     return places;
 }
 
+/// The bank's scene whose first part of the scenery is the jetty: the boarding, under "Everybody
+/// aboard?".
+bool isAtTheJetty(int32_t scene) {
+    const auto parts = backdropPartsOf(scene);
+    return !parts.empty() && bankAreaOf(parts[0].name).part == std::string_view(river::kJetty);
+}
+
+/// The players walk out to the jetty's end and board the boat there, which then takes them on down
+/// the middle of the river. The boat that the stage moors beside the jetty is put away while a
+/// scene plays, so the boarding brings the ride's own. Where the figures stand on its deck, its
+/// course lies this far along the jetty's: its transom lies 14 short of there and its motor hangs
+/// 8 further astern, clear of the jetty's end at 236, where the posts went through the motor.
+constexpr float kBoardedAlong = 260;
+
+/// The boarding's ground: the bank's patch, which carries the camera's clip out of sight, and the
+/// ride's boat waiting in the river at the jetty's end, where the crew are told to board and the
+/// stage starts them in it. The boat lies as on the river's scenes, its deck as high over the
+/// water and over its course, bow downstream; in the frame of the jetty's part, which starts
+/// behind the cameras.
+Mesh groundWithTheBoatAtTheJetty(const Mesh& patch) {
+    const Path course = river::courseOf(bankAreaOf(river::kJetty));
+    const Vec3 downstream = course.direction(kBoardedAlong);
+    const Vec3 boarded =
+        course.at(kBoardedAlong) + Vec3{0, kMarkerDepth, 0} + Vec3{0, 0, kBankStartsBehind};
+    const Matrix deck =
+        Matrix::rotationY(std::atan2(-downstream.x, -downstream.z)).withTranslation(boarded);
+    return patch + sceneBoat().transformed(deck);
+}
+
 /// One stage's scene file as it is filled.
 class SceneFile {
 public:
@@ -610,6 +639,8 @@ public:
         ground_ = file_.addResource(modelFile(file_.uniqueName(), patch));
         if (stage == kStage2) {
             boat_ = file_.addResource(modelFile(file_.uniqueName(), sceneBoat()));
+            atTheJetty_ = file_.addResource(
+                modelFile(file_.uniqueName(), groundWithTheBoatAtTheJetty(patch)));
         }
         if (stage == kStage5) {
             helicopter_ = file_.addResource(modelFile(file_.uniqueName(), sceneHelicopter()));
@@ -642,9 +673,10 @@ public:
         const Cast cast = castOf(scenes, stage_, claims);
         greatButterfly_ = middleOfTheGreatButterflyIn(cast);
         fx::Layer shots = file_.world(static_cast<uint32_t>(trunk), frames);
-        fx::Element ground = shots.model(afloat_               ? *boat_
-                                         : aloft_ || onThePad_ ? *helicopter_
-                                                               : ground_);
+        fx::Element ground = shots.model(afloat_                             ? *boat_
+                                         : aloft_ || onThePad_               ? *helicopter_
+                                         : onTheBank_ && isAtTheJetty(first) ? *atTheJetty_
+                                                                             : ground_);
         const bool handheld = !isTitle(record) && pattern == Pattern::Approach;
         if (!handheld) {
             // The camera's clip plays on the ground, which saves the file a model of its own.
@@ -1024,6 +1056,8 @@ private:
     int32_t ground_ = 0;
     std::optional<int32_t> sky_;
     std::optional<int32_t> boat_;
+    /// The bank's patch with the boat waiting at the jetty's end.
+    std::optional<int32_t> atTheJetty_;
     std::optional<int32_t> helicopter_;
     bool afloat_ = false;    ///< Of the scene that is being added.
     bool onTheBank_ = false; ///< Of the scene that is being added.

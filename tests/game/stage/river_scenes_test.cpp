@@ -163,11 +163,27 @@ constexpr int32_t kBoardingScene = 27;
 /// The picture shows the river where so much of it, between the bars, is its water.
 constexpr float kRiverInView = 0.02f;
 
+/// The windscreen of the ride's boat, which is the sky's blue, as it shows in the shade under the
+/// trees on the bank: bluer than green by about as much as it is greener than red. The sky over
+/// the bank is paler, the river's water about as green as blue, and the crew's jeans little
+/// greener than red.
+bool isBoatsWindscreen(const _sColor8& c) {
+    return c.r < 120 && c.b > 150 && c.b - c.g >= 30 && c.b - c.g <= 55 && c.g - c.r >= 30 &&
+           c.g - c.r <= 65;
+}
+/// The boat waits in the picture where its windscreen takes so many pixels of it, between the
+/// bars: seen from astern, beyond the jetty, it takes 350 to 2,300; without it, the bank shows that
+/// blue between the leaves in 130 at most.
+constexpr int kBoatInView = 240;
+
 struct BankScene {
     int shots = 0;
     int withTheRiver = 0;
     int mostWater = 0;
     int mostBoat = 0;
+    int withTheBoat = 0;
+    int leastWindscreen = 1 << 30;
+    int mostWindscreen = 0;
 };
 
 // The scenes on the bank, from the title to the boarding, show the bank's path with the river
@@ -209,6 +225,10 @@ TEST_P(RiverScenes, BankScenesShowTheRiverAndNoStandIns) {
         seen.withTheRiver += float(water) >= kRiverInView * float(w * (bottom - top)) ? 1 : 0;
         seen.mostWater = std::max(seen.mostWater, water);
         seen.mostBoat = std::max(seen.mostBoat, boat);
+        const int windscreen = shot.countIn(0, top, w, bottom, isBoatsWindscreen);
+        seen.withTheBoat += windscreen >= kBoatInView ? 1 : 0;
+        seen.leastWindscreen = std::min(seen.leastWindscreen, windscreen);
+        seen.mostWindscreen = std::max(seen.mostWindscreen, windscreen);
     }
     ASSERT_TRUE(scenes.contains(kBoardingScene)) << "the boarding never plays";
     ASSERT_GE(scenes.size(), 3U) << "the title, the opening and the boarding";
@@ -218,6 +238,15 @@ TEST_P(RiverScenes, BankScenesShowTheRiverAndNoStandIns) {
             << seen.shots << " pictures, at most " << seen.mostWater << " pixels of water";
         EXPECT_EQ(seen.mostBoat, 0) << "pixels of the boat's top in a picture of scene " << scene;
     }
+    // "Everybody aboard?": the boat that the stage then starts the pair in waits at the jetty's
+    // end, in every picture of the boarding. The boat that the stage moors beside the jetty is put
+    // away while a scene plays, and the scene brought none, so that the pair were told to board
+    // with nothing at the jetty.
+    const BankScene& boarding = scenes[kBoardingScene];
+    EXPECT_EQ(boarding.withTheBoat, boarding.shots)
+        << "the boat shows in " << boarding.withTheBoat << " of the boarding's " << boarding.shots
+        << " pictures, its windscreen in from " << boarding.leastWindscreen << " to "
+        << boarding.mostWindscreen << " pixels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RiverScenes, testing::Values(Game{1, 3}, Game{2, 1}), nameOf);
