@@ -598,10 +598,10 @@ bool isAtTheJetty(int32_t scene) {
 }
 
 /// The players walk out to the jetty's end and board the boat there, which then takes them on down
-/// the middle of the river. The boat that the stage moors beside the jetty is put away while a
-/// scene plays, so the boarding brings the ride's own. Where the figures stand on its deck, its
-/// course lies this far along the jetty's: its transom lies 14 short of there and its motor hangs
-/// 8 further astern, clear of the jetty's end at 236, where the posts went through the motor.
+/// the middle of the river. The boat that the stage moors beside the jetty ends as a scene starts,
+/// so the boarding brings the ride's own. Where the figures stand on its deck, its course lies this
+/// far along the jetty's: its transom lies 14 short of there and its motor hangs 8 further astern,
+/// clear of the jetty's end at 236; any nearer in, the jetty's last posts stand through the motor.
 constexpr float kBoardedAlong = 260;
 
 /// The boarding's ground: the bank's patch, which carries the camera's clip out of sight, and the

@@ -239,9 +239,9 @@ TEST_P(RiverScenes, BankScenesShowTheRiverAndNoStandIns) {
         EXPECT_EQ(seen.mostBoat, 0) << "pixels of the boat's top in a picture of scene " << scene;
     }
     // "Everybody aboard?": the boat that the stage then starts the pair in waits at the jetty's
-    // end, in every picture of the boarding. The boat that the stage moors beside the jetty is put
-    // away while a scene plays, and the scene brought none, so that the pair were told to board
-    // with nothing at the jetty.
+    // end, in every picture of the boarding. The boat that the stage moors beside the jetty ends as
+    // a scene starts, and the scene brought none, so that the pair were told to board with nothing
+    // at the jetty.
     const BankScene& boarding = scenes[kBoardingScene];
     EXPECT_EQ(boarding.withTheBoat, boarding.shots)
         << "the boat shows in " << boarding.withTheBoat << " of the boarding's " << boarding.shots
