@@ -18,6 +18,7 @@
 #include "game/core/stage_number.h"
 #include "game/stage/placed/arrange_code.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -132,6 +133,29 @@ struct Spot {
     float along;
     float left;
 };
+
+/// How far the leaves of the plants that sway when shot reach out from their stems, as their
+/// models build them: the broad leaves of the banana and the fronds of the sugar palm spread out
+/// level from the tops of their trunks, the lipstick palm's tufts from its three leaning stems,
+/// and the reeds lean out from their clump. Ferns keep low.
+float leavesReach(int32_t number) {
+    switch (number) {
+    case kPlaceBanana:
+        return 25;
+    case kPlaceSugarPalm:
+        return 27;
+    case kPlaceLipstickPalm:
+        return 16;
+    case kPlaceReed:
+        return 10;
+    default:
+        return 0;
+    }
+}
+
+/// Where the players ride the elephant, the leaves of those plants end so far to the side of the
+/// middle of the way, below which the eyes are.
+constexpr float kLeavesAside = 14;
 
 class ParkBuilder {
 public:
@@ -295,18 +319,25 @@ public:
             {.shader = shader::kScenery});
     }
 
-    /// Plants that sway when shot, near enough to be hit.
-    void swayingPlants(int count) {
+    /// Plants that sway when shot, near enough to be hit. Where the players ride the elephant,
+    /// their eyes are nearly 40 above the middle of the way, and the leaves of a tall plant beside
+    /// it spread out level a little below them: those stand so far out that their leaves end well
+    /// to the side of the eyes, and are seen beside the way rather than as a wall of leaf across
+    /// the bottom of the picture. A sugar palm 20 out spread its fronds out past the middle of
+    /// the way, under the eyes.
+    void swayingPlants(int count, bool ridden) {
         for (int i = 0; i < count; ++i) {
             const float along = (float(i) + random_.between(0.2f, 0.8f)) * length() / float(count);
             const float side = i % 2 == 0 ? -1.0f : 1.0f;
-            const float left = side * random_.between(16, 28);
-            if (!dry(left)) {
+            const float out = random_.between(16, 28);
+            if (!dry(side * out)) {
                 continue;
             }
             const int32_t number = random_.pick(
                 {kPlaceBanana, kPlaceLipstickPalm, kPlaceSugarPalm, kPlaceFern, kPlaceReed});
-            area_.place(number, spot({along, left}), random_.between(0, 360));
+            const float clear = ridden ? leavesReach(number) + kLeavesAside : 0;
+            area_.place(number, spot({along, side * std::max(out, clear)}),
+                        random_.between(0, 360));
         }
     }
 
@@ -667,7 +698,8 @@ HVZ_RECIPE(parkStage) {
             const size_t i = index - park::kFishPool;
             riverComers(area, builder, course, park::kRiverComers[i], kRiverComerSpots[i]);
         }
-        builder.swayingPlants(5);
+        // The players ride the elephant from its house on.
+        builder.swayingPlants(5, index >= park::kElephantHouseArea);
         builder.props();
         enemyPoints(area, builder, course, look);
         if (index + 1 == park::kShapes.size() - 1) {
