@@ -586,17 +586,14 @@ void signboards(AreaSet& area, const ParkBuilder& park) {
 
 /// Where the frogs of the pool and of the reaches after it come out, so far ahead of where the
 /// players are as they are ordered out that they are in the picture and hop toward them: on the
-/// slope across the way from the river, as far out as the river's other points there. Where the
-/// pool's water bugs surface: in the river as far out as its other points, and so far ahead that
-/// they are still ahead of the players as they come up, up to a second later, with the elephant
-/// wading on. Past the pool it goes faster, and they are farther ahead.
+/// slope across the way from the river, as far out as the river's other points there. Past the
+/// pool the elephant goes faster, and they are farther ahead. The water bugs come up from the
+/// ride, and have no points.
 struct ComerSpots {
     std::span<const Spot> frogs;
-    std::span<const Spot> bugs;
     std::span<const Spot> fleas;
 };
 constexpr std::array<Spot, park::kPoolFrogPoints.size()> kPoolFrogs = {{{115, -60}, {130, -60}}};
-constexpr std::array<Spot, park::kPoolBugPoints.size()> kPoolBugs = {{{60, 72}, {60, 96}}};
 constexpr std::array<Spot, park::kReachFrogPoints.size()> kReachFrogs = {
     {{150, -60}, {170, -84}, {190, -60}}};
 /// The next reach's fleas gather far ahead on the verge between the way and the river, and come
@@ -606,7 +603,7 @@ constexpr std::array<Spot, park::kNextReachFleaPoints.size()> kNextReachFleas = 
 constexpr std::array<Spot, park::kWideReachFrogPoints.size()> kWideReachFrogs = {
     {{185, -60}, {205, -84}, {225, -60}}};
 constexpr std::array<ComerSpots, park::kRiverComers.size()> kRiverComerSpots = {{
-    {.frogs = kPoolFrogs, .bugs = kPoolBugs},
+    {.frogs = kPoolFrogs},
     {.frogs = kReachFrogs},
     {.fleas = kNextReachFleas},
     {.frogs = kWideReachFrogs},
@@ -622,17 +619,11 @@ void onLand(AreaSet& area, const ParkBuilder& park, const Path& course, float pe
     }
 }
 
-/// The points of the frogs, the water bugs and the flea swarms of one of the river's areas.
+/// The points of the frogs and the flea swarms of one of the river's areas.
 void riverComers(AreaSet& area, const ParkBuilder& park, const Path& course,
                  const park::Comers& comers, const ComerSpots& spots) {
     onLand(area, park, course, comers.frogsOut, comers.frogs, spots.frogs);
     onLand(area, park, course, comers.fleasOut, comers.fleas, spots.fleas);
-    const float bugsSurface = course.length() * comers.bugsSurface / 100;
-    for (size_t i = 0; i < comers.bugs.size(); ++i) {
-        const Spot& spot = spots.bugs[i];
-        const Vec3 at = course.beside(bugsSurface + spot.along, spot.left, park::kWaterLevel);
-        area.point(comers.bugs[i], facing(at, course.at(bugsSurface)));
-    }
 }
 
 /// The river's pool where the small fish rise, and the four places over the way to which they

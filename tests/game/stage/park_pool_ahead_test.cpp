@@ -31,9 +31,12 @@ constexpr int kShowsWithin = 40;
 constexpr int32_t kFleasReach = kPool + 2;
 /// The view may turn aside after what comes at the players, but not round to look back.
 constexpr float kMostOffTheWayDegrees = 90;
-/// Nor down from the elephant's back into the road under its head, in the reach of the fleas and
-/// the water bugs.
+/// Nor down from the elephant's back into the road or the water under its head, in the reach of
+/// the fleas and the water bugs, and while the pool's water bugs are about.
 constexpr float kMostDownDegrees = 40;
+/// A water bug comes up at least so far from the eye, measured level: one that came up right in
+/// front of it, on the water under the elephant's head, lunged from 25 away.
+constexpr float kNearestComingUp = 40;
 /// Before it surfaces a water bug waits at the world's origin, far from the pool.
 constexpr float kNearThePool = 500;
 
@@ -53,6 +56,12 @@ float offTheWayDegrees() {
     return std::abs(std::atan2(across, along)) / _sMath::PI * 180;
 }
 
+/// How far from the players' eyes a place is, measured level.
+float levelFromTheEye(const _sVector3d& at) {
+    const _sVector3d to = at - gEnemyManager_getCamPos();
+    return std::hypot(to.x, to.z);
+}
+
 /// How far below the horizon the view looks, in degrees.
 float downDegrees() {
     const _sVector3d look = -gEnemyManager_getViewMatrixInv().axisZ();
@@ -65,7 +74,8 @@ struct Comer {
     int32_t area = kPool; ///< Where it came out.
     int frames = 0;       ///< Since it came out, or surfaced.
     float aheadAtFirst = 0;
-    int firstShown = -1; ///< The frame, from its first, in which it first showed in the picture.
+    float levelAtFirst = 0; ///< From the eye.
+    int firstShown = -1;    ///< The frame, from its first, in which it first showed in the picture.
     bool drawnInView = false; ///< Whether its drawn model's middle has been in the picture.
 };
 
@@ -95,7 +105,8 @@ class ParkPoolComers : public testing::TestWithParam<stage_play::Game> {};
 // sent; but a bug takes up to a second to come up, and most came up beside the players, out of
 // the picture, and waited there. Sent to come up ahead of the ride wherever it then was, a bug
 // could rise right in front of the eye, on the road under the elephant's head, and the view
-// followed it down and round.
+// followed it down and round; so could one in every few of the pool's, which came up at points of
+// its own, in the picture as they were sent, and the view dived onto the elephant's head.
 TEST_P(ParkPoolComers, ComeOutAheadOfThePlayers) {
     stage_play::Played park(kStage5, GetParam());
     ASSERT_TRUE(park.start());
@@ -107,6 +118,7 @@ TEST_P(ParkPoolComers, ComeOutAheadOfThePlayers) {
     float farthestOff = 0;
     int framesOff = 0;
     float farthestDown = 0;
+    float farthestDownOnThePool = 0; ///< While a water bug of the pool is alive.
     for (int frame = 0; frame < kMostFrames && areaIndex() < past; ++frame) {
         ASSERT_TRUE(park.play());
         if (areaIndex() == kFleasReach) {
@@ -117,6 +129,7 @@ TEST_P(ParkPoolComers, ComeOutAheadOfThePlayers) {
             farthestOff = std::max(farthestOff, off);
             framesOff += off > kMostOffTheWayDegrees ? 1 : 0;
         }
+        bool poolBugAlive = false;
         for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
             const EnemyKind kind = enemy->getKind();
             if (!isRiverComer(kind) || enemy->isDead() || !enemy->isAlive()) {
@@ -132,12 +145,17 @@ TEST_P(ParkPoolComers, ComeOutAheadOfThePlayers) {
             if (++comer.frames == (kind == kEnemyFrog ? 2 : 1)) {
                 comer.area = areaIndex();
                 comer.aheadAtFirst = aheadOfThePlayers(at);
+                comer.levelAtFirst = levelFromTheEye(at);
             }
             if (comer.firstShown < 0 && EnemyView::isInScreen(at, 0)) {
                 comer.firstShown = comer.frames;
             }
             comer.drawnInView =
                 comer.drawnInView || EnemyView::isInScreen(*enemy->getCenterPos(), 0);
+            poolBugAlive = poolBugAlive || (kind == kEnemyLethocerus && comer.area == kPool);
+        }
+        if (poolBugAlive) {
+            farthestDownOnThePool = std::max(farthestDownOnThePool, downDegrees());
         }
     }
     ASSERT_EQ(areaIndex(), past) << "the elephant never came so far down the river";
@@ -147,6 +165,9 @@ TEST_P(ParkPoolComers, ComeOutAheadOfThePlayers) {
         << " frames";
     EXPECT_LE(farthestDown, kMostDownDegrees)
         << "in area " << kFleasReach << " the view looked " << farthestDown << " degrees down";
+    EXPECT_LE(farthestDownOnThePool, kMostDownDegrees)
+        << "while the pool's water bugs lived the view looked " << farthestDownOnThePool
+        << " degrees down";
     std::map<int32_t, std::array<size_t, 3>> counts; // Frogs, water bugs and fleas, by their areas.
     for (const auto& [task, comer] : comers) {
         const size_t which = comer.kind == kEnemyFrog ? 0 : comer.kind == kEnemyFlea ? 2 : 1;
@@ -160,6 +181,9 @@ TEST_P(ParkPoolComers, ComeOutAheadOfThePlayers) {
                 << what << number << " of area " << comer.area << " first showed in its frame "
                 << comer.firstShown << " of " << comer.frames << " (-1: never)";
         } else {
+            EXPECT_GE(comer.levelAtFirst, kNearestComingUp)
+                << what << number << " of area " << comer.area << " came up " << comer.levelAtFirst
+                << " from the players' eyes";
             EXPECT_TRUE(comer.drawnInView) << what << number << " of area " << comer.area
                                            << " never came into the picture while it was alive ("
                                            << comer.frames << " frames)";
@@ -169,8 +193,7 @@ TEST_P(ParkPoolComers, ComeOutAheadOfThePlayers) {
         const park::Comers& area = park::kRiverComers[i];
         const std::array<size_t, 3> came = counts[kPool + int32_t(i)];
         EXPECT_EQ(came[0], area.frogs.size()) << "the frogs of area " << kPool + int32_t(i);
-        EXPECT_EQ(came[1], area.bugs.size() + area.bugsAhead.size())
-            << "the water bugs of area " << kPool + int32_t(i);
+        EXPECT_EQ(came[1], area.bugs.size()) << "the water bugs of area " << kPool + int32_t(i);
     }
     EXPECT_GT(counts[kFleasReach][2], 0) << "no fleas came out in area " << kFleasReach;
 }

@@ -62,16 +62,12 @@ constexpr Look lookOf(size_t area) {
 /// The surface of the river, below the road.
 inline constexpr float kWaterLevel = -4;
 
-/// How far into the pool, in percent, its frogs come out of the undergrowth and its water bugs
-/// surface; and where, one at each point. The river's points nearest the players at either time lie
-/// beside them and behind them: frogs that came out there were out of the picture and within their
-/// reach, and the view turned back after a bug that surfaced there, down over the elephant's head.
+/// How far into the pool, in percent, its frogs come out of the undergrowth, and where, one at
+/// each point. The river's points nearest the players lie beside them and behind them: frogs that
+/// came out there were out of the picture and within their reach.
 inline constexpr float kPoolFrogsOut = 35;
-inline constexpr float kPoolBugsSurface = 55;
 inline constexpr std::array<const char*, 2> kPoolFrogPoints = {"nrm__frgz01pool01",
                                                                "nrm__frgz01pool02"};
-inline constexpr std::array<const char*, 2> kPoolBugPoints = {"nrm__tagz01pool01",
-                                                              "nrm__tagz01pool02"};
 /// So with the frogs of the reach after the pool, which came out beside the players, the view
 /// swinging aside after them into the palms.
 inline constexpr float kReachFrogsOut = 30;
@@ -84,6 +80,15 @@ struct FromTheRide {
     float ahead = 0;
     float left = 0;
 };
+
+/// How far into the pool, in percent, its water bugs surface: ahead of the players wherever the
+/// elephant is as each comes up, and again after each dive, as those of the reach after the next
+/// do. From the river's points nearest the players they surfaced beside and behind them, and the
+/// view turned back after them, down over the elephant's head; from points of the pool's own,
+/// in the picture as they were sent, one in every few came up right in front of the eye instead,
+/// on the water under the elephant's head, and the view dived after it.
+inline constexpr float kPoolBugsSurface = 55;
+inline constexpr std::array<FromTheRide, 2> kPoolBugs = {{{110, 60}, {130, 84}}};
 
 /// The water bugs of the reach after that surface ahead of the players wherever the elephant is
 /// as each comes up, and again after each dive. From points of the river fixed ahead of where it
@@ -110,8 +115,7 @@ struct Comers {
     float frogsOut = 0;
     std::span<const char* const> frogs;
     float bugsSurface = 0;
-    std::span<const char* const> bugs;
-    std::span<const FromTheRide> bugsAhead; ///< Those that surface ahead of the ride.
+    std::span<const FromTheRide> bugs; ///< They surface ahead of the ride.
     float fleasOut = 0;
     std::span<const char* const> fleas; ///< One swarm from each.
 };
@@ -121,10 +125,10 @@ inline constexpr std::array<Comers, 4> kRiverComers = {{
     {.frogsOut = kPoolFrogsOut,
      .frogs = kPoolFrogPoints,
      .bugsSurface = kPoolBugsSurface,
-     .bugs = kPoolBugPoints},
+     .bugs = kPoolBugs},
     {.frogsOut = kReachFrogsOut, .frogs = kReachFrogPoints},
     {.bugsSurface = kNextReachBugsSurface,
-     .bugsAhead = kNextReachBugs,
+     .bugs = kNextReachBugs,
      .fleasOut = kNextReachFleasOut,
      .fleas = kNextReachFleaPoints},
     {.frogsOut = kWideReachFrogsOut, .frogs = kWideReachFrogPoints},

@@ -339,9 +339,10 @@ void wadingThePool(const Areas& areas) {
     // The frogs come out before the water bugs surface, far enough ahead that they hop toward
     // the players. Later they came out within their reach, where frogs only wait for their leap,
     // and while the bugs had the players' attention, which frogs wait for before they hop: they
-    // were shot where they had come out. Each comes from its own point of the pool.
+    // were shot where they had come out. Each frog comes from its own point of the pool, and each
+    // water bug comes up at its own place ahead of the ride.
     comeOut(pool.at(kPoolFrogsOut), kEnemyFrog, kPoolFrogPoints);
-    comeOut(pool.at(kPoolBugsSurface), kEnemyLethocerus, kPoolBugPoints);
+    surfaceAhead(pool.at(kPoolBugsSurface), kPoolBugs);
     pool.at(80).speed(kWade);
 }
 
