@@ -137,9 +137,11 @@ struct Spot {
 /// How far the leaves of the plants that sway when shot reach out from their stems, as their
 /// models build them: the broad leaves of the banana and the fronds of the sugar palm spread out
 /// level from the tops of their trunks, the lipstick palm's tufts from its three leaning stems,
-/// and the reeds lean out from their clump. Ferns keep low.
+/// the reeds lean out from their clump, and the fern's long fronds arch out low over the ground.
 float leavesReach(int32_t number) {
     switch (number) {
+    case kPlaceFern:
+        return 23;
     case kPlaceBanana:
         return 25;
     case kPlaceSugarPalm:
@@ -153,8 +155,8 @@ float leavesReach(int32_t number) {
     }
 }
 
-/// Where the players ride the elephant, the leaves of those plants end so far to the side of the
-/// middle of the way, below which the eyes are.
+/// The leaves of those plants end so far to the side of the middle of the way, over which the
+/// eyes are.
 constexpr float kLeavesAside = 14;
 
 class ParkBuilder {
@@ -319,13 +321,15 @@ public:
             {.shader = shader::kScenery});
     }
 
-    /// Plants that sway when shot, near enough to be hit. Where the players ride the elephant,
-    /// their eyes are nearly 40 above the middle of the way, and the leaves of a tall plant beside
-    /// it spread out level a little below them: those stand so far out that their leaves end well
-    /// to the side of the eyes, and are seen beside the way rather than as a wall of leaf across
-    /// the bottom of the picture. A sugar palm 20 out spread its fronds out past the middle of
-    /// the way, under the eyes.
-    void swayingPlants(int count, bool ridden) {
+    /// Plants that sway when shot, near enough to be hit. The leaves of a tall plant spread out
+    /// nearly level from the top of its stem: on foot in the village the players' eyes are about
+    /// as high as its leaves' ends, and on the elephant nearly 40 above the middle of the way, a
+    /// little above them. Those stand so far out that their leaves end well to the side of the
+    /// eyes, and are seen beside the way rather than as a wall of leaf across the picture. A sugar
+    /// palm 20 out spread its fronds out past the middle of the way: by the river under the eyes,
+    /// and in the village before them as the players stood to fight there, where a fern's fronds
+    /// then filled the bottom of the picture as they turned to the ants beside it.
+    void swayingPlants(int count) {
         for (int i = 0; i < count; ++i) {
             const float along = (float(i) + random_.between(0.2f, 0.8f)) * length() / float(count);
             const float side = i % 2 == 0 ? -1.0f : 1.0f;
@@ -335,8 +339,8 @@ public:
             }
             const int32_t number = random_.pick(
                 {kPlaceBanana, kPlaceLipstickPalm, kPlaceSugarPalm, kPlaceFern, kPlaceReed});
-            const float clear = ridden ? leavesReach(number) + kLeavesAside : 0;
-            area_.place(number, spot({along, side * std::max(out, clear)}),
+            area_.place(number,
+                        spot({along, side * std::max(out, leavesReach(number) + kLeavesAside)}),
                         random_.between(0, 360));
         }
     }
@@ -689,8 +693,7 @@ HVZ_RECIPE(parkStage) {
             const size_t i = index - park::kFishPool;
             riverComers(area, builder, course, park::kRiverComers[i], kRiverComerSpots[i]);
         }
-        // The players ride the elephant from its house on.
-        builder.swayingPlants(5, index >= park::kElephantHouseArea);
+        builder.swayingPlants(5);
         builder.props();
         enemyPoints(area, builder, course, look);
         if (index + 1 == park::kShapes.size() - 1) {

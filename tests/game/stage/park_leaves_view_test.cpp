@@ -33,21 +33,23 @@ std::vector<TaskHandle> placedObjects() {
 
 /// How far the leaves of a plant reach out from its stem, as the plants' models build them: the
 /// banana's broad leaves and the sugar palm's fronds rise from the tops of their trunks and
-/// droop out nearly level, the lipstick palm's tufts top three leaning stems, and the reeds lean
-/// out from their clump.
+/// droop out nearly level, the lipstick palm's tufts top three leaning stems, the reeds lean
+/// out from their clump, and the fern's fronds arch out low over the ground.
 struct Spread {
     int32_t kind;
     float reach;
 };
-constexpr std::array<Spread, 4> kSpreads = {{
+constexpr std::array<Spread, 5> kSpreads = {{
+    {kPlaceFern, 22},
     {kPlaceBanana, 24},
     {kPlaceSugarPalm, 26},
     {kPlaceLipstickPalm, 14},
     {kPlaceReed, 8},
 }};
 
-/// From the elephant's back the eye looks down on those leaves from a little above them. Ending
-/// at least so far to the side of it, measured level, they are seen beside the way.
+/// On foot the eye is about as high as the ends of the tall plants' leaves and looks down on the
+/// fern's, and from the elephant's back it looks down on them all from above. Ending at least so
+/// far to the side of it, measured level, they are seen beside the way.
 constexpr float kLeavesAside = 8;
 
 /// How far to the side of the eye, measured level, the plant's leaves end: negative when they
@@ -63,15 +65,17 @@ float asideOf(const HVZArrangeObjectPlant& plant, const _sVector3d& eye) {
 
 class ParkLeaves : public testing::TestWithParam<Game> {};
 
-// Bananas, palms and reeds stand beside the way through the overgrown park, along the river and
-// in the ruin, where the players ride high on the elephant's neck. A sugar palm by the river stood
-// so near the way that its fronds spread out under their eyes: a big flat leaf covered the
-// bottom right of the picture and the second player's gun as the elephant passed it. Over the
-// whole ride on the elephant, no plant's leaves spread out under the eye.
+// Bananas, palms and reeds stand beside the way through the village, where the players go on
+// foot, and through the overgrown park, along the river and in the ruin, where they ride high on
+// the elephant's neck. A sugar palm by the river stood so near the way that its fronds spread out
+// under their eyes: a big flat leaf covered the bottom right of the picture and the second
+// player's gun as the elephant passed it. In the village, where they stand to fight the ants, a
+// sugar palm's dark fronds hung before their eyes over two thirds of the picture, and a fern's
+// light fronds filled its lower half as they turned to the ants beside it. From the start of the
+// stage to the plant, no plant's leaves spread out over or under the eye.
 TEST_P(ParkLeaves, NoneSpreadUnderTheEye) {
     stage_play::Played park(kStage5, GetParam());
     ASSERT_TRUE(park.start());
-    ASSERT_TRUE(park.playTo(int32_t(park::kFirstPark)));
 
     int plantsSeen = 0;
     int underFrames = 0;
@@ -106,7 +110,7 @@ TEST_P(ParkLeaves, NoneSpreadUnderTheEye) {
     }
     ASSERT_EQ(areaIndex(), int32_t(park::kPlantsLairArea))
         << "the elephant never came to the plant";
-    ASSERT_GT(plantsSeen, 0) << "the way has no bananas, palms or reeds";
+    ASSERT_GT(plantsSeen, 0) << "the way has no bananas, palms, ferns or reeds";
     EXPECT_EQ(underFrames, 0) << "frames in which a plant's leaves ended less than " << kLeavesAside
                               << " to the side of the eye; the nearest, those of a plant of kind "
                               << kindOfNearest << " in area " << areaOfNearest << ", ended "
