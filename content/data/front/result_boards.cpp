@@ -110,9 +110,12 @@ void stageResult(content::Output& out, bool home) {
     soloBody.text("TOTAL", words()).at(-590, -205);
     soloBody.text(table, kSoloTotal, digits(kLemon)).at(-60, -205);
     soloBody.text("STANDING", words()).at(90, -205);
-    soloBody.text(table, kSoloPosition, digits()).at(420, -205);
+    // The suffix stands against the digits, which end at their right, as one word: "40th".
+    constexpr float kPositionRight = 420;
+    constexpr float kSuffixLeft = kPositionRight - 3;
+    soloBody.text(table, kSoloPosition, digits()).at(kPositionRight, -205);
     for (int32_t ordinal = 0; ordinal <= kLastOrdinalBranch; ++ordinal) {
-        solo.branch(ordinal).onDemand().text(kOrdinals[ordinal], words()).at(430, -205);
+        solo.branch(ordinal).onDemand().text(kOrdinals[ordinal], words()).at(kSuffixLeft, -205);
     }
     solo.branch(kLastOrdinalBranch + 1).onDemand();
     fx::Layer mark = solo.branch(kFinalMarkBranch).onDemand();

@@ -5,6 +5,10 @@
 #include "game/stage/bank_slot.h"
 #include "tests/game/score/screen_fixture.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 using test::Screenshot;
@@ -37,6 +41,15 @@ protected:
         scores().stageCompatibility[kStage2] = 75;
     }
 
+    /// Runs the screen into its count, and has a start button cut it short there.
+    void cutShort(ResultStage& screen) {
+        run(screen, 40);
+        stage.cabinet.setStart(0, true);
+        run(screen, 1);
+        stage.cabinet.setStart(0, false);
+        run(screen, 1);
+    }
+
     /// Runs the screen for that many frames at most, and answers those that it ran.
     int run(ResultStage& screen, int frames) {
         return ScreenTest::run(
@@ -53,8 +66,7 @@ TEST_F(ResultScreen, TheScoresRollInAndThePairsStandingSettles) {
     // Building, 30 frames of opening, three steps of 60 and the gauge's 190: then it settles.
     EXPECT_EQ(run(screen, 411 - 100), 411 - 100);
     run(screen, 1);
-    // 75 rests at 70.
-    EXPECT_NEAR(gaugeLength(snap("stage_result_final")), 600 * 70 / 100.0f, 12);
+    EXPECT_NEAR(gaugeLength(snap("stage_result_final")), 600 * 75 / 100.0f, 12);
 
     EXPECT_EQ(g_pScoreManager->totalScoreAll, 1200 + 900 + 2345 + 1817 + 120 + 95);
     EXPECT_LE(run(screen, 400), 240);
@@ -88,6 +100,52 @@ TEST_F(ResultScreen, StartCutsTheCountShortAndALowRatingTakesTheGaugeAway) {
     const int rest = run(screen, 400);
     EXPECT_GE(rest, 236);
     EXPECT_LE(rest, 244);
+}
+
+// The pink of the gauge reaches as far along it as the rating printed beside it: 98% is not drawn
+// as 90%, nor 87% as 80%.
+TEST_F(ResultScreen, ThePairsGaugeStandsAtItsRating) {
+    for (const int32_t rating : {20, 87, 98, 99, 100}) {
+        g_pScoreManager->stageCompatibility[kStage2] = rating;
+        ResultStage screen;
+        screen.init();
+        cutShort(screen);
+        const std::string name = "stage_result_gauge_" + std::to_string(rating);
+        // Less the few pixels at its ends, where the pink blends into the rim.
+        EXPECT_NEAR(gaugeLength(snap(name.c_str())), 600 * rating / 100.0f, 8) << rating << "%";
+        run(screen, 400);
+    }
+}
+
+// The one player's standing is one word, its suffix against its digits: "40th", not "40 th".
+TEST_F(ResultScreen, TheOnePlayersStandingIsOneWord) {
+    g_Progress.twoPlayerGame = false;
+    ResultStage screen;
+    screen.init();
+    cutShort(screen);
+    const Screenshot shot = snap("stage_result_standing");
+    // The band of the standing's line, from the digits' right edge to the star's left.
+    constexpr int kTop = 384 + 205 - 14;
+    constexpr int kFoot = 384 + 205 + 14;
+    constexpr int kLeft = 680 + 300;
+    constexpr int kRight = 680 + 500;
+    std::vector<int> inked;
+    for (int x = kLeft; x < kRight; ++x) {
+        const int ink = shot.countIn(x, kTop, x + 1, kFoot, [](_sColor8 pixel) {
+            return pixel.r > 200 && pixel.g > 200 && pixel.b > 200;
+        });
+        if (ink > 0) {
+            inked.push_back(x);
+        }
+    }
+    ASSERT_GE(inked.size(), 20U) << "no standing is drawn";
+    int widest = 0;
+    for (size_t i = 1; i < inked.size(); ++i) {
+        widest = std::max(widest, inked[i] - inked[i - 1] - 1);
+    }
+    // A letter's own gaps, and the space between two of the suffix's letters, are narrower.
+    EXPECT_LE(widest, 6) << "from x " << inked.front() << " to " << inked.back();
+    run(screen, 400);
 }
 
 TEST_F(ResultScreen, AOnePlayerGameEndsAfterTheGaugesTimeAndWithoutItsBoardItStillEnds) {
