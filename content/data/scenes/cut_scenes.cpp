@@ -69,6 +69,18 @@ Shot shotOf(Pattern pattern, float t, float seed) {
     return {};
 }
 
+/// The verdict's title stands over the middle of the picture and its comment, a line or two as wide
+/// as two thirds of it, across the middle: side by side anywhere the travellers stood in one or the
+/// other. They stand apart, one on either side of the words, and turn a little to each other; the
+/// camera faces them from the front, still but for a slow rise, so that the words stay between
+/// them through the verdict's time.
+constexpr float kVerdictApart = 76;
+constexpr float kVerdictTurn = 15;
+
+Shot verdictShotAt(float t) {
+    return {{0, 10 + 2 * t, 62}, {0, 9, 0}};
+}
+
 /// Talk that runs over a row of scenes: they share its time, so that none of its lines runs on
 /// into the stage or is cut off when the last scene ends. The landing's radio talk begins with the
 /// second scene of its opening and lasts 35.3 s; the river's opening talk, on the bank, 14.2 s,
@@ -677,7 +689,8 @@ public:
                                          : aloft_ || onThePad_               ? *helicopter_
                                          : onTheBank_ && isAtTheJetty(first) ? *atTheJetty_
                                                                              : ground_);
-        const bool handheld = !isTitle(record) && pattern == Pattern::Approach;
+        const bool handheld =
+            !isTitle(record) && pattern == Pattern::Approach && stage_ != kVerdictStage;
         if (!handheld) {
             // The camera's clip plays on the ground, which saves the file a model of its own.
             ground.play({file_.addMotion(cameraClip(
@@ -730,6 +743,9 @@ private:
     /// alone a camera that rises or comes up to them would lift its wings out of the top of the
     /// picture, under the gauges.
     Shot shotIn(Pattern pattern, float t, float seed) const {
+        if (stage_ == kVerdictStage) {
+            return verdictShotAt(t);
+        }
         Shot shot = shotOf(pattern, t, seed);
         if (greatButterfly_) {
             shot.target = (shot.target + *greatButterfly_) / 2;
@@ -869,6 +885,10 @@ private:
                     at = hoverPlaceOf(column);
                 }
                 float turn = -column * 8 + 20 * float(scene % 3 - 1);
+                if (stage_ == kVerdictStage) {
+                    at = {leaf == 0 ? -kVerdictApart / 2 : kVerdictApart / 2, 0, 0};
+                    turn = leaf == 0 ? kVerdictTurn : -kVerdictTurn;
+                }
                 if (row == kGreatSpider) {
                     at = isAmong(scene, kUnderTheVerdicts)
                              ? greatSpidersPlaceBeside({branch, leaf}, lastLeaf)

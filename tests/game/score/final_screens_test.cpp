@@ -1,8 +1,11 @@
+#include "game/score/cut_scene/scene_table.h"
 #include "game/score/rank.h"
 #include "game/score/score_over.h"
+#include "tests/game/score/cast_boxes.h"
 #include "tests/game/score/screen_fixture.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,6 +118,86 @@ TEST_F(FinalScreens, TheVerdictIsInItsFirstPicture) {
     EXPECT_LT(test::changedShare(*first, *(first + 1)), kMostChanged)
         << "pictures " << picture << ", the first without the table, and " << picture + 1;
     runToEnd(screen);
+}
+
+/// Where the verdict's comment is drawn, in the picture's terms (-1 to 1 across and up): the box of
+/// its white letters that have their black shadow three pixels right of and below them, in the
+/// band from a little above the middle of the picture to over the gauge.
+cast_boxes::Patch commentIn(const test::Screenshot& shot) {
+    constexpr int kShadow = 3;
+    const auto white = [](_sColor8 pixel) {
+        return pixel.r > 230 && pixel.g > 230 && pixel.b > 230;
+    };
+    const auto black = [](_sColor8 pixel) { return pixel.r < 50 && pixel.g < 50 && pixel.b < 50; };
+    const float halfWidth = float(shot.width()) / 2;
+    const float halfHeight = float(shot.height()) / 2;
+    cast_boxes::Patch patch;
+    for (int y = shot.height() / 2 - 20; y < shot.height() / 2 + 110; ++y) {
+        for (int x = 0; x + kShadow < shot.width(); ++x) {
+            if (white(shot.at(x, y)) && black(shot.at(x + kShadow, y + kShadow))) {
+                patch.left = std::min(patch.left, float(x) / halfWidth - 1);
+                patch.right = std::max(patch.right, float(x) / halfWidth - 1);
+                patch.bottom = std::min(patch.bottom, 1 - float(y) / halfHeight);
+                patch.top = std::max(patch.top, 1 - float(y) / halfHeight);
+            }
+        }
+    }
+    return patch;
+}
+
+bool overlap(const cast_boxes::Patch& one, const cast_boxes::Patch& other) {
+    return one.left <= other.right && other.left <= one.right && one.bottom <= other.top &&
+           other.bottom <= one.top;
+}
+
+// Over each verdict's scene the pair stand clear of the verdict's comment: the box of its letters
+// meets neither figure's box as the camera sees it, in any picture that shows the verdict.
+TEST_F(FinalScreens, TheVerdictsCommentStandsClearOfThePair) {
+    constexpr int kLastPicture = 900;
+    constexpr int kEvery = 25;
+    constexpr int kTitleInk = 500;
+    // One for each verdict's scene.
+    for (const int32_t average : {0, 20, 40, 50, 55, 60, 65, 70, 80, 95}) {
+        for (const int32_t number : {kStage1, kStage2, kStage3, kStage5, kStage6}) {
+            scores().stageCompatibility[number] = average;
+        }
+        auto screen = std::make_unique<ScoreOver>();
+        screen->init();
+        stage.everyFrame = [&] { screen->exec(true, 3); };
+        int seen = 0;
+        for (int picture = 1; picture <= kLastPicture; ++picture) {
+            if (picture % kEvery != 0) {
+                stage.runFrames(1);
+                continue;
+            }
+            const test::Screenshot shot = stage.draw();
+            if (titleInk(shot) < kTitleInk) {
+                continue; // before the verdict, or after it
+            }
+            const std::string name =
+                "verdict_" + std::to_string(average) + "_" + std::to_string(picture);
+            test::keepScreenshot(shot, name.c_str());
+            const cast_boxes::Patch comment = commentIn(shot);
+            ASSERT_LT(comment.left, comment.right) << "no comment in " << name;
+            for (int32_t leaf = 0; leaf < 2; ++leaf) {
+                const cast_boxes::Box figure = cast_boxes::roughlyDrawnAt(kVerdictCastBranch, leaf);
+                ASSERT_FALSE(figure.empty()) << name << ", figure " << leaf;
+                const cast_boxes::Patch seenAt = cast_boxes::patchOf(figure);
+                EXPECT_FALSE(overlap(comment, seenAt))
+                    << name << ": the comment from " << comment.left << " to " << comment.right
+                    << " across and " << comment.bottom << " to " << comment.top << " up; figure "
+                    << leaf << " from " << seenAt.left << " to " << seenAt.right << " across and "
+                    << seenAt.bottom << " to " << seenAt.top << " up";
+            }
+            ++seen;
+        }
+        // The verdict stands for 300 frames.
+        EXPECT_GE(seen, 10) << average;
+        stage.everyFrame = {};
+        screen.reset();
+        g_pFDScene->del();
+        stage.runUntil([this] { return g_pFandrell->countTakenSlots() == taken; }, 600);
+    }
 }
 
 TEST_F(FinalScreens, TheFinalBoardsCountUpAndEnd) {
