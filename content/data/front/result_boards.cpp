@@ -110,9 +110,10 @@ void stageResult(content::Output& out, bool home) {
     soloBody.text("TOTAL", words()).at(-590, -205);
     soloBody.text(table, kSoloTotal, digits(kLemon)).at(-60, -205);
     soloBody.text("STANDING", words()).at(90, -205);
-    // The suffix stands against the digits, which end at their right, as one word: "40th".
+    // The suffix stands against the digits, which end at their right, as one word: "40th". The
+    // letters' own room keeps it off a 0, whose ink reaches furthest to the right.
     constexpr float kPositionRight = 420;
-    constexpr float kSuffixLeft = kPositionRight - 3;
+    constexpr float kSuffixLeft = kPositionRight + 2;
     soloBody.text(table, kSoloPosition, digits()).at(kPositionRight, -205);
     for (int32_t ordinal = 0; ordinal <= kLastOrdinalBranch; ++ordinal) {
         solo.branch(ordinal).onDemand().text(kOrdinals[ordinal], words()).at(kSuffixLeft, -205);

@@ -1,3 +1,4 @@
+#include "game/core/game_param.h"
 #include "game/direction/items/timed_items.h"
 #include "game/score/owned_effect.h"
 #include "game/score/result_stage.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -117,9 +119,17 @@ TEST_F(ResultScreen, ThePairsGaugeStandsAtItsRating) {
     }
 }
 
-// The one player's standing is one word, its suffix against its digits: "40th", not "40 th".
+// The one player's standing is one word, its suffix against its digits: "40th", not "40 th". A
+// standing that ends in 0 is taken, whose last digit's ink reaches furthest to the right.
 TEST_F(ResultScreen, TheOnePlayersStandingIsOneWord) {
     g_Progress.twoPlayerGame = false;
+    int32_t position = 0;
+    for (int32_t score = 3000; score > 0 && (position % 10 != 0 || position < 10); score -= 7) {
+        scores().stageScore[kStage2] = {score, 0};
+        scores().setTotalScore(false, kStage2);
+        position = g_GameParam.getScoreRankByFixRanknig(scores().totalScoreAll, kStage2) + 1;
+    }
+    ASSERT_EQ(position % 10, 0);
     ResultStage screen;
     screen.init();
     cutShort(screen);
@@ -129,22 +139,24 @@ TEST_F(ResultScreen, TheOnePlayersStandingIsOneWord) {
     constexpr int kFoot = 384 + 205 + 14;
     constexpr int kLeft = 680 + 300;
     constexpr int kRight = 680 + 500;
-    std::vector<int> inked;
+    // The runs of inked columns: the digits, then the suffix's two letters.
+    std::vector<std::pair<int, int>> runs;
     for (int x = kLeft; x < kRight; ++x) {
         const int ink = shot.countIn(x, kTop, x + 1, kFoot, [](_sColor8 pixel) {
             return pixel.r > 200 && pixel.g > 200 && pixel.b > 200;
         });
-        if (ink > 0) {
-            inked.push_back(x);
+        if (ink > 0 && !runs.empty() && runs.back().second == x - 1) {
+            runs.back().second = x;
+        } else if (ink > 0) {
+            runs.emplace_back(x, x);
         }
     }
-    ASSERT_GE(inked.size(), 20U) << "no standing is drawn";
-    int widest = 0;
-    for (size_t i = 1; i < inked.size(); ++i) {
-        widest = std::max(widest, inked[i] - inked[i - 1] - 1);
-    }
-    // A letter's own gaps, and the space between two of the suffix's letters, are narrower.
-    EXPECT_LE(widest, 6) << "from x " << inked.front() << " to " << inked.back();
+    ASSERT_GE(runs.size(), 4U) << "no standing is drawn";
+    const int gap = runs[runs.size() - 2].first - runs[runs.size() - 3].second - 1;
+    // Their rims apart, as between two letters; a blank takes some 9 pixels.
+    EXPECT_GE(gap, 1) << position << ": the suffix runs into the digits";
+    EXPECT_LE(gap, 6) << position << ": the digits end at x " << runs[runs.size() - 3].second
+                      << ", the suffix begins at " << runs[runs.size() - 2].first;
     run(screen, 400);
 }
 
