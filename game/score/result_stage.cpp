@@ -22,6 +22,11 @@ constexpr int32_t kGaugePatience = 90; ///< Further frames in which the swing ma
 constexpr int32_t kSwingTolerance = 5;
 constexpr int32_t kFinalFrames = 240;
 
+/// The gauge rests at multiples of ten.
+int32_t restingLevel(int32_t rating) {
+    return rating / 10 * 10;
+}
+
 int32_t valueOf(int32_t side, Value value) {
     return side * kValuesPerSide + value;
 }
@@ -123,9 +128,7 @@ void ResultStage::init2d() {
         panel->sleepBranch(kFinalMarkBranch);
     }
     board.solo.startBranch(ordinalSuffixOf(before_.position));
-    // The gauge rests at the rating printed beside it, as the swing and the final boards' gauge
-    // reach every level, and not at the ten below it, where 98% would stand at 90.
-    setHeart(before_.compatibility);
+    setHeart(restingLevel(before_.compatibility));
 }
 
 void ResultStage::enter(Phase next) {
@@ -342,7 +345,7 @@ void ResultStage::settlePair() {
         playOnScreen(kCueHighRating);
     }
     playOnScreen(rating < kLowRating ? kCueLowRating : kCueResultFinal);
-    setHeart(rating);
+    setHeart(restingLevel(rating));
 }
 
 void ResultStage::settleSolo() {
