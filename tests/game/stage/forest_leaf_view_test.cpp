@@ -1,6 +1,5 @@
 #include "game/core/game_state.h"
 #include "game/player/camera/camera_manager.h"
-#include "game/stage/enemy_arrange.h"
 #include "game/stage/placed/arrange_code.h"
 #include "game/stage/placed/plant.h"
 #include "tests/game/stage/stage_play.h"
@@ -18,16 +17,7 @@ namespace {
 
 using stage_play::Game;
 using stage_play::kMostFrames;
-
-/// The placed objects of the areas about the ride.
-std::vector<TaskHandle> placedObjects() {
-    std::vector<TaskHandle> objects;
-    const auto collect = [](HVZArrangeArrayElem& element, int32_t, void* list) {
-        static_cast<std::vector<TaskHandle>*>(list)->push_back(element.object);
-    };
-    HVZEnemyArrange_processCallbackByParts(kAreaAny, "__ssp__", collect, &objects);
-    return objects;
-}
+using stage_play::placedObjects;
 
 /// How far `point` lies from the segment from `top` to `bottom`.
 float distanceToSegment(const _sVector3d& point, const _sVector3d& top, const _sVector3d& bottom) {

@@ -1,6 +1,5 @@
 #include "game/core/game_state.h"
 #include "game/player/camera/camera_manager.h"
-#include "game/stage/enemy_arrange.h"
 #include "game/stage/placed/arrange_code.h"
 #include "game/stage/placed/plant.h"
 #include "game/stage/stages/stage5/park_areas.h"
@@ -20,16 +19,7 @@ namespace {
 using stage_play::areaIndex;
 using stage_play::Game;
 using stage_play::kMostFrames;
-
-/// The placed objects of the areas about the ride.
-std::vector<TaskHandle> placedObjects() {
-    std::vector<TaskHandle> objects;
-    const auto collect = [](HVZArrangeArrayElem& element, int32_t, void* list) {
-        static_cast<std::vector<TaskHandle>*>(list)->push_back(element.object);
-    };
-    HVZEnemyArrange_processCallbackByParts(kAreaAny, "__ssp__", collect, &objects);
-    return objects;
-}
+using stage_play::placedObjects;
 
 /// How far the leaves of a plant reach out from its stem, as the plants' models build them: the
 /// banana's broad leaves and the sugar palm's fronds rise from the tops of their trunks and

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "engine/runtime/id_manager.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
+#include "game/stage/arrange_points.h"
+#include "game/stage/enemy_arrange.h"
 #include "game/stage/stage_manager.h"
 #include "tests/support/running_game.h"
 #include "tools/playtest/bot.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,16 @@ constexpr int kMostFrames = 5 * 60 * 60;
 
 inline int32_t areaIndex() {
     return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
+}
+
+/// The placed objects of the areas about the ride.
+inline std::vector<TaskHandle> placedObjects() {
+    std::vector<TaskHandle> objects;
+    const auto collect = [](HVZArrangeArrayElem& element, int32_t, void* list) {
+        static_cast<std::vector<TaskHandle>*>(list)->push_back(element.object);
+    };
+    HVZEnemyArrange_processCallbackByParts(kAreaAny, "__ssp__", collect, &objects);
+    return objects;
 }
 
 /// A game of the stage: how many play it, and the seed of its random numbers.
