@@ -82,6 +82,15 @@ constexpr float kSinkPerFrame = 0.17f;
 constexpr int32_t kClingFrames = 15;
 constexpr int32_t kSlideFrames = 60;
 constexpr float kSlowLeap = 1.9f;
+/// Where a river frog's chest strikes, down from the top of the level picture, in shares of its
+/// height: above the middle, where the frog's body, big so near the eye, stays in the picture.
+constexpr float kRiverStrikeHighest = 0.30f;
+constexpr float kRiverStrikeLowest = 0.45f;
+/// The most that the view looks up at a river frog's leap, in radians: some 20 degrees, which
+/// shows the frog at the top of its arc near the eye and keeps the river in the picture.
+constexpr float kRiverMostLookUp = 0.35f;
+/// The points along what is left of a leap at which the view looks, less one.
+constexpr int32_t kLeapWatchSteps = 8;
 constexpr _sVector3d kUp = _sVector3d::unitPY;
 
 /// Shared by all oar frogs: the side of the last leap, and the run of leaps without a wait.
@@ -511,23 +520,30 @@ void TEnemyFrog::aimLeap() {
         s_leapSide = right ? 2 : 1;
     }
     screenTarget_.x = (low + (high - low) * randomUnit()) * size.x;
-    const float top = fromWater ? -0.10f : -0.20f;
-    screenTarget_.y = (top + (0.20f - top) * randomUnit()) * size.y;
+    const bool isRiverFrog = type_ != kMachineGunFrog;
+    // A river frog that aimed over the top of the picture, or at its top edge, so near the eye,
+    // drew the view up after it into the treetops and the sky, or left the picture as it struck.
+    const float top = isRiverFrog ? kRiverStrikeHighest : fromWater ? -0.10f : -0.20f;
+    const float bottom = isRiverFrog ? kRiverStrikeLowest : 0.20f;
+    screenTarget_.y = (top + (bottom - top) * randomUnit()) * size.y;
     arcHeight_ = fromWater ? 15.0f : 12.0f;
     const float range = getDepthRange();
     screenTarget_.z = range > 0 ? kLeapDepth / range : 0;
     leapWorldTarget_ = screenTargetInWorld();
     leapEye_ = gEnemyManager_getCamPos();
-    if (type_ != kMachineGunFrog) {
-        // The view turns up to where a river frog strikes; a frog that then aimed at the top of
-        // the picture as it stood would aim higher still, and the brood, leaping one after
-        // another, drove the view up into the sky. The point is taken as on the level view.
+    if (isRiverFrog) {
+        // The view turns up after a river frog's leap; a frog that then aimed at the picture as
+        // it stood would aim higher still, and the brood, leaping one after another, drove the
+        // view up into the sky. The point is taken as on the level view.
         const _sMatrix34& view = gEnemyManager_getViewMatrixInv();
         const _sVector3d ahead = view.transformDirection(-_sVector3d::unitPZ);
         const _sVector3d right = view.transformDirection(_sVector3d::unitPX).horizontal();
         const float pitch = _sMath::atan2(ahead.y, ahead.horizontal().length());
         const _sMatrix34 level = _sMatrix34::rotationAxis(right.normalized(), -pitch);
         leapWorldTarget_ = leapEye_ + level.transformDirection(leapWorldTarget_ - leapEye_);
+        // It is the frog's chest, which the players see and shoot, that strikes there: the frog
+        // stands on its feet some way under it.
+        leapWorldTarget_.y -= getCenterPos()->y - getPosition().y;
     }
 }
 
@@ -599,17 +615,14 @@ void TEnemyFrog::moveLeap() {
     const _sVector3d push = modules.body.takePush();
     leapStart_ += push;
     // On the river the camera moves on, and the frog keeps up with it to strike the players where
-    // they are; but it does not turn with the camera. The view turns to where the frog strikes, and
-    // a point kept on the screen went on ahead of it: the view climbed after it into the sky, and
-    // the frog struck from the corner of the picture, behind the life bars. Elsewhere the frog
+    // they are; but it does not turn with the camera. The view turns after its leap, and a point
+    // kept on the screen went on ahead of it: the view climbed after it into the sky, and the
+    // frog struck from the corner of the picture, behind the life bars. Elsewhere the frog
     // keeps to its point on the screen, or to the world's from land, and the view turns after it.
     _sVector3d target;
     if (type_ != kMachineGunFrog) {
         leapWorldTarget_ += push;
         target = leapWorldTarget_ + (gEnemyManager_getCamPos() - leapEye_);
-        // The view looks at where the chest will be as the frog strikes, not after the frog up
-        // the arc of its leap nor above it.
-        modules.camera.point = target + (*getCenterPos() - getPosition());
     } else if (landAttack_) {
         leapWorldTarget_ += push;
         target = leapWorldTarget_;
@@ -618,10 +631,45 @@ void TEnemyFrog::moveLeap() {
     }
     _sVector3d at = leapStart_ + (target - leapStart_) * t;
     at.y += 4 * arcHeight_ * t * (1 - t);
+    if (type_ != kMachineGunFrog)
+        watchLeap(target, t);
     const _sMatrix34 upright = _sMatrix34::fromTranslation(at);
     const float turn = _sMath::angleToRadians(getAngleDiff(upright, gEnemyManager_getCamPos()));
     modules.so.getWorldMatrix() = _sMatrix34::rotationY(turn).withTranslation(at);
     modules.move.moveTo(at);
+}
+
+void TEnemyFrog::watchLeap(const _sVector3d& target, float t) {
+    // The view looks at the middle of what is left of the leap, across and up: at first between
+    // the water and the strike, at last at the strike. A view that looked at the strike alone, so
+    // near the eye, was tipped up into the treetops and the sky from the leap's start, with the
+    // frog coming up from under the picture and the next one leaping from under it; and one that
+    // looked up only part of the way was left behind as the frog's arc brought it over the top.
+    const _sVector3d chest = *getCenterPos() - getPosition();
+    const _sVector3d& eye = gEnemyManager_getCamPos();
+    const _sVector3d ahead = (target + chest - eye).horizontal().normalized(_sVector3d::unitNZ);
+    const _sVector3d right{-ahead.z, 0, ahead.x};
+    float lowest = _sMath::kHalfPi;
+    float highest = -_sMath::kHalfPi;
+    float leftmost = _sMath::kHalfPi;
+    float rightmost = -_sMath::kHalfPi;
+    for (int32_t step = 0; step <= kLeapWatchSteps; ++step) {
+        const float s = t + (1 - t) * float(step) / float(kLeapWatchSteps);
+        _sVector3d at = leapStart_ + (target - leapStart_) * s;
+        at.y += 4 * arcHeight_ * s * (1 - s);
+        const _sVector3d seen = at + chest - eye;
+        const float elevation = _sMath::atan2(seen.y, seen.horizontal().length());
+        const float bearing = _sMath::atan2(dot(seen, right), std::max(dot(seen, ahead), 1.0f));
+        lowest = std::min(lowest, elevation);
+        highest = std::max(highest, elevation);
+        leftmost = std::min(leftmost, bearing);
+        rightmost = std::max(rightmost, bearing);
+    }
+    const float pitch = std::min((lowest + highest) / 2, kRiverMostLookUp);
+    const _sVector3d across = ahead + right * _sMath::tan((leftmost + rightmost) / 2);
+    const float reach = (target + chest - eye).horizontal().length();
+    const _sVector3d look = across * (reach / across.length());
+    modules.camera.point = eye + _sVector3d(look.x, reach * _sMath::tan(pitch), look.z);
 }
 
 void TEnemyFrog::ebProcessMotionFunc() {

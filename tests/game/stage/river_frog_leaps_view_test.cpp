@@ -1,4 +1,6 @@
 #include "engine/math/angle.h"
+#include "engine/render/scene/scene_node.h"
+#include "engine/render/scene/tree.h"
 #include "game/enemy/frog/frog.h"
 #include "game/player/camera/camera.h"
 #include "game/stage/stages/stage2/river_areas.h"
@@ -19,8 +21,19 @@ using namespace river_view;
 /// there is hidden behind them.
 constexpr float kBarsAcross = 0.42f;
 constexpr float kBarsDown = 0.16f;
-/// The view may tip up to a frog striking from above the picture's top, but not into the sky.
-constexpr float kMostPitch = 45;
+/// The view may tip up after a frog whose arc brings it high near the eye, up to some 22 degrees
+/// in these games, the river still at the picture's foot; but not 28 to 41 degrees, into the
+/// treetops and the sky, where the next frog starts its leap under the picture.
+constexpr float kMostPitch = 25;
+/// How far the frog's body reaches past its joints.
+constexpr float kFlesh = 1.5f;
+/// Its body, as big as the picture is high as it strikes, is whole in the picture, between the
+/// top and the bottom edges, in over nine tenths of the frames of all leaps and in at least 62% of
+/// each leap's; a view tipped into the sky left it so in 71% to 85% of all and in 22% of some.
+constexpr int kLeastWholeShare = 88;
+constexpr int kLeastWholeShareOfALeap = 50;
+/// A leap of fewer frames was cut short by the players' shots.
+constexpr int kLeastFramesOfALeap = 10;
 /// A leap ends 15 in front of the eye: one that starts nearer than this starts at the players'
 /// faces, under the picture or beside it, and passes over their heads.
 constexpr float kLeastLeap = 25;
@@ -38,6 +51,28 @@ bool isClearInThePicture(const _sVector3d& chest, int players) {
     return inThePicture && !behindTheBars;
 }
 
+/// Whether the frog's body, round its joints as they are drawn, lies in the picture from its top
+/// edge to its bottom edge, in front of the eye.
+bool isWholeInThePicture(const TEnemyFrog& frog) {
+    const _sTree* tree = frog.getModules().so.getTree();
+    if (tree == nullptr || tree->pRootNode == nullptr) {
+        return false;
+    }
+    const _sVector2d size = windowSize();
+    for (const _sNode* node = tree->pRootNode; node; node = node->getNext()) {
+        const _sVector3d joint = static_cast<const _sSceneNode*>(node)->mtxW.translation();
+        if (distance(joint, frog.getPosition()) < kFlesh) {
+            continue;
+        }
+        const _sVector3d seen = EnemyView::project(joint);
+        const float reach = EnemyView::projectLength(kFlesh, seen.z);
+        if (seen.z <= 0 || seen.y - reach < 0 || seen.y + reach >= size.y) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// Whether the frog is still there and leaping at the players, or striking them.
 bool isLeaping(const TEnemyFrog* frog) {
     const auto& enemies = gEnemyManager_getEnemyBasePtr();
@@ -49,7 +84,10 @@ bool isLeaping(const TEnemyFrog* frog) {
 struct Leap {
     int32_t type = 0;
     int frames = 0;
-    int framesClear = 0;  ///< In which its chest showed in the picture, clear of the bars.
+    int framesClear = 0;   ///< In which its chest showed in the picture, clear of the bars.
+    int framesWhole = 0;   ///< In which its body was whole between the picture's top and bottom.
+    float mostPitch = -90; ///< The view's, in degrees up from the level.
+    int firstFrame = 0;
     float fromTheEye = 0; ///< Where the leap starts.
     bool landed = false;
     bool clearAsItLanded = false;
@@ -70,10 +108,14 @@ class RiverFrogLeaps : public testing::TestWithParam<Game> {};
 // at turned with the view, so the view climbed on after it towards the sky and the frog struck
 // from the picture's top corner, its chest behind a life bar and a score, barely seen; and the
 // brood's frogs, each aiming at the top of the view that the last had tipped up, drove it on into
-// the sky. Each of the river's frogs is watched through its leap: its chest is in the picture and
-// clear of the bars as its blow lands, the view not up in the sky, and for most of the leap,
-// where the players can shoot it. And none starts its leap at the players' faces: a frog that
-// waited its turn in the boat's way, with the boat running on, leapt from under the picture.
+// the sky. And a view that then looked at where the frog would strike, so near the eye and near
+// the picture's top, was tipped 28 to 41 degrees up into the treetops and the sky within some 20
+// frames of each leap's start, the frog rising from under the picture, its body over the top edge
+// as it came, and the next one leaping from under the picture. Each of the river's frogs is
+// watched through its leap: the view never up in the sky; its body whole in the picture for most
+// of the leap and its chest clear of the bars, where the players can shoot it, also as its blow
+// lands. And none starts its leap at the players' faces: a frog that waited its turn in the
+// boat's way, with the boat running on, leapt from under the picture.
 TEST_P(RiverFrogLeaps, FrogsStrikeInThePicture) {
     const int players = GetParam().players;
     PlayersOnTheRiver river(GetParam());
@@ -102,10 +144,13 @@ TEST_P(RiverFrogLeaps, FrogsStrikeInThePicture) {
             leap.type = frog->getType();
             if (starts) {
                 leap.fromTheEye = (*frog->getCenterPos() - gEnemyManager_getCamPos()).length();
+                leap.firstFrame = frame;
             }
             const bool clear = isClearInThePicture(*frog->getCenterPos(), players);
             ++leap.frames;
             leap.framesClear += clear ? 1 : 0;
+            leap.framesWhole += isWholeInThePicture(*frog) ? 1 : 0;
+            leap.mostPitch = std::max(leap.mostPitch, viewPitch());
             if (frog->getState() == TEnemyFrog::kHit) {
                 leap.landed = true;
                 leap.clearAsItLanded = clear;
@@ -118,18 +163,31 @@ TEST_P(RiverFrogLeaps, FrogsStrikeInThePicture) {
     // after another: none may leave the view up in the sky for the next.
     int frames = 0;
     int framesClear = 0;
+    int framesWhole = 0;
     int brood = 0;
     for (const Leap& leap : leaps) {
         frames += leap.frames;
         framesClear += leap.framesClear;
+        framesWhole += leap.framesWhole;
         brood += leap.type == TEnemyFrog::kGroupFrog ? 1 : 0;
+        EXPECT_LT(leap.mostPitch, kMostPitch)
+            << "the view tipped " << leap.mostPitch << " degrees up as a frog of type " << leap.type
+            << " leapt at the players, " << leap.firstFrame << " frames on, its body whole in "
+            << leap.framesWhole << " of the " << leap.frames << " frames of its leap";
+        if (leap.frames >= kLeastFramesOfALeap) {
+            EXPECT_GE(leap.framesWhole * 100, leap.frames * kLeastWholeShareOfALeap)
+                << "a frog of type " << leap.type << " that leapt " << leap.firstFrame
+                << " frames on was whole in the picture in only " << leap.framesWhole << " of the "
+                << leap.frames << " frames of its leap, the view up to " << leap.mostPitch
+                << " degrees up";
+        }
         EXPECT_GT(leap.fromTheEye, kLeastLeap)
             << "a frog of type " << leap.type << " leapt from so near the eye, clear in "
             << leap.framesClear << " of the " << leap.frames << " frames of its leap";
         if (!leap.landed) {
             continue;
         }
-        EXPECT_TRUE(leap.clearAsItLanded && leap.pitchAsItLanded < kMostPitch)
+        EXPECT_TRUE(leap.clearAsItLanded)
             << "a frog of type " << leap.type << " struck with the view " << leap.pitchAsItLanded
             << " degrees up, its chest "
             << (leap.clearAsItLanded ? "clear" : "behind the bars or out of the picture")
@@ -140,6 +198,9 @@ TEST_P(RiverFrogLeaps, FrogsStrikeInThePicture) {
     ASSERT_GT(brood, 0) << "none of the brood's frogs leapt at the players";
     EXPECT_GE(framesClear * 4, frames * 3) << "the leaping frogs were clear in the picture in "
                                            << framesClear << " of " << frames << " frames";
+    EXPECT_GE(framesWhole * 100, frames * kLeastWholeShare)
+        << "the leaping frogs were whole in the picture in " << framesWhole << " of " << frames
+        << " frames";
 }
 
 // Games in which frogs struck the players from the picture's top corners.
