@@ -482,8 +482,8 @@ void TEnemyFrog::beginLeap() {
         frames = int32_t(float(frames) * kSlowLeap);
     leapFrames_ = std::clamp(frames, 35, 100);
     modules.attack.beginAttack();
-    // While a river frog leaps the view looks only where it strikes, and brings that to the
-    // middle of the picture, clear of the life bars and the scores along the top.
+    // While a river frog leaps the view looks only at its leap (see watchLeap), and keeps it in
+    // the picture, clear of the life bars and the scores along the top.
     const bool isRiverFrog = type_ != kMachineGunFrog;
     modules.camera.setPriority(isRiverFrog ? HVZEnemyCameraModule::kHighestPriority : 3);
     modules.camera.duration = isRiverFrog ? kAutoCamKeyTarget : 0;
@@ -520,18 +520,23 @@ void TEnemyFrog::aimLeap() {
         s_leapSide = right ? 2 : 1;
     }
     screenTarget_.x = (low + (high - low) * randomUnit()) * size.x;
-    const bool isRiverFrog = type_ != kMachineGunFrog;
-    // A river frog that aimed over the top of the picture, or at its top edge, so near the eye,
-    // drew the view up after it into the treetops and the sky, or left the picture as it struck.
-    const float top = isRiverFrog ? kRiverStrikeHighest : fromWater ? -0.10f : -0.20f;
-    const float bottom = isRiverFrog ? kRiverStrikeLowest : 0.20f;
-    screenTarget_.y = (top + (bottom - top) * randomUnit()) * size.y;
+    const float top = fromWater ? -0.10f : -0.20f;
+    const float down = randomUnit();
+    screenTarget_.y = (top + (0.20f - top) * down) * size.y;
     arcHeight_ = fromWater ? 15.0f : 12.0f;
     const float range = getDepthRange();
     screenTarget_.z = range > 0 ? kLeapDepth / range : 0;
     leapWorldTarget_ = screenTargetInWorld();
     leapEye_ = gEnemyManager_getCamPos();
-    if (isRiverFrog) {
+    if (type_ != kMachineGunFrog) {
+        // A river frog that struck over the top of the picture, or at its top edge, so near the
+        // eye, drew the view up after it into the treetops and the sky, or left the picture as
+        // it struck: it strikes as far down a lower band of its own. Its blow still lands under
+        // the screen target, on the frog's body, and not at the foot of the picture under it.
+        _sVector3d strike = screenTarget_;
+        strike.y =
+            (kRiverStrikeHighest + (kRiverStrikeLowest - kRiverStrikeHighest) * down) * size.y;
+        getUnProject(&leapWorldTarget_, &strike);
         // The view turns up after a river frog's leap; a frog that then aimed at the picture as
         // it stood would aim higher still, and the brood, leaping one after another, drove the
         // view up into the sky. The point is taken as on the level view.
