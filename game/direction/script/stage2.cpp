@@ -23,6 +23,11 @@ constexpr CueId kCueBubbles = 0x04142308;
 /// ahead, some eighty off the eye.
 constexpr _sVector3d kThrownAside = _sVector3d(-18, 0, -10) * 4;
 
+/// Where the view turns at the raft as they look round for what is under them, in its own axes:
+/// up ahead, a little over the trees' feet, and then down to the water off the bow on the left.
+constexpr _sVector3d kUpAhead = _sVector3d(0, 10, -50) * 4;
+constexpr _sVector3d kDownByTheBow = _sVector3d(-15, -18, -50) * 4;
+
 void readMap(const ArmMotions& motions) {
     arms(kSide2P, kArmGuideMap, motions, 0.1f);
     if (g_pPlayer2 && g_pPlayer2->getStatus() == kPlayerInPlay) {
@@ -162,8 +167,13 @@ constexpr Entry kEntries[] = {
         arms(kSide1P, kArmGesture, {19}, 2.8f);
         arms(kSide1P, kArmPerform, {21, 16, 15}, 5);
         arms(kSide2P, kArmPerform, {23, 19, 18}, 5.1f);
-        lookAt({0, 25, -50}, 1.2f, 0.2f);
-        lookAt({-15, -45, -50}, 1.5f, 1.5f);
+        // They look round for what is under them: up ahead, then down at the water by the bow, each
+        // turn from where the view looks as it comes. The points are far off on their lines: the
+        // eyes move along the boat to the end that the view looks out of, and the boat drifts on,
+        // and they came up to points some fifty off, which tipped the view up into the trees and
+        // then down over the bow until it filled the picture.
+        lookAt(kUpAhead, 1.2f, 0.2f);
+        lookAt(kDownByTheBow, 1.5f, 1.5f);
         lookAt({30, 0, -50}, 1.6f, 3.2f);
         // On "Look out!" the view turns on to what jumped out, on the water a little to the right,
         // and not up into the trees, which left it below the picture.
