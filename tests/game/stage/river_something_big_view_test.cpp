@@ -9,7 +9,6 @@
 #include "tools/playtest/bot.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@ namespace {
 
 using river_view::Game;
 using river_view::isDeck;
+using river_view::isStillWater;
 using river_view::kGames;
 using river_view::kMostFrames;
 using river_view::nameOf;
@@ -29,11 +29,6 @@ using stage_play::areaIndex;
 constexpr int32_t kAaah = 297;
 constexpr int32_t kJumpedOut = 200;
 constexpr int kFramesBetweenPictures = 2;
-
-/// The river's blue-green water as it is lit in the still water.
-bool isWater(const _sColor8& c) {
-    return c.r < 170 && c.g > c.r + 30 && c.b > c.r + 25 && std::abs(c.g - c.b) < 40;
-}
 
 /// The share of the picture, in per cent, below which the view has left the river: as they look
 /// round at the raft the water fills a seventh of it or more, and a view up into the trees on the
@@ -81,7 +76,7 @@ TEST_P(RiverSomethingBig, TheViewStaysOnTheRiverAsTheyLookForIt) {
         }
         const test::Screenshot shot = game.draw();
         ++pictures;
-        if (const int water = percentOf(shot, isWater); water < leastWater) {
+        if (const int water = percentOf(shot, isStillWater); water < leastWater) {
             leastWater = water;
             driestFrame = frame;
         }

@@ -13,7 +13,6 @@
 #include "tools/playtest/bot.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,6 +20,7 @@
 namespace {
 
 using river_view::isDeck;
+using river_view::isStillWater;
 using stage_play::areaIndex;
 
 constexpr int kFramesBetweenPictures = 2;
@@ -34,11 +34,6 @@ constexpr int kMostFrames = 40 * 60 * 60;
 constexpr float kTopEdge = 0.16f;
 /// Round a frog's middle, the square whose pixels show whether its body is drawn there.
 constexpr int kBodyHalfSide = 4;
-
-/// The river's blue-green water as it is lit in the still water.
-bool isWater(const _sColor8& c) {
-    return c.r < 170 && c.g > c.r + 30 && c.b > c.r + 25 && std::abs(c.g - c.b) < 40;
-}
 
 /// A game that comes to the raft: the river played alone, or a whole game, which comes to it with
 /// the view where the fights before it left it.
@@ -119,7 +114,7 @@ bool aFrogIsSeen(const test::Screenshot& picture) {
         }
         const int hidden = picture.countIn(
             x - kBodyHalfSide, y - kBodyHalfSide, x + kBodyHalfSide, y + kBodyHalfSide,
-            [](const _sColor8& c) { return isDeck(c) || isWater(c); });
+            [](const _sColor8& c) { return isDeck(c) || isStillWater(c); });
         constexpr int kSquare = 4 * kBodyHalfSide * kBodyHalfSide;
         if (hidden * 2 < kSquare) {
             return true;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ inline int32_t areaIndex() {
 /// The boat's planks as they are lit on the river.
 inline bool isDeck(const _sColor8& c) {
     return c.r > 170 && c.r - c.b > 90 && c.g > c.b + 35 && c.r > c.g + 40;
+}
+
+/// The river's blue-green water as it is lit in the still water and at the raft.
+inline bool isStillWater(const _sColor8& c) {
+    return c.r < 170 && c.g > c.r + 30 && c.b > c.r + 25 && std::abs(c.g - c.b) < 40;
 }
 
 /// The share of the picture whose pixels pass the test, in per cent.
