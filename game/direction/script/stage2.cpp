@@ -24,9 +24,11 @@ constexpr CueId kCueBubbles = 0x04142308;
 constexpr _sVector3d kThrownAside = _sVector3d(-18, 0, -10) * 4;
 
 /// Where the view turns at the raft as they look round for what is under them, in its own axes:
-/// up ahead, a little over the trees' feet, and then down to the water off the bow on the left.
+/// up ahead, a little over the trees' feet, and then a little down to the water off the bow on the
+/// left, with the raft and the bank beyond it: any steeper, and the bow fills a quarter of the
+/// picture.
 constexpr _sVector3d kUpAhead = _sVector3d(0, 10, -50) * 4;
-constexpr _sVector3d kDownByTheBow = _sVector3d(-15, -18, -50) * 4;
+constexpr _sVector3d kDownByTheBow = _sVector3d(-15, -12, -50) * 4;
 
 void readMap(const ArmMotions& motions) {
     arms(kSide2P, kArmGuideMap, motions, 0.1f);

@@ -35,9 +35,9 @@ constexpr int kFramesBetweenPictures = 2;
 /// bank left it almost none.
 constexpr int kOffTheRiver = 10;
 /// The share of the picture, in per cent, above which the bow hides the water: on the still water
-/// it takes an eighth of it, and a quarter where the view looks down at the water by the bow; a
-/// view that turned down over the bow gave it a third to a half of the picture.
-constexpr int kBowFillsThePicture = 33;
+/// it takes an eighth of it, and a fifth or less where the view looks down at the water by the
+/// bow; a view that turned down over the bow gave it a third to a half of the picture.
+constexpr int kBowFillsThePicture = 25;
 
 class RiverSomethingBig : public testing::TestWithParam<Game> {};
 
