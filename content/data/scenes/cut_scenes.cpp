@@ -12,6 +12,7 @@
 
 #include "content/data/characters/scene_cast.h"
 #include "content/data/physics/powerboat_shape.h"
+#include "content/data/stage1/forest_layout.h"
 #include "content/data/stage2/river_layout.h"
 #include "content/data/stage5/park_layout.h"
 #include "content/generator/recipe.h"
@@ -543,19 +544,66 @@ Vec3 backdropPlaceOf(size_t part, size_t parts, int32_t stage) {
 /// sky showing through the gap under the trees. So the ground reaches on under the parts, in the
 /// green that their floor has beside their road, so that the crew's ground runs on into theirs. It
 /// is level where the crew stand, and sinks a little as it nears the parts, so that their floor,
-/// which starts a little before them, lies over it.
+/// which starts 40 before them, where the opening's parts run their road on away from the
+/// cameras, lies over it.
 constexpr float kForestGroundAcross = 1200;
-constexpr float kForestGroundSinks = 110;
-constexpr float kForestGroundSunk = 125;
+constexpr float kForestGroundSinks = 80;
+constexpr float kForestGroundSunk = 100;
 constexpr float kForestGroundUnder = 1;
+/// A part of the forest is some 300 across and 350 deep, so that a camera that looks past its
+/// sides, or down its road past its end, saw the grass run on bare to the horizon. The forest's
+/// distant trees stand round the place on its ground, with thickets between their trunks, beside
+/// the parts from this far out and a row of them beyond the end of the title's one part, clear of
+/// the road, and none in front of the cameras.
+constexpr float kForestRingFrom = 240;
+constexpr int kForestRingTrees = 56;
+constexpr float kForestThicketHigh = 28;
+constexpr float kForestBackFrom = 470;
+constexpr int kForestBackTrees = 16;
+/// Degrees either side of straight ahead, down the parts' road, over which the ring stands,
+/// clear of the parts' roads, which run on ahead of the place.
+constexpr float kForestRingSpread = 120;
+constexpr float kForestRingClear = 40;
 Mesh forestGround() {
-    return heightField(
+    Mesh ground = heightField(
         kForestGroundAcross, 96,
         [](float, float z) {
             const float sunk = (-z - kForestGroundSinks) / (kForestGroundSunk - kForestGroundSinks);
             return -kForestGroundUnder * std::clamp(sunk, 0.0f, 1.0f);
         },
         kGrass);
+    constexpr Color kCrowns[] = {kForestGreen, kLeaf, kOlive};
+    for (int i = 0; i < kForestRingTrees; ++i) {
+        const float share = float(i) / float(kForestRingTrees - 1);
+        const float side = i % 2 == 0 ? 1.0f : -1.0f;
+        const float degrees =
+            side * (kForestRingClear + share * (kForestRingSpread - kForestRingClear));
+        const float out = kForestRingFrom + 35 * float(i % 4);
+        const float angle = degrees * _sMath::PI / 180;
+        const Vec3 at{out * std::sin(angle), -kForestGroundUnder, -out * std::cos(angle)};
+        ground += distantTree(110 + 12 * float(i % 5), uint32_t(i + 1), kCrowns[i % 3])
+                      .placed(at, float(i) * 47);
+        // Thickets between their trunks, standing on the ground as the forest's own do, so that
+        // the grass runs on to them and not under the crowns to the horizon.
+        const float between = angle + side * 0.5f * (kForestRingSpread - kForestRingClear) /
+                                          float(kForestRingTrees) * _sMath::PI / 180;
+        const float thicketOut = out + 20;
+        ground += foliage({40, kForestThicketHigh, 40}, kCrowns[(i + 1) % 3], uint32_t(i + 1))
+                      .moved({thicketOut * std::sin(between), kForestThicketHigh * 0.7f,
+                              -thicketOut * std::cos(between)});
+    }
+    for (int i = 0; i < kForestBackTrees; ++i) {
+        const float side = i % 2 == 0 ? 1.0f : -1.0f;
+        const int32_t fromTheRoad = i / 2;
+        constexpr int32_t kASide = kForestBackTrees / 2;
+        const float degrees = side * (6 + 32 * float(fromTheRoad) / float(kASide - 1));
+        const float angle = degrees * _sMath::PI / 180;
+        const float out = kForestBackFrom + 25 * float(i % 3);
+        const Vec3 at{out * std::sin(angle), -kForestGroundUnder, -out * std::cos(angle)};
+        ground += distantTree(130 + 10 * float(i % 4), uint32_t(i + 101), kCrowns[i % 3])
+                      .placed(at, float(i) * 53);
+    }
+    return ground;
 }
 
 /// The river's scenes on the bank stand the cast on the bank's own path, as the players walk it,
@@ -629,6 +677,40 @@ Mesh groundWithTheBoatAtTheJetty(const Mesh& patch) {
     const Matrix deck =
         Matrix::rotationY(std::atan2(-downstream.x, -downstream.z)).withTranslation(boarded);
     return patch + sceneBoat().transformed(deck);
+}
+
+/// The forest's opening: its title and the talk over the radio before the ride sets off, whose
+/// scenery is the road's first areas.
+constexpr SceneRange kForestOpening = {0, 6};
+bool isForestOpening(int32_t scene, int32_t stage) {
+    return stage == kStage1 && kForestOpening.holds(scene);
+}
+
+/// The forest's area that a part of an opening scene's scenery names, by its own name or by one
+/// under which the scenes ask for it.
+const forest::AreaShape& forestAreaOf(const char* part) {
+    const std::string_view name = part;
+    const auto found = std::ranges::find_if(forest::kShapes, [&](const forest::AreaShape& shape) {
+        return name == shape.part || std::ranges::any_of(shape.aliases, [&](const char* alias) {
+                   return alias != nullptr && name == alias;
+               });
+    });
+    require(found != forest::kShapes.end(), part, "is no area of the forest");
+    return *found;
+}
+
+/// The opening's parts of the forest lie one after the other down the road, as the stage joins its
+/// areas, the first starting 140 behind the cast, its road running on away from the cameras. Laid
+/// side by side 60 apart, the rising floor of each part's far side stood over its neighbours' road,
+/// and as the cameras rose its rim cut across their trees like a crown's flat underside.
+std::vector<Matrix> forestPlacesOf(int32_t scene) {
+    std::vector<Matrix> places;
+    Matrix place = Matrix::fromTranslation({0, 0, backdropPlaceOf(0, 1, kStage1).z});
+    for (const BackdropPart& part : backdropPartsOf(scene)) {
+        places.push_back(place);
+        place = place * forest::jointOf(forest::courseOf(forestAreaOf(part.name)));
+    }
+    return places;
 }
 
 /// One stage's scene file as it is filled.
@@ -825,16 +907,19 @@ private:
     void addBackdropMarkers(fx::Layer layer, int32_t scene) {
         const auto parts = backdropPartsOf(scene);
         const int32_t row = afloat_ ? kRadio : standInsOf(stage_).front();
-        const float turn = stage_ == kStage1 ? 0.0f : -rootYawOf(row);
-        const std::vector<Matrix> onTheBank =
-            onTheBank_ ? bankPlacesOf(scene) : std::vector<Matrix>{};
+        // The forest's later scenes keep its parts across the view, turned with the stand-in.
+        const bool forestOpening = isForestOpening(scene, stage_);
+        const float turn = stage_ == kStage1 && !forestOpening ? 0.0f : -rootYawOf(row);
+        const std::vector<Matrix> laidOut = onTheBank_      ? bankPlacesOf(scene)
+                                            : forestOpening ? forestPlacesOf(scene)
+                                                            : std::vector<Matrix>{};
         for (size_t j = 0; j < parts.size(); ++j) {
-            const Vec3 place = afloat_      ? Vec3{0, -kMarkerDepth, kMiddleAt - kReach * float(j)}
-                               : aloft_     ? Vec3{0, -kAltitude, -kReach * float(j + 1)}
-                               : onThePad_  ? kUnderThePad + Vec3{0, 0, kReach * float(j)}
-                               : onTheBank_ ? onTheBank[j].translation()
-                                            : backdropPlaceOf(j, parts.size(), stage_);
-            const Vec3 heading = onTheBank_ ? onTheBank[j].axisZ() : Vec3{0, 0, 1};
+            const Vec3 place = afloat_     ? Vec3{0, -kMarkerDepth, kMiddleAt - kReach * float(j)}
+                               : aloft_    ? Vec3{0, -kAltitude, -kReach * float(j + 1)}
+                               : onThePad_ ? kUnderThePad + Vec3{0, 0, kReach * float(j)}
+                               : !laidOut.empty() ? laidOut[j].translation()
+                                                  : backdropPlaceOf(j, parts.size(), stage_);
+            const Vec3 heading = !laidOut.empty() ? laidOut[j].axisZ() : Vec3{0, 0, 1};
             const float yaw = std::atan2(heading.x, heading.z) * 180 / _sMath::PI;
             fx::Element marker = layer.model(virtual_.at(row)).at(place).turned({0, turn + yaw, 0});
             if (onTheBank_) {

@@ -32,7 +32,7 @@ struct AreaShape {
 };
 
 inline constexpr std::array<AreaShape, kParts.size()> kShapes = {{
-    {kLanding, 270, 0, 3, 0, 1, kClearing, {"parts01a_02"}},
+    {kLanding, 270, 0, 3, 0, 1, kClearing, {"parts01a_02", "opening"}},
     {kFirstBend, 280, 30, 0, 6, 1, kClearing, {"parts01b_01", "parts01b_02"}},
     {kLoopNorth, 240, -26, 4, 0},
     {kLoopBend, 220, 34, 0, 8},
