@@ -57,6 +57,31 @@ void keep(const test::Screenshot& shot, int32_t scene, int frame) {
 
 class ForestOpening : public testing::TestWithParam<Game> {};
 
+/// Plays the stage from its start to the end of the opening's last scene, and hands `look` each
+/// frame of the opening's scenes with the scene and how many frames it has played for; false when
+/// the game stops before.
+template <typename Look>
+bool playTheOpening(Played& played, Look look) {
+    int32_t lastScene = -1;
+    int playedFor = 0;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        if (!played.play()) {
+            return false;
+        }
+        const bool playing = isCutScenePlaying();
+        const int32_t scene = playing ? g_pFDScene->currentScene() : -1;
+        if (!playing && lastScene == kLastOpeningScene) {
+            return true;
+        }
+        playedFor = scene == lastScene ? playedFor + 1 : 0;
+        lastScene = scene;
+        if (playing && scene <= kLastOpeningScene) {
+            look(scene, playedFor, frame);
+        }
+    }
+    return false;
+}
+
 // Over the title, "THE FOREST", and the talk that follows it, the band of the picture just above
 // the horizon shows the forest's trees, not the sky. The title's scenery named no part of the
 // forest, so it stood the crew on bare grass running on to a straight horizon; and the talk's
@@ -76,21 +101,10 @@ TEST_P(ForestOpening, TreesStandBehindTheCrewUpToTheHorizon) {
     float mostSky = 0;
     int32_t skiestScene = -1;
     int skiestFrame = -1;
-    int32_t lastScene = -1;
-    int playedFor = 0;
-    for (int frame = 0; frame < kMostFrames; ++frame) {
-        ASSERT_TRUE(played.play());
-        const bool playing = isCutScenePlaying();
-        const int32_t scene = playing ? g_pFDScene->currentScene() : -1;
-        if (!playing && lastScene == kLastOpeningScene) {
-            break;
-        }
-        playedFor = scene == lastScene ? playedFor + 1 : 0;
-        lastScene = scene;
+    ASSERT_TRUE(playTheOpening(played, [&](int32_t scene, int playedFor, int frame) {
         // The frame in which a scene is called still shows the one before it.
-        if (!playing || scene > kLastOpeningScene || playedFor < 2 ||
-            frame % kFramesBetweenShots != 0) {
-            continue;
+        if (playedFor < 2 || frame % kFramesBetweenShots != 0) {
+            return;
         }
         const test::Screenshot shot = played.game.draw();
         keep(shot, scene, frame);
@@ -98,7 +112,7 @@ TEST_P(ForestOpening, TreesStandBehindTheCrewUpToTheHorizon) {
         const int horizon = horizonRowOf(h);
         const int top = std::max(0, horizon - int(kBand * float(h)));
         if (horizon <= top || horizon > h) {
-            continue; // the camera looks so far down that the horizon is out of the picture
+            return; // the camera looks so far down that the horizon is out of the picture
         }
         ++shots;
         const int band = shot.width() * (horizon - top);
@@ -108,7 +122,7 @@ TEST_P(ForestOpening, TreesStandBehindTheCrewUpToTheHorizon) {
             skiestScene = scene;
             skiestFrame = frame;
         }
-    }
+    }));
     ASSERT_GT(shots, 100) << "the opening's scenes never play";
     EXPECT_LE(mostSky, kMostSkyAboveTheHorizon)
         << "the sky's share of the band above the horizon in scene " << skiestScene << " at frame "
@@ -168,19 +182,9 @@ TEST_P(ForestOpening, TheTalksTreesStandBehindTheCrew) {
     Played played(kStage1, GetParam());
     ASSERT_TRUE(played.start());
     std::map<int32_t, float> nearestOfScene;
-    int32_t lastScene = -1;
-    int playedFor = 0;
-    for (int frame = 0; frame < kMostFrames; ++frame) {
-        ASSERT_TRUE(played.play());
-        const bool playing = isCutScenePlaying();
-        const int32_t scene = playing ? g_pFDScene->currentScene() : -1;
-        if (!playing && lastScene == kLastOpeningScene) {
-            break;
-        }
-        playedFor = scene == lastScene ? playedFor + 1 : 0;
-        lastScene = scene;
-        if (!playing || scene > kLastOpeningScene || playedFor != 2) {
-            continue;
+    ASSERT_TRUE(playTheOpening(played, [&](int32_t scene, int playedFor, int) {
+        if (playedFor != 2) {
+            return;
         }
         float nearest = -1e9f;
         const auto parts = backdropPartsOf(scene);
@@ -188,7 +192,7 @@ TEST_P(ForestOpening, TheTalksTreesStandBehindTheCrew) {
             nearest = std::max(nearest, nearestReachOfPart(int32_t(j), parts[j].name));
         }
         nearestOfScene[scene] = nearest;
-    }
+    }));
     for (int32_t scene = 0; scene <= kLastOpeningScene; ++scene) {
         ASSERT_TRUE(nearestOfScene.contains(scene)) << "scene " << scene << " never plays";
         EXPECT_GT(nearestOfScene[scene], -1e8f) << "scene " << scene << " shows no forest";
