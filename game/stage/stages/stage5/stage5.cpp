@@ -411,6 +411,19 @@ void theHeliport(const Areas& areas) {
     s.direct(kEntryParkEnd).waitForCutScenes();
 }
 
+/// The pictures that stand in for the areas beyond those drawn reach three times as far to the
+/// sides of the way as the forest's: along the river, on its bends, the view looks out across the
+/// water and the far bank past where those ended, and the band of far crowns stopped there in a
+/// straight cut down to the hills, with the sky beside it.
+constexpr float kStandInsWidened = 3;
+
+LodQuad widened(LodQuad quad) {
+    for (_sVector3d& corner : quad.corners) {
+        corner.x *= kStandInsWidened;
+    }
+    return quad;
+}
+
 } // namespace
 
 void describeStage5(StageBuilder& stage) {
@@ -421,7 +434,10 @@ void describeStage5(StageBuilder& stage) {
     Areas areas;
     areas.reserve(std::size(kParts));
     for (const char* part : kParts) {
-        areas.push_back(stand_in::areaWithStandIns(stage, part).castsShadows());
+        areas.push_back(stage.area(part)
+                            .seenFromAfar(widened(stand_in::entryQuad(part)))
+                            .seenLookingBack(widened(stand_in::exitQuad(part)))
+                            .castsShadows());
     }
     theLanding(areas);
     theVillage(areas);
