@@ -62,6 +62,9 @@ int longestCut(const test::Screenshot& shot) {
 
 /// A step where the far crowns' tops meet the sky is at most so many rows high.
 constexpr int kLongestStep = 20;
+/// Along the river the far crowns meet the sky in one picture of three or so: in at least one of
+/// five, so that a picture without the band, which has no cut, does not pass.
+constexpr int kShotsPerBandSeen = 5;
 
 class ParkFarBand : public testing::TestWithParam<stage_play::Game> {};
 
@@ -75,6 +78,7 @@ TEST_P(ParkFarBand, TheFarCrownsRunOnOutOfThePicture) {
     ASSERT_TRUE(park.playTo(kFirstArea));
 
     int shots = 0;
+    int shotsWithBand = 0;
     int longest = 0;
     int longestAt = -1;
     int32_t longestIn = -1;
@@ -86,6 +90,7 @@ TEST_P(ParkFarBand, TheFarCrownsRunOnOutOfThePicture) {
         const test::Screenshot shot = park.game.draw();
         const int cut = longestCut(shot);
         ++shots;
+        shotsWithBand += cut > 0 ? 1 : 0;
         if (cut > longest) {
             test::keepScreenshot(shot, "park_far_band_longest_cut");
             longest = cut;
@@ -95,6 +100,9 @@ TEST_P(ParkFarBand, TheFarCrownsRunOnOutOfThePicture) {
     }
     ASSERT_GT(areaIndex(), kLastArea) << "the elephant never came to the ruin";
     ASSERT_GT(shots, 50) << "the elephant passed too soon";
+    EXPECT_GE(shotsWithBand, shots / kShotsPerBandSeen)
+        << "the far crowns met the sky in only " << shotsWithBand << " of " << shots
+        << " pictures: the band is not drawn";
     EXPECT_LE(longest, kLongestStep)
         << "the far crowns ended against the sky in a cut " << longest << " rows long at frame "
         << longestAt << " from area " << kFirstArea << ", in area " << longestIn;
