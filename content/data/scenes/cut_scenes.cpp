@@ -544,8 +544,8 @@ Vec3 backdropPlaceOf(size_t part, size_t parts, int32_t stage) {
 /// sky showing through the gap under the trees. So the ground reaches on under the parts, in the
 /// green that their floor has beside their road, so that the crew's ground runs on into theirs. It
 /// is level where the crew stand, and sinks a little as it nears the parts, so that their floor,
-/// which starts 40 before them, where the opening's parts run their road on away from the
-/// cameras, lies over it.
+/// which starts 40 before them, where the parts run their road on away from the cameras, lies
+/// over it.
 constexpr float kForestGroundAcross = 1200;
 constexpr float kForestGroundSinks = 80;
 constexpr float kForestGroundSunk = 100;
@@ -679,30 +679,32 @@ Mesh groundWithTheBoatAtTheJetty(const Mesh& patch) {
     return patch + sceneBoat().transformed(deck);
 }
 
-/// The forest's opening: its title and the talk over the radio before the ride sets off, whose
-/// scenery is the road's first areas.
-constexpr SceneRange kForestOpening = {0, 6};
-bool isForestOpening(int32_t scene, int32_t stage) {
-    return stage == kStage1 && kForestOpening.holds(scene);
-}
-
-/// The forest's area that a part of an opening scene's scenery names, by its own name or by one
-/// under which the scenes ask for it.
+/// The forest's area that a part of a scene's scenery names: by its own name or by one under which
+/// the scenes ask for it, or else the first whose name starts with the part's, as the game finds
+/// the part's models by it.
 const forest::AreaShape& forestAreaOf(const char* part) {
     const std::string_view name = part;
-    const auto found = std::ranges::find_if(forest::kShapes, [&](const forest::AreaShape& shape) {
+    auto found = std::ranges::find_if(forest::kShapes, [&](const forest::AreaShape& shape) {
         return name == shape.part || std::ranges::any_of(shape.aliases, [&](const char* alias) {
                    return alias != nullptr && name == alias;
                });
     });
+    if (found == forest::kShapes.end()) {
+        found = std::ranges::find_if(forest::kShapes, [&](const forest::AreaShape& shape) {
+            return std::string_view(shape.part).starts_with(name);
+        });
+    }
     require(found != forest::kShapes.end(), part, "is no area of the forest");
     return *found;
 }
 
-/// The opening's parts of the forest lie one after the other down the road, as the stage joins its
-/// areas, the first starting 140 behind the cast, its road running on away from the cameras. Laid
-/// side by side 60 apart, the rising floor of each part's far side stood over its neighbours' road,
-/// and as the cameras rose its rim cut across their trees like a crown's flat underside.
+/// The parts of the forest of every scene lie one after the other down the road, as the stage
+/// joins its areas, the first starting 140 behind the cast, its road running on away from the
+/// cameras. Laid side by side 60 apart, the rising floor of each part's far side stood over its
+/// neighbours' road, and as the cameras rose its rim cut across their trees like a crown's flat
+/// underside; turned across the view, the trees on the near side of a part's road stood out over
+/// the crew and past the cameras, where they were seen as crowns at eye level with their trunks
+/// ending in mid-air, on a floor that the cameras saw from behind.
 std::vector<Matrix> forestPlacesOf(int32_t scene) {
     std::vector<Matrix> places;
     Matrix place = Matrix::fromTranslation({0, 0, backdropPlaceOf(0, 1, kStage1).z});
@@ -907,12 +909,10 @@ private:
     void addBackdropMarkers(fx::Layer layer, int32_t scene) {
         const auto parts = backdropPartsOf(scene);
         const int32_t row = afloat_ ? kRadio : standInsOf(stage_).front();
-        // The forest's later scenes keep its parts across the view, turned with the stand-in.
-        const bool forestOpening = isForestOpening(scene, stage_);
-        const float turn = stage_ == kStage1 && !forestOpening ? 0.0f : -rootYawOf(row);
-        const std::vector<Matrix> laidOut = onTheBank_      ? bankPlacesOf(scene)
-                                            : forestOpening ? forestPlacesOf(scene)
-                                                            : std::vector<Matrix>{};
+        const float turn = -rootYawOf(row);
+        const std::vector<Matrix> laidOut = onTheBank_          ? bankPlacesOf(scene)
+                                            : stage_ == kStage1 ? forestPlacesOf(scene)
+                                                                : std::vector<Matrix>{};
         for (size_t j = 0; j < parts.size(); ++j) {
             const Vec3 place = afloat_     ? Vec3{0, -kMarkerDepth, kMiddleAt - kReach * float(j)}
                                : aloft_    ? Vec3{0, -kAltitude, -kReach * float(j + 1)}

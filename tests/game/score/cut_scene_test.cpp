@@ -13,6 +13,7 @@
 #include "game/sound/voices.h"
 #include "tests/game/score/screen_fixture.h"
 #include "tests/game/score/stage_scenes.h"
+#include "tests/game/stage/forest_scenery.h"
 
 namespace {
 
@@ -205,6 +206,38 @@ TEST_F(CutScenes, TheForestsSceneCamerasKeepClearOfWhatTheyShow) {
         player().del();
         stage.runFrames(1);
     }
+}
+
+// The forest's scenes show the crew before the forest, with the road's areas running on away from
+// the cameras behind them, as the stage joins them. Outside the opening the parts lay across the
+// view 140 behind the crew, so that the trees and the rising floor on the near side of each part's
+// road reached out over the crew and past the cameras: those trees, rooted on a floor that the
+// cameras saw from behind, were drawn as crowns hung at the crew's eye level, their trunks ending
+// in mid-air. In every forest scene every model of every part, drawn from its marker's root, lies
+// wholly behind the things that stand behind the crew, 36 behind the front rank, and so beyond
+// every camera, which stand in front of the crew and look past them.
+TEST_F(CutScenes, TheForestsTreesStandBehindTheCrewInEveryScene) {
+    constexpr float kBehindTheThings = -40;
+    _sSerial::_sSceneDatabase* forest = bankScene(forest_scenery::kForestScenery);
+    ASSERT_NE(forest, nullptr);
+    int32_t scenes = 0;
+    for (int32_t scene = 0; scene < hvzFDScene::kSceneCount; ++scene) {
+        if (scene_tbl[static_cast<size_t>(scene)].stage != kStage1) {
+            continue;
+        }
+        ++scenes;
+        player().start(scene, 1);
+        // The parts stand still through the scene, from the frame in which its markers are.
+        stage.runFrames(2);
+        ASSERT_EQ(player().state, hvzFDScene::kPlaying) << "scene " << scene;
+        const float nearest = forest_scenery::nearestReachOfParts(forest, scene);
+        EXPECT_GT(nearest, -1e8f) << "scene " << scene << " shows no forest";
+        EXPECT_LT(nearest, kBehindTheThings)
+            << "the forest reaches toward the cameras in scene " << scene;
+        player().del();
+        stage.runFrames(1);
+    }
+    EXPECT_EQ(scenes, 25);
 }
 
 /// What the scene shows of its stage stands where the cameras do not: the figures, the props and

@@ -1,20 +1,12 @@
 // The forest's opening as the players meet it: the stage's title and the talk over the radio before
 // the ride sets off show the crew in the forest, with its trees on the ground behind them.
 
-#include "engine/database/scene_database.h"
-#include "engine/database/shape_header.h"
-#include "engine/render/scene/model.h"
-#include "engine/render/scene/model_node.h"
-#include "engine/render/scene/scene_node.h"
-#include "engine/render/scene/tree.h"
-#include "game/core/views.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/score/cut_scene/scene_table.h"
 #include "game/score/cut_scene_player.h"
 #include "game/stage/area.h"
 #include "game/stage/bank_manager.h"
-#include "game/stage/name_match.h"
-#include "tests/game/score/cast_boxes.h"
+#include "tests/game/stage/forest_scenery.h"
 #include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
 
@@ -129,46 +121,6 @@ TEST_P(ForestOpening, TreesStandBehindTheCrewUpToTheHorizon) {
         << skiestFrame;
 }
 
-/// How far toward the cameras the models of the part of the scenery that stands at the scene's
-/// backdrop marker `leaf` reach, in the world: the nearest of their boxes' corners, carried where
-/// the marker puts the part.
-float nearestReachOfPart(int32_t leaf, const char* part) {
-    const std::vector<const _sTree*> markers = cast_boxes::treesAt(kBackdropBranch, leaf);
-    if (markers.empty()) {
-        return -1e9f;
-    }
-    const _sMatrix34 place = markers.front()->pRootNode->mtxW;
-    auto* database = bankScene(tbl_stage(kStage1)[0]->sceneFile.c_str());
-    const int32_t first = getSkeletonNo(database, part);
-    float nearest = -1e9f;
-    for (int32_t i = 0; i < getSkeletonNum(database, part); ++i) {
-        _sTree tree;
-        if (!tree.initialize(mainView(), database, database->getSkeleton(first + i))) {
-            continue;
-        }
-        tree.mtxRoot = place;
-        tree.update();
-        for (const _sNode* node = tree.pRootNode; node; node = node->getNext()) {
-            const auto& joint = *static_cast<const _sSceneNode*>(node);
-            const _sModel* model = joint.isA(_sNode::kTYPE_ID_MODEL_NODE)
-                                       ? static_cast<const _sModelNode&>(joint).getModel()
-                                       : nullptr;
-            if (!model || !model->getShapeHeader()) {
-                continue;
-            }
-            const _sSerial::_sShapeHeader& shape = *model->getShapeHeader();
-            for (int corner = 0; corner < 8; ++corner) {
-                const _sVector3d at{
-                    shape.BBoxCenter.x + (corner & 1 ? 0.5f : -0.5f) * shape.BBoxSize.x,
-                    shape.BBoxCenter.y + (corner & 2 ? 0.5f : -0.5f) * shape.BBoxSize.y,
-                    shape.BBoxCenter.z + (corner & 4 ? 0.5f : -0.5f) * shape.BBoxSize.z};
-                nearest = std::max(nearest, joint.mtxW.transformPoint(at).z);
-            }
-        }
-    }
-    return nearest;
-}
-
 // The forest's trees in the talk before the ride sets off stand behind the crew, beyond their
 // things, with the road running on away from the cameras. The parts lay across the view 140
 // behind the crew, so that the trees and the rising floor on the near side of each part's road
@@ -186,12 +138,8 @@ TEST_P(ForestOpening, TheTalksTreesStandBehindTheCrew) {
         if (playedFor != 2) {
             return;
         }
-        float nearest = -1e9f;
-        const auto parts = backdropPartsOf(scene);
-        for (size_t j = 0; j < parts.size(); ++j) {
-            nearest = std::max(nearest, nearestReachOfPart(int32_t(j), parts[j].name));
-        }
-        nearestOfScene[scene] = nearest;
+        nearestOfScene[scene] = forest_scenery::nearestReachOfParts(
+            bankScene(tbl_stage(kStage1)[0]->sceneFile.c_str()), scene);
     }));
     for (int32_t scene = 0; scene <= kLastOpeningScene; ++scene) {
         ASSERT_TRUE(nearestOfScene.contains(scene)) << "scene " << scene << " never plays";
