@@ -72,21 +72,30 @@ constexpr int32_t kLeftovers[] = {
 /// How high over the ground the lianas are hung: they hang some thirty units down from there.
 constexpr float kLianaHung = 60;
 
-/// How far the leaves of a swaying plant spread from its stem. A plant with a crown stands twice
-/// that much farther out, so that its leaves hang beside the road, clear of the ride's way and of
-/// the views that sweep round the ride where it stands.
-float crownReach(int32_t number) {
+/// How far the leaves of a swaying plant spread out level from its stem, as its model builds them:
+/// the broad leaves of the banana and the fronds of the sugar palm droop out nearly level from the
+/// tops of their trunks, the lipstick palm's tufts top three leaning stems, the fern's fronds arch
+/// out low over the ground and the reeds lean out from their clump.
+float leavesReach(int32_t number) {
     switch (number) {
+    case kPlaceFern:
+        return 23;
     case kPlaceBanana:
-        return 11;
+        return 25;
     case kPlaceLipstickPalm:
-        return 7;
+        return 17;
     case kPlaceSugarPalm:
-        return 12;
+        return 27;
+    case kPlaceReed:
+        return 11;
     default:
         return 0;
     }
 }
+
+/// The leaves of those plants end at least so far beside the road, clear of the ride's way and of
+/// the views that sweep round the ride where it stands, which come out over the verges.
+constexpr float kLeavesAside = 14;
 
 /// Where a thing of the forest stands: `left` beside the road, on the ground.
 struct Spot {
@@ -172,7 +181,8 @@ public:
             const float side = i % 2 == 0 || hasJeepLane() ? 1.0f : -1.0f;
             const int32_t number = random_.pick(
                 {kPlaceBanana, kPlaceLipstickPalm, kPlaceSugarPalm, kPlaceFern, kPlaceReed});
-            const float left = 2 * crownReach(number) + random_.between(kRoadHalfWidth + 6, 30);
+            const float left =
+                leavesReach(number) + kLeavesAside + random_.between(kRoadHalfWidth + 6, 30);
             area_.place(number, spot({along, side * left}), random_.between(0, 360));
         }
         // Lianas hang from the branches over the verges, their lowest leaves well above the eyes
