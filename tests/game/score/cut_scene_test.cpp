@@ -192,6 +192,7 @@ TEST_F(CutScenes, TheForestsSceneCamerasKeepClearOfWhatTheyShow) {
         }
         player().start(scene, 1);
         float nearest = 1e9f;
+        int32_t shown = 0;
         for (int frames = 0; frames < 400 && !player().idle; ++frames) {
             stage.runFrames(1);
             if (player().idle || trunk() == nullptr) {
@@ -199,11 +200,17 @@ TEST_F(CutScenes, TheForestsSceneCamerasKeepClearOfWhatTheyShow) {
             }
             const _sVector3d eye = cameraManager()->current().vEye;
             forEachShown([&](int32_t, int32_t, const _sMatrix34& frame) {
+                ++shown;
                 nearest = std::min(nearest, (frame.translation() - eye).horizontal().length());
             });
         }
+        EXPECT_GT(shown, 0) << "scene " << scene << " shows nothing";
         EXPECT_GE(nearest, kClearance) << "scene " << scene;
         player().del();
+        // A scene that closes the stage holds its last frame under the stage's result, and until
+        // the result is done the game is paused and no scene runs: the next scene showed nothing.
+        g_bStageScorePause = false;
+        g_Progress.stageEndRequest = false;
         stage.runFrames(1);
     }
 }
