@@ -40,6 +40,16 @@ protected:
         return slot ? slot->trunk : nullptr;
     }
 
+    /// Ends the scene and lifts what the game lifts before the next one. A scene that closes the
+    /// stage holds its last frame under the stage's result, and until the result is done the game
+    /// is paused and no scene runs: the next scene would show nothing.
+    void endScene() {
+        player().del();
+        g_bStageScorePause = false;
+        g_Progress.stageEndRequest = false;
+        stage.runFrames(1);
+    }
+
     /// Calls `visit(branch, leaf, frame)` with the root frame of every model of the backdrop's
     /// markers, the cast and the props.
     template <class Visit>
@@ -206,12 +216,7 @@ TEST_F(CutScenes, TheForestsSceneCamerasKeepClearOfWhatTheyShow) {
         }
         EXPECT_GT(shown, 0) << "scene " << scene << " shows nothing";
         EXPECT_GE(nearest, kClearance) << "scene " << scene;
-        player().del();
-        // A scene that closes the stage holds its last frame under the stage's result, and until
-        // the result is done the game is paused and no scene runs: the next scene showed nothing.
-        g_bStageScorePause = false;
-        g_Progress.stageEndRequest = false;
-        stage.runFrames(1);
+        endScene();
     }
 }
 
@@ -271,6 +276,7 @@ TEST_P(SceneCameras, KeepClearOfWhatTheSceneShowsAndLookDownItsScenery) {
         const size_t parts = backdropPartsOf(scene).size();
         float nearest = 1e9f;
         float mostAside = 1;
+        int32_t shown = 0;
         for (int frames = 0; frames < 400 && !player().idle; ++frames) {
             stage.runFrames(1);
             if (player().idle || trunk() == nullptr) {
@@ -280,6 +286,7 @@ TEST_P(SceneCameras, KeepClearOfWhatTheSceneShowsAndLookDownItsScenery) {
             const _sVector3d looks =
                 (cameraManager()->current().vTarget - eye).horizontal().normalized();
             forEachShown([&](int32_t branch, int32_t leaf, const _sMatrix34& frame) {
+                ++shown;
                 nearest = std::min(nearest, (frame.translation() - eye).horizontal().length());
                 if (branch == kBackdropBranch && size_t(leaf) < parts) {
                     const _sVector3d ahead = (-frame.axisZ()).horizontal().normalized();
@@ -287,10 +294,10 @@ TEST_P(SceneCameras, KeepClearOfWhatTheSceneShowsAndLookDownItsScenery) {
                 }
             });
         }
+        EXPECT_GT(shown, 0) << "scene " << scene << " shows nothing";
         EXPECT_GE(nearest, kClearance) << "scene " << scene;
         EXPECT_GE(mostAside, kMostAside) << "scene " << scene;
-        player().del();
-        stage.runFrames(1);
+        endScene();
     }
 }
 
