@@ -267,6 +267,9 @@ private:
 
     RideKind kind_ = kRideWalk;
     RideKind previousKind_ = kRideNone;
+    /// The ride became what it is in this frame's step: the camera, a frame behind, still looks
+    /// from the eyes of the one before.
+    bool isNewKind_ = false;
     int32_t subMode_ = 0;
     int32_t previousSubMode_ = kNoSubMode;
 

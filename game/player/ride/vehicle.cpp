@@ -194,6 +194,7 @@ void acpVehicle::exec() {
     previousAngles_ = angles_;
     check_event();
     check_shader_event();
+    isNewKind_ = false;
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;

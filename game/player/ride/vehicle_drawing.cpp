@@ -32,7 +32,9 @@ void acpVehicle::put() {
         put_elephant();
     } else if (kind_ == kRideJeep && tree_) {
         put_jeep();
-    } else if (kind_ == kRideBoat && tree_) {
+    } else if (kind_ == kRideBoat && tree_ && !isNewKind_) {
+        // As the players step aboard, the view still looks from where they stood, inside the
+        // hull: the boat shows from the next frame, when the view looks from their seats.
         put_boat();
     } else if (kind_ == kRideHelicopter && tree_) {
         put_heli();

@@ -83,6 +83,7 @@ void leaveWake(acpVehicle* ride) {
 void acpVehicle::calc_vehicle() {
     takeKindEvent();
     const bool changed = kind_ != previousKind_;
+    isNewKind_ = changed;
     if (changed) {
         beginKind();
     }

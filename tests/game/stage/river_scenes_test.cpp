@@ -4,6 +4,7 @@
 #include "game/score/cut_scene/scene_table.h"
 #include "game/score/cut_scene_player.h"
 #include "game/stage/stages/stage2/river_areas.h"
+#include "tests/game/stage/river_view.h"
 #include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
 
@@ -247,6 +248,47 @@ TEST_P(RiverScenes, BankScenesShowTheRiverAndNoStandIns) {
         << "the boat shows in " << boarding.withTheBoat << " of the boarding's " << boarding.shots
         << " pictures, its windscreen in from " << boarding.leastWindscreen << " to "
         << boarding.mostWindscreen << " pixels";
+}
+
+/// Nearly white: the boat's hull and console close up.
+bool isWhite(const _sColor8& c) {
+    return std::min({c.r, c.g, c.b}) > 225;
+}
+/// How long after the boarding the pictures are looked at: over the step aboard and the boat's
+/// first second on the water.
+constexpr int kFramesAfterTheBoarding = 60;
+/// The share of a picture, in per cent, above which it is white: after the boarding the sky
+/// between the leaves takes a hundredth of it at most, and a view from inside the hull all but a
+/// tenth.
+constexpr int kWhitePicture = 20;
+
+// As "Everybody aboard?" ends the pair stand on the jetty a moment, and then look out from their
+// seats in the boat. In the frame in which they stepped aboard, the view, a frame behind the ride,
+// still looked from where they stood, and the boat was drawn around it: one white picture, the
+// inside of its hull, with a corner of the deck at its foot. No picture from the scene's end over
+// the boat's first second is white.
+TEST_P(RiverScenes, NoWhitePictureAsTheyStepAboard) {
+    Played played(kStage2, GetParam());
+    ASSERT_TRUE(played.start());
+    const auto boarding = [] {
+        return isCutScenePlaying() && g_pFDScene->currentScene() == kBoardingScene;
+    };
+    ASSERT_TRUE(played.game.runUntil([&] { return boarding() || !played.play(); }, kMostFrames));
+    ASSERT_TRUE(boarding()) << "the boarding never plays";
+    ASSERT_TRUE(played.game.runUntil([&] { return !boarding() || !played.play(); }, kMostFrames));
+    int mostWhite = 0;
+    int whitestFrame = -1;
+    for (int frame = 0; frame < kFramesAfterTheBoarding; ++frame) {
+        ASSERT_TRUE(played.play());
+        const test::Screenshot shot = played.game.draw();
+        keep(shot, kBoardingScene, frame);
+        if (const int white = river_view::percentOf(shot, isWhite); white > mostWhite) {
+            mostWhite = white;
+            whitestFrame = frame;
+        }
+    }
+    EXPECT_LE(mostWhite, kWhitePicture) << "per cent of the picture that is white, " << whitestFrame
+                                        << " frames after the boarding";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RiverScenes, testing::Values(Game{1, 3}, Game{2, 1}), nameOf);
