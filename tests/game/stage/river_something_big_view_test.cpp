@@ -94,6 +94,46 @@ TEST_P(RiverSomethingBig, TheViewStaysOnTheRiverAsTheyLookForIt) {
         << " frames after \"Aaah!\", of " << frame << " frames";
 }
 
+/// The share of the picture, in per cent, above which the view looks down into the water rather
+/// than along the river: on the way down to the raft's pool the water takes three fifths of the
+/// picture at most; a view that tipped with the boat, some 15 degrees bow down on the chute into
+/// the pool, gave it three quarters and more, with the raft and the banks out of the picture.
+constexpr int kLookingIntoTheWater = 67;
+constexpr int kFramesBetweenPicturesOnTheWay = 4;
+
+// From where the raft comes into sight, the boat comes down the chute into the raft's pool and
+// stands there, until they cry out that something big is under them. The way ahead stays in the
+// picture throughout, with the river's banks and the raft beyond the water.
+TEST_P(RiverSomethingBig, TheWayAheadStaysInViewDownToTheRaft) {
+    stage_play::Played played(kStage2, {GetParam().players, GetParam().seed});
+    ASSERT_TRUE(played.start());
+    ASSERT_TRUE(played.playTo(int32_t(river::kRaftInSightArea)))
+        << "the stage ended before the raft came into sight";
+
+    int pictures = 0;
+    int mostWater = 0;
+    int wettestFrame = -1;
+    int wettestArea = -1;
+    for (int frame = 0; frame < kMostFrames && !showsLine(kAaah); ++frame) {
+        ASSERT_TRUE(played.play()) << "the stage ended on the way to the raft";
+        if (frame % kFramesBetweenPicturesOnTheWay != 0) {
+            continue;
+        }
+        ++pictures;
+        if (const int water = percentOf(played.game.draw(), isStillWater); water > mostWater) {
+            mostWater = water;
+            wettestFrame = frame;
+            wettestArea = areaIndex();
+        }
+    }
+    ASSERT_TRUE(showsLine(kAaah)) << "the players never looked round at the raft";
+    ASSERT_EQ(areaIndex(), int32_t(river::kFloatingArea));
+    ASSERT_GT(pictures, 100) << "the way to the raft was too short";
+    EXPECT_LT(mostWater, kLookingIntoTheWater) << "per cent of the picture that is the water, "
+                                               << wettestFrame << " frames after the raft "
+                                               << "came into sight, in area " << wettestArea;
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, RiverSomethingBig, kGames, nameOf);
 
 } // namespace

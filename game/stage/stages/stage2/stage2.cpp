@@ -117,6 +117,18 @@ constexpr float kBroodSeconds = 30;
 constexpr float kRaftSceneSeconds = 8;
 constexpr float kBroodJumpsOutSeconds = 3.2f;
 constexpr _sVector3d kWhereTheBroodJumpsOut = {30, 0, -50};
+/// The boat comes down the chute into the raft's pool bow first, tipping up to some 17 degrees
+/// over the middle of it, and the view tipped with it, down into the water under the bow, with the
+/// pool and the raft ahead out of the picture. So the view looks up as the boat tips, by about as
+/// much as the boat will have tipped by the time the view has come round to it, and comes back to
+/// its rest as the boat comes level: in per cent of the raft's course, and degrees up from its
+/// rest.
+struct ChuteLook {
+    float at;
+    float up;
+};
+constexpr ChuteLook kDownTheChute[] = {{13, 2},  {16, 5},  {19, 10}, {22, 14}, {25, 16},
+                                       {28, 15}, {31, 12}, {34, 9},  {37, 6},  {39, 3}};
 /// The brood's tuning row.
 constexpr int32_t kBroodRow = 6;
 /// The first of the brood is a group of its own, on which the view turns as it comes up.
@@ -614,6 +626,9 @@ void theRaft(const Areas& areas) {
     Script raft = areas[kFloatingArea].script();
     raft.ride(kRideBoat).rideSound(kEngineOff).water(kWaterStill).progress(90);
     raft.object({kObjFloatingStage, kFloatingStageCreate});
+    for (const ChuteLook& look : kDownTheChute) {
+        raft.at(look.at).lookHome(kHomePitch + look.up, 0);
+    }
     raft.at(40).stop(60).bossMusic().attackLimit(0, 2);
     // As the players look round for the great frog, the first of the brood comes up out of the
     // river where their view turns on "It jumped out of the river!", and two more wait ahead; they
