@@ -715,6 +715,45 @@ std::vector<Matrix> forestPlacesOf(int32_t scene) {
     return places;
 }
 
+/// The cave's scenes out on the rim: the stage's title, the talk as the helicopter comes and the
+/// mantis's, and the close on the ledge, whose scenery is the rim's areas, stood 120 behind the
+/// cast side by side. On the cave's patch of stone, 110 about the place, the crew stood on a bare
+/// grey disc with the sky showing through the gap between its round rim and the parts' floor,
+/// which starts 30 before them. So out there the ground is the rim's grass, reaching on under the
+/// parts and beyond their sides; it is level where the crew stand, and sinks a little as it nears
+/// the parts, so that their floor lies over it.
+bool isOnTheRim(int32_t scene, int32_t stage) {
+    const auto parts = backdropPartsOf(scene);
+    return stage == kStage3 && !parts.empty() &&
+           std::string_view(parts[0].name).starts_with("parts04");
+}
+constexpr float kRimGroundAcross = 2400;
+constexpr float kRimGroundSinks = 70;
+constexpr float kRimGroundSunk = 88;
+constexpr float kRimGroundUnder = 1;
+Mesh rimGround() {
+    return heightField(
+               kRimGroundAcross, 96,
+               [](float, float z) {
+                   const float sunk = (-z - kRimGroundSinks) / (kRimGroundSunk - kRimGroundSinks);
+                   return -kRimGroundUnder * std::clamp(sunk, 0.0f, 1.0f);
+               },
+               mix(kOlive, kGrass, 0.3f))
+        .mottled(0.1f);
+}
+
+/// The stones that lie about the crew's place, of the stage's ground.
+Mesh rocksAbout(Color ground, int32_t stage) {
+    Mesh rocks;
+    for (int i = 0; i < 9; ++i) {
+        const float angle = float(i) * 0.7f + float(stage);
+        const float distance = 40 + 7 * float(i % 4);
+        rocks += rock({3 + float(i % 3), 2, 3}, darker(ground, 0.2f), uint32_t(i + 1))
+                     .moved({distance * std::sin(angle), 0.5f, distance * std::cos(angle)});
+    }
+    return rocks;
+}
+
 /// One stage's scene file as it is filled.
 class SceneFile {
 public:
@@ -723,16 +762,15 @@ public:
           bound_(virtualResourcesOf(stage).begin(), virtualResourcesOf(stage).end()) {
         const Color ground = groundOf(stage);
         Mesh patch = stage == kStage1 ? forestGround() : disc(110, ground, 24).mottled(0.1f);
-        for (int i = 0; i < 9; ++i) {
-            const float angle = float(i) * 0.7f + float(stage);
-            const float distance = 40 + 7 * float(i % 4);
-            patch += rock({3 + float(i % 3), 2, 3}, darker(ground, 0.2f), uint32_t(i + 1))
-                         .moved({distance * std::sin(angle), 0.5f, distance * std::cos(angle)});
-        }
+        patch += rocksAbout(ground, stage);
         if (stage == kStage2) {
             patch = patch.moved({0, -kRiverGroundUnder, 0});
         }
         ground_ = file_.addResource(modelFile(file_.uniqueName(), patch));
+        if (stage == kStage3) {
+            rim_ = file_.addResource(
+                modelFile(file_.uniqueName(), rimGround() + rocksAbout(ground, stage)));
+        }
         if (stage == kStage2) {
             boat_ = file_.addResource(modelFile(file_.uniqueName(), sceneBoat()));
             atTheJetty_ = file_.addResource(
@@ -772,6 +810,7 @@ public:
         fx::Element ground = shots.model(afloat_                             ? *boat_
                                          : aloft_ || onThePad_               ? *helicopter_
                                          : onTheBank_ && isAtTheJetty(first) ? *atTheJetty_
+                                         : isOnTheRim(first, stage_)         ? *rim_
                                                                              : ground_);
         const bool handheld =
             !isTitle(record) && pattern == Pattern::Approach && stage_ != kVerdictStage;
@@ -1164,6 +1203,8 @@ private:
     /// The bank's patch with the boat waiting at the jetty's end.
     std::optional<int32_t> atTheJetty_;
     std::optional<int32_t> helicopter_;
+    /// The rim's grass, out of the cave.
+    std::optional<int32_t> rim_;
     bool afloat_ = false;    ///< Of the scene that is being added.
     bool onTheBank_ = false; ///< Of the scene that is being added.
     bool aloft_ = false;     ///< Of the scene that is being added.

@@ -7,6 +7,7 @@
 #include "game/stage/area.h"
 #include "game/stage/bank_manager.h"
 #include "tests/game/stage/forest_scenery.h"
+#include "tests/game/stage/horizon.h"
 #include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
 
@@ -20,24 +21,12 @@
 namespace {
 
 using namespace stage_play;
+using horizon::horizonRowOf;
+using horizon::isSky;
 
 constexpr int kFramesBetweenShots = 10;
 /// The title and the talk before the ride sets off.
 constexpr int32_t kLastOpeningScene = 6;
-
-/// The day's sky, pale blue: not the greens and browns of the trees, the grass or the road.
-bool isSky(const _sColor8& c) {
-    return c.b > 170 && c.b > c.r + 40 && c.g > c.r + 15;
-}
-
-/// Where the horizon straight ahead of the camera comes in the picture, in rows from the top.
-int horizonRowOf(int height) {
-    const acpCamera& camera = cameraManager()->current();
-    const _sVector3d ahead = (camera.vTarget - camera.vEye).horizontal().normalized();
-    const _sVector3d far = camera.vEye + ahead * 5000;
-    const _sVector3d at = camera.mtxProj.project(camera.mtxView.transformPoint(far));
-    return int((1 - at.y) / 2 * float(height));
-}
 
 /// Writes the picture where FOREST_OPENING_SHOTS names a folder, to be looked at.
 void keep(const test::Screenshot& shot, int32_t scene, int frame) {
