@@ -1,12 +1,15 @@
-// The cave's title as the players meet it: "STAGE 3 THE CAVE" shows the crew out on the rim's
-// grass, which runs on under the rim's areas behind them as one ground.
+// The cave's scenes out on the rim as the players meet them: "STAGE 3 THE CAVE", the mantis's
+// coming and the close on the ledge show the crew out on the rim's grass, which runs on under the
+// rim's areas behind them as one ground.
 
 #include "game/score/cut_scene_player.h"
+#include "tests/game/core/picture_looks.h"
 #include "tests/game/stage/horizon.h"
 #include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
 
 #include <algorithm>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -25,68 +28,105 @@ bool isBareStone(const _sColor8& c) {
     return low > 120 && high - low < 16;
 }
 
-/// The largest share that a measure came to over the pictures, and the frame of that picture.
+/// The largest share that a measure came to over the pictures, and the scene and frame of that
+/// picture.
 struct Most {
     float share = 0;
+    int32_t scene = -1;
     int frame = -1;
 
-    void take(float seen, int at) {
+    void take(float seen, int32_t in, int at) {
         if (seen > share) {
             share = seen;
+            scene = in;
             frame = at;
         }
     }
 };
 
-class CaveTitle : public testing::TestWithParam<Game> {};
-
-// Over the title the ground runs on from under the crew's feet into the rim's areas behind them,
-// with no sky under it. The cave's patch of stone, 110 about the place, stood the crew on a bare
-// grey disc, shaded in a fan of wedges out to the picture's edges, while the rim's grass began
-// 90 behind them, wider than the disc and raised on its sides, so that between the disc's round
-// rim and the grass's straight edge the sky showed through below the horizon. Now the picture
-// below the horizon shows next to no sky, and next to none of its lower half is bare stone.
-TEST_P(CaveTitle, OneGroundRunsFromTheCrewIntoTheRim) {
-    Played played(kStage3, GetParam());
-    ASSERT_TRUE(played.start());
-    // The most of the picture below the horizon that may be sky, and of its lower half that may be
-    // bare stone; and the rows left below the horizon, as a share of the picture's height, for the
-    // feet of the far hills.
+/// What the pictures of the scenes out on the rim showed at their most: sky below the horizon,
+/// and bare stone in their lower half.
+struct Looks {
     Most sky;
-    constexpr float kMostSkyBelowTheHorizon = 0.02f;
-    constexpr float kUnderTheHorizon = 0.03f;
     Most stone;
-    constexpr float kMostBareStone = 0.1f;
-    int shots = 0;
-    int playedFor = 0;
-    for (int frame = 0; frame < kMostFrames; ++frame) {
-        ASSERT_TRUE(played.play()) << "the stage ended before its title was over";
-        const bool title = isCutScenePlaying() && g_pFDScene->currentScene() == kTitleScene;
-        if (!title && playedFor > 0) {
-            break;
-        }
-        playedFor = title ? playedFor + 1 : 0;
-        // The frame in which a scene is called still shows the one before it.
-        if (playedFor < 2 || frame % kFramesBetweenShots != 0) {
-            continue;
-        }
-        const test::Screenshot shot = played.game.draw();
+
+    void look(const test::Screenshot& shot, int32_t scene, int frame) {
+        // The rows left below the horizon, as a share of the picture's height, for the feet of the
+        // far hills.
+        constexpr float kUnderTheHorizon = 0.03f;
         const int w = shot.width();
         const int h = shot.height();
-        ++shots;
         const int below =
             std::clamp(horizon::horizonRowOf(h) + int(kUnderTheHorizon * float(h)), 0, h);
         if (below < h) {
             sky.take(float(shot.countIn(0, below, w, h, horizon::isSky)) / float(w * (h - below)),
-                     frame);
+                     scene, frame);
         }
-        stone.take(float(shot.countIn(0, h / 2, w, h, isBareStone)) / float(w * (h / 2)), frame);
+        stone.take(float(shot.countIn(0, h / 2, w, h, isBareStone)) / float(w * (h / 2)), scene,
+                   frame);
     }
-    ASSERT_GT(shots, 10) << "the title never plays";
-    EXPECT_LE(sky.share, kMostSkyBelowTheHorizon)
-        << "the sky's share of the picture below the horizon at frame " << sky.frame;
-    EXPECT_LE(stone.share, kMostBareStone)
-        << "bare stone's share of the lower half of the picture at frame " << stone.frame;
+};
+
+/// Plays on while `scene` holds the screen, from the frame after it is called, and hands a picture
+/// every `kFramesBetweenShots` to `looks`; answers how many frames it played for, none when it
+/// does not come within `kMostFramesToCome`.
+constexpr int kMostFramesToCome = 300;
+int watch(Played& played, int32_t scene, Looks& looks) {
+    int playedFor = 0;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        if (!played.play() || (playedFor == 0 && frame > kMostFramesToCome)) {
+            break;
+        }
+        const bool playing = isCutScenePlaying() && g_pFDScene->currentScene() == scene;
+        if (!playing && playedFor > 0) {
+            break;
+        }
+        playedFor = playing ? playedFor + 1 : 0;
+        // The frame in which a scene is called still shows the one before it.
+        if (playedFor >= 2 && playedFor % kFramesBetweenShots == 0) {
+            const test::Screenshot shot = played.game.draw();
+            test::keepScreenshot(
+                shot,
+                ("cave_rim_" + std::to_string(scene) + "_" + std::to_string(playedFor)).c_str());
+            looks.look(shot, scene, playedFor);
+        }
+    }
+    return playedFor;
+}
+
+class CaveTitle : public testing::TestWithParam<Game> {};
+
+// Out on the rim the ground runs on from under the crew's feet into the rim's areas behind them,
+// with no sky under it: over the stage's title, and over the talk as the helicopter comes, the
+// mantis's coming and the close on the ledge, which the stage plays much later and which the test
+// calls straight after the title. The cave's patch of stone, 110 about the place, stood the crew
+// on a bare grey disc, shaded in a fan of wedges out to the picture's edges, while the rim's grass
+// began 90 behind them, wider than the disc and raised on its sides, so that between the disc's
+// round rim and the grass's straight edge the sky showed through below the horizon. Now the
+// picture below the horizon shows next to no sky, and next to none of its lower half is bare
+// stone.
+TEST_P(CaveTitle, OneGroundRunsFromTheCrewIntoTheRim) {
+    constexpr int32_t kLaterScenes[] = {65, 66, 67, 68, 69};
+    constexpr float kMostSkyBelowTheHorizon = 0.02f;
+    constexpr float kMostBareStone = 0.1f;
+    Played played(kStage3, GetParam());
+    ASSERT_TRUE(played.start());
+    Looks looks;
+    ASSERT_GT(watch(played, kTitleScene, looks), 10 * kFramesBetweenShots)
+        << "the title never plays";
+    for (const int32_t scene : kLaterScenes) {
+        g_pFDScene->del();
+        ASSERT_TRUE(played.play());
+        g_pFDScene->start(scene, 1);
+        EXPECT_GT(watch(played, scene, looks), 3 * kFramesBetweenShots)
+            << "scene " << scene << " never plays";
+    }
+    EXPECT_LE(looks.sky.share, kMostSkyBelowTheHorizon)
+        << "the sky's share of the picture below the horizon in scene " << looks.sky.scene
+        << " at its frame " << looks.sky.frame;
+    EXPECT_LE(looks.stone.share, kMostBareStone)
+        << "bare stone's share of the lower half of the picture in scene " << looks.stone.scene
+        << " at its frame " << looks.stone.frame;
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, CaveTitle, kGames, nameOf);
