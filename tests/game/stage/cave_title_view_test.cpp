@@ -62,7 +62,8 @@ struct Looks {
             sky.take(float(shot.countIn(0, below, w, h, horizon::isSky)) / float(w * (h - below)),
                      scene, frame);
         }
-        stone.take(float(shot.countIn(0, h / 2, w, h, isBareStone)) / float(w * (h / 2)), scene,
+        const int half = h / 2;
+        stone.take(float(shot.countIn(0, half, w, h, isBareStone)) / float(w * (h - half)), scene,
                    frame);
     }
 };

@@ -51,7 +51,7 @@ int longestCut(const test::Screenshot& shot) {
             const bool cut = (isEveningSky(left) && isFarCrowns(right)) ||
                              (isFarCrowns(left) && isEveningSky(right));
             row[size_t(x)] =
-                cut ? 1 + std::max({above[size_t(x - 1)], above[size_t(x)], above[size_t(x + 1)]})
+                cut ? 1 + std::max({above[size_t(x) - 1], above[size_t(x)], above[size_t(x) + 1]})
                     : 0;
             longest = std::max(longest, row[size_t(x)]);
         }
