@@ -18,6 +18,9 @@
 // far the eye has turned from their way.
 namespace cave_view {
 
+/// The line that the players are told as they take to the valley's side: "We climb from here."
+inline constexpr int32_t kWeClimbFromHere = 90;
+
 inline int32_t areaIndex() {
     return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
 }

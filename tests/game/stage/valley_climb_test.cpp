@@ -180,8 +180,6 @@ TEST_P(ValleySwarms, AreFoughtWithTheValleyInView) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ValleySwarms, testing::Values(_sRandom::kDefaultSeed, 1u, 3u));
 
-/// The line that the players are told as they take to the rock: "We climb from here."
-constexpr int32_t kWeClimbFromHere = 90;
 /// Pictures taken this far apart on the way up to the prompts and through them.
 constexpr int kFramesBetweenRockShots = 10;
 /// Under this share of sky, in per cent, the picture is the side's sand and rock alone. As the view
@@ -221,7 +219,7 @@ TEST_P(ValleyClimbUp, ShowsTheSideUnderTheCaptionAndThroughThePrompts) {
             frame % kFramesBetweenRockShots != 0) {
             continue;
         }
-        const bool captioned = showsLine(kWeClimbFromHere);
+        const bool captioned = showsLine(cave_view::kWeClimbFromHere);
         captionShots += captioned ? 1 : 0;
         promptShots += climbPromptsRun() ? 1 : 0;
         const test::Screenshot shot = played.game.draw();

@@ -1,11 +1,14 @@
 #include "game/core/game_state.h"
 #include "game/enemy/enemy_kind.h"
 #include "game/enemy/enemy_manager.h"
+#include "game/player/vehicle.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/cave_view.h"
+#include "tests/game/stage/shown_line.h"
 #include "tests/support/running_game.h"
 #include "tests/support/screenshot.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <iterator>
@@ -20,6 +23,7 @@ using cave_view::Game;
 constexpr int kMostFrames = 6 * 60 * 60;
 constexpr int kFramesBetweenShots = 4;
 constexpr int32_t kValleyFloor = int32_t(cave::kValleyFloorArea);
+constexpr int32_t kCliff = int32_t(cave::kCliffArea);
 constexpr int32_t kRim = int32_t(cave::kCliffArea + 3);
 constexpr int32_t kRebase = int32_t(cave::kRebaseArea);
 /// "Look at the size of this valley." is over so long after the view over it began.
@@ -59,6 +63,10 @@ struct Stretch {
     int mostSky;
     /// Over so many degrees, the eye has turned away from the way that the players face.
     float mostAside;
+    /// It opens only once this one has closed.
+    const Stretch* after = nullptr;
+    /// Pictures are taken from so many frames after it opens, while the view turns to it.
+    int settleFrames = 0;
 };
 
 /// The players are held by a scene of the stage's direction.
@@ -77,6 +85,20 @@ const Stretch kValleyView{.name = "the view over the valley",
                           .mostSand = 100,
                           .mostSky = 100,
                           .mostAside = 30};
+/// From a moment after the players set off from the valley floor's last fight, once its view is
+/// over, until they are told "We climb from here.": they walk up to the foot of the valley's side
+/// and look up it to the rim and the sky above it. Looking a little down, as while they fought,
+/// they saw the side's sand rise before them until it was the picture and nothing else.
+const Stretch kToTheSide{
+    .name = "the walk to the valley's side",
+    .opens = [] { return areaIndex() >= kValleyFloor && g_pVehicle->getCourseSpeed() > 0; },
+    .closes =
+        [] { return areaIndex() > kCliff || shown_line::showsLine(cave_view::kWeClimbFromHere); },
+    .mostSand = 64,
+    .mostSky = 100,
+    .mostAside = 180,
+    .after = &kValleyView,
+    .settleFrames = 10};
 /// From the rim's first step to its fleas: the players walk out onto the rim and stand, looking
 /// along the way across it, its far edge and the sky above it at the top of the picture; the
 /// view turns aside after the fleas alone. Stopped within half a second, they nodded straight
@@ -102,8 +124,9 @@ struct Figures {
 
 class ValleyViews : public testing::TestWithParam<Game> {};
 
-// Over the valley's stretches where the players can only look, the picture shows what the line
-// speaks of, or the way they stand on, and not the sand at their feet or the empty sky. How the
+// Over the valley's stretches where the players can only look or walk on, the picture shows what
+// the line speaks of, or the way they stand or walk on, and not the sand at their feet or the empty
+// sky. How the
 // fights before each go is down to the game's luck and to how many play: a few games of one and
 // of two.
 TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
@@ -114,10 +137,14 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
         game.runUntil([&] { return areaIndex() >= kValleyFloor || !cave.play(); }, kMostFrames));
     ASSERT_EQ(areaIndex(), kValleyFloor);
 
-    const Stretch* stretches[] = {&kValleyView, &kRimStop};
+    const Stretch* stretches[] = {&kValleyView, &kToTheSide, &kRimStop};
     Figures figures[std::size(stretches)];
-    int openedAt[std::size(stretches)] = {-1, -1};
-    bool closed[std::size(stretches)] = {false, false};
+    int openedAt[std::size(stretches)] = {-1, -1, -1};
+    bool closed[std::size(stretches)] = {false, false, false};
+    const auto hasClosed = [&](const Stretch* stretch) {
+        return closed[std::find(std::begin(stretches), std::end(stretches), stretch) -
+                      std::begin(stretches)];
+    };
     for (int frame = 0; frame < kMostFrames && areaIndex() < kRebase; ++frame) {
         ASSERT_TRUE(cave.play());
         for (size_t i = 0; i < std::size(stretches); ++i) {
@@ -126,7 +153,7 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
                 continue;
             }
             if (openedAt[i] < 0) {
-                if (!stretch.opens()) {
+                if ((stretch.after && !hasClosed(stretch.after)) || !stretch.opens()) {
                     continue;
                 }
                 openedAt[i] = frame;
@@ -137,7 +164,8 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
                 closed[i] = true;
                 continue;
             }
-            if ((frame - openedAt[i]) % kFramesBetweenShots != 0) {
+            const int in = frame - openedAt[i];
+            if (in < stretch.settleFrames || in % kFramesBetweenShots != 0) {
                 continue;
             }
             const test::Screenshot shot = game.draw();
@@ -151,15 +179,15 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
                                                                                               : 0;
             if (aside > seen.mostAside) {
                 seen.mostAside = aside;
-                seen.mostAsideAt = frame - openedAt[i];
+                seen.mostAsideAt = in;
             }
             if (sand > seen.mostSand) {
                 seen.mostSand = sand;
-                seen.mostSandAt = frame - openedAt[i];
+                seen.mostSandAt = in;
             }
             if (sky > seen.mostSky) {
                 seen.mostSky = sky;
-                seen.mostSkyAt = frame - openedAt[i];
+                seen.mostSkyAt = in;
             }
         }
     }
@@ -178,8 +206,8 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ValleyViews,
-                         testing::Values(Game{1, 1}, Game{2, 1}, Game{1, 3}, Game{2, 3},
-                                         Game{2, 2}),
+                         testing::Values(Game{1, 1}, Game{2, 1}, Game{1, 2}, Game{2, 2}, Game{1, 3},
+                                         Game{2, 3}),
                          cave_view::nameOf);
 
 } // namespace

@@ -162,16 +162,19 @@ constexpr float kLookUpTheSide = 35;
 /// eyes with it; it levels out by the stand for the prompts. Looking up the side on top of the
 /// way's own pitch, they saw the sky and the sun alone as they were told that they climb from
 /// here. They look no higher than the way at first, and further up as it levels out under them,
-/// so that their eyes keep about the height of the stand's above the valley. Before that they walk
-/// up to the foot of the side on level ground, and look up it to the rim: a little down, as on the
-/// valley's floor, they saw the sand of the side before their faces and nothing else. A step in so
-/// many per cent of the side's first area, to so many degrees above the way.
+/// so that their eyes keep about the height of the stand's above the valley. A step in so many per
+/// cent of the side's first area, to so many degrees above the way.
 struct LookUpTheWay {
     float percent;
     float pitch;
 };
 constexpr LookUpTheWay kLooksUpTheSide[] = {
-    {0, 20}, {kClimbFrom, kLookAhead}, {56, 2}, {63, 10}, {69, 19}, {75, 28}, {80, kLookUpTheSide}};
+    {kClimbFrom, kLookAhead}, {56, 2}, {63, 10}, {69, 19}, {75, 28}, {80, kLookUpTheSide}};
+/// Before that they walk up to the foot of the side on level ground, and look up it to the rim from
+/// where they set off on the valley's floor. Looking a little down as they came to it, as while
+/// they fought there, and up only once at its foot, they saw the sand of the side before their
+/// faces and nothing else for a second or so.
+constexpr float kLookUpToTheRim = 20;
 /// Their prompts over, they climb on where the side is less steep, and look up it only a little:
 /// to the slope above them and the swarm that comes down it. Looking up the side as on the
 /// rock, they saw the sky and little else until they stood on the top.
@@ -614,7 +617,7 @@ void theValley(const Areas& areas) {
     swarm(floor);
     standAndFight(floor, kSwarmSeconds);
     swarm(floor);
-    fliesAway(standAndFight(floor, kHoldSeconds)).speed(kWalk);
+    fliesAway(standAndFight(floor, kHoldSeconds)).lookHome(kLookUpToTheRim, 0).speed(kWalk);
 }
 
 /// The climb up the valley's side, its holds given by the prompts. The climbers' eyes are on the
