@@ -303,10 +303,13 @@ void enemyPoints(AreaSet& area, const Path& course, const Bore& bore,
         addPoint(area, "roof", label, facing(overhead, centre));
         leechPoint(area, "leew04_", label,
                    underground ? std::optional(facing(overhead, centre)) : std::nullopt);
-        if (underground || open->hovers) {
-            // Under the open sky the players stand for the hovering flies near the area's end: they
-            // hover on beyond it, ahead of them, some 48 apart.
-            const float hover = underground ? along + 50 : length + 48 * (percent - 15) / 25;
+        // Under the open sky the players stand for the hovering flies near the area's end: they
+        // hover on beyond it, ahead of them, some 48 apart, and none at the end itself, a few paces
+        // before the players' faces as they stand: the view swung up and round after a fly there
+        // as it drifted over their heads.
+        const float beyondTheEnd = 48 * (percent - 15) / 25;
+        if (underground || (open->hovers && beyondTheEnd > 0)) {
+            const float hover = underground ? along + 50 : length + beyondTheEnd;
             addPoint(
                 area, "tnb", label,
                 facing(course.beside(hover, 15, underground ? bore.height * 0.5f : 30), centre));
@@ -508,6 +511,9 @@ Path belowTheClimb(const Path& path, bool meetsFloorBefore, bool meetsFloorAfter
     return Path(points);
 }
 
+/// The top of the valley's side, where the hovering dragonflies come.
+constexpr size_t kTopArea = cave::kCliffArea + 2;
+
 bool isSlope(size_t index) {
     return index < cave::kShapes.size() && cave::kShapes[index].look == Look::Slope;
 }
@@ -536,10 +542,13 @@ void overground(AreaSet& area, size_t index, const Path& course, uint32_t seed) 
     // The top's hovering dragonflies start at the nearest of their points to the players as they
     // come onto it, still walking to where they stand near its end, with the valley's side just
     // behind them: flies that hovered over the side, or over the top where the players then walked
-    // on past them, drew the view round and down the side after them. None hovers over the side.
-    enemyPoints(area, course, {40, 70},
-                OpenGround{.hovers = shape.look != Look::Slope,
-                           .leechesFrom = gatheringAlong(index, course)});
+    // on past them, drew the view round and down the side after them. None hovers over the side,
+    // nor anywhere else under the open sky. A fly starts at any of the nearest points of the areas
+    // about the players: those that started at the rim's beyond the top, 300 to 450 off, were still
+    // on their way in, or hovering too far off to be hit, when what was left of them ended unshot.
+    enemyPoints(
+        area, course, {40, 70},
+        OpenGround{.hovers = index == kTopArea, .leechesFrom = gatheringAlong(index, course)});
 }
 
 /// The areas of the deep cave, from the one after the mouth to the galleries. Only so many areas

@@ -1,6 +1,3 @@
-#include "engine/math/random.h"
-#include "game/core/game_state.h"
-#include "game/core/stage_number.h"
 #include "game/enemy/aimode/enemy_dragonfly.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_kind.h"
@@ -12,10 +9,9 @@
 #include "tests/game/stage/cave_view.h"
 #include "tests/game/stage/held_view.h"
 #include "tests/support/running_game.h"
-#include "tests/support/steered_player.h"
 
+#include <algorithm>
 #include <map>
-#include <tuple>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -94,8 +90,7 @@ private:
     std::map<std::pair<const HVZEnemyBase*, int32_t>, float> life_;
 };
 
-/// Players, seed.
-class ValleyTopFlies : public testing::TestWithParam<std::tuple<int, uint32_t>> {};
+class ValleyTopFlies : public testing::TestWithParam<cave_view::Game> {};
 
 // The climb up the valley's side ends on the top, whose land rises ahead of the players. The
 // dragonflies that meet them on the way up and on the top are ones they can see and shoot: none is
@@ -103,25 +98,19 @@ class ValleyTopFlies : public testing::TestWithParam<std::tuple<int, uint32_t>> 
 // cannot show. The top's own hovering dragonflies come in every game, and stay long enough to be
 // fought: the players shoot some of them down before what is left ends. What the players leave of
 // the climb's swarm has flown out of sight before it ends: none of it drops dead before their eyes
-// unshot. How the fights go is down to the game's luck and to how many play: a few games of one
-// and of two.
+// unshot. How the fights go is down to the game's luck and to how many play: whole games of one
+// and of two, as the aim bot plays them. The game's own demonstration player would not do: it
+// shakes its sight and pauses its aim at random, and one stone brings a fly down, so whether it
+// brought one down was its own luck.
 TEST_P(ValleyTopFlies, AreMetWhereThePlayersSeeThem) {
-    const auto [players, seed] = GetParam();
-    test::RunningGame game({.launch = {.firstStage = kStage3, .singleStage = true}, .seed = seed});
-    ASSERT_TRUE(game.started);
-    ASSERT_TRUE(game.startGame(players));
-    test::SteeredPlayer first(game, 0);
-    test::SteeredPlayer second(game, 1);
+    cave_view::Played cave(GetParam());
+    ASSERT_TRUE(cave.started());
     int buriedFrames = 0;
     bool hoveringCame = false;
     Deaths deaths;
     int32_t area = 0;
     for (int frame = 0; frame < kMostFrames && area <= kTop; ++frame) {
-        if (players > 1) {
-            second.steer();
-        }
-        ASSERT_TRUE(first.play());
-        ASSERT_EQ(g_Progress.phase, GamePhase::Stage);
+        ASSERT_TRUE(cave.play()) << "the stage ended before the rim";
         area = areaIndex();
         if (area < kSlope || area > kTop) {
             continue;
@@ -139,13 +128,20 @@ TEST_P(ValleyTopFlies, AreMetWhereThePlayersSeeThem) {
     EXPECT_GT(deaths.hoveringShotDown, 0) << "none of the top's hovering dragonflies was shot down";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ValleyTopFlies,
-                         testing::Combine(testing::Values(1, 2),
-                                          testing::Values(_sRandom::kDefaultSeed, 1u, 2u, 3u)));
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ValleyTopFlies,
+                         testing::Values(cave_view::Game{1, 1}, cave_view::Game{1, 2},
+                                         cave_view::Game{1, 3}, cave_view::Game{2, 1},
+                                         cave_view::Game{2, 2}, cave_view::Game{2, 3}),
+                         cave_view::nameOf);
 
 /// Over this many degrees, the eye has turned round past the players' side to look back down the
 /// way they came up: flies that hover ahead of them, however far to the side, draw it less.
 constexpr float kMostTurned = 90;
+
+/// The farthest of the top's own points lies some 270 from the eye as the hovering dragonflies
+/// come. From points beyond the top, 310 to 450 off, a fly was hard to hit and took most of the
+/// stand to come in.
+constexpr float kFarthestStart = 290;
 
 /// Alive, and one of the top's own hovering dragonflies.
 bool isHovering(const HVZEnemyBase& enemy) {
@@ -159,7 +155,8 @@ class ValleyTopHoveringFlies : public testing::TestWithParam<cave_view::Game> {}
 // top: ahead of them, over the land that rises on to the rim. They start at points of the
 // arrangement that lie nearest the players, and the way up the valley's side lies behind them:
 // flies that started there drew the eye round after them, away from the top and down the side,
-// for as long as they hovered. How the fights go is down to the game's luck and to how many play:
+// for as long as they hovered. Nor do they start far beyond where the players stand, out of their
+// reach until they come in. How the fights go is down to the game's luck and to how many play:
 // whole games of one and of two, as the aim bot plays them.
 TEST_P(ValleyTopHoveringFlies, ComeInAheadOfThePlayers) {
     cave_view::Played cave(GetParam());
@@ -169,6 +166,7 @@ TEST_P(ValleyTopHoveringFlies, ComeInAheadOfThePlayers) {
     float mostTurned = 0;
     int mostTurnedAt = -1;
     int cameBehind = 0;
+    float farthest = 0;
     std::map<std::pair<const HVZEnemyBase*, int32_t>, bool> met;
     int32_t area = 0;
     for (int frame = 0; frame < kMostFrames && area <= kTop; ++frame) {
@@ -187,6 +185,7 @@ TEST_P(ValleyTopHoveringFlies, ComeInAheadOfThePlayers) {
             if (met.try_emplace({enemy, enemy->getID()}, true).second) {
                 const _sVector3d from = *enemy->getCenterPos() - gEnemyManager_getCamPos();
                 cameBehind += dot(from.horizontal(), gEnemyManager_getBaseDirection()) < 0 ? 1 : 0;
+                farthest = std::max(farthest, from.length());
             }
         }
         if (!hovering) {
@@ -209,6 +208,7 @@ TEST_P(ValleyTopHoveringFlies, ComeInAheadOfThePlayers) {
                                << " frames that hovering dragonflies were about; at most "
                                << mostTurned << " degrees, at frame " << mostTurnedAt << "; "
                                << cameBehind << " of " << met.size() << " came in behind the eye";
+    EXPECT_LT(farthest, kFarthestStart) << "a hovering dragonfly came in " << farthest << " off";
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ValleyTopHoveringFlies,
