@@ -126,9 +126,8 @@ class ValleyViews : public testing::TestWithParam<Game> {};
 
 // Over the valley's stretches where the players can only look or walk on, the picture shows what
 // the line speaks of, or the way they stand or walk on, and not the sand at their feet or the empty
-// sky. How the
-// fights before each go is down to the game's luck and to how many play: a few games of one and
-// of two.
+// sky. How the fights before each go is down to the game's luck and to how many play: a few games
+// of one and of two.
 TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
     cave_view::Played cave(GetParam());
     ASSERT_TRUE(cave.started());
