@@ -134,7 +134,8 @@ TEST_P(ValleyClimbPrompts, TheClimbersComeToTheirPromptsAsTheyStand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ValleyClimbPrompts,
-                         testing::Values(_sRandom::kDefaultSeed, 1u, 2u, 3u));
+                         testing::Values(_sRandom::kDefaultSeed, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u,
+                                         10u, 11u, 12u));
 
 /// Pictures taken this far apart while the flies are about.
 constexpr int kFramesBetweenShots = 10;

@@ -109,6 +109,9 @@ constexpr float kDeadEndLineSeconds = 2.1f;
 /// of the valley's side, however quickly the valley was cleared. A swarm circles for two seconds
 /// and closes in for four: the first is fought to its end, well within this.
 constexpr float kSwarmSeconds = 8;
+/// So many swarms in all: even players who shoot each down as soon as it circles are held at the
+/// foot until the leap's prompts are nearly over.
+constexpr int32_t kSwarms = 3;
 /// The longest that the players stand on the rim for what is left of the way along the top, before
 /// the world is moved back: long enough to shoot it all, so that none drops dead before their eyes.
 constexpr float kRimClearSeconds = 15;
@@ -612,12 +615,16 @@ void theValley(const Areas& areas) {
     dragonflies(floor, 3).attackLimit(1, 2);
     standAndFight(floor, kHoldSeconds);
     // On the rock the players could only stand and wait for the climb's prompts: the horseflies of
-    // the side come down at them here, where they can still shoot. What is left of the last swarm
-    // flies off before they climb, where they could not.
+    // the side come down at them here, where they can still shoot, swarm after swarm, and the last
+    // holds them until the leap's prompts are over. What is left of it flies off before they
+    // climb, where they could not.
+    for (int32_t swarms = 1; swarms < kSwarms; ++swarms) {
+        swarm(floor);
+        standAndFight(floor, kSwarmSeconds);
+    }
     swarm(floor);
-    standAndFight(floor, kSwarmSeconds);
-    swarm(floor);
-    fliesAway(standAndFight(floor, kHoldSeconds)).lookHome(kLookUpToTheRim, 0).speed(kWalk);
+    standAndFight(floor, kHoldSeconds).waitForActionSequence();
+    fliesAway(floor).lookHome(kLookUpToTheRim, 0).speed(kWalk);
 }
 
 /// The climb up the valley's side, its holds given by the prompts. The climbers' eyes are on the
