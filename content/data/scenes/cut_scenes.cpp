@@ -14,6 +14,7 @@
 #include "content/data/physics/powerboat_shape.h"
 #include "content/data/stage1/forest_layout.h"
 #include "content/data/stage2/river_layout.h"
+#include "content/data/stage3/cave_layout.h"
 #include "content/data/stage5/park_layout.h"
 #include "content/generator/recipe.h"
 #include "content/kit/effects/effect_file.h"
@@ -731,15 +732,47 @@ constexpr float kRimGroundAcross = 2400;
 constexpr float kRimGroundSinks = 70;
 constexpr float kRimGroundSunk = 88;
 constexpr float kRimGroundUnder = 1;
-Mesh rimGround() {
+Mesh groundUnderTheSky(Color color) {
     return heightField(
                kRimGroundAcross, 96,
                [](float, float z) {
                    const float sunk = (-z - kRimGroundSinks) / (kRimGroundSunk - kRimGroundSinks);
                    return -kRimGroundUnder * std::clamp(sunk, 0.0f, 1.0f);
                },
-               mix(kOlive, kGrass, 0.3f))
+               color)
         .mottled(0.1f);
+}
+Mesh rimGround() {
+    return groundUnderTheSky(mix(kOlive, kGrass, 0.3f));
+}
+
+/// The cave's area that a part of a scene's scenery names: the first whose name starts with the
+/// part's, as the game finds the part's models by it.
+const cave::AreaShape& caveAreaOf(const char* part) {
+    const auto found = std::ranges::find_if(cave::kShapes, [&](const cave::AreaShape& shape) {
+        return std::string_view(shape.part).starts_with(part);
+    });
+    require(found != cave::kShapes.end(), part, "is no area of the cave");
+    return *found;
+}
+
+/// The cave's scenes by the prompts of the valley, at the foot of its side, on its floor and on
+/// the climb, whose scenery is the valley's areas, beside the last of the cave's dark in the
+/// first of them. On the cave's patch of stone the crew stood on a raised grey disc inside the
+/// sandstone canyon, its round rim plain against the canyon's floor and the sky showing beyond it
+/// where the parts' floors left gaps. So there the ground is the canyon's sand, laid as the rim's
+/// grass is, so that the parts' floors lie over it.
+bool isInTheValley(int32_t scene, int32_t stage) {
+    if (stage != kStage3 || isOnTheRim(scene, stage)) {
+        return false;
+    }
+    return std::ranges::any_of(backdropPartsOf(scene), [](const BackdropPart& part) {
+        const cave::Look look = caveAreaOf(part.name).look;
+        return look == cave::Look::Canyon || look == cave::Look::Slope;
+    });
+}
+Mesh valleyGround() {
+    return groundUnderTheSky(mix(kKhaki, kSand, 0.4f));
 }
 
 /// The stones that lie about the crew's place, of the stage's ground.
@@ -770,6 +803,8 @@ public:
         if (stage == kStage3) {
             rim_ = file_.addResource(
                 modelFile(file_.uniqueName(), rimGround() + rocksAbout(ground, stage)));
+            valley_ = file_.addResource(
+                modelFile(file_.uniqueName(), valleyGround() + rocksAbout(kSandstone, stage)));
         }
         if (stage == kStage2) {
             boat_ = file_.addResource(modelFile(file_.uniqueName(), sceneBoat()));
@@ -811,6 +846,7 @@ public:
                                          : aloft_ || onThePad_               ? *helicopter_
                                          : onTheBank_ && isAtTheJetty(first) ? *atTheJetty_
                                          : isOnTheRim(first, stage_)         ? *rim_
+                                         : isInTheValley(first, stage_)      ? *valley_
                                                                              : ground_);
         const bool handheld =
             !isTitle(record) && pattern == Pattern::Approach && stage_ != kVerdictStage;
@@ -1205,6 +1241,8 @@ private:
     std::optional<int32_t> helicopter_;
     /// The rim's grass, out of the cave.
     std::optional<int32_t> rim_;
+    /// The valley's sand, out of the cave.
+    std::optional<int32_t> valley_;
     bool afloat_ = false;    ///< Of the scene that is being added.
     bool onTheBank_ = false; ///< Of the scene that is being added.
     bool aloft_ = false;     ///< Of the scene that is being added.

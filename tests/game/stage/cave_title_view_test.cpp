@@ -1,14 +1,17 @@
-// The cave's scenes out on the rim as the players meet them: "STAGE 3 THE CAVE", the mantis's
-// coming and the close on the ledge show the crew out on the rim's grass, which runs on under the
-// rim's areas behind them as one ground.
+// The cave's scenes under the open sky as the players meet them: "STAGE 3 THE CAVE", the mantis's
+// coming and the close on the ledge show the crew out on the rim's grass, and the scenes by the
+// prompts of the valley on its sand, each of which runs on under the areas behind them as one
+// ground.
 
 #include "game/score/cut_scene_player.h"
+#include "game/score/effect_bridge.h"
 #include "tests/game/core/picture_looks.h"
 #include "tests/game/stage/horizon.h"
 #include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -68,9 +71,12 @@ struct Looks {
     }
 };
 
-/// Plays on while `scene` holds the screen, from the frame after it is called, and hands a picture
-/// every `kFramesBetweenShots` to `looks`; answers how many frames it played for, none when it
-/// does not come within `kMostFramesToCome`.
+/// The frames left of a scene when it is no longer watched.
+constexpr int kLastFrames = 2;
+
+/// Plays on while `scene` holds the screen, from the frame after it is called until its last
+/// `kLastFrames`, and hands a picture every `kFramesBetweenShots` to `looks`; answers how many
+/// frames it played for, none when it does not come within `kMostFramesToCome`.
 constexpr int kMostFramesToCome = 300;
 int watch(Played& played, int32_t scene, Looks& looks) {
     int playedFor = 0;
@@ -82,17 +88,47 @@ int watch(Played& played, int32_t scene, Looks& looks) {
         if (!playing && playedFor > 0) {
             break;
         }
+        // Ended before its last frame, the next scene follows with no frame between them in
+        // which the stage would see none and set off.
+        if (playing &&
+            g_pFandrell->getNowTime(g_pFDScene->sceneSlot) + kLastFrames >= g_pFDScene->endFrame) {
+            return playedFor;
+        }
         playedFor = playing ? playedFor + 1 : 0;
         // The frame in which a scene is called still shows the one before it.
         if (playedFor >= 2 && playedFor % kFramesBetweenShots == 0) {
             const test::Screenshot shot = played.game.draw();
             test::keepScreenshot(
                 shot,
-                ("cave_rim_" + std::to_string(scene) + "_" + std::to_string(playedFor)).c_str());
+                ("cave_scene_" + std::to_string(scene) + "_" + std::to_string(playedFor)).c_str());
             looks.look(shot, scene, playedFor);
         }
     }
     return playedFor;
+}
+
+/// Calls each of `scenes` in turn straight after the one before, as the stage would, and watches
+/// it to its end. Between them the stage stays held as the title holds it, so that the cave's
+/// first enemies do not come at the players and into the pictures.
+void watchEach(Played& played, std::span<const int32_t> scenes, Looks& looks) {
+    for (const int32_t scene : scenes) {
+        g_pFDScene->del();
+        g_pFDScene->start(scene, 1);
+        EXPECT_GT(watch(played, scene, looks), 3 * kFramesBetweenShots)
+            << "scene " << scene << " never plays";
+    }
+}
+
+/// How much sky showed below the horizon, and how much bare stone in the lower half, at most.
+void expectNoStoneNorSkyUnderfoot(const Looks& looks) {
+    constexpr float kMostSkyBelowTheHorizon = 0.02f;
+    constexpr float kMostBareStone = 0.1f;
+    EXPECT_LE(looks.sky.share, kMostSkyBelowTheHorizon)
+        << "the sky's share of the picture below the horizon in scene " << looks.sky.scene
+        << " at its frame " << looks.sky.frame;
+    EXPECT_LE(looks.stone.share, kMostBareStone)
+        << "bare stone's share of the lower half of the picture in scene " << looks.stone.scene
+        << " at its frame " << looks.stone.frame;
 }
 
 class CaveTitle : public testing::TestWithParam<Game> {};
@@ -108,28 +144,37 @@ class CaveTitle : public testing::TestWithParam<Game> {};
 // stone.
 TEST_P(CaveTitle, OneGroundRunsFromTheCrewIntoTheRim) {
     constexpr int32_t kLaterScenes[] = {65, 66, 67, 68, 69};
-    constexpr float kMostSkyBelowTheHorizon = 0.02f;
-    constexpr float kMostBareStone = 0.1f;
     Played played(kStage3, GetParam());
     ASSERT_TRUE(played.start());
     Looks looks;
     ASSERT_GT(watch(played, kTitleScene, looks), 10 * kFramesBetweenShots)
         << "the title never plays";
-    for (const int32_t scene : kLaterScenes) {
-        g_pFDScene->del();
-        ASSERT_TRUE(played.play());
-        g_pFDScene->start(scene, 1);
-        EXPECT_GT(watch(played, scene, looks), 3 * kFramesBetweenShots)
-            << "scene " << scene << " never plays";
-    }
-    EXPECT_LE(looks.sky.share, kMostSkyBelowTheHorizon)
-        << "the sky's share of the picture below the horizon in scene " << looks.sky.scene
-        << " at its frame " << looks.sky.frame;
-    EXPECT_LE(looks.stone.share, kMostBareStone)
-        << "bare stone's share of the lower half of the picture in scene " << looks.stone.scene
-        << " at its frame " << looks.stone.frame;
+    watchEach(played, kLaterScenes, looks);
+    expectNoStoneNorSkyUnderfoot(looks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, CaveTitle, kGames, nameOf);
+
+class CaveValley : public testing::TestWithParam<Game> {};
+
+// In the valley the ground runs on from under the crew's feet into the valley's areas behind
+// them, with no sky under it: over the scenes of the prompts at the foot of the valley's side, on
+// the valley floor and on the climb, which the stage plays much later and which the test calls
+// once the title has begun.
+TEST_P(CaveValley, OneGroundRunsFromTheCrewIntoTheValley) {
+    constexpr int32_t kValleyScenes[] = {50, 51, 52, 53, 54, 55, 56, 57,
+                                         58, 59, 60, 61, 62, 63, 64};
+    Played played(kStage3, GetParam());
+    ASSERT_TRUE(played.start());
+    for (int frame = 0; !isCutScenePlaying(); ++frame) {
+        ASSERT_LT(frame, kMostFramesToCome) << "the title never plays";
+        ASSERT_TRUE(played.play());
+    }
+    Looks looks;
+    watchEach(played, kValleyScenes, looks);
+    expectNoStoneNorSkyUnderfoot(looks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, CaveValley, kGames, nameOf);
 
 } // namespace
