@@ -11,9 +11,14 @@
 #include "game/score/effect_bridge.h"
 #include "game/sound/sound_files.h"
 #include "game/sound/voices.h"
+#include "tests/game/score/cast_boxes.h"
 #include "tests/game/score/screen_fixture.h"
 #include "tests/game/score/stage_scenes.h"
 #include "tests/game/stage/forest_scenery.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -318,6 +323,60 @@ protected:
     StageScenes() : SceneTest(GetParam()) {}
 };
 
+/// The largest share of a part of the picture that one colour takes, to within 16 of 256 in each
+/// of red, green and blue.
+float commonestShare(const test::Screenshot& shot, int left, int top, int right, int bottom) {
+    std::map<int32_t, int32_t> counts;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const _sColor8 c = shot.at(x, y);
+            ++counts[(c.r >> 4) << 8 | (c.g >> 4) << 4 | c.b >> 4];
+        }
+    }
+    int32_t most = 0;
+    for (const auto& [color, count] : counts) {
+        most = std::max(most, count);
+    }
+    return float(most) / float(std::max(1, (right - left) * (bottom - top)));
+}
+
+/// The scene drew its picture: lit, of more than one colour, and with the crew at the front of
+/// its cast, the two who stand at the first leaves of the first branch of figures, each standing
+/// in the picture, where the part of it that they take is not of one colour. A blank picture, or
+/// one left of a scene that has gone, shows none of these.
+void expectTheSceneDrawn(const test::Screenshot& shot, int32_t scene) {
+    constexpr float kLeastLit = 0.5f;
+    constexpr float kMostOfOneColour = 0.5f;
+    constexpr float kMostOfOneColourOnAFigure = 0.8f;
+    constexpr int32_t kCrewBranch = 2;
+    const int w = shot.width();
+    const int h = shot.height();
+    const int lit = shot.countIn(0, 0, w, h, [](_sColor8 c) { return c.r + c.g + c.b > 60; });
+    EXPECT_GT(float(lit) / float(w * h), kLeastLit) << "scene " << scene;
+    const float one = commonestShare(shot, 0, 0, w, h);
+    EXPECT_LT(one, kMostOfOneColour) << "scene " << scene;
+    for (const int32_t leaf : {0, 1}) {
+        const cast_boxes::Box drawn = cast_boxes::roughlyDrawnAt(kCrewBranch, leaf);
+        ASSERT_FALSE(drawn.empty()) << "scene " << scene << " has no one at leaf " << leaf;
+        const cast_boxes::Patch patch = cast_boxes::patchOf(drawn);
+        const auto column = [&](float across) {
+            return std::clamp(int((across + 1) / 2 * float(w)), 0, w);
+        };
+        const auto row = [&](float up) { return std::clamp(int((1 - up) / 2 * float(h)), 0, h); };
+        const int left = column(patch.left);
+        const int right = column(patch.right);
+        const int top = row(patch.top);
+        const int bottom = row(patch.bottom);
+        const _sVector3d middle = cast_boxes::inPicture((drawn.low + drawn.high) / 2);
+        EXPECT_TRUE(std::abs(middle.x) < 1 && std::abs(middle.y) < 1 && middle.z < 1)
+            << "scene " << scene << ": leaf " << leaf << " stands out of the picture";
+        const float onFigure = commonestShare(shot, left, top, right, bottom);
+        EXPECT_LT(onFigure, kMostOfOneColourOnAFigure) << "scene " << scene << ": leaf " << leaf;
+    }
+}
+
+// Every scene of the stage plays and ends within the staff roll's length, and the stage's third,
+// watched for a while, draws its picture with the crew in it.
 TEST_P(StageScenes, EveryRowHasASceneThatEnds) {
     for (int32_t scene = 0; scene < hvzFDScene::kSceneCount; ++scene) {
         const int32_t sceneStage = scene_tbl[static_cast<size_t>(scene)].stage;
@@ -330,7 +389,8 @@ TEST_P(StageScenes, EveryRowHasASceneThatEnds) {
         stage.runFrames(1);
         if (scene == firstSceneOf(GetParam()) + 2) {
             stage.runFrames(40);
-            snap(("cut_scene_stage" + std::to_string(GetParam())).c_str());
+            expectTheSceneDrawn(snap(("cut_scene_stage" + std::to_string(GetParam())).c_str()),
+                                scene);
         }
         EXPECT_EQ(player().state, hvzFDScene::kPlaying) << scene;
         EXPECT_GT(player().endFrame, 0) << scene;
