@@ -728,16 +728,21 @@ bool isOnTheRim(int32_t scene, int32_t stage) {
     return stage == kStage3 && !parts.empty() &&
            std::string_view(parts[0].name).starts_with("parts04");
 }
-constexpr float kRimGroundAcross = 2400;
-constexpr float kRimGroundSinks = 70;
-constexpr float kRimGroundSunk = 88;
-constexpr float kRimGroundUnder = 1;
+constexpr float kOpenGroundAcross = 2400;
+constexpr float kOpenGroundSinks = 70;
+constexpr float kOpenGroundSunk = 88;
+constexpr float kOpenGroundUnder = 1;
+/// The ground of the cave's scenes under the open sky, of `color`: level where the crew stand,
+/// sinking a little between 70 and 88 behind them, short of the parts' floor, which begins about
+/// 90 behind, so that the floor lies over it, and reaching on under the parts and far beyond
+/// their sides.
 Mesh groundUnderTheSky(Color color) {
     return heightField(
-               kRimGroundAcross, 96,
+               kOpenGroundAcross, 96,
                [](float, float z) {
-                   const float sunk = (-z - kRimGroundSinks) / (kRimGroundSunk - kRimGroundSinks);
-                   return -kRimGroundUnder * std::clamp(sunk, 0.0f, 1.0f);
+                   const float sunk =
+                       (-z - kOpenGroundSinks) / (kOpenGroundSunk - kOpenGroundSinks);
+                   return -kOpenGroundUnder * std::clamp(sunk, 0.0f, 1.0f);
                },
                color)
         .mottled(0.1f);
