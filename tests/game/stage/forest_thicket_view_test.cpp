@@ -97,20 +97,17 @@ std::set<int32_t> spidersAbout() {
     return ids;
 }
 
-/// Strikes down the spiders that have come since those `before`.
-bool strikeDownTheWave(const std::set<int32_t>& before) {
+/// Strikes down the spiders that have come since those `before`, and are still alive.
+void strikeDownTheWave(const std::set<int32_t>& before) {
     const _sVector3d eye = cameraManager()->current().vEye;
-    bool struck = false;
     for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
         if (enemy && enemy->getKind() == kEnemySpider && enemy->isAlive() &&
             !before.contains(enemy->getID())) {
             HVZEnemyLifeModule& life = enemy->getModules().life;
             life.hitVector = (*enemy->getCenterPos() - eye).normalized(_sVector3d::unitNZ);
             life.life = 0;
-            struck = true;
         }
     }
-    return struck;
 }
 
 class ForestThicket : public testing::TestWithParam<Game> {};
@@ -128,7 +125,7 @@ TEST_P(ForestThicket, TheSpidersThatTheViewTurnsToAreInSight) {
     ASSERT_TRUE(road.playTo(kThicket));
 
     std::deque<_sVector3d> eyes;
-    bool struck = false;
+    bool came = false;
     const std::set<int32_t> before = spidersAbout();
     int followedFrames = 0;
     int asideFrames = 0;
@@ -140,8 +137,14 @@ TEST_P(ForestThicket, TheSpidersThatTheViewTurnsToAreInSight) {
         if (areaIndex() == kWeb && !moving) {
             break; // the ride stands at the web
         }
+        // The players may have shot the whole wave down by then.
+        if (frame <= kWaveStruck) {
+            std::set<int32_t> about = spidersAbout();
+            came = came || std::any_of(about.begin(), about.end(),
+                                       [&](int32_t id) { return !before.contains(id); });
+        }
         if (frame == kWaveStruck) {
-            struck = strikeDownTheWave(before);
+            strikeDownTheWave(before);
         }
         ASSERT_TRUE(road.play());
         const acpCamera& camera = cameraManager()->current();
@@ -186,7 +189,7 @@ TEST_P(ForestThicket, TheSpidersThatTheViewTurnsToAreInSight) {
         }
     }
     ASSERT_EQ(areaIndex(), kWeb) << "the ride did not stop at the web";
-    ASSERT_TRUE(struck) << "no spider of the thicket's wave was left to strike down";
+    ASSERT_TRUE(came) << "the thicket's wave did not come";
     ASSERT_GT(followedFrames, 5) << "drawn frames in which the view had a spider to turn to";
     EXPECT_EQ(hiddenFrames, 0) << "of " << asideFrames << " drawn frames with the view turned off "
                                << "the road to a spider, those in which one was out of sight, from "
