@@ -11,6 +11,7 @@
 #include "tests/game/score/cast_boxes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,30 @@ namespace forest_scenery {
 
 /// The forest's scene file, which holds the models of its parts.
 inline constexpr const char* kForestScenery = "field/stage1/stage1.zfo";
+
+/// Calls `each` with the eight corners, in the world, of the box of every model that the tree
+/// draws, as its last update placed them.
+template <typename Each>
+void forEachModelBox(const _sTree& tree, Each each) {
+    for (const _sNode* node = tree.pRootNode; node; node = node->getNext()) {
+        const auto& joint = *static_cast<const _sSceneNode*>(node);
+        const _sModel* model = joint.isA(_sNode::kTYPE_ID_MODEL_NODE)
+                                   ? static_cast<const _sModelNode&>(joint).getModel()
+                                   : nullptr;
+        if (!model || !model->getShapeHeader()) {
+            continue;
+        }
+        const _sSerial::_sShapeHeader& shape = *model->getShapeHeader();
+        std::array<_sVector3d, 8> corners;
+        for (int corner = 0; corner < 8; ++corner) {
+            corners[corner] = joint.mtxW.transformPoint(
+                {shape.BBoxCenter.x + (corner & 1 ? 0.5f : -0.5f) * shape.BBoxSize.x,
+                 shape.BBoxCenter.y + (corner & 2 ? 0.5f : -0.5f) * shape.BBoxSize.y,
+                 shape.BBoxCenter.z + (corner & 4 ? 0.5f : -0.5f) * shape.BBoxSize.z});
+        }
+        each(corners);
+    }
+}
 
 /// How far toward the cameras the models of the part of the scenery that stands at the playing
 /// scene's backdrop marker `leaf` reach, in the world: the nearest of their boxes' corners, carried
@@ -40,23 +65,11 @@ inline float nearestReachOfPart(_sSerial::_sSceneDatabase* database, int32_t lea
         }
         tree.mtxRoot = place;
         tree.update();
-        for (const _sNode* node = tree.pRootNode; node; node = node->getNext()) {
-            const auto& joint = *static_cast<const _sSceneNode*>(node);
-            const _sModel* model = joint.isA(_sNode::kTYPE_ID_MODEL_NODE)
-                                       ? static_cast<const _sModelNode&>(joint).getModel()
-                                       : nullptr;
-            if (!model || !model->getShapeHeader()) {
-                continue;
+        forEachModelBox(tree, [&](const std::array<_sVector3d, 8>& corners) {
+            for (const _sVector3d& corner : corners) {
+                nearest = std::max(nearest, corner.z);
             }
-            const _sSerial::_sShapeHeader& shape = *model->getShapeHeader();
-            for (int corner = 0; corner < 8; ++corner) {
-                const _sVector3d at{
-                    shape.BBoxCenter.x + (corner & 1 ? 0.5f : -0.5f) * shape.BBoxSize.x,
-                    shape.BBoxCenter.y + (corner & 2 ? 0.5f : -0.5f) * shape.BBoxSize.y,
-                    shape.BBoxCenter.z + (corner & 4 ? 0.5f : -0.5f) * shape.BBoxSize.z};
-                nearest = std::max(nearest, joint.mtxW.transformPoint(at).z);
-            }
-        }
+        });
     }
     return nearest;
 }

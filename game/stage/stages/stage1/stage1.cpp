@@ -337,27 +337,33 @@ void theCrewInTrouble(const Areas& areas, int32_t undergrowth) {
 
 /// The crew's own jeep comes up from behind, picks up its people and drives beside the ride. The
 /// ride keeps its speed until the jeep is alongside, so that the jeep has the time to draw out to
-/// the side; slower, it would catch up across the ride's tail, close by the guns.
+/// the side; slower, it would catch up across the ride's tail, close by the guns. Behind the ride
+/// the jeep keeps in its tail, so it is told to follow out to the side while the ride still
+/// cruises, once its route is over and it chases the ride, which it does well within a third of the
+/// next area.
 void theCrewsJeepComesUp(const Areas& areas) {
     Script s = areas[kJeepComesUp].script();
     // Its route is laid out from this area's origin, so it sets off here whatever the waves are
     // holding up.
     s.passing(0);
     jeep(s, kJeepFightWithAlly);
-    s.at(0).progress(45).at(30);
-    spiders(s, 3);
+    s.at(0).progress(45);
     Script flies = areas[kJeepComesUp + 1].script();
+    flies.at(30);
+    jeep(flies, kJeepSubMode, kJeepFirstTalk);
     flies.at(50);
     horseflies(flies, 3);
 }
 
 /// The ride slows for the crew's talk beside it. The jeep takes its talk only once its route is
 /// over, and then lasts a fixed time; so the talk is given its time rather than waited for, and a
-/// jeep that comes late can never hold up the stage.
+/// jeep that comes late can never hold up the stage. The spiders come here, ahead of the ride as
+/// it slows: a wave that the cruising ride passed would follow it, catch up from behind as it
+/// slowed and come at the eye through the crew's jeep.
 void besideTheCrewsJeep(const Areas& areas) {
     Script beside = areas[kJeepComesUp + 2].script();
-    jeep(beside, kJeepSubMode, kJeepFirstTalk).speed(kSlow, 60).rideSound(kJeepLowSpeed);
-    beside.wait(kFirstTalkSeconds);
+    beside.speed(kSlow, 60).rideSound(kJeepLowSpeed);
+    spiders(beside, 3).wait(kFirstTalkSeconds);
     // The crew's talk is given its time: its riders need not all be aboard to end it. Horseflies
     // dive at the two jeeps meanwhile, and as they part.
     jeep(beside, kJeepSubMode, kJeepCrewTalk);

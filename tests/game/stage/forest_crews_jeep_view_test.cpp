@@ -1,0 +1,176 @@
+#include "game/core/front_draw.h"
+#include "game/enemy/enemy_base.h"
+#include "game/enemy/enemy_manager.h"
+#include "game/enemy/enemy_view.h"
+#include "game/object/ally/vehicle_ally.h"
+#include "game/player/camera/camera_manager.h"
+#include "game/stage/stages/stage1/forest_areas.h"
+#include "tests/game/stage/forest_scenery.h"
+#include "tests/game/stage/stage_play.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using stage_play::areaIndex;
+using stage_play::Game;
+using stage_play::kMostFrames;
+
+/// From where the crew's jeep sets off behind the ride to the end of the area in which it draws up
+/// beside it for the crew's talk.
+constexpr int32_t kJeepSetsOff = int32_t(forest::kJeepComesUp);
+constexpr int32_t kCrewsTalk = int32_t(forest::kJeepComesUp + 2);
+
+/// How far round its middle a road spider's body and legs reach.
+constexpr float kSpiderReach = 8;
+
+/// The picture in cells, each of which a thing covers if its outline on the picture does.
+class Cover {
+public:
+    static constexpr int kColumns = 64;
+    static constexpr int kRows = 36;
+
+    /// Covers the outline on the picture of the points. A box that reaches behind the eye's plane
+    /// stands beside the eye, or has the eye in it, and is left out: nearness tells the latter.
+    void outline(const std::array<_sVector3d, 8>& points) {
+        float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+        for (const _sVector3d& point : points) {
+            const _sVector3d seen = EnemyView::project(point);
+            if (seen.z <= 0) {
+                return;
+            }
+            left = std::min(left, seen.x);
+            right = std::max(right, seen.x);
+            top = std::min(top, seen.y);
+            bottom = std::max(bottom, seen.y);
+        }
+        mark(left, top, right, bottom);
+    }
+
+    /// Covers a square of the picture about a middle.
+    void square(float x, float y, float half) { mark(x - half, y - half, x + half, y + half); }
+
+    /// The share of the picture covered.
+    double share() const {
+        return double(std::count(cells_.begin(), cells_.end(), true)) / (kColumns * kRows);
+    }
+
+private:
+    void mark(float left, float top, float right, float bottom) {
+        const float width = front::kScreenSize.x / kColumns;
+        const float height = front::kScreenSize.y / kRows;
+        for (int row = std::max(0, int(top / height));
+             row < std::min(kRows, int(bottom / height) + 1); ++row) {
+            for (int column = std::max(0, int(left / width));
+                 column < std::min(kColumns, int(right / width) + 1); ++column) {
+                cells_[row * kColumns + column] = true;
+            }
+        }
+    }
+
+    std::array<bool, kColumns * kRows> cells_{};
+};
+
+/// The share of the picture that the crew's jeep covers: the outlines of its models' boxes, the
+/// crew aboard left out.
+double shareOfTheCrewsJeep(const TVehicleAlly& jeep) {
+    Cover cover;
+    forest_scenery::forEachModelBox(
+        jeep.tree, [&](const std::array<_sVector3d, 8>& corners) { cover.outline(corners); });
+    return cover.share();
+}
+
+/// What the spiders about do to the picture: the share that they cover, and how near the eye the
+/// nearest of their middles is.
+struct Spiders {
+    double share = 0;
+    float nearest = 1e9f;
+};
+
+Spiders spidersInView() {
+    const _sVector3d eye = cameraManager()->current().vEye;
+    Spiders spiders;
+    Cover cover;
+    for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+        if (!enemy || enemy->getKind() != kEnemySpider || !enemy->drawEnabled) {
+            continue;
+        }
+        spiders.nearest = std::min(spiders.nearest, (*enemy->getCenterPos() - eye).length());
+        const _sVector3d seen = EnemyView::project(*enemy->getCenterPos());
+        if (seen.z > 0) {
+            cover.square(seen.x, seen.y, EnemyView::projectLength(kSpiderReach, seen.z));
+        }
+    }
+    spiders.share = cover.share();
+    return spiders;
+}
+
+/// The worst that a figure came to over the frames, and the frame in which it did.
+template <typename Worse>
+struct Worst {
+    double value;
+    int frame = -1;
+
+    void take(double seen, int at) {
+        if (Worse{}(seen, value)) {
+            value = seen;
+            frame = at;
+        }
+    }
+};
+
+class ForestCrewsJeep : public testing::TestWithParam<Game> {};
+
+// The crew's jeep sets off behind the ride, which cruises on, and the view turns round to it. It
+// kept in the ride's tail until the ride slowed for the crew's talk, and then caught up across it,
+// by the guns, among the spiders that the cruising ride had passed and that had followed it and
+// caught up as it slowed, until the picture was one spider's body. The jeep draws out to the side
+// while it is still behind and comes up beside the ride, and the spiders come where the ride slows,
+// ahead of it, and are fought there.
+TEST_P(ForestCrewsJeep, TheJeepComesUpBesideAtADistance) {
+    /// Beside the ride the outline of the jeep covers at most seven tenths of the picture, as the
+    /// view turns to it; caught up across the ride's tail it came by the eye and covered all of it.
+    constexpr double kMostJeep = 0.85;
+    /// Fought ahead, the spiders' outlines cover at most a sixth of the picture and their middles
+    /// stay over 20 from the eye; come up from behind they covered over a third of it and came
+    /// within 12 of the eye, their bodies and legs round it.
+    constexpr double kMostSpiders = 0.3;
+    constexpr float kNearestSpider = 2 * kSpiderReach;
+    const Game& played = GetParam();
+    stage_play::Played road(kStage1, played);
+    ASSERT_TRUE(road.start());
+    ASSERT_TRUE(road.playTo(kJeepSetsOff));
+
+    int frames = 0;
+    Worst<std::greater<>> mostJeep{0};
+    Worst<std::greater<>> mostSpiders{0};
+    Worst<std::less<>> nearestSpider{1e9};
+    for (int frame = 0; frame < kMostFrames && areaIndex() <= kCrewsTalk; ++frame) {
+        ASSERT_TRUE(road.play());
+        const TVehicleAlly* jeep = TVehicleAlly::m_pVehicleAlly;
+        if (!jeep || &cameraManager()->current() != &cameraManager()->get(kCameraGame)) {
+            continue;
+        }
+        ++frames;
+        mostJeep.take(shareOfTheCrewsJeep(*jeep), frame);
+        const Spiders spiders = spidersInView();
+        mostSpiders.take(spiders.share, frame);
+        nearestSpider.take(spiders.nearest, frame);
+    }
+    ASSERT_GT(areaIndex(), kCrewsTalk) << "the ride did not pass the crew's talk";
+    ASSERT_GT(frames, 10 * 60) << "frames with the crew's jeep about";
+    EXPECT_LT(mostJeep.value, kMostJeep)
+        << "most of the picture under the jeep, at frame " << mostJeep.frame;
+    EXPECT_LT(mostSpiders.value, kMostSpiders)
+        << "most of the picture under spiders, at frame " << mostSpiders.frame;
+    EXPECT_GT(nearestSpider.value, kNearestSpider)
+        << "nearest that a spider came to the eye, at frame " << nearestSpider.frame;
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ForestCrewsJeep, stage_play::kGames, stage_play::nameOf);
+
+} // namespace
