@@ -136,8 +136,8 @@ TEST_P(ForestCrewsJeep, TheJeepComesUpBesideAtADistance) {
     /// view turns to it; caught up across the ride's tail it came by the eye and covered all of it.
     constexpr double kMostJeep = 0.85;
     /// Fought ahead, the spiders' outlines cover at most a sixth of the picture and their middles
-    /// stay over 20 from the eye; come up from behind they covered over a third of it and came
-    /// within 12 of the eye, their bodies and legs round it.
+    /// stay over 20 from the eye; come up from behind they covered up to two fifths of it and came
+    /// within 12 to 19 of the eye, their bodies and legs round it.
     constexpr double kMostSpiders = 0.3;
     constexpr float kNearestSpider = 2 * kSpiderReach;
     const Game& played = GetParam();
