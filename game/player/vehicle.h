@@ -217,6 +217,7 @@ private:
 
     // ride/vehicle_ground.cpp
     void calc_ground(bool follow);
+    void putOnTheWater();
     void standOnProbes(const GroundProbes::Points& points, const GroundProbes::Spring& spring,
                        float share);
     void floatOnProbes(const GroundProbes::Points& points);

@@ -69,6 +69,17 @@ void acpVehicle::calc_ground(bool follow) {
     position_.y = ground;
 }
 
+// The boat starts at rest on the water under it, wherever the walker that it takes over stood: from
+// feet on the bed under the water, the follower would take the climb to the surface as a bump and
+// throw the boat up out of the river.
+void acpVehicle::putOnTheWater() {
+    fallSpeed_ = 0;
+    const std::optional<float> surface = heightUnder(checker_, position_, kGroundReach);
+    if (surface && !std::isnan(*surface + bobHeight_)) {
+        position_.y = *surface + bobHeight_;
+    }
+}
+
 void acpVehicle::standOnProbes(const GroundProbes::Points& points,
                                const GroundProbes::Spring& spring, float share) {
     GroundProbes::Points feet;

@@ -188,6 +188,9 @@ void acpVehicle::calc_boat(bool changed) {
     phase2_ = fraction(phase2_ + kCrossWaveDrift);
     checker_.m_iColliMask = kGroundOrWater;
     bobHeight_ = kSwell * std::sin(_sMath::PI2 * phase_) + kSwell;
+    if (changed) {
+        putOnTheWater();
+    }
     calc_ground(true);
     floatOnProbes(boat_colli_offset);
     eyeOffset_ = boatSeat(cameraYaw());

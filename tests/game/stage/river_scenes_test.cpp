@@ -1,6 +1,8 @@
 // The river's cut scenes as the players meet them: on the bank as the stage begins, and afloat on
 // the boat after the rapids.
 
+#include "content/data/stage2/river_layout.h"
+#include "game/player/camera/camera_manager.h"
 #include "game/score/cut_scene/scene_table.h"
 #include "game/score/cut_scene_player.h"
 #include "game/stage/stages/stage2/river_areas.h"
@@ -9,6 +11,7 @@
 #include "tests/support/screenshot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -267,15 +270,20 @@ constexpr int kWhitePicture = 20;
 // still looked from where they stood, and the boat was drawn around it: one white picture, the
 // inside of its hull, with a corner of the deck at its foot. No picture from the scene's end over
 // the boat's first second is white.
-TEST_P(RiverScenes, NoWhitePictureAsTheyStepAboard) {
-    Played played(kStage2, GetParam());
-    ASSERT_TRUE(played.start());
+/// Plays the stage through "Everybody aboard?", without drawing it; false if it never plays.
+bool playThroughTheBoarding(Played& played) {
     const auto boarding = [] {
         return isCutScenePlaying() && g_pFDScene->currentScene() == kBoardingScene;
     };
-    ASSERT_TRUE(played.game.runUntil([&] { return boarding() || !played.play(); }, kMostFrames));
-    ASSERT_TRUE(boarding()) << "the boarding never plays";
-    ASSERT_TRUE(played.game.runUntil([&] { return !boarding() || !played.play(); }, kMostFrames));
+    return played.start() &&
+           played.game.runUntil([&] { return boarding() || !played.play(); }, kMostFrames) &&
+           boarding() &&
+           played.game.runUntil([&] { return !boarding() || !played.play(); }, kMostFrames);
+}
+
+TEST_P(RiverScenes, NoWhitePictureAsTheyStepAboard) {
+    Played played(kStage2, GetParam());
+    ASSERT_TRUE(playThroughTheBoarding(played)) << "the boarding never plays";
     int mostWhite = 0;
     int whitestFrame = -1;
     for (int frame = 0; frame < kFramesAfterTheBoarding; ++frame) {
@@ -292,5 +300,64 @@ TEST_P(RiverScenes, NoWhitePictureAsTheyStepAboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RiverScenes, testing::Values(Game{1, 3}, Game{2, 1}), nameOf);
+
+/// Above the water, the seated eyes of the boat at rest stand some 12 over it, and 15 as it rides
+/// the swell; thrown up off the river's bed, the boat carried them 100 over it, above the trees.
+constexpr float kEyeOverTheWater = 20;
+/// The view's roll, in degrees, as the boat sets off and rolls with the river's bend; its stern on
+/// the jetty rolled it by 20.
+constexpr float kMostRoll = 6;
+/// The share of a picture, in per cent, that the river's water takes at the least as the boat sets
+/// off: from the boat it is a quarter and more; over the trees their crowns hid it but for a
+/// glimpse between them.
+constexpr int kRiverInThePicture = 10;
+
+class RiverBoarding : public testing::TestWithParam<Game> {};
+
+// After "Everybody aboard?" the pair look out from their seats as the boat sets off down the river
+// to where the striders come at it. The walk had gone on past the jetty's end, where the players
+// sank to the river's bed, and the boat that took them over there climbed to the surface in its
+// first frame, kept the climb as its speed and flew up over the bank's trees, to come down some
+// hundred frames later. The eyes stay a little over the water, the view does not roll, and the
+// river is in every picture.
+TEST_P(RiverBoarding, TheBoatSetsOffOnTheWater) {
+    Played played(kStage2, GetParam());
+    ASSERT_TRUE(playThroughTheBoarding(played)) << "the boarding never plays";
+    float highest = -1e9f;
+    float mostRoll = 0;
+    int leastRiver = 100;
+    int highestFrame = -1;
+    int leastRiverFrame = -1;
+    int frame = 0;
+    for (; areaIndex() < int32_t(river::kDownstreamArea); ++frame) {
+        ASSERT_TRUE(played.play());
+        ASSERT_LT(frame, kMostFrames) << "the boat never comes downstream";
+        const _sMatrix34& camera = gameCamera()->getWorldMatrix();
+        if (const float over = camera.translation().y - river::kWaterLevel; over > highest) {
+            highest = over;
+            highestFrame = frame;
+        }
+        const _sVector3d across = camera.axisX();
+        mostRoll =
+            std::max(mostRoll, std::fabs(std::asin(across.y / across.length())) * 180 / _sMath::PI);
+        if (frame % kFramesBetweenShots != 0) {
+            continue;
+        }
+        const test::Screenshot shot = played.game.draw();
+        keep(shot, kBoardingScene, frame);
+        if (const int river = river_view::percentOf(shot, isWater); river < leastRiver) {
+            leastRiver = river;
+            leastRiverFrame = frame;
+        }
+    }
+    EXPECT_LE(highest, kEyeOverTheWater)
+        << "the eyes over the water, " << highestFrame << " frames after the boarding";
+    EXPECT_LE(mostRoll, kMostRoll) << "degrees that the view rolls";
+    EXPECT_GE(leastRiver, kRiverInThePicture)
+        << "per cent of the picture that is water, " << leastRiverFrame
+        << " frames after the boarding, of " << frame;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, RiverBoarding, kGames, nameOf);
 
 } // namespace

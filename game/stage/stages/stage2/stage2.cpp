@@ -39,11 +39,15 @@ constexpr int32_t kCastOffFrames = 120;
 /// Walkers lurch ahead and nod as they stop, the more the faster they stop: over a second, the
 /// nod is a step's. Such a stop starts a little before where the players are to stand.
 constexpr float kWalkerStopFrames = 60;
-// Where they stand: among the reeds, and on the jetty as the leeches drop and as the boat is
-// boarded.
+// Where they stand: among the reeds, on the jetty as the leeches drop, and on its last planks as
+// they are told to board; and where the boat waits for them beyond the jetty's end, clear of it,
+// as the boarding shows it.
 constexpr Stand kInTheReeds = {58, kWalk, kWalkerStopFrames, kReedsCourseFrames};
 constexpr Stand kWhereLeechesDrop = {20.3f, kWalk, kWalkerStopFrames, kJettyCourseFrames};
-constexpr Stand kAtTheBoat = {59.7f, kWalk, kWalkerStopFrames, kJettyCourseFrames};
+constexpr Stand kAtTheJettysEnd = {56.3f, kWalk, kWalkerStopFrames, kJettyCourseFrames};
+constexpr Stand kAboard = {64.2f, kWalk, kWalkerStopFrames, kJettyCourseFrames};
+/// The boat starts as the ride comes to that stand, out of sight under the boarding.
+constexpr float kBoatStarts = 64;
 
 // The floating stage: the raft's area rides on the water.
 constexpr int32_t kObjFloatingStage = 3;
@@ -382,10 +386,16 @@ void theJetty(const Areas& areas) {
     droppingLeeches(s, 4);
     standAndFight(s, 14).speed(kWalk, 40);
     // Those left crawl back into the reeds as the boat is boarded.
-    stopAt(s, kAtTheBoat).at(58);
+    stopAt(s, kAtTheJettysEnd).at(56);
     leeches(s, 0, kAllAway);
-    s.soundOff(kCueStream).cutScenes(kSceneBoarding);
-    s.ride(kRideBoat).rideSound(kBoatStartRun, kRevOn).direct(kEntryBowWave);
+    // Under the boarding the ride walks on, unheard, over the water to where the boat waits, and
+    // the boat starts them there. A walk that stood them over the water sank them to the river's
+    // bed, and a boat that started astride the jetty's end lay with its stern on the planks.
+    s.soundOff(kCueStream).rideSound(kEngineOff, -1, kStepsNone).speed(kWalk, kWalkerStopFrames);
+    Script aboard = areas[kLastOnFoot].script();
+    aboard.passing(slowsFrom(kAboard)).stop(kAboard.frames).passing(kBoatStarts).ride(kRideBoat);
+    s.cutScenes(kSceneBoarding).at(kBoatStarts);
+    s.rideSound(kBoatStartRun, kRevOn).direct(kEntryBowWave);
     s.speed(kCruise, kCastOffFrames).attackLimit(2, 2).water(kWaterRunning);
     // The start is heard while the boat gathers way, and then it cruises.
     s.waitFrames(kCastOffFrames).rideSound(kBoatRun);
