@@ -449,6 +449,12 @@ void TEnemyLethocerus::ebProcessAIFunc() {
     } else {
         modules.camera.setPriority(2);
     }
+    // A bug that sinks back after its landing is watched down to the water where it goes under,
+    // and no deeper: a view that followed it on down under the water turned into the deck.
+    if (sinking_)
+        modules.camera.point = {position_.x, std::max(position_.y, waterHeight_), position_.z};
+    else
+        modules.camera.point.reset();
 }
 
 void TEnemyLethocerus::set_attack_sequence_AIFunc02_FAR() {

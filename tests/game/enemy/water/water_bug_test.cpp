@@ -2,6 +2,9 @@
 #include "game/enemy/water/water_bug.h"
 #include "tests/game/enemy/water/pond_stage.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -143,6 +146,36 @@ TEST_F(PondStage, ALeapEndsInARetreatWhenTheLandingReachesItsLastFrame) {
     EXPECT_LT(retreatedAt, frame);
     // The timer counts from the strike's frame, 1 on it, and lets go at the last frame plus ten.
     EXPECT_EQ(float(frame - struckAt + 1), lastFrame + 10);
+}
+
+// After its landing a leaping bug sinks back to the bottom while it still holds the view. The view
+// watches it down to the water where it went under and turns no lower: it had followed the bug on
+// down, deep under the surface close in front of the players, and looked into the deck.
+TEST_F(PondStage, TheViewWatchesASinkingBugNoDeeperThanTheWater) {
+    Bug* bug = makeBug({60, kSurface, -110}); // level with the pond, so that it finds the water
+    ASSERT_TRUE(stage.runUntil([&] { return bug->isRunning(); }, 70));
+    bug->reinit(Bug::kLeapType, 0);
+    const HVZEnemySOModule& so = bug->getModules().so;
+    ASSERT_TRUE(stage.runUntil([&] { return so.getCurrentSequence() == Bug::kAttack02C; }, 900));
+    float deepest = 0;
+    float lowestLook = 0; ///< The view's pitch below the way to where the bug went under, radians.
+    ASSERT_TRUE(stage.runUntil(
+        [&] {
+            if (bug->getAIMode() != Bug::kLeap && bug->getAIMode() != Bug::kRetreat)
+                return true;
+            const _sVector3d at = bug->getPosition();
+            deepest = std::min(deepest, at.y - kSurface);
+            const _sMatrix34& view = gameCamera()->getWorldMatrix();
+            const _sVector3d toWater = _sVector3d(at.x, kSurface, at.z) - view.translation();
+            const _sVector3d ahead = view.axisZ() * -1.0f;
+            const float pitch = std::atan2(ahead.y, ahead.horizontal().length());
+            const float toWaterPitch = std::atan2(toWater.y, toWater.horizontal().length());
+            lowestLook = std::min(lowestLook, pitch - toWaterPitch);
+            return false;
+        },
+        600));
+    ASSERT_LT(deepest, -10.0f) << "the bug does not sink";
+    EXPECT_GT(lowestLook, -0.05f) << "radians below the water where the bug went under";
 }
 
 TEST_F(PondStage, ABugHitWhileLurkingAsAnotherAttacksRetreatsUnhurtAndComesBack) {
