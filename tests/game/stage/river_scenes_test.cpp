@@ -265,11 +265,6 @@ constexpr int kFramesAfterTheBoarding = 60;
 /// tenth.
 constexpr int kWhitePicture = 20;
 
-// As "Everybody aboard?" ends the pair stand on the jetty a moment, and then look out from their
-// seats in the boat. In the frame in which they stepped aboard, the view, a frame behind the ride,
-// still looked from where they stood, and the boat was drawn around it: one white picture, the
-// inside of its hull, with a corner of the deck at its foot. No picture from the scene's end over
-// the boat's first second is white.
 /// Plays the stage through "Everybody aboard?", without drawing it; false if it never plays.
 bool playThroughTheBoarding(Played& played) {
     const auto boarding = [] {
@@ -281,6 +276,11 @@ bool playThroughTheBoarding(Played& played) {
            played.game.runUntil([&] { return !boarding() || !played.play(); }, kMostFrames);
 }
 
+// As "Everybody aboard?" ends the pair stand on the jetty a moment, and then look out from their
+// seats in the boat. In the frame in which they stepped aboard, the view, a frame behind the ride,
+// still looked from where they stood, and the boat was drawn around it: one white picture, the
+// inside of its hull, with a corner of the deck at its foot. No picture from the scene's end over
+// the boat's first second is white.
 TEST_P(RiverScenes, NoWhitePictureAsTheyStepAboard) {
     Played played(kStage2, GetParam());
     ASSERT_TRUE(playThroughTheBoarding(played)) << "the boarding never plays";
