@@ -99,6 +99,11 @@ constexpr float kStrikeRoll = 0.5235988f;
 constexpr int32_t kRippleInterval = 240;
 constexpr int32_t kOffScreenFrames = 300;
 constexpr int32_t kScreenMargin = 10;
+/// A close lunge comes up this far in front of the camera. Where the water lies no deeper than that
+/// under the camera, as it does under a boat's, the bug is before the eyes; from high on an
+/// animal's back the water there lies under the animal's head, and the view that turns after the
+/// lunge looks down into the head.
+constexpr float kCloseLungeAhead = 25;
 
 float randomUnit() {
     return std::min(_sRandom::getRandMT_F32(), 0.99999994f);
@@ -273,6 +278,14 @@ bool TEnemyLethocerus::isOnScreen() const {
     return isInScreen(position_, kScreenMargin, kScreenMargin, kEnemyCamera, 0);
 }
 
+bool TEnemyLethocerus::closeLungeInFront() const {
+    const _sMatrix34& camera = gameCameraMatrix();
+    _sVector3d at = camera.transformPoint({0, 10, -25});
+    if (!modules.checker.getCollisionV(at))
+        return true;
+    return camera.translation().y - nlGetColliPos().y <= kCloseLungeAhead;
+}
+
 bool TEnemyLethocerus::starts(int32_t sequence) const {
     return currentSequence_ == sequence && previousFrame_ < 0 && 0 <= currentFrame_;
 }
@@ -351,7 +364,7 @@ void TEnemyLethocerus::reinit(int32_t type, int32_t mode) {
     m.attack.endAttack();
 
     if (type == kCloseType) {
-        if (getInAttackNum() == 0 && isOnScreen()) {
+        if (getInAttackNum() == 0 && isOnScreen() && closeLungeInFront()) {
             m.attack.beginAttack();
             mode_ = kCloseLunge;
             step_ = 0;

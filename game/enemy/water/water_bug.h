@@ -119,6 +119,9 @@ private:
     void leaveGroup();
     float successFactor() const;
     bool isOnScreen() const;
+    /// Whether a close lunge would come up before the eyes, rather than under what the camera
+    /// rides on.
+    bool closeLungeInFront() const;
     bool starts(int32_t sequence) const;
     bool crosses(int32_t sequence, float frame) const;
     _sVector3d targetPoint() const;

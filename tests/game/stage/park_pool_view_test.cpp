@@ -1,4 +1,9 @@
 #include "content/kit/palette.h"
+#include "game/enemy/enemy_base.h"
+#include "game/enemy/enemy_kind.h"
+#include "game/enemy/enemy_manager.h"
+#include "game/enemy/enemy_view.h"
+#include "game/enemy/water/water_bug.h"
 #include "game/stage/stages/stage5/park_areas.h"
 #include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
@@ -94,6 +99,74 @@ TEST_P(ParkPool, TheWaterAndTheEnemiesAreSeenOverTheElephantsHead) {
         << "elephant's head filled over " << kHeadFills << " per cent; " << head.over << " of "
         << head.shots << " did, and the most was " << head.most << " per cent at frame "
         << head.mostAt << " from the pool";
+}
+
+/// A water bug of the pool that has come up and waits in the picture, while nothing attacks: one
+/// that comes up again there may take its close lunge.
+TEnemyLethocerus* aWaitingBug() {
+    /// Pixels inside the picture's edges, well within the margins by which a bug tells whether it
+    /// is on screen.
+    constexpr int32_t kWellIn = 40;
+    if (HVZEnemyBase::getInAttackNum() != 0) {
+        return nullptr;
+    }
+    for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+        if (enemy->getKind() != kEnemyLethocerus || enemy->isDead() || !enemy->isAlive()) {
+            continue;
+        }
+        auto* bug = static_cast<TEnemyLethocerus*>(enemy);
+        const int32_t mode = bug->getAIMode();
+        if ((mode == TEnemyLethocerus::kLurk || mode == TEnemyLethocerus::kPoised) &&
+            EnemyView::isInScreen(bug->getPosition(), kWellIn, kWellIn, kEnemyCamera, 0)) {
+            return bug;
+        }
+    }
+    return nullptr;
+}
+
+/// From its coming up again to the end of its lunge and its dive, with time to spare.
+constexpr int kLungeFrames = 150;
+constexpr int kFramesBetweenLungeShots = 5;
+
+// A water bug of the pool that comes up again after an attack takes, one time in three, its close
+// lunge, which comes up 25 in front of the eyes: from the elephant's back that is on the water
+// under its head, and the view that turned after the lunge looked down into the head, grey from
+// edge to edge, for up to two seconds. Here one takes it as soon as it has come up in the picture,
+// and the players see the water and the bug over the head while it comes at them.
+TEST_P(ParkPool, AWaterBugThatComesUpAgainLungesInSight) {
+    stage_play::Played park(kStage5, GetParam());
+    ASSERT_TRUE(park.start());
+    ASSERT_TRUE(park.playTo(kFirstArea));
+    TEnemyLethocerus* bug = nullptr;
+    for (int frame = 0; frame < kMostFrames && areaIndex() <= kLastArea && !bug; ++frame) {
+        ASSERT_TRUE(park.play());
+        bug = aWaitingBug();
+    }
+    ASSERT_NE(bug, nullptr) << "no water bug of the pool waited in the picture";
+    // As it comes up again it keeps the way it drew, as all but the last of a group do.
+    bug->reinit(TEnemyLethocerus::kCloseType, 0);
+    const TaskHandle task = bug->getTaskID();
+
+    HeadWatch head;
+    int bugShown = 0; ///< Pictures in which the bug's body, alive, is in sight.
+    for (int frame = 0; frame < kLungeFrames; ++frame) {
+        ASSERT_TRUE(park.play());
+        if (frame % kFramesBetweenLungeShots != 0) {
+            continue;
+        }
+        head.look(hideIn(park.game.draw()), frame);
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (enemy->getTaskID() == task && !enemy->isDead() &&
+                EnemyView::isInScreen(*enemy->getCenterPos(), 0)) {
+                ++bugShown;
+            }
+        }
+    }
+    EXPECT_GT(bugShown, 0) << "the bug never came into the picture";
+    EXPECT_EQ(head.over, 0) << "pictures, " << kFramesBetweenLungeShots
+                            << " frames apart, in which the elephant's head filled over "
+                            << kHeadFills << " per cent; the most was " << head.most
+                            << " per cent at frame " << head.mostAt;
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkPool, stage_play::kGames, stage_play::nameOf);
