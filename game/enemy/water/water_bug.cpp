@@ -99,11 +99,12 @@ constexpr float kStrikeRoll = 0.5235988f;
 constexpr int32_t kRippleInterval = 240;
 constexpr int32_t kOffScreenFrames = 300;
 constexpr int32_t kScreenMargin = 10;
-/// A close lunge comes up this far in front of the camera. Where the water lies no deeper than that
-/// under the camera, as it does under a boat's, the bug is before the eyes; from high on an
-/// animal's back the water there lies under the animal's head, and the view that turns after the
-/// lunge looks down into the head.
+/// A close lunge comes up this far in front of the camera. Where the water there lies no deeper
+/// than `kCloseLungeDeepest` under the camera, as it does under a boat's, the bug is before the
+/// eyes; from high on an animal's back the water there lies under the animal's head, and the view
+/// that turns after the lunge looks down into the head.
 constexpr float kCloseLungeAhead = 25;
+constexpr float kCloseLungeDeepest = 25;
 
 float randomUnit() {
     return std::min(_sRandom::getRandMT_F32(), 0.99999994f);
@@ -280,10 +281,10 @@ bool TEnemyLethocerus::isOnScreen() const {
 
 bool TEnemyLethocerus::closeLungeInFront() const {
     const _sMatrix34& camera = gameCameraMatrix();
-    _sVector3d at = camera.transformPoint({0, 10, -25});
+    _sVector3d at = camera.transformPoint({0, 10, -kCloseLungeAhead});
     if (!modules.checker.getCollisionV(at))
         return true;
-    return camera.translation().y - nlGetColliPos().y <= kCloseLungeAhead;
+    return camera.translation().y - nlGetColliPos().y <= kCloseLungeDeepest;
 }
 
 bool TEnemyLethocerus::starts(int32_t sequence) const {
