@@ -530,6 +530,52 @@ constexpr int32_t kPlantArm = 66;
 constexpr float kArmsOut = 6;
 constexpr float kArmsAlong = 10;
 
+/// The park's scenes in the village, by the elephant's house and at the gates, whose scenery is
+/// the village's areas, stood 40 behind the cast side by side. Each area's floor runs on 40 before
+/// its start, so up to the crew's front rank: on the park's patch of clay, 110 about the place,
+/// the crew stood on a disc whose round rim showed against the village's grass, with a dark seam
+/// where the two lay level. So there the ground is the village's lane between its verges, from
+/// behind the cameras on under the areas and out to the horizon: level where the crew stand, and
+/// sunk under the areas' floors, whose verges stray a little, from where those begin.
+bool isInTheVillage(int32_t scene, int32_t stage) {
+    return stage == kStage5 &&
+           std::ranges::any_of(backdropPartsOf(scene), [](const BackdropPart& part) {
+               const auto found = std::ranges::find(park::kParts, std::string_view(part.name));
+               return found != park::kParts.end() &&
+                      park::lookOf(size_t(found - park::kParts.begin())) == park::Look::Village;
+           });
+}
+constexpr float kVillageGroundFront = 600;
+constexpr float kVillageGroundReach = 1200;
+constexpr float kVillageGroundSinks = 0;
+constexpr float kVillageGroundSunk = -25;
+constexpr float kVillageGroundUnder = 2;
+Mesh villageGround() {
+    const Path lane({{0, 0, kVillageGroundFront},
+                     {0, 0, kVillageGroundSinks},
+                     {0, -kVillageGroundUnder, kVillageGroundSunk},
+                     {0, -kVillageGroundUnder, -kVillageGroundReach}});
+    return Terrain(lane, Terrain::symmetric({{0, 0, kSoil},
+                                             {10, 0, kSoil},
+                                             {14, 0.3f, kClay},
+                                             {24, 0.6f, kKhaki},
+                                             {75, 1.5f, kGrass},
+                                             {kVillageGroundReach, 1.5f, kGrass}}))
+        .mesh();
+}
+
+/// The park's scenes in which the crew meet the elephant by its house and climb onto it: "It's
+/// friendly!", "It wants us to ride!", and the climb's prompts, "Up you get." to "Charge!". The
+/// marker of every part of the park's scenery is the ride's elephant, and drawn at each place it
+/// stood as tall as the huts among them and behind the crew from the park's opening on, long
+/// before the elephant is met. So the park's markers are drawn clear, as on the river's bank, but
+/// for one in these scenes: the elephant stands at the place nearest the middle behind the crew,
+/// where the cameras see it; at the first of three, by the house, it stood out of the picture.
+constexpr SceneRange kMeetingTheElephant = {81, 86};
+bool showsTheElephant(int32_t scene, size_t part, size_t parts) {
+    return kMeetingTheElephant.holds(scene) && part == (parts - 1) / 2;
+}
+
 /// Where the parts of the scenery stand: side by side, behind the cast. The forest's parts are
 /// trees up to the road's edge, and its road runs away from the place: set as near as the others,
 /// their trunks would stand among the cast and in the cameras' way. The valley's cliffs, up to 70
@@ -818,6 +864,8 @@ public:
         }
         if (stage == kStage5) {
             helicopter_ = file_.addResource(modelFile(file_.uniqueName(), sceneHelicopter()));
+            village_ = file_.addResource(
+                modelFile(file_.uniqueName(), villageGround() + rocksAbout(kSoil, stage)));
         }
         if (stage == kVerdictStage) {
             // The verdict's scenes have no stage behind them, so they bring an evening sky.
@@ -852,6 +900,7 @@ public:
                                          : onTheBank_ && isAtTheJetty(first) ? *atTheJetty_
                                          : isOnTheRim(first, stage_)         ? *rim_
                                          : isInTheValley(first, stage_)      ? *valley_
+                                         : isInTheVillage(first, stage_)     ? *village_
                                                                              : ground_);
         const bool handheld =
             !isTitle(record) && pattern == Pattern::Approach && stage_ != kVerdictStage;
@@ -1002,7 +1051,7 @@ private:
             const Vec3 heading = !laidOut.empty() ? laidOut[j].axisZ() : Vec3{0, 0, 1};
             const float yaw = std::atan2(heading.x, heading.z) * 180 / _sMath::PI;
             fx::Element marker = layer.model(virtual_.at(row)).at(place).turned({0, turn + yaw, 0});
-            if (onTheBank_) {
+            if (onTheBank_ || (stage_ == kStage5 && !showsTheElephant(scene, j, parts.size()))) {
                 marker.fade({{0, 0.0f}});
             }
             if (const auto motion = motionOf(row, Mood::Still)) {
@@ -1248,6 +1297,8 @@ private:
     std::optional<int32_t> rim_;
     /// The valley's sand, out of the cave.
     std::optional<int32_t> valley_;
+    /// The village's lane and verges, in the park.
+    std::optional<int32_t> village_;
     bool afloat_ = false;    ///< Of the scene that is being added.
     bool onTheBank_ = false; ///< Of the scene that is being added.
     bool aloft_ = false;     ///< Of the scene that is being added.

@@ -1,0 +1,136 @@
+// The park's scenes as the players meet them: they stand the crew on the village's lane, which
+// runs on under the park's areas behind them, with the elephant only where they meet it and climb
+// onto it.
+
+#include "game/score/cut_scene_player.h"
+#include "game/score/effect_bridge.h"
+#include "tests/game/core/picture_looks.h"
+#include "tests/game/stage/stage_play.h"
+#include "tests/support/screenshot.h"
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace stage_play;
+
+/// The picture between the bands of the frame, which are dark.
+constexpr int kTop = 72;
+constexpr int kBottom = 696;
+
+/// The share of the rows from `top` to `bottom` of the picture that `holds` picks.
+float shareOf(const test::Screenshot& shot, int top, int bottom, bool (*holds)(const _sColor8&)) {
+    const int w = shot.width();
+    return float(shot.countIn(0, top, w, bottom, holds)) / float(w * (bottom - top));
+}
+
+/// The elephant's slate grey: bluer than the village's soil, huts and trees, and far less so
+/// than the crew's jeans or the evening sky.
+bool isElephant(const _sColor8& c) {
+    const int blue = c.b - c.r;
+    return blue >= 10 && blue <= 40 && c.b - c.g >= 8 && c.b - c.g <= 28 && c.b >= 45 && c.b <= 170;
+}
+
+/// The park's patch of clay, lit orange by the evening: redder than the village's soil.
+bool isClay(const _sColor8& c) {
+    return c.r > 150 && c.r - c.g > 60 && c.g - c.b > 25;
+}
+
+/// The picture in which a share came to its most, or to its least, over the pictures: the share,
+/// and the scene and its frame that the picture showed.
+struct Extreme {
+    bool most;
+    float share = most ? 0.0f : 1.0f;
+    int32_t scene = -1;
+    int frame = -1;
+
+    void take(float seen, int32_t in, int at) {
+        if (most ? seen > share : seen < share) {
+            share = seen;
+            scene = in;
+            frame = at;
+        }
+    }
+    std::string where() const {
+        return "in scene " + std::to_string(scene) + " at its frame " + std::to_string(frame);
+    }
+};
+
+/// A picture of a scene, with the scene and the frame of it that it shows.
+using Look = std::function<void(const test::Screenshot&, int32_t scene, int frame)>;
+
+/// Plays `stage` alone in `game` until its first scene holds the screen, then calls the scenes
+/// from `first` to `last` in turn, each as the one before it is about to end, so that the stage,
+/// held by the scenes, never sets off between them, and hands a picture of each every 10 frames
+/// to `look`. Every scene plays for some pictures.
+void watchScenes(StageNumber stage, const Game& game, int32_t first, int32_t last,
+                 const Look& look) {
+    constexpr int kFramesBetweenShots = 10;
+    constexpr int kMostFramesToCome = 300;
+    constexpr int kLastFrames = 2;
+    Played played(stage, game);
+    ASSERT_TRUE(played.start());
+    for (int frame = 0; !isCutScenePlaying(); ++frame) {
+        ASSERT_LT(frame, kMostFrames) << "the stage's first scene never plays";
+        ASSERT_TRUE(played.play());
+    }
+    for (int32_t scene = first; scene <= last; ++scene) {
+        g_pFDScene->del();
+        g_pFDScene->start(scene, 1);
+        int playedFor = 0;
+        for (int frame = 0; frame < kMostFrames; ++frame) {
+            if (!played.play() || (playedFor == 0 && frame > kMostFramesToCome)) {
+                break;
+            }
+            const bool playing = isCutScenePlaying() && g_pFDScene->currentScene() == scene;
+            if ((!playing && playedFor > 0) ||
+                (playing && g_pFandrell->getNowTime(g_pFDScene->sceneSlot) + kLastFrames >=
+                                g_pFDScene->endFrame)) {
+                break;
+            }
+            playedFor = playing ? playedFor + 1 : 0;
+            // The frame in which a scene is called still shows the one before it.
+            if (playedFor >= 2 && playedFor % kFramesBetweenShots == 0) {
+                const test::Screenshot shot = played.game.draw();
+                test::keepScreenshot(
+                    shot,
+                    ("scene_" + std::to_string(scene) + "_" + std::to_string(playedFor)).c_str());
+                look(shot, scene, playedFor);
+            }
+        }
+        EXPECT_GT(playedFor, 3 * kFramesBetweenShots) << "scene " << scene << " never plays";
+    }
+}
+
+class ParkScenes : public testing::TestWithParam<Game> {};
+
+// The park's scenes from its opening, "An old park...", through the village and the great
+// spider's return, to the elephant's house, "It's friendly!", and the climb onto it, "Up you
+// get.": the elephant is in every picture once the crew meet it, and in none before; and the crew
+// stand on the village's lane, which runs on into the areas behind them, not on a patch of clay.
+TEST_P(ParkScenes, TheElephantStandsWhereItIsMetOnGroundThatRunsOn) {
+    /// "It's friendly!": the crew meet the elephant by its house.
+    constexpr int32_t kElephantMet = 81;
+    Extreme unmet{.most = true};
+    Extreme met{.most = false};
+    Extreme clay{.most = true};
+    watchScenes(kStage5, GetParam(), 70, 86,
+                [&](const test::Screenshot& shot, int32_t scene, int frame) {
+                    const float elephant = shareOf(shot, kTop, kBottom, isElephant);
+                    (scene < kElephantMet ? unmet : met).take(elephant, scene, frame);
+                    clay.take(shareOf(shot, shot.height() / 2, kBottom, isClay), scene, frame);
+                });
+    EXPECT_LE(unmet.share, 0.05f) << "the elephant's share of the picture before it is met "
+                                  << unmet.where();
+    EXPECT_GE(met.share, 0.03f) << "the elephant's share of the picture once it is met "
+                                << met.where();
+    EXPECT_LE(clay.share, 0.3f) << "bare clay's share of the lower half of the picture "
+                                << clay.where();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ParkScenes, kGames, nameOf);
+
+} // namespace
