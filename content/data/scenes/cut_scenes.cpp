@@ -30,6 +30,7 @@
 #include "game/score/cut_scene/scene_models.h"
 #include "game/score/cut_scene/scene_table.h"
 #include "game/score/cut_scene/staff_roll.h"
+#include "game/stage/stages/stage6/ocean_areas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -503,24 +504,31 @@ constexpr float kInTheCabinApart = 10;
 
 /// The helicopter that carries them home: an olive cabin open at the front and the sides, with a
 /// bulkhead behind the pair, a roof with its rotor, and a tail boom behind. The cameras look
-/// into it from the open front at the pair, with the night sky beside them.
-Mesh sceneHelicopter() {
+/// into it from the open front at the pair, with the night sky beside them. Over the sea the
+/// great butterfly flies behind the cabin, where the bulkhead and the boom hid it, and where the
+/// roof hid it from a camera that rose over it: there the cabin is `openBehind`, its roof high on
+/// the two posts at its back, over the cameras as they rise.
+constexpr float kOpenCabinHeight = 44;
+Mesh sceneHelicopter(bool openBehind = false) {
     const float halfWidth = kCabinWidth / 2;
     const float halfLength = kCabinLength / 2;
+    const float height = openBehind ? kOpenCabinHeight : kCabinHeight;
     Mesh heli = block({kCabinWidth, kFloorDepth, kCabinLength}, kOlive)
                     .mottled(0.1f)
                     .moved({0, -kFloorDepth, 0});
-    heli += box({kCabinWidth + 2, 3, kCabinLength + 4}, kOlive).moved({0, kCabinHeight, 0});
+    heli += box({kCabinWidth + 2, 3, kCabinLength + 4}, kOlive).moved({0, height, 0});
     for (const float x : {-halfWidth + 1, halfWidth - 1}) {
-        heli += box({2, kCabinHeight, 2}, kIron).moved({x, kCabinHeight / 2, -halfLength + 1});
+        heli += box({2, height, 2}, kIron).moved({x, height / 2, -halfLength + 1});
     }
-    heli += box({kCabinWidth, kCabinHeight, 1.5f}, darker(kOlive, 0.15f))
-                .moved({0, kCabinHeight / 2, -halfLength});
-    heli += block({6, 6, 60}, kOlive, 0.5f).moved({0, kCabinHeight - 10, -halfLength - 30});
-    heli += box({0.8f, 14, 3}, kCharcoal).moved({3.5f, kCabinHeight - 4, -halfLength - 58});
-    heli += cylinder(2, 4, kIron, 10).moved({0, kCabinHeight + 1.5f, 0});
-    heli += box({110, 0.6f, 3}, kCharcoal).moved({0, kCabinHeight + 5.5f, 0});
-    heli += box({3, 0.6f, 110}, kCharcoal).moved({0, kCabinHeight + 5.5f, 0});
+    if (!openBehind) {
+        heli += box({kCabinWidth, kCabinHeight, 1.5f}, darker(kOlive, 0.15f))
+                    .moved({0, kCabinHeight / 2, -halfLength});
+        heli += block({6, 6, 60}, kOlive, 0.5f).moved({0, kCabinHeight - 10, -halfLength - 30});
+        heli += box({0.8f, 14, 3}, kCharcoal).moved({3.5f, kCabinHeight - 4, -halfLength - 58});
+    }
+    heli += cylinder(2, 4, kIron, 10).moved({0, height + 1.5f, 0});
+    heli += box({110, 0.6f, 3}, kCharcoal).moved({0, height + 5.5f, 0});
+    heli += box({3, 0.6f, 110}, kCharcoal).moved({0, height + 5.5f, 0});
     return heli.shaded();
 }
 
@@ -529,6 +537,18 @@ Mesh sceneHelicopter() {
 constexpr int32_t kPlantArm = 66;
 constexpr float kArmsOut = 6;
 constexpr float kArmsAlong = 10;
+
+/// The ocean's scenes are all of the flight: the pair stand in the helicopter's cabin, as on the
+/// flight home, with the sea as far below its floor as the helicopter flies over the water, and
+/// the leg of the flight that the first scene shows, the harbour, starting under it. On the
+/// stage's patch of moss they stood on a round green disc out on the open sea, its rim plain
+/// against the water.
+bool isOverTheSea(int32_t stage) {
+    return stage == kStage6;
+}
+constexpr Vec3 kUnderTheFlight = {0, -ocean::kAltitude, 0};
+/// In the cabin their things stand on its floor behind them, inside its back posts.
+constexpr Vec3 kCabinPropsAt = {kCabinWidth / 2 - 6, 0, -kCabinLength / 2 + 6};
 
 /// The park's scenes in the village, by the elephant's house and at the gates, whose scenery is
 /// the village's areas, stood 40 behind the cast side by side. Each area's floor runs on 40 before
@@ -867,6 +887,10 @@ public:
             village_ = file_.addResource(
                 modelFile(file_.uniqueName(), villageGround() + rocksAbout(kSoil, stage)));
         }
+        if (isOverTheSea(stage)) {
+            helicopter_ = file_.addResource(
+                modelFile(file_.uniqueName(), sceneHelicopter(/*openBehind=*/true)));
+        }
         if (stage == kVerdictStage) {
             // The verdict's scenes have no stage behind them, so they bring an evening sky.
             const Mesh dome =
@@ -892,11 +916,12 @@ public:
         onTheBank_ = stage_ == kStage2 && !afloat_;
         aloft_ = isAloft(first, stage_);
         onThePad_ = isOnThePad(first, stage_);
+        atSea_ = isOverTheSea(stage_);
         const Cast cast = castOf(scenes, stage_, claims);
         greatButterfly_ = middleOfTheGreatButterflyIn(cast);
         fx::Layer shots = file_.world(static_cast<uint32_t>(trunk), frames);
         fx::Element ground = shots.model(afloat_                             ? *boat_
-                                         : aloft_ || onThePad_               ? *helicopter_
+                                         : aloft_ || onThePad_ || atSea_     ? *helicopter_
                                          : onTheBank_ && isAtTheJetty(first) ? *atTheJetty_
                                          : isOnTheRim(first, stage_)         ? *rim_
                                          : isInTheValley(first, stage_)      ? *valley_
@@ -1046,12 +1071,14 @@ private:
             const Vec3 place = afloat_     ? Vec3{0, -kMarkerDepth, kMiddleAt - kReach * float(j)}
                                : aloft_    ? Vec3{0, -kAltitude, -kReach * float(j + 1)}
                                : onThePad_ ? kUnderThePad + Vec3{0, 0, kReach * float(j)}
+                               : atSea_    ? kUnderTheFlight
                                : !laidOut.empty() ? laidOut[j].translation()
                                                   : backdropPlaceOf(j, parts.size(), stage_);
             const Vec3 heading = !laidOut.empty() ? laidOut[j].axisZ() : Vec3{0, 0, 1};
             const float yaw = std::atan2(heading.x, heading.z) * 180 / _sMath::PI;
             fx::Element marker = layer.model(virtual_.at(row)).at(place).turned({0, turn + yaw, 0});
-            if (onTheBank_ || (stage_ == kStage5 && !showsTheElephant(scene, j, parts.size()))) {
+            if (onTheBank_ || atSea_ ||
+                (stage_ == kStage5 && !showsTheElephant(scene, j, parts.size()))) {
                 marker.fade({{0, 0.0f}});
             }
             if (const auto motion = motionOf(row, Mood::Still)) {
@@ -1085,7 +1112,7 @@ private:
                     // Side by side across the middle of the deck, or of the path.
                     at.x = (float(leaf) - float(last) / 2) *
                            (afloat_ ? kOnDeckApart : kOnTheBankApart);
-                } else if (aloft_ || onThePad_) {
+                } else if (aloft_ || onThePad_ || atSea_) {
                     // Side by side across the cabin's floor, a few abreast, each row behind the
                     // one before: the park's last scene has eight aboard, who in one row stood
                     // out in the air on either side of the cabin.
@@ -1223,8 +1250,9 @@ private:
             const float side = i == 0 ? -1.0f : 1.0f;
             // Afloat, they lie on the deck before the figures.
             const float out = onTheBank_ ? kBankPropsOut : 30;
-            const Vec3 at = afloat_ ? Vec3{side * kDeckBeam / 4, 0, kMiddleAt - 6}
-                                    : Vec3{side * out, 0, -36 - 8 * float(firstLeaf)};
+            const Vec3 at = afloat_  ? Vec3{side * kDeckBeam / 4, 0, kMiddleAt - 6}
+                            : atSea_ ? Vec3{side * kCabinPropsAt.x, 0, kCabinPropsAt.z}
+                                     : Vec3{side * out, 0, -36 - 8 * float(firstLeaf)};
             layer.model(virtual_.at(row)).at(at);
             shown_.insert(row);
         }
@@ -1292,6 +1320,7 @@ private:
     std::optional<int32_t> boat_;
     /// The bank's patch with the boat waiting at the jetty's end.
     std::optional<int32_t> atTheJetty_;
+    /// The cabin, on the flight home and over the sea.
     std::optional<int32_t> helicopter_;
     /// The rim's grass, out of the cave.
     std::optional<int32_t> rim_;
@@ -1303,6 +1332,7 @@ private:
     bool onTheBank_ = false; ///< Of the scene that is being added.
     bool aloft_ = false;     ///< Of the scene that is being added.
     bool onThePad_ = false;  ///< Of the scene that is being added.
+    bool atSea_ = false;     ///< Of the scene that is being added.
     /// The middle of the great butterfly in that scene, if it shows it.
     std::optional<Vec3> greatButterfly_;
     std::set<int32_t> shown_;

@@ -1,6 +1,6 @@
-// The park's scenes as the players meet them: they stand the crew on the village's lane, which
-// runs on under the park's areas behind them, with the elephant only where they meet it and climb
-// onto it.
+// The park's and the ocean's scenes as the players meet them: the park's stand the crew on the
+// village's lane, which runs on under the park's areas behind them, with the elephant only where
+// they meet it and climb onto it; the ocean's stand them in the helicopter's cabin over the sea.
 
 #include "game/score/cut_scene_player.h"
 #include "game/score/effect_bridge.h"
@@ -37,6 +37,12 @@ bool isElephant(const _sColor8& c) {
 /// The park's patch of clay, lit orange by the evening: redder than the village's soil.
 bool isClay(const _sColor8& c) {
     return c.r > 150 && c.r - c.g > 60 && c.g - c.b > 25;
+}
+
+/// The ocean's patch of moss, greener than the helicopter's olive, and darker than the great
+/// butterfly's wings.
+bool isMoss(const _sColor8& c) {
+    return c.g > c.r + 25 && c.g > c.b + 45 && c.g < 165;
 }
 
 /// The picture in which a share came to its most, or to its least, over the pictures: the share,
@@ -132,5 +138,23 @@ TEST_P(ParkScenes, TheElephantStandsWhereItIsMetOnGroundThatRunsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ParkScenes, kGames, nameOf);
+
+class OceanScenes : public testing::TestWithParam<Game> {};
+
+// The ocean's scenes, from the flight's start, "There it is.", through the last shot's prompt, "One
+// shot left.", to the ending's scenes after the shot, whether it flies true or misses, "It's still
+// moving!": the crew stand in the helicopter's cabin over the sea, not on a patch of moss out on
+// the water.
+TEST_P(OceanScenes, TheCrewStandInTheCabin) {
+    Extreme moss{.most = true};
+    watchScenes(kStage6, GetParam(), 99, 112,
+                [&](const test::Screenshot& shot, int32_t scene, int frame) {
+                    moss.take(shareOf(shot, shot.height() * 3 / 4, kBottom, isMoss), scene, frame);
+                });
+    EXPECT_LE(moss.share, 0.1f) << "moss's share of the lowest quarter of the picture "
+                                << moss.where();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, OceanScenes, kGames, nameOf);
 
 } // namespace
