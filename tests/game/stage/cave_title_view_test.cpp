@@ -3,24 +3,20 @@
 // prompts of the valley on its sand, each of which runs on under the areas behind them as one
 // ground.
 
-#include "game/score/cut_scene_player.h"
-#include "game/score/effect_bridge.h"
-#include "tests/game/core/picture_looks.h"
 #include "tests/game/stage/horizon.h"
+#include "tests/game/stage/scene_watch.h"
 #include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
 
 #include <algorithm>
-#include <span>
-#include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace stage_play;
+using namespace scene_watch;
 
-constexpr int kFramesBetweenShots = 10;
 /// The stage's title, the first of its scenes.
 constexpr int32_t kTitleScene = 42;
 
@@ -71,52 +67,12 @@ struct Looks {
     }
 };
 
-/// The frames left of a scene when it is no longer watched.
-constexpr int kLastFrames = 2;
-
-/// Plays on while `scene` holds the screen, from the frame after it is called until its last
-/// `kLastFrames`, and hands a picture every `kFramesBetweenShots` to `looks`; answers how many
-/// frames it played for, none when it does not come within `kMostFramesToCome`.
-constexpr int kMostFramesToCome = 300;
-int watch(Played& played, int32_t scene, Looks& looks) {
-    int playedFor = 0;
-    for (int frame = 0; frame < kMostFrames; ++frame) {
-        if (!played.play() || (playedFor == 0 && frame > kMostFramesToCome)) {
-            break;
-        }
-        const bool playing = isCutScenePlaying() && g_pFDScene->currentScene() == scene;
-        if (!playing && playedFor > 0) {
-            break;
-        }
-        // Ended before its last frame, the next scene follows with no frame between them in
-        // which the stage would see none and set off.
-        if (playing &&
-            g_pFandrell->getNowTime(g_pFDScene->sceneSlot) + kLastFrames >= g_pFDScene->endFrame) {
-            return playedFor;
-        }
-        playedFor = playing ? playedFor + 1 : 0;
-        // The frame in which a scene is called still shows the one before it.
-        if (playedFor >= 2 && playedFor % kFramesBetweenShots == 0) {
-            const test::Screenshot shot = played.game.draw();
-            test::keepScreenshot(
-                shot,
-                ("cave_scene_" + std::to_string(scene) + "_" + std::to_string(playedFor)).c_str());
-            looks.look(shot, scene, playedFor);
-        }
-    }
-    return playedFor;
-}
-
-/// Calls each of `scenes` in turn straight after the one before, as the stage would, and watches
-/// it to its end. Between them the stage stays held as the title holds it, so that the cave's
-/// first enemies do not come at the players and into the pictures.
-void watchEach(Played& played, std::span<const int32_t> scenes, Looks& looks) {
-    for (const int32_t scene : scenes) {
-        g_pFDScene->del();
-        g_pFDScene->start(scene, 1);
-        EXPECT_GT(watch(played, scene, looks), 3 * kFramesBetweenShots)
-            << "scene " << scene << " never plays";
-    }
+/// The pictures of the cave's scenes, kept under this name, handed to `looks`.
+constexpr const char* kKept = "cave_";
+Look into(Looks& looks) {
+    return [&looks](const test::Screenshot& shot, int32_t scene, int frame) {
+        looks.look(shot, scene, frame);
+    };
 }
 
 /// How much sky showed below the horizon, and how much bare stone in the lower half, at most.
@@ -147,9 +103,9 @@ TEST_P(CaveTitle, OneGroundRunsFromTheCrewIntoTheRim) {
     Played played(kStage3, GetParam());
     ASSERT_TRUE(played.start());
     Looks looks;
-    ASSERT_GT(watch(played, kTitleScene, looks), 10 * kFramesBetweenShots)
+    ASSERT_GT(watch(played, kTitleScene, kKept, into(looks)), 10 * kFramesBetweenShots)
         << "the title never plays";
-    watchEach(played, kLaterScenes, looks);
+    watchEach(played, kLaterScenes, kKept, into(looks));
     expectNoStoneNorSkyUnderfoot(looks);
 }
 
@@ -171,7 +127,7 @@ TEST_P(CaveValley, OneGroundRunsFromTheCrewIntoTheValley) {
         ASSERT_TRUE(played.play());
     }
     Looks looks;
-    watchEach(played, kValleyScenes, looks);
+    watchEach(played, kValleyScenes, kKept, into(looks));
     expectNoStoneNorSkyUnderfoot(looks);
 }
 

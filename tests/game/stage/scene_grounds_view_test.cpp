@@ -3,19 +3,20 @@
 // they meet it and climb onto it; the ocean's stand them in the helicopter's cabin over the sea.
 
 #include "game/score/cut_scene_player.h"
-#include "game/score/effect_bridge.h"
-#include "tests/game/core/picture_looks.h"
+#include "tests/game/stage/scene_watch.h"
 #include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
 
-#include <functional>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace stage_play;
+using namespace scene_watch;
 
 /// The picture between the bands of the frame, which are dark.
 constexpr int kTop = 72;
@@ -65,50 +66,19 @@ struct Extreme {
     }
 };
 
-/// A picture of a scene, with the scene and the frame of it that it shows.
-using Look = std::function<void(const test::Screenshot&, int32_t scene, int frame)>;
-
 /// Plays `stage` alone in `game` until its first scene holds the screen, then calls the scenes
-/// from `first` to `last` in turn, each as the one before it is about to end, so that the stage,
-/// held by the scenes, never sets off between them, and hands a picture of each every 10 frames
-/// to `look`. Every scene plays for some pictures.
+/// from `first` to `last` in turn and hands their pictures to `look`.
 void watchScenes(StageNumber stage, const Game& game, int32_t first, int32_t last,
                  const Look& look) {
-    constexpr int kFramesBetweenShots = 10;
-    constexpr int kMostFramesToCome = 300;
-    constexpr int kLastFrames = 2;
     Played played(stage, game);
     ASSERT_TRUE(played.start());
     for (int frame = 0; !isCutScenePlaying(); ++frame) {
         ASSERT_LT(frame, kMostFrames) << "the stage's first scene never plays";
         ASSERT_TRUE(played.play());
     }
-    for (int32_t scene = first; scene <= last; ++scene) {
-        g_pFDScene->del();
-        g_pFDScene->start(scene, 1);
-        int playedFor = 0;
-        for (int frame = 0; frame < kMostFrames; ++frame) {
-            if (!played.play() || (playedFor == 0 && frame > kMostFramesToCome)) {
-                break;
-            }
-            const bool playing = isCutScenePlaying() && g_pFDScene->currentScene() == scene;
-            if ((!playing && playedFor > 0) ||
-                (playing && g_pFandrell->getNowTime(g_pFDScene->sceneSlot) + kLastFrames >=
-                                g_pFDScene->endFrame)) {
-                break;
-            }
-            playedFor = playing ? playedFor + 1 : 0;
-            // The frame in which a scene is called still shows the one before it.
-            if (playedFor >= 2 && playedFor % kFramesBetweenShots == 0) {
-                const test::Screenshot shot = played.game.draw();
-                test::keepScreenshot(
-                    shot,
-                    ("scene_" + std::to_string(scene) + "_" + std::to_string(playedFor)).c_str());
-                look(shot, scene, playedFor);
-            }
-        }
-        EXPECT_GT(playedFor, 3 * kFramesBetweenShots) << "scene " << scene << " never plays";
-    }
+    std::vector<int32_t> scenes(size_t(last - first + 1));
+    std::iota(scenes.begin(), scenes.end(), first);
+    watchEach(played, scenes, "", look);
 }
 
 class ParkScenes : public testing::TestWithParam<Game> {};
