@@ -551,37 +551,49 @@ constexpr Vec3 kUnderTheFlight = {0, -ocean::kAltitude, 0};
 constexpr Vec3 kCabinPropsAt = {kCabinWidth / 2 - 6, 0, -kCabinLength / 2 + 6};
 
 /// The park's scenes in the village, by the elephant's house and at the gates, whose scenery is
-/// the village's areas, stood 40 behind the cast side by side. Each area's floor runs on 40 before
-/// its start, so up to the crew's front rank: on the park's patch of clay, 110 about the place,
-/// the crew stood on a disc whose round rim showed against the village's grass, with a dark seam
-/// where the two lay level. So there the ground is the village's lane between its verges, from
-/// behind the cameras on under the areas and out to the horizon: level where the crew stand, and
-/// sunk under the areas' floors, whose verges stray a little, from where those begin.
-bool isInTheVillage(int32_t scene, int32_t stage) {
+/// the village's areas, stood 40 behind the cast side by side, and the talk at the heliport's
+/// foot, whose scenery is the ruin's. Each area's floor runs on 40 before its start, so up to the
+/// crew's front rank: on the park's patch of clay, 110 about the place, the crew stood on a disc
+/// whose round rim showed against the areas' grass, with a dark seam where the two lay level. So
+/// there the ground is the areas' lane between its verges, from behind the cameras on under the
+/// areas and out to the horizon: level where the crew stand, and sunk under the areas' floors,
+/// whose verges stray a little, from where those begin.
+bool standsAmong(park::Look look, int32_t scene, int32_t stage) {
     return stage == kStage5 &&
-           std::ranges::any_of(backdropPartsOf(scene), [](const BackdropPart& part) {
+           std::ranges::any_of(backdropPartsOf(scene), [&](const BackdropPart& part) {
                const auto found = std::ranges::find(park::kParts, std::string_view(part.name));
                return found != park::kParts.end() &&
-                      park::lookOf(size_t(found - park::kParts.begin())) == park::Look::Village;
+                      park::lookOf(size_t(found - park::kParts.begin())) == look;
            });
 }
-constexpr float kVillageGroundFront = 600;
-constexpr float kVillageGroundReach = 1200;
-constexpr float kVillageGroundSinks = 0;
-constexpr float kVillageGroundSunk = -25;
-constexpr float kVillageGroundUnder = 2;
+bool isInTheVillage(int32_t scene, int32_t stage) {
+    return standsAmong(park::Look::Village, scene, stage);
+}
+bool isAtTheRuin(int32_t scene, int32_t stage) {
+    return standsAmong(park::Look::Ruin, scene, stage);
+}
+constexpr float kLaneGroundFront = 600;
+constexpr float kLaneGroundReach = 1200;
+constexpr float kLaneGroundSinks = 0;
+constexpr float kLaneGroundSunk = -25;
+constexpr float kLaneGroundUnder = 2;
+/// The lane, across from its middle out to the grass, which lies flat beyond.
+Mesh laneGround(std::vector<Contour> across) {
+    const Path lane({{0, 0, kLaneGroundFront},
+                     {0, 0, kLaneGroundSinks},
+                     {0, -kLaneGroundUnder, kLaneGroundSunk},
+                     {0, -kLaneGroundUnder, -kLaneGroundReach}});
+    across.push_back({kLaneGroundReach, across.back().up, across.back().color});
+    return Terrain(lane, Terrain::symmetric(across)).mesh();
+}
+/// The village's lane, in the colours of its areas.
 Mesh villageGround() {
-    const Path lane({{0, 0, kVillageGroundFront},
-                     {0, 0, kVillageGroundSinks},
-                     {0, -kVillageGroundUnder, kVillageGroundSunk},
-                     {0, -kVillageGroundUnder, -kVillageGroundReach}});
-    return Terrain(lane, Terrain::symmetric({{0, 0, kSoil},
-                                             {10, 0, kSoil},
-                                             {14, 0.3f, kClay},
-                                             {24, 0.6f, kKhaki},
-                                             {75, 1.5f, kGrass},
-                                             {kVillageGroundReach, 1.5f, kGrass}}))
-        .mesh();
+    return laneGround(
+        {{0, 0, kSoil}, {10, 0, kSoil}, {14, 0.3f, kClay}, {24, 0.6f, kKhaki}, {75, 1.5f, kGrass}});
+}
+/// The ruin's paving, in the colours of its areas.
+Mesh ruinGround() {
+    return laneGround({{0, 0, kSandstone}, {11, 0, kStone}, {15, 0.4f, kMoss}, {55, 1.5f, kGrass}});
 }
 
 /// The park's scenes in which the crew meet the elephant by its house and climb onto it: "It's
@@ -886,6 +898,8 @@ public:
             helicopter_ = file_.addResource(modelFile(file_.uniqueName(), sceneHelicopter()));
             village_ = file_.addResource(
                 modelFile(file_.uniqueName(), villageGround() + rocksAbout(kSoil, stage)));
+            ruin_ = file_.addResource(
+                modelFile(file_.uniqueName(), ruinGround() + rocksAbout(kStone, stage)));
         }
         if (isOverTheSea(stage)) {
             helicopter_ = file_.addResource(
@@ -926,6 +940,7 @@ public:
                                          : isOnTheRim(first, stage_)         ? *rim_
                                          : isInTheValley(first, stage_)      ? *valley_
                                          : isInTheVillage(first, stage_)     ? *village_
+                                         : isAtTheRuin(first, stage_)        ? *ruin_
                                                                              : ground_);
         const bool handheld =
             !isTitle(record) && pattern == Pattern::Approach && stage_ != kVerdictStage;
@@ -1328,6 +1343,8 @@ private:
     std::optional<int32_t> valley_;
     /// The village's lane and verges, in the park.
     std::optional<int32_t> village_;
+    /// The ruin's paving, at the heliport's foot.
+    std::optional<int32_t> ruin_;
     bool afloat_ = false;    ///< Of the scene that is being added.
     bool onTheBank_ = false; ///< Of the scene that is being added.
     bool aloft_ = false;     ///< Of the scene that is being added.

@@ -40,6 +40,11 @@ bool isClay(const _sColor8& c) {
     return c.r > 150 && c.r - c.g > 60 && c.g - c.b > 25;
 }
 
+/// The park's patch of clay at night, at the heliport's foot: redder than the ruin's paving.
+bool isClayAtNight(const _sColor8& c) {
+    return c.r >= 70 && c.r <= 140 && c.r - c.g >= 25 && c.g - c.b >= 12;
+}
+
 /// The ocean's patch of moss, greener than the helicopter's olive, and darker than the great
 /// butterfly's wings.
 bool isMoss(const _sColor8& c) {
@@ -84,22 +89,30 @@ void watchScenes(StageNumber stage, const Game& game, int32_t first, int32_t las
 class ParkScenes : public testing::TestWithParam<Game> {};
 
 // The park's scenes from its opening, "An old park...", through the village and the great
-// spider's return, to the elephant's house, "It's friendly!", and the climb onto it, "Up you
-// get.": the elephant is in every picture once the crew meet it, and in none before; and the crew
-// stand on the village's lane, which runs on into the areas behind them, not on a patch of clay.
+// spider's return, to the elephant's house, "It's friendly!", the climb onto it, "Up you get.",
+// and the talk at the heliport's foot: the elephant is in every picture from when the crew meet it
+// to when they ride off on it, and in none before or after; and the crew stand on the village's
+// lane, or the ruin's paving, which runs on into the areas behind them, not on a patch of clay.
 TEST_P(ParkScenes, TheElephantStandsWhereItIsMetOnGroundThatRunsOn) {
     /// "It's friendly!": the crew meet the elephant by its house.
     constexpr int32_t kElephantMet = 81;
+    /// "Charge!": they ride off on it.
+    constexpr int32_t kElephantRidden = 86;
+    /// The talk at the heliport's foot, by night.
+    constexpr int32_t kAtTheHeliport = 87;
     Extreme unmet{.most = true};
     Extreme met{.most = false};
     Extreme clay{.most = true};
-    watchScenes(kStage5, GetParam(), 70, 86,
+    watchScenes(kStage5, GetParam(), 70, kAtTheHeliport,
                 [&](const test::Screenshot& shot, int32_t scene, int frame) {
                     const float elephant = shareOf(shot, kTop, kBottom, isElephant);
-                    (scene < kElephantMet ? unmet : met).take(elephant, scene, frame);
-                    clay.take(shareOf(shot, shot.height() / 2, kBottom, isClay), scene, frame);
+                    (scene >= kElephantMet && scene <= kElephantRidden ? met : unmet)
+                        .take(elephant, scene, frame);
+                    clay.take(shareOf(shot, shot.height() / 2, kBottom,
+                                      scene == kAtTheHeliport ? isClayAtNight : isClay),
+                              scene, frame);
                 });
-    EXPECT_LE(unmet.share, 0.05f) << "the elephant's share of the picture before it is met "
+    EXPECT_LE(unmet.share, 0.05f) << "the elephant's share of the picture where it is not met "
                                   << unmet.where();
     EXPECT_GE(met.share, 0.03f) << "the elephant's share of the picture once it is met "
                                 << met.where();
