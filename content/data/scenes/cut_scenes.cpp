@@ -551,7 +551,7 @@ constexpr Vec3 kUnderTheFlight = {0, -ocean::kAltitude, 0};
 constexpr Vec3 kCabinPropsAt = {kCabinWidth / 2 - 6, 0, -kCabinLength / 2 + 6};
 
 /// The park's scenes in the village, by the elephant's house and at the gates, whose scenery is
-/// the village's areas, stood 40 behind the cast side by side, and the talk at the heliport's
+/// the village's areas, laid out from 40 behind the cast, and the talk at the heliport's
 /// foot, whose scenery is the ruin's. Each area's floor runs on 40 before its start, so up to the
 /// crew's front rank: on the park's patch of clay, 110 about the place, the crew stood on a disc
 /// whose round rim showed against the areas' grass, with a dark seam where the two lay level. So
@@ -574,26 +574,31 @@ bool isAtTheRuin(int32_t scene, int32_t stage) {
 }
 constexpr float kLaneGroundFront = 600;
 constexpr float kLaneGroundReach = 1200;
-constexpr float kLaneGroundSinks = 0;
-constexpr float kLaneGroundSunk = -25;
+constexpr float kLaneGroundSinking = 25;
 constexpr float kLaneGroundUnder = 2;
-/// The lane, across from its middle out to the grass, which lies flat beyond.
-Mesh laneGround(std::vector<Contour> across) {
+/// How far before its start an area's floor begins.
+constexpr float kAreaFloorBefore = 40;
+/// The lane, across from its middle out to the grass, which lies flat beyond: level up to where
+/// the first area's floor begins, for an area that starts `firstArea` behind the cast.
+Mesh laneGround(std::vector<Contour> across, float firstArea) {
+    const float sinks = firstArea + kAreaFloorBefore;
     const Path lane({{0, 0, kLaneGroundFront},
-                     {0, 0, kLaneGroundSinks},
-                     {0, -kLaneGroundUnder, kLaneGroundSunk},
+                     {0, 0, sinks},
+                     {0, -kLaneGroundUnder, sinks - kLaneGroundSinking},
                      {0, -kLaneGroundUnder, -kLaneGroundReach}});
     across.push_back({kLaneGroundReach, across.back().up, across.back().color});
     return Terrain(lane, Terrain::symmetric(across)).mesh();
 }
 /// The village's lane, in the colours of its areas.
-Mesh villageGround() {
+Mesh villageGround(float firstArea) {
     return laneGround(
-        {{0, 0, kSoil}, {10, 0, kSoil}, {14, 0.3f, kClay}, {24, 0.6f, kKhaki}, {75, 1.5f, kGrass}});
+        {{0, 0, kSoil}, {10, 0, kSoil}, {14, 0.3f, kClay}, {24, 0.6f, kKhaki}, {75, 1.5f, kGrass}},
+        firstArea);
 }
 /// The ruin's paving, in the colours of its areas.
-Mesh ruinGround() {
-    return laneGround({{0, 0, kSandstone}, {11, 0, kStone}, {15, 0.4f, kMoss}, {55, 1.5f, kGrass}});
+Mesh ruinGround(float firstArea) {
+    return laneGround({{0, 0, kSandstone}, {11, 0, kStone}, {15, 0.4f, kMoss}, {55, 1.5f, kGrass}},
+                      firstArea);
 }
 
 /// The park's scenes in which the crew meet the elephant by its house and climb onto it: "It's
@@ -601,11 +606,11 @@ Mesh ruinGround() {
 /// marker of every part of the park's scenery is the ride's elephant, and drawn at each place it
 /// stood as tall as the huts among them and behind the crew from the park's opening on, long
 /// before the elephant is met. So the park's markers are drawn clear, as on the river's bank, but
-/// for one in these scenes: the elephant stands at the place nearest the middle behind the crew,
-/// where the cameras see it; at the first of three, by the house, it stood out of the picture.
+/// for one in these scenes: the elephant stands at the first part's place, on the lane in the
+/// middle behind the crew, where the cameras see it.
 constexpr SceneRange kMeetingTheElephant = {81, 86};
-bool showsTheElephant(int32_t scene, size_t part, size_t parts) {
-    return kMeetingTheElephant.holds(scene) && part == (parts - 1) / 2;
+bool showsTheElephant(int32_t scene, size_t part) {
+    return kMeetingTheElephant.holds(scene) && part == 0;
 }
 
 /// Where the parts of the scenery stand: side by side, behind the cast. The forest's parts are
@@ -616,6 +621,62 @@ bool showsTheElephant(int32_t scene, size_t part, size_t parts) {
 Vec3 backdropPlaceOf(size_t part, size_t parts, int32_t stage) {
     const float behind = stage == kStage1 ? -140.0f : stage == kStage3 ? -120.0f : -40.0f;
     return {(float(part) - float(parts - 1) / 2) * 60, 0, behind};
+}
+
+/// Where the furthest back of the figures of a scene stands, by the places of its cast.
+float rearmostIn(int32_t scene) {
+    float rearmost = 0;
+    for (const PartSlot& slot : kPartSlots) {
+        if (const auto at = slot.appearanceIn(scene)) {
+            rearmost = std::min(rearmost, depthOf(at->branch, at->leaf / 6));
+        }
+    }
+    return rearmost;
+}
+
+/// The park's parts of the village and of the ruin lie one after the other down the lane, as the
+/// stage joins its areas, the first starting 40 behind the cast, its lane running on from under
+/// the crew's feet. Side by side 60 apart, as the other stages' backdrops stand, the neighbours'
+/// verges lay over the middle of the lane where their floors began, a straight dark seam along
+/// the crew's feet, and at the heliport's foot the ruin's paving ended there. Where the crew meet
+/// the elephant, which stands at the first part's place, the parts start further back: at 40 its
+/// legs came down among the crew. There its front, tusks and trunk, stands clear of the furthest
+/// back of them.
+constexpr float kElephantClearance = 4;
+/// How far the elephant that the stage's scenes draw reaches ahead of its place: to the tips of
+/// its tusks, over its trunk.
+constexpr float kElephantReach = 45;
+float firstAreaBehind(bool elephantMet) {
+    if (!elephantMet) {
+        return backdropPlaceOf(0, 1, kStage5).z;
+    }
+    static const float kBehindTheCrew = [] {
+        float rearmost = 0;
+        for (int32_t met = kMeetingTheElephant.first; met <= kMeetingTheElephant.last; ++met) {
+            rearmost = std::min(rearmost, rearmostIn(met));
+        }
+        return rearmost - kStandingReach - kElephantClearance - kElephantReach;
+    }();
+    return kBehindTheCrew;
+}
+std::vector<Matrix> parkPlacesOf(int32_t scene) {
+    std::vector<Matrix> places;
+    Matrix place =
+        Matrix::fromTranslation({0, 0, firstAreaBehind(kMeetingTheElephant.holds(scene))});
+    for (const BackdropPart& part : backdropPartsOf(scene)) {
+        places.push_back(place);
+        const auto shape = std::ranges::find(
+            park::kShapes, std::string_view(part.name),
+            [](const park::AreaShape& area) { return std::string_view(area.part); });
+        if (shape == park::kShapes.end()) {
+            continue; // no area of the stage, which draws nothing there
+        }
+        const Path course = park::courseOf(*shape);
+        const Vec3 heading = course.direction(course.length());
+        place = place * Matrix::rotationY(std::atan2(-heading.x, -heading.z))
+                            .withTranslation(course.at(course.length()));
+    }
+    return places;
 }
 
 /// The forest's ground. Its parts stand 140 behind the cast, and their floor runs on from there
@@ -896,10 +957,9 @@ public:
         }
         if (stage == kStage5) {
             helicopter_ = file_.addResource(modelFile(file_.uniqueName(), sceneHelicopter()));
-            village_ = file_.addResource(
-                modelFile(file_.uniqueName(), villageGround() + rocksAbout(kSoil, stage)));
-            ruin_ = file_.addResource(
-                modelFile(file_.uniqueName(), ruinGround() + rocksAbout(kStone, stage)));
+            village_ = addLane(villageGround(firstAreaBehind(false)), kSoil);
+            byTheElephant_ = addLane(villageGround(firstAreaBehind(true)), kSoil);
+            ruin_ = addLane(ruinGround(firstAreaBehind(false)), kStone);
         }
         if (isOverTheSea(stage)) {
             helicopter_ = file_.addResource(
@@ -934,14 +994,16 @@ public:
         const Cast cast = castOf(scenes, stage_, claims);
         greatButterfly_ = middleOfTheGreatButterflyIn(cast);
         fx::Layer shots = file_.world(static_cast<uint32_t>(trunk), frames);
-        fx::Element ground = shots.model(afloat_                             ? *boat_
-                                         : aloft_ || onThePad_ || atSea_     ? *helicopter_
-                                         : onTheBank_ && isAtTheJetty(first) ? *atTheJetty_
-                                         : isOnTheRim(first, stage_)         ? *rim_
-                                         : isInTheValley(first, stage_)      ? *valley_
-                                         : isInTheVillage(first, stage_)     ? *village_
-                                         : isAtTheRuin(first, stage_)        ? *ruin_
-                                                                             : ground_);
+        fx::Element ground =
+            shots.model(afloat_                             ? *boat_
+                        : aloft_ || onThePad_ || atSea_     ? *helicopter_
+                        : onTheBank_ && isAtTheJetty(first) ? *atTheJetty_
+                        : isOnTheRim(first, stage_)         ? *rim_
+                        : isInTheValley(first, stage_)      ? *valley_
+                        : isInTheVillage(first, stage_)
+                            ? *(kMeetingTheElephant.holds(first) ? byTheElephant_ : village_)
+                        : isAtTheRuin(first, stage_) ? *ruin_
+                                                     : ground_);
         const bool handheld =
             !isTitle(record) && pattern == Pattern::Approach && stage_ != kVerdictStage;
         if (!handheld) {
@@ -965,6 +1027,11 @@ public:
     void addTo(content::Output& out) const { file_.addTo(out, bankOf(stage_)); }
 
 private:
+    /// The park's lane, with the stones about the crew's place.
+    int32_t addLane(const Mesh& lane, Color stones) {
+        return file_.addResource(modelFile(file_.uniqueName(), lane + rocksAbout(stones, stage_)));
+    }
+
     /// The stage's number and name come up in the middle of the screen and go before the end.
     /// The effect marks when the title comes up and when the stage's name lands.
     void addTitle(fx::Layer layer, int frames) {
@@ -1079,9 +1146,11 @@ private:
         const auto parts = backdropPartsOf(scene);
         const int32_t row = afloat_ ? kRadio : standInsOf(stage_).front();
         const float turn = -rootYawOf(row);
-        const std::vector<Matrix> laidOut = onTheBank_          ? bankPlacesOf(scene)
-                                            : stage_ == kStage1 ? forestPlacesOf(scene)
-                                                                : std::vector<Matrix>{};
+        const std::vector<Matrix> laidOut =
+            onTheBank_                                                    ? bankPlacesOf(scene)
+            : stage_ == kStage1                                           ? forestPlacesOf(scene)
+            : isInTheVillage(scene, stage_) || isAtTheRuin(scene, stage_) ? parkPlacesOf(scene)
+                                                                          : std::vector<Matrix>{};
         for (size_t j = 0; j < parts.size(); ++j) {
             const Vec3 place = afloat_     ? Vec3{0, -kMarkerDepth, kMiddleAt - kReach * float(j)}
                                : aloft_    ? Vec3{0, -kAltitude, -kReach * float(j + 1)}
@@ -1092,8 +1161,7 @@ private:
             const Vec3 heading = !laidOut.empty() ? laidOut[j].axisZ() : Vec3{0, 0, 1};
             const float yaw = std::atan2(heading.x, heading.z) * 180 / _sMath::PI;
             fx::Element marker = layer.model(virtual_.at(row)).at(place).turned({0, turn + yaw, 0});
-            if (onTheBank_ || atSea_ ||
-                (stage_ == kStage5 && !showsTheElephant(scene, j, parts.size()))) {
+            if (onTheBank_ || atSea_ || (stage_ == kStage5 && !showsTheElephant(scene, j))) {
                 marker.fade({{0, 0.0f}});
             }
             if (const auto motion = motionOf(row, Mood::Still)) {
@@ -1300,11 +1368,13 @@ private:
         return std::atan2(root.m[0][2], root.m[2][2]) * 180 / _sMath::PI;
     }
 
-    /// One of the few others of the stage: in the helicopter, one of the villagers who fly with
-    /// the pair, for the elephant that stands in on the ground stays behind in the park.
+    /// One of the few others of the stage. In the park, one of the villagers, in the helicopter
+    /// those who fly with the pair: the elephant is the marker of the backdrop's places, and
+    /// standing in among the crew, by the elephant's house as they met the one behind them, its
+    /// legs came down between them and before them.
     int32_t standIn(int32_t index) const {
         const std::vector<int32_t>& others = standInsOf(stage_);
-        const size_t first = aloft_ || onThePad_ ? 1 : 0;
+        const size_t first = stage_ == kStage5 ? 1 : 0;
         return others[first + static_cast<size_t>(index) % (others.size() - first)];
     }
 
@@ -1343,6 +1413,8 @@ private:
     std::optional<int32_t> valley_;
     /// The village's lane and verges, in the park.
     std::optional<int32_t> village_;
+    /// The same, level on further back, where the elephant is met.
+    std::optional<int32_t> byTheElephant_;
     /// The ruin's paving, at the heliport's foot.
     std::optional<int32_t> ruin_;
     bool afloat_ = false;    ///< Of the scene that is being added.

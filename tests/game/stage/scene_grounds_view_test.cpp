@@ -1,6 +1,7 @@
 // The park's and the ocean's scenes as the players meet them: the park's stand the crew on the
-// village's lane, which runs on under the park's areas behind them, with the elephant only where
-// they meet it and climb onto it; the ocean's stand them in the helicopter's cabin over the sea.
+// village's lane, which runs on under the park's areas behind them, with the elephant behind them
+// only where they meet it and climb onto it; the ocean's stand them in the helicopter's cabin over
+// the sea.
 
 #include "game/score/cut_scene_player.h"
 #include "tests/game/stage/scene_watch.h"
@@ -43,6 +44,13 @@ bool isClay(const _sColor8& c) {
 /// The park's patch of clay at night, at the heliport's foot: redder than the ruin's paving.
 bool isClayAtNight(const _sColor8& c) {
     return c.r >= 70 && c.r <= 140 && c.r - c.g >= 25 && c.g - c.b >= 12;
+}
+
+/// The ruin's paving by night, in the light of the heliport's foot: warmer than the ruin's grey
+/// stones and the night sky, far paler than its grass.
+bool isPavingAtNight(const _sColor8& c) {
+    return c.r - c.b >= 8 && c.r - c.b <= 28 && c.r - c.g >= 3 && c.r - c.g <= 12 && c.r >= 70 &&
+           c.r <= 135;
 }
 
 /// The ocean's patch of moss, greener than the helicopter's olive, and darker than the great
@@ -93,6 +101,9 @@ class ParkScenes : public testing::TestWithParam<Game> {};
 // and the talk at the heliport's foot: the elephant is in every picture from when the crew meet it
 // to when they ride off on it, and in none before or after; and the crew stand on the village's
 // lane, or the ruin's paving, which runs on into the areas behind them, not on a patch of clay.
+// The elephant stands behind them, clear of them and of the lower part of the picture, where
+// their feet are; and at the heliport's foot the paving runs on behind them, in the picture above
+// their feet.
 TEST_P(ParkScenes, TheElephantStandsWhereItIsMetOnGroundThatRunsOn) {
     /// "It's friendly!": the crew meet the elephant by its house.
     constexpr int32_t kElephantMet = 81;
@@ -100,24 +111,51 @@ TEST_P(ParkScenes, TheElephantStandsWhereItIsMetOnGroundThatRunsOn) {
     constexpr int32_t kElephantRidden = 86;
     /// The talk at the heliport's foot, by night.
     constexpr int32_t kAtTheHeliport = 87;
+    /// The lowest part of the picture, where the crew's feet are in every camera's view by the
+    /// elephant, and where only its legs reached that came down among them.
+    constexpr int kCrewsFeet = 476;
     Extreme unmet{.most = true};
     Extreme met{.most = false};
     Extreme clay{.most = true};
-    watchScenes(kStage5, GetParam(), 70, kAtTheHeliport,
-                [&](const test::Screenshot& shot, int32_t scene, int frame) {
-                    const float elephant = shareOf(shot, kTop, kBottom, isElephant);
-                    (scene >= kElephantMet && scene <= kElephantRidden ? met : unmet)
-                        .take(elephant, scene, frame);
-                    clay.take(shareOf(shot, shot.height() / 2, kBottom,
-                                      scene == kAtTheHeliport ? isClayAtNight : isClay),
-                              scene, frame);
-                });
+    Extreme amongTheCrew{.most = true};
+    float paving = 0;
+    int pavingShots = 0;
+    watchScenes(
+        kStage5, GetParam(), 70, kAtTheHeliport,
+        [&](const test::Screenshot& shot, int32_t scene, int frame) {
+            // By night the sky is as blue as the elephant's slate by evening.
+            const float elephant = shareOf(shot, scene == kAtTheHeliport ? shot.height() / 2 : kTop,
+                                           kBottom, isElephant);
+            const bool isMet = scene >= kElephantMet && scene <= kElephantRidden;
+            (isMet ? met : unmet).take(elephant, scene, frame);
+            clay.take(shareOf(shot, shot.height() / 2, kBottom,
+                              scene == kAtTheHeliport ? isClayAtNight : isClay),
+                      scene, frame);
+            if (isMet) {
+                amongTheCrew.take(shareOf(shot, kCrewsFeet, kBottom, isElephant), scene, frame);
+            }
+            if (scene == kAtTheHeliport) {
+                const int w = shot.width();
+                const int top = shot.height() * 45 / 100;
+                const int bottom = shot.height() * 55 / 100;
+                const int left = w / 4;
+                const int right = w * 85 / 100;
+                paving += float(shot.countIn(left, top, right, bottom, isPavingAtNight)) /
+                          float((right - left) * (bottom - top));
+                ++pavingShots;
+            }
+        });
     EXPECT_LE(unmet.share, 0.05f) << "the elephant's share of the picture where it is not met "
                                   << unmet.where();
     EXPECT_GE(met.share, 0.03f) << "the elephant's share of the picture once it is met "
                                 << met.where();
     EXPECT_LE(clay.share, 0.3f) << "bare clay's share of the lower half of the picture "
                                 << clay.where();
+    EXPECT_LE(amongTheCrew.share, 0.1f)
+        << "the elephant's share of the picture from the crew's feet down " << amongTheCrew.where();
+    ASSERT_GT(pavingShots, 0);
+    EXPECT_GE(paving / float(pavingShots), 0.03f)
+        << "the paving's share of the picture behind the crew at the heliport's foot";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ParkScenes, kGames, nameOf);
