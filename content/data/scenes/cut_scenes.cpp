@@ -1146,11 +1146,13 @@ private:
         const auto parts = backdropPartsOf(scene);
         const int32_t row = afloat_ ? kRadio : standInsOf(stage_).front();
         const float turn = -rootYawOf(row);
-        const std::vector<Matrix> laidOut =
-            onTheBank_                                                    ? bankPlacesOf(scene)
-            : stage_ == kStage1                                           ? forestPlacesOf(scene)
-            : isInTheVillage(scene, stage_) || isAtTheRuin(scene, stage_) ? parkPlacesOf(scene)
-                                                                          : std::vector<Matrix>{};
+        // On the pad and aloft the ruin's parts lie under the helicopter, not down the lane.
+        const bool onTheLane =
+            !aloft_ && !onThePad_ && (isInTheVillage(scene, stage_) || isAtTheRuin(scene, stage_));
+        const std::vector<Matrix> laidOut = onTheBank_          ? bankPlacesOf(scene)
+                                            : stage_ == kStage1 ? forestPlacesOf(scene)
+                                            : onTheLane         ? parkPlacesOf(scene)
+                                                                : std::vector<Matrix>{};
         for (size_t j = 0; j < parts.size(); ++j) {
             const Vec3 place = afloat_     ? Vec3{0, -kMarkerDepth, kMiddleAt - kReach * float(j)}
                                : aloft_    ? Vec3{0, -kAltitude, -kReach * float(j + 1)}
@@ -1368,10 +1370,10 @@ private:
         return std::atan2(root.m[0][2], root.m[2][2]) * 180 / _sMath::PI;
     }
 
-    /// One of the few others of the stage. In the park, one of the villagers, in the helicopter
-    /// those who fly with the pair: the elephant is the marker of the backdrop's places, and
-    /// standing in among the crew, by the elephant's house as they met the one behind them, its
-    /// legs came down between them and before them.
+    /// One of the few others of the stage. In the park, on the ground as in the helicopter, one of
+    /// the villagers: the elephant is the marker of the backdrop's places, and standing in among
+    /// the crew, by the elephant's house as they met the one behind them, its legs came down
+    /// between them and before them.
     int32_t standIn(int32_t index) const {
         const std::vector<int32_t>& others = standInsOf(stage_);
         const size_t first = stage_ == kStage5 ? 1 : 0;

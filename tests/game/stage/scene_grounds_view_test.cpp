@@ -36,6 +36,13 @@ bool isElephant(const _sColor8& c) {
     return blue >= 10 && blue <= 40 && c.b - c.g >= 8 && c.b - c.g <= 28 && c.b >= 45 && c.b <= 170;
 }
 
+/// The elephant by night, at the heliport's foot: a dark slate, far less blue than the night sky,
+/// bluer than the ruin's stones and the trees' shade.
+bool isElephantAtNight(const _sColor8& c) {
+    const int blue = c.b - c.r;
+    return blue >= 12 && blue <= 26 && c.b - c.g >= 9 && c.b - c.g <= 17 && c.b >= 36 && c.b <= 60;
+}
+
 /// The park's patch of clay, lit orange by the evening: redder than the village's soil.
 bool isClay(const _sColor8& c) {
     return c.r > 150 && c.r - c.g > 60 && c.g - c.b > 25;
@@ -123,9 +130,10 @@ TEST_P(ParkScenes, TheElephantStandsWhereItIsMetOnGroundThatRunsOn) {
     watchScenes(
         kStage5, GetParam(), 70, kAtTheHeliport,
         [&](const test::Screenshot& shot, int32_t scene, int frame) {
-            // By night the sky is as blue as the elephant's slate by evening.
-            const float elephant = shareOf(shot, scene == kAtTheHeliport ? shot.height() / 2 : kTop,
-                                           kBottom, isElephant);
+            // By night the elephant is darker than its slate by evening, and the sky's blue is
+            // as blue as that slate.
+            const float elephant = shareOf(
+                shot, kTop, kBottom, scene == kAtTheHeliport ? isElephantAtNight : isElephant);
             const bool isMet = scene >= kElephantMet && scene <= kElephantRidden;
             (isMet ? met : unmet).take(elephant, scene, frame);
             clay.take(shareOf(shot, shot.height() / 2, kBottom,
