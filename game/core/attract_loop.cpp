@@ -10,6 +10,8 @@
 #include "game/core/title_screen.h"
 #include "game/direction/action_sequence.h"
 #include "game/enemy/enemy_lifecycle.h"
+#include "game/player/camera/camera_manager.h"
+#include "game/player/camera/game_camera.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
 #include "game/render/light_manager.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr int32_t kPromptFrame = usrAdvLoop::kDemonstrationFrames / 2;
 constexpr int32_t kDemonstratedSequence = 0;
 constexpr float kPromptStopFrames = 40;
+/// Down the ride's way.
+constexpr acpAngle kLookingAhead{0, _sMath::kHalfTurn, 0};
 
 struct FrontStep {
     usrAdvLoop::Step step;
@@ -231,6 +235,11 @@ void usrAdvLoop::beginPlay() {
     g_GameStatus = kGameStatusPlay;
     forBothPlayers(&acpPlayer::init);
     stage_.init();
+    // The game camera starts looking behind the ride and turns ahead only slowly. A game's stage
+    // opens on a scene that covers the turn; the how-to and the demonstrations open on the ride.
+    if (acpCameraGame* camera = gameCamera()) {
+        camera->setAng(kLookingAhead, true);
+    }
 }
 
 // The guns are read as in a game, and the title's music plays on.
@@ -250,6 +259,12 @@ void usrAdvLoop::runHowTo() {
         return;
     }
     stage_.exec();
+    // As over the demonstration's first frame, the title stays up while the game camera still
+    // stands where the ride was before it took its place.
+    if (framesInStep_ == 1) {
+        drawTitleScreen(titleFrames_);
+        return;
+    }
     howTo_.exec();
 }
 

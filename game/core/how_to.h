@@ -40,6 +40,9 @@ public:
     bool ended = true;
     int32_t lesson = 0;
 
+    /// The practice range as it was last put up, or null when it has no model.
+    const _sTree* range() const { return range_.get(); }
+
 private:
     void putRange();
     void putCaptions() const;

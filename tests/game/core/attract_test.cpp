@@ -1,6 +1,7 @@
 // The attract sequence: its steps and their order, and its demonstrations, on the default data.
 
 #include "engine/render/scene/scene_manager.h"
+#include "engine/render/scene/tree.h"
 #include "game/core/attract_loop.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
@@ -13,6 +14,7 @@
 #include "game/sound/sound_files.h"
 #include "game/sound/voices.h"
 #include "tests/game/core/picture_looks.h"
+#include "tests/game/stage/horizon.h"
 #include "tests/support/running_game.h"
 #include "tests/support/temporary_directory.h"
 
@@ -174,6 +176,59 @@ TEST(Attract, TheDemonstrationIsSeenOnlyFromTheRide) {
             << " away from the ride";
     }
     EXPECT_FALSE(isTitleUp) << "the demonstration is not seen by its picture " << kPicturesSeen;
+}
+
+// The how-to opens on its first lesson: from its first picture the view looks down the stretch
+// to the range whose targets the caption speaks of, over the sand, rather than at the sky behind
+// the players as it turns ahead. It is watched as it first comes and as it comes again, after a
+// demonstration, in the third round. On the default data the sky fills at most 52 hundredths of
+// the first one and a half seconds' pictures; a view that turns ahead from behind the players
+// fills 86 with it, and has the range in the middle of the picture only from its 89th.
+TEST(Attract, TheHowToOpensOnItsRangeInEveryRound) {
+    constexpr int kHowTosSeen = 2;
+    constexpr int kOpeningPictures = 90;
+    constexpr float kMostSky = 0.6f;
+    test::RunningGame game;
+    ASSERT_TRUE(game.started);
+    for (int howTo = 1; howTo <= kHowTosSeen; ++howTo) {
+        SCOPED_TRACE(howTo);
+        ASSERT_TRUE(game.runUntil([] { return stepNow() != Step::HowTo; },
+                                  4 * test::RunningGame::kPatienceFrames));
+        ASSERT_TRUE(game.runUntil([] { return stepNow() == Step::HowTo; },
+                                  4 * test::RunningGame::kPatienceFrames));
+        // The how-to begins under the title, which stays up over its first picture as over the
+        // demonstration's: it has no sky, and the range is put up from the next one.
+        float mostSky = 0;
+        int firstWithoutRange = -1;
+        for (int picture = 0; picture <= kOpeningPictures; ++picture) {
+            ASSERT_TRUE(game.runFrames(1));
+            const test::Screenshot shot = game.draw();
+            if (picture == 1) {
+                test::keepScreenshot(shot, ("how_to_opening_" + std::to_string(howTo)).c_str());
+            }
+            constexpr int kStride = 4;
+            int sky = 0;
+            int samples = 0;
+            for (int y = 0; y < shot.height(); y += kStride) {
+                for (int x = 0; x < shot.width(); x += kStride) {
+                    sky += horizon::isSky(shot.at(x, y)) ? 1 : 0;
+                    ++samples;
+                }
+            }
+            mostSky = std::max(mostSky, float(sky) / float(samples));
+            const _sTree* range = pAdvLoop->howTo().range();
+            ASSERT_NE(range, nullptr);
+            const acpCamera& camera = cameraManager()->current();
+            const _sVector3d seen = camera.mtxView.transformPoint(range->mtxRoot.translation());
+            const _sVector3d at = camera.mtxProj.project(seen);
+            const bool isRangeInView = seen.z < 0 && std::fabs(at.x) < 0.5f && std::fabs(at.y) < 1;
+            if (picture > 0 && !isRangeInView && firstWithoutRange < 0) {
+                firstWithoutRange = picture;
+            }
+        }
+        EXPECT_LT(mostSky, kMostSky);
+        EXPECT_EQ(firstWithoutRange, -1);
+    }
 }
 
 // The warning is shown once until the computer is started again: its mark is a file in the state
