@@ -77,6 +77,11 @@ constexpr float kLookAhead = -4;
 constexpr float kTowerSighted = 20;
 constexpr float kTowerPitch = 4;
 constexpr float kTowerYaw = -14;
+/// The view starts up the tower so far into the ruin's second area, in percent, with the tower's
+/// foot ahead: its looks climb on under the heliport's scene, to the heliport, which the players
+/// are shown when the scene ends. Begun by the ruin's stones, they climbed past the top into the
+/// sky for the second before that scene.
+constexpr float kLookUpTheTower = 90;
 /// The guide climbs onto the elephant's neck so far into the ruin's first area, in percent: the
 /// players, who move back onto its back from the area's start, are then all but there, for the
 /// move takes them 50 frames and the area a little under a hundred. From the neck she sat just
@@ -375,17 +380,18 @@ void theRuin(const Areas& areas) {
     // The guide climbs onto the elephant's neck and holds on there while the view holds the
     // players, and points them to the tower. Along the river, where the frogs and the water bugs
     // come, she hid them and the way. The players make room for her on its back as they come into
-    // the ruin, and take their seats on its neck again while the view is up the tower, where the
-    // move is not seen; the heliport's scene follows before it comes down.
+    // the ruin, and take their seats on its neck again once she has gone, as the view starts up
+    // the tower; the heliport's scene follows before it comes down.
     Script s = areas[kFirstRuin].script();
     s.at(0).ride(kRideElephant, kElephantBack);
     s.at(kTowerSighted).lookHome(kTowerPitch, kTowerYaw).direct(kEntryTowerSighted);
     scene(s.at(kGuideClimbsOn), kSceneGuideHoldsOn);
     s.show(3, 2, false).rebase().speed(kIntoTheRuin, 60);
     Script ruin = areas[kFirstRuin + 1].script();
-    ruin.progress(82).at(10).direct(kEntryLookUpTheTower);
+    ruin.progress(82);
     scene(ruin.at(55), kSceneTentacles);
-    ruin.at(75).lookHome(kLookAhead, 0).direct(kEntryParkTalk).ride(kRideElephant, kElephantNeck);
+    ruin.at(75).lookHome(kLookAhead, 0).direct(kEntryParkTalk);
+    ruin.at(kLookUpTheTower).ride(kRideElephant, kElephantNeck).direct(kEntryLookUpTheTower);
 }
 
 /// The heliport: the plant has grown over it. Its arms and flowers fight for it; the first two
