@@ -221,13 +221,15 @@ HVZ_RECIPE(scenePeople) {
     // On the neck of the elephant that the players ride, her pendant and her goad ride with her,
     // made for her neck and hand at their standing heights: she sits there lifted by as much as a
     // seat lowers the hips, and the neck lies that much lower under her. Seated as on a chair, the
-    // pendant's ring floated round her head. Telling the players of the tower, she points to it.
+    // pendant's ring floated round her head. Telling the players of the tower, she points to it,
+    // and she holds on there until the heliport's scene takes the picture, under which she goes:
+    // ended before it, she went from the bottom of the picture in plain sight.
     const Pose riding = seated + Pose().travel({0, -seated.changeOf("j_pelvis").shift.y, 0});
     constexpr Bank kStage5 = Bank::Stage5;
     addActs(out, rig,
             {
                 {"char/stage_05/si_tarsel_5_4_1.oxa", kStage5, 180, who.wave(false, riding), true},
-                {"char/stage_05/si_tarsel_5_5_1.oxa", kStage5, 180,
+                {"char/stage_05/si_tarsel_5_5_1.oxa", kStage5, 300,
                  who.talk(riding + who.pointing()), true},
                 {"char/stage_05/si_tarsel_5_6_4.oxa", kStage5, 200,
                  who.idle(seated + who.pointing()), true},

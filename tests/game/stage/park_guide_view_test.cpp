@@ -1,4 +1,5 @@
 #include "content/kit/palette.h"
+#include "game/player/camera/camera_manager.h"
 #include "game/stage/stages/stage5/park_areas.h"
 #include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
@@ -15,10 +16,10 @@ using stage_play::kMostFrames;
 
 constexpr int kFramesBetweenShots = 5;
 /// Beyond the pool the frogs, the water bugs and the fleas come along the river's reaches; then
-/// the ruin, where the view holds the players and is shown the tower.
+/// the ruin, where the view holds the players and is shown the tower, and the plant's lair.
 constexpr int32_t kFirstReach = int32_t(park::kFishPool + 1);
 constexpr int32_t kRuin = int32_t(park::kFirstRuin);
-constexpr int32_t kLastOfTheRuinsWay = int32_t(park::kPlantsLairArea - 1);
+constexpr int32_t kLair = int32_t(park::kPlantsLairArea);
 
 /// The guide's long black hair as it is lit, which is what the players see of her from behind:
 /// nearly black, and bluer than anything else of the park in the evening's light.
@@ -54,6 +55,9 @@ constexpr int kGuideInView = 5;
 /// person on its neck, and her hair takes less than a tenth of it. Before she climbs on, the guns
 /// and the shade take a few hundredths.
 constexpr int kMostHairAtTheBottom = 12;
+/// Behind her on the elephant's back, her hair takes no less than three hundredths of the middle of
+/// the lower half, to the last picture before the heliport's scene; once she had gone, none.
+constexpr int kGuideStillThere = 1;
 
 /// The most of her that one picture showed in a stretch, and where.
 struct Most {
@@ -77,7 +81,9 @@ class ParkGuide : public testing::TestWithParam<stage_play::Game> {};
 // river, where the frogs, the water bugs and the fleas come at the players, she must not be there:
 // she hid them, and the way ahead. She rides with them in the ruin, where the view holds them and
 // shows them the tower, and there they see her on the neck ahead of them, pointing to it, rather
-// than a close blur of her hair filling the bottom of the picture.
+// than a close blur of her hair filling the bottom of the picture. She holds on there until the
+// heliport's scene takes the picture: her ride ended as the elephant came into the plant's lair,
+// and she went from the middle of the picture in plain sight.
 TEST_P(ParkGuide, RidesOnTheNeckWhereTheViewHoldsThePlayersAndNotAlongTheRiver) {
     stage_play::Played park(kStage5, GetParam());
     ASSERT_TRUE(park.start());
@@ -86,21 +92,33 @@ TEST_P(ParkGuide, RidesOnTheNeckWhereTheViewHoldsThePlayersAndNotAlongTheRiver) 
     Most alongTheRiver;
     Most inTheRuin;
     Most atTheBottomInTheRuin;
+    Most leastInTheLair{.share = 100};
     int shots = 0;
-    for (int frame = 0; frame < kMostFrames && areaIndex() <= kLastOfTheRuinsWay; ++frame) {
+    int shotsInTheLair = 0;
+    // On to the heliport's scene, which takes the picture in the lair.
+    for (int frame = 0; frame < kMostFrames &&
+                        (areaIndex() < kLair || cameraManager()->currentSlot == kCameraGame);
+         ++frame) {
         ASSERT_TRUE(park.play());
-        if (frame % kFramesBetweenShots != 0) {
+        if (frame % kFramesBetweenShots != 0 || cameraManager()->currentSlot != kCameraGame) {
             continue;
         }
         ++shots;
         const test::Screenshot shot = park.game.draw();
         const int hair = hairIn(shot);
-        (areaIndex() < kRuin ? alongTheRiver : inTheRuin).look(hair, frame);
         if (areaIndex() >= kRuin) {
             atTheBottomInTheRuin.look(hairAtTheBottom(shot), frame);
         }
+        if (areaIndex() == kLair) {
+            ++shotsInTheLair;
+            if (hair < leastInTheLair.share) {
+                leastInTheLair = {hair, frame, areaIndex()};
+            }
+            continue;
+        }
+        (areaIndex() < kRuin ? alongTheRiver : inTheRuin).look(hair, frame);
     }
-    ASSERT_GT(areaIndex(), kLastOfTheRuinsWay) << "the elephant never came through the ruin";
+    ASSERT_EQ(areaIndex(), kLair) << "the elephant never came through the ruin to the heliport";
     ASSERT_GT(shots, 100) << "the elephant passed too soon";
     EXPECT_LT(alongTheRiver.share, kGuideInView)
         << "along the river her hair filled " << alongTheRiver.share
@@ -113,6 +131,11 @@ TEST_P(ParkGuide, RidesOnTheNeckWhereTheViewHoldsThePlayersAndNotAlongTheRiver) 
         << "in the ruin her hair filled " << atTheBottomInTheRuin.share
         << " per cent of the bottom quarter of the picture at frame " << atTheBottomInTheRuin.frame
         << ", in area " << atTheBottomInTheRuin.area;
+    ASSERT_GT(shotsInTheLair, 5);
+    EXPECT_GE(leastInTheLair.share, kGuideStillThere)
+        << "before the heliport's scene her hair filled only " << leastInTheLair.share
+        << " per cent of the middle of the lower half of the picture at frame "
+        << leastInTheLair.frame;
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkGuide, stage_play::kGames, stage_play::nameOf);

@@ -380,8 +380,8 @@ void theRuin(const Areas& areas) {
     // The guide climbs onto the elephant's neck and holds on there while the view holds the
     // players, and points them to the tower. Along the river, where the frogs and the water bugs
     // come, she hid them and the way. The players make room for her on its back as they come into
-    // the ruin, and take their seats on its neck again once she has gone, as the view starts up
-    // the tower; the heliport's scene follows before it comes down.
+    // the ruin, and ride there behind her until the heliport's scene, where they all climb down:
+    // moved back onto its neck before that, they came up into her head.
     Script s = areas[kFirstRuin].script();
     s.at(0).ride(kRideElephant, kElephantBack);
     s.at(kTowerSighted).lookHome(kTowerPitch, kTowerYaw).direct(kEntryTowerSighted);
@@ -391,7 +391,7 @@ void theRuin(const Areas& areas) {
     ruin.progress(82);
     scene(ruin.at(55), kSceneTentacles);
     ruin.at(75).lookHome(kLookAhead, 0).direct(kEntryParkTalk);
-    ruin.at(kLookUpTheTower).ride(kRideElephant, kElephantNeck).direct(kEntryLookUpTheTower);
+    ruin.at(kLookUpTheTower).direct(kEntryLookUpTheTower);
 }
 
 /// The heliport: the plant has grown over it. Its arms and flowers fight for it; the first two
