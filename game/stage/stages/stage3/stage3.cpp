@@ -568,7 +568,10 @@ void theWayOut(const Areas& areas) {
     s.progress(62).stop(kCaveExitStopFrames).lookHome(kLookAhead + kCaveExitNod, 0).at(5);
     horseflies(s, 2);
     s.waitFrames(kCaveExitStandFrames).lookHome(kLookAhead, 0);
-    standAndFight(s, 4).killEnemies().wait(1).actionSequence(kSequenceLeap);
+    // Only the horseflies hold them there: whatever followed them out of the tunnel and is still
+    // about out of sight dies as they leap.
+    s.waitUntilCleared({.kind = kEnemyHorsefly, .atMostSeconds = 4});
+    s.killEnemies().wait(1).actionSequence(kSequenceLeap);
     // Out of the cave, into the wind over the valley: the cave's echo ends with whatever else the
     // direction still plays, and the wind blows until the stage ends.
     s.wait(kLeapSeconds).waitForPromptScenes().directAndWait(kEntryClear, 0);
