@@ -107,8 +107,9 @@ constexpr float kDeadEndLineSeconds = 2.1f;
 /// The leap's prompts hold on for some 38 seconds from their start, long after their scenes, and
 /// the climb's cannot begin before they are over: swarms of horseflies fill that time at the foot
 /// of the valley's side, however quickly the valley was cleared. A swarm circles for two seconds
-/// and closes in for four: the first is fought to its end, well within this.
-constexpr float kSwarmSeconds = 8;
+/// and closes in for four: the next comes while the one before dives, rather than the players
+/// standing for one that circles far up the gully out of reach.
+constexpr float kSwarmSeconds = 5;
 /// So many swarms in all: even players who shoot each down as soon as it circles are held at the
 /// foot until the leap's prompts are nearly over.
 constexpr int32_t kSwarms = 3;
