@@ -1,7 +1,9 @@
 #include "game/direction/action_sequence.h"
 #include "game/direction/prompt/prompt_types.h"
 #include "game/enemy/enemy_base.h"
+#include "game/enemy/enemy_kind.h"
 #include "game/enemy/enemy_manager.h"
+#include "game/enemy/enemy_registry.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/held_view.h"
 #include "tests/game/stage/stage_play.h"
@@ -16,20 +18,41 @@ using stage_play::Game;
 
 /// The second area of the way out is where the leap's prompts take the players.
 constexpr int kMostFrames = 60 * 60;
-/// The players stand still for a while from where the horseflies come, however soon those are
-/// down, and wait a second more before the leap: together up to some two seconds with nothing in
-/// the picture. A straggler out of sight held them there twice as long.
-constexpr int kMostEmptyFrames = 150;
+/// From where the horseflies come the players stand so long, as walkers stop, however soon the
+/// flies are down.
+constexpr int kStandFrames = 140;
+/// After that stand and after the last enemy in the picture, the leap comes a second later and its
+/// prompts a few frames after that. A straggler out of sight held them there for up to four
+/// seconds more.
+constexpr int kMostEmptyFrames = 90;
+/// Some way back along their way, on the ground: where what follows them out of the tunnel stands
+/// out of the picture while they face the flies.
+constexpr _sVector3d kBehindThem = {0, 0, 60};
 
 bool leapPromptsRun() {
     return g_pActionSequence && !g_pActionSequence->ready &&
            g_pActionSequence->sequenceNo == kSequence3_2;
 }
 
+bool aHorseflyIsAbout() {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
+        return enemy && enemy->isAlive() && enemy->getKind() == kEnemyHorsefly;
+    });
+}
+
 bool anEnemyIsInView() {
     const auto& enemies = gEnemyManager_getEnemyBasePtr();
     return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
         return enemy && enemy->isAlive() && held_view::isInView(*enemy);
+    });
+}
+
+/// Alive, and not in the picture.
+bool isAboutOutOfSight(int32_t id) {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::any_of(enemies.begin(), enemies.end(), [id](const HVZEnemyBase* enemy) {
+        return enemy && enemy->getID() == id && enemy->isAlive() && !held_view::isInView(*enemy);
     });
 }
 
@@ -40,22 +63,41 @@ class CaveWayOut : public testing::TestWithParam<Game> {};
 // Out of the galleries the players stand at the ledge's lip for the horseflies that come down at
 // them there, and take the leap once those are down. Whatever followed them out of the tunnel and
 // is still about out of sight does not hold them: they stood there for seconds with nothing in the
-// picture, firing at the rock, until it was.
+// picture, firing at the rock, until it was. The fight behind them leaves such a straggler in some
+// games only, so one is set behind them as the flies come.
 TEST_P(CaveWayOut, TheLeapComesOnceNothingIsLeftInThePicture) {
     stage_play::Played played(kStage3, GetParam());
     ASSERT_TRUE(played.start());
     ASSERT_TRUE(played.playTo(int32_t(cave::kCaveExitArea))) << "the players never come out";
+    int32_t straggler = -1;
+    bool stragglerStayed = false;
     int frame = 0;
+    int fliesCame = -1;
     int lastSeen = -1;
     for (; frame < kMostFrames && !leapPromptsRun(); ++frame) {
         ASSERT_TRUE(played.play()) << "the stage ended at frame " << frame;
+        if (fliesCame < 0 && aHorseflyIsAbout()) {
+            fliesCame = frame;
+            const HVZEnemyBase* behind =
+                spawnEnemy({.kind = kEnemySample, .offset = kBehindThem}, 0);
+            ASSERT_TRUE(behind) << "nothing could stand behind them";
+            straggler = behind->getID();
+        }
+        if (fliesCame >= 0 && frame == fliesCame + kStandFrames) {
+            stragglerStayed = isAboutOutOfSight(straggler);
+        }
         lastSeen = anEnemyIsInView() ? frame : lastSeen;
     }
     ASSERT_LT(frame, kMostFrames) << "the leap never comes";
-    ASSERT_GE(lastSeen, 0) << "nothing came at the way out";
-    EXPECT_LE(frame - lastSeen, kMostEmptyFrames)
-        << "the players stand with nothing in the picture from " << lastSeen << " to " << frame
-        << " frames into the way out";
+    ASSERT_GE(fliesCame, 0) << "no horseflies came at the way out";
+    ASSERT_TRUE(stragglerStayed) << "what stood behind them was not about out of sight as their"
+                                 << " stand ended";
+    // However soon the bot downs the flies, the stand itself is no fault.
+    const int heldFrom = std::max(lastSeen, fliesCame + kStandFrames);
+    EXPECT_LE(frame - heldFrom, kMostEmptyFrames)
+        << "the players stand with nothing in the picture from " << heldFrom << " to " << frame
+        << " frames into the way out (the flies came at " << fliesCame << ", the last enemy was"
+        << " in the picture at " << lastSeen << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, CaveWayOut, stage_play::kGames, stage_play::nameOf);
