@@ -506,6 +506,7 @@ void TEnemyLethocerus::ebProcessAIFunc02_FAR() {
     case kLeap:
         if (starts(kAttack02B)) {
             targetOffset_ = {20 * randomUnit() - 10, 0, -30};
+            leapTarget_ = targetPoint();
             m.so.holdFinished = true;
             m.move.airborne = true;
             set_effect_water(true);
@@ -513,13 +514,18 @@ void TEnemyLethocerus::ebProcessAIFunc02_FAR() {
                 m.so.setFrameSpeed(30.0f / float(framesLeft_));
         }
         if (currentSequence_ == kAttack02B && m.so.holdFinished && framesLeft_ > 0) {
+            // The bug keeps up with the point it leaps at as the ride carries it on, and closes on
+            // it besides: a ride that overtook a long leap would leave the bug behind the eyes, to
+            // come back through them to the point ahead in its last frames.
             const _sVector3d target = targetPoint();
+            const _sVector3d carried = target - leapTarget_;
+            leapTarget_ = target;
             const float k = 1.0f / float(framesLeft_);
             const float lift = 0.5f * std::sin(_sMath::PI * float(lungeFrames_ - framesLeft_) /
                                                float(std::max(lungeFrames_, 1)));
-            velocity_ = {(target.x - position_.x) * k,
+            velocity_ = {(target.x - position_.x) * k + carried.x,
                          (gEnemyManager_getCamPos().y - position_.y) * k + lift,
-                         (target.z - position_.z) * k};
+                         (target.z - position_.z) * k + carried.z};
             if (--framesLeft_ == 0)
                 m.so.holdFinished = false;
         }

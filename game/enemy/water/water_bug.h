@@ -164,6 +164,8 @@ private:
     float endTimerLimit_ = 0;
     float waterHeight_ = 0;
     _sVector3d targetOffset_;
+    /// Where the point that a leap aims at stood in the frame before.
+    _sVector3d leapTarget_;
     int32_t rippleFrames_ = 0;
     _sMatrix34 localRotation_;
 };

@@ -4,6 +4,7 @@
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_view.h"
 #include "game/enemy/water/water_bug.h"
+#include "game/player/camera/camera_manager.h"
 #include "game/stage/stages/stage5/park_areas.h"
 #include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
@@ -167,6 +168,52 @@ TEST_P(ParkPool, AWaterBugThatComesUpAgainLungesInSight) {
                             << " frames apart, in which the elephant's head filled over "
                             << kHeadFills << " per cent; the most was " << head.most
                             << " per cent at frame " << head.mostAt;
+}
+
+/// The reaches of the river after the pool, to the ruin, where the elephant carries the players on
+/// at its pace while the water bugs leap at them.
+constexpr int32_t kFirstReach = int32_t(park::kFishPool + 1);
+constexpr int32_t kRuin = int32_t(park::kFirstRuin);
+/// A leap ends 30 in front of the eyes and up to 10 to a side; a bug whose body comes nearer than
+/// this to the eye fills the picture.
+constexpr float kNearestLeap = 15;
+constexpr int kFramesBetweenReachShots = 5;
+
+// A water bug leaps at the point 30 in front of the eyes. A long leap closed on it too slowly to
+// keep up as the elephant carried the players on: the bug fell behind the eyes, and in its last
+// frames came back through them to the point ahead, filling the picture. The players see the
+// reaches as the guide's and the head's pictures do, every fifth frame.
+TEST_P(ParkPool, LeapingWaterBugsStayBeforeTheEyes) {
+    stage_play::Played park(kStage5, GetParam());
+    ASSERT_TRUE(park.start());
+    ASSERT_TRUE(park.playTo(kFirstReach));
+    float nearest = 1e9f;
+    int nearestAt = -1;
+    int leapFrames = 0;
+    for (int frame = 0; frame < kMostFrames && areaIndex() < kRuin; ++frame) {
+        ASSERT_TRUE(park.play());
+        if (frame % kFramesBetweenReachShots == 0) {
+            (void)park.game.draw();
+        }
+        const _sVector3d eye = cameraManager()->get(kCameraGame).vEye;
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (enemy->getKind() != kEnemyLethocerus || enemy->isDead() ||
+                static_cast<const TEnemyLethocerus*>(enemy)->getAIMode() !=
+                    TEnemyLethocerus::kLeap) {
+                continue;
+            }
+            ++leapFrames;
+            const float near = (*enemy->getCenterPos() - eye).length();
+            if (near < nearest) {
+                nearest = near;
+                nearestAt = frame;
+            }
+        }
+    }
+    ASSERT_EQ(areaIndex(), kRuin) << "the elephant never came to the ruin";
+    EXPECT_GT(nearest, kNearestLeap)
+        << "a leaping water bug's body came " << nearest << " from the eye at frame " << nearestAt
+        << ", over " << leapFrames << " frames of bugs in their leaps";
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkPool, stage_play::kGames, stage_play::nameOf);
