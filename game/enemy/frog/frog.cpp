@@ -624,27 +624,33 @@ void TEnemyFrog::moveLeap() {
     // kept on the screen went on ahead of it: the view climbed after it into the sky, and the
     // frog struck from the corner of the picture, behind the life bars. Elsewhere the frog
     // keeps to its point on the screen, or to the world's from land, and the view turns after it.
+    // Its whole arc keeps up with the boat, its start as well as its end: a boat that ran on
+    // under a long leap brought the top of the arc near the eye, where the frog, big so near,
+    // rose out of the top of the picture over a view already tipped up as far as it goes.
+    _sVector3d start = leapStart_;
     _sVector3d target;
     if (type_ != kMachineGunFrog) {
         leapWorldTarget_ += push;
-        target = leapWorldTarget_ + (gEnemyManager_getCamPos() - leapEye_);
+        const _sVector3d carried = gEnemyManager_getCamPos() - leapEye_;
+        start += carried;
+        target = leapWorldTarget_ + carried;
     } else if (landAttack_) {
         leapWorldTarget_ += push;
         target = leapWorldTarget_;
     } else {
         target = screenTargetInWorld() + push;
     }
-    _sVector3d at = leapStart_ + (target - leapStart_) * t;
+    _sVector3d at = start + (target - start) * t;
     at.y += 4 * arcHeight_ * t * (1 - t);
     if (type_ != kMachineGunFrog)
-        watchLeap(target, t);
+        watchLeap(start, target, t);
     const _sMatrix34 upright = _sMatrix34::fromTranslation(at);
     const float turn = _sMath::angleToRadians(getAngleDiff(upright, gEnemyManager_getCamPos()));
     modules.so.getWorldMatrix() = _sMatrix34::rotationY(turn).withTranslation(at);
     modules.move.moveTo(at);
 }
 
-void TEnemyFrog::watchLeap(const _sVector3d& target, float t) {
+void TEnemyFrog::watchLeap(const _sVector3d& start, const _sVector3d& target, float t) {
     // The view looks at the middle of what is left of the leap, across and up: at first between
     // the water and the strike, at last at the strike. A view that looked at the strike alone, so
     // near the eye, was tipped up into the treetops and the sky from the leap's start, with the
@@ -660,7 +666,7 @@ void TEnemyFrog::watchLeap(const _sVector3d& target, float t) {
     float rightmost = -_sMath::kHalfPi;
     for (int32_t step = 0; step <= kLeapWatchSteps; ++step) {
         const float s = t + (1 - t) * float(step) / float(kLeapWatchSteps);
-        _sVector3d at = leapStart_ + (target - leapStart_) * s;
+        _sVector3d at = start + (target - start) * s;
         at.y += 4 * arcHeight_ * s * (1 - s);
         const _sVector3d seen = at + chest - eye;
         const float elevation = _sMath::atan2(seen.y, seen.horizontal().length());

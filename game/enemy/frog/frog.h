@@ -122,8 +122,9 @@ private:
     // The leap at the screen.
     void aimLeap();
     _sVector3d screenTargetInWorld() const;
-    /// Where the view looks while a river frog leaps at `target`, `t` of the way there.
-    void watchLeap(const _sVector3d& target, float t);
+    /// Where the view looks while a river frog leaps from `start` at `target`, `t` of the way
+    /// there.
+    void watchLeap(const _sVector3d& start, const _sVector3d& target, float t);
     void moveLeap();
 
     // The death, in frog_death.cpp.

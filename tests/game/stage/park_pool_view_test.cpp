@@ -177,7 +177,6 @@ constexpr int32_t kRuin = int32_t(park::kFirstRuin);
 /// A leap ends 30 in front of the eyes and up to 10 to a side; a bug whose body comes nearer than
 /// this to the eye fills the picture.
 constexpr float kNearestLeap = 15;
-constexpr int kFramesBetweenReachShots = 5;
 
 // A water bug leaps at the point 30 in front of the eyes. A long leap closed on it too slowly to
 // keep up as the elephant carried the players on: the bug fell behind the eyes, and in its last
@@ -192,7 +191,7 @@ TEST_P(ParkPool, LeapingWaterBugsStayBeforeTheEyes) {
     int leapFrames = 0;
     for (int frame = 0; frame < kMostFrames && areaIndex() < kRuin; ++frame) {
         ASSERT_TRUE(park.play());
-        if (frame % kFramesBetweenReachShots == 0) {
+        if (frame % kFramesBetweenLungeShots == 0) {
             (void)park.game.draw();
         }
         const _sVector3d eye = cameraManager()->get(kCameraGame).vEye;

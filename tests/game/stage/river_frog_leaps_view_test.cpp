@@ -28,10 +28,12 @@ constexpr float kMostPitch = 25;
 /// How far the frog's body reaches past its joints.
 constexpr float kFlesh = 1.5f;
 /// Its body, as big as the picture is high as it strikes, is whole in the picture, between the
-/// top and the bottom edges, in over nine tenths of the frames of all leaps and in at least 62% of
-/// each leap's; a view tipped into the sky left it so in 71% to 85% of all and in 22% of some.
+/// top and the bottom edges, in over nine tenths of the frames of all leaps and in at least three
+/// quarters of each leap's in these games; a view tipped into the sky left it so in 71% to 85% of
+/// all and in 22% of some, and a frog whose arc the boat overtook rose out of the top of the
+/// picture for the last half of its leap, whole in 48% to 62% of it.
 constexpr int kLeastWholeShare = 88;
-constexpr int kLeastWholeShareOfALeap = 50;
+constexpr int kLeastWholeShareOfALeap = 65;
 /// A leap of fewer frames was cut short by the players' shots.
 constexpr int kLeastFramesOfALeap = 10;
 /// A leap ends 15 in front of the eye: one that starts nearer than this starts at the players'
@@ -111,7 +113,9 @@ class RiverFrogLeaps : public testing::TestWithParam<Game> {};
 // the sky. And a view that then looked at where the frog would strike, so near the eye and near
 // the picture's top, was tipped 28 to 41 degrees up into the treetops and the sky within some 20
 // frames of each leap's start, the frog rising from under the picture, its body over the top edge
-// as it came, and the next one leaping from under the picture. Each of the river's frogs is
+// as it came, and the next one leaping from under the picture. And a frog that leapt at the boat
+// as it ran on came nearer the eye than its leap meant: the top of its arc passed close over the
+// players, its head and eyes out of the top of the picture. Each of the river's frogs is
 // watched through its leap: the view never up in the sky; its body whole in the picture for most
 // of the leap and its chest clear of the bars, where the players can shoot it, also as its blow
 // lands. And none starts its leap at the players' faces: a frog that waited its turn in the
