@@ -4,7 +4,6 @@
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_view.h"
 #include "game/enemy/water/water_bug.h"
-#include "game/player/camera/camera_manager.h"
 #include "game/stage/stages/stage5/park_areas.h"
 #include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
@@ -174,45 +173,87 @@ TEST_P(ParkPool, AWaterBugThatComesUpAgainLungesInSight) {
 /// at its pace while the water bugs leap at them.
 constexpr int32_t kFirstReach = int32_t(park::kFishPool + 1);
 constexpr int32_t kRuin = int32_t(park::kFirstRuin);
-/// A leap ends 30 in front of the eyes and up to 10 to a side; a bug whose body comes nearer than
-/// this to the eye fills the picture.
-constexpr float kNearestLeap = 15;
+/// A leap ends 30 in front of the eyes, up to 10 to a side: a bug in flight stays further than
+/// this before them, along the view. One that the ride overtook came to within 11 of them, and in
+/// one game behind them.
+constexpr float kLeastLeapDepth = 20;
+
+/// A water bug in flight in its leap at the players, before it strikes and sinks back.
+bool inFlight(const HVZEnemyBase& enemy) {
+    if (enemy.getKind() != kEnemyLethocerus || enemy.isDead()) {
+        return false;
+    }
+    const int32_t sequence = enemy.getModules().so.getCurrentSequence();
+    return static_cast<const TEnemyLethocerus&>(enemy).getAIMode() == TEnemyLethocerus::kLeap &&
+           (sequence == TEnemyLethocerus::kAttack02A || sequence == TEnemyLethocerus::kAttack02B);
+}
+
+/// How little before the eyes, along the view, the water bugs came in flight in their leaps.
+struct LeapWatch {
+    int frames = 0; ///< Frames of bugs in flight.
+    float shallowest = 1e9f;
+    int shallowestAt = -1;
+
+    /// Whether a bug was in flight this frame.
+    bool look(int frame) {
+        const _sMatrix34& view = gEnemyManager_getViewMatrixInv();
+        bool seen = false;
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (!inFlight(*enemy)) {
+                continue;
+            }
+            seen = true;
+            ++frames;
+            const float depth = -dot(*enemy->getCenterPos() - view.translation(), view.axisZ());
+            if (depth < shallowest) {
+                shallowest = depth;
+                shallowestAt = frame;
+            }
+        }
+        return seen;
+    }
+};
 
 // A water bug leaps at the point 30 in front of the eyes. A long leap closed on it too slowly to
 // keep up as the elephant carried the players on: the bug fell behind the eyes, and in its last
-// frames came back through them to the point ahead, filling the picture. The players see the
+// frames came back through them to the point ahead, filling the picture. Here the first bug that
+// waits in the picture on the river's reaches is made to leap, as a hit makes a bug that waits to
+// leap do: one that would have swum comes up again to leap. The players hold their fire while it
+// waits and while any bug is in flight, so that the leaps play out to their strikes, and see the
 // reaches as the guide's and the head's pictures do, every fifth frame.
 TEST_P(ParkPool, LeapingWaterBugsStayBeforeTheEyes) {
     stage_play::Played park(kStage5, GetParam());
     ASSERT_TRUE(park.start());
     ASSERT_TRUE(park.playTo(kFirstReach));
-    float nearest = 1e9f;
-    int nearestAt = -1;
-    int leapFrames = 0;
+    LeapWatch leaps;
+    TEnemyLethocerus* bug = nullptr;
+    bool hit = false;
+    bool held = false;
     for (int frame = 0; frame < kMostFrames && areaIndex() < kRuin; ++frame) {
-        ASSERT_TRUE(park.play());
+        park.bot.act(park.game.cabinet);
+        for (int side = 0; side < park.players && held; ++side) {
+            park.game.cabinet.setTrigger(side, false);
+        }
+        ASSERT_TRUE(park.game.runFrames(1) && g_Progress.phase == GamePhase::Stage);
         if (frame % kFramesBetweenLungeShots == 0) {
             (void)park.game.draw();
         }
-        const _sVector3d eye = cameraManager()->get(kCameraGame).vEye;
-        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
-            if (enemy->getKind() != kEnemyLethocerus || enemy->isDead() ||
-                static_cast<const TEnemyLethocerus*>(enemy)->getAIMode() !=
-                    TEnemyLethocerus::kLeap) {
-                continue;
-            }
-            ++leapFrames;
-            const float near = (*enemy->getCenterPos() - eye).length();
-            if (near < nearest) {
-                nearest = near;
-                nearestAt = frame;
-            }
+        if (!bug && (bug = aWaitingBug()) != nullptr &&
+            bug->getActionType() != TEnemyLethocerus::kLeapType) {
+            bug->reinit(TEnemyLethocerus::kLeapType, 0);
         }
+        if (bug && !hit && bug == aWaitingBug()) {
+            bug->getModules().life.addDamage(1, {});
+            hit = true;
+        }
+        held = leaps.look(frame) || (bug && !hit);
     }
     ASSERT_EQ(areaIndex(), kRuin) << "the elephant never came to the ruin";
-    EXPECT_GT(nearest, kNearestLeap)
-        << "a leaping water bug's body came " << nearest << " from the eye at frame " << nearestAt
-        << ", over " << leapFrames << " frames of bugs in their leaps";
+    ASSERT_TRUE(hit) << "no water bug waited in the picture to be made to leap";
+    ASSERT_GT(leaps.frames, 0) << "no water bug leapt";
+    EXPECT_GT(leaps.shallowest, kLeastLeapDepth)
+        << "a leaping water bug's body was " << leaps.shallowest << " before the eyes at frame "
+        << leaps.shallowestAt << ", over " << leaps.frames << " frames of bugs in flight";
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkPool, stage_play::kGames, stage_play::nameOf);
