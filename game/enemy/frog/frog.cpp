@@ -619,14 +619,14 @@ void TEnemyFrog::moveLeap() {
     const float t = float(stateFrame_) / float(leapFrames_);
     const _sVector3d push = modules.body.takePush();
     leapStart_ += push;
-    // On the river the camera moves on, and the frog keeps up with it to strike the players where
-    // they are; but it does not turn with the camera. The view turns after its leap, and a point
-    // kept on the screen went on ahead of it: the view climbed after it into the sky, and the
-    // frog struck from the corner of the picture, behind the life bars. Elsewhere the frog
-    // keeps to its point on the screen, or to the world's from land, and the view turns after it.
-    // Its whole arc keeps up with the boat, its start as well as its end: a boat that ran on
-    // under a long leap brought the top of the arc near the eye, where the frog, big so near,
-    // rose out of the top of the picture over a view already tipped up as far as it goes.
+    // On the river the camera moves on, and the frog's whole arc keeps up with it, its start as
+    // well as its end, to strike the players where they are; but it does not turn with the
+    // camera. The view turns after its leap, and a point kept on the screen went on ahead of it:
+    // the view climbed after it into the sky, and the frog struck from the corner of the picture,
+    // behind the life bars. An arc that rose from where the frog left the water came near the eye
+    // when the boat ran on under a long leap, and the frog, big so near, rose out of the top of
+    // the picture over a view already tipped up as far as it goes. Elsewhere the frog keeps to
+    // its point on the screen, or to the world's from land, and the view turns after it.
     _sVector3d start = leapStart_;
     _sVector3d target;
     if (type_ != kMachineGunFrog) {

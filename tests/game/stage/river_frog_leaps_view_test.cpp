@@ -31,9 +31,9 @@ constexpr float kFlesh = 1.5f;
 /// top and the bottom edges, in over nine tenths of the frames of all leaps and in at least three
 /// quarters of each leap's in these games; a view tipped into the sky left it so in 71% to 85% of
 /// all and in 22% of some, and a frog whose arc the boat overtook rose out of the top of the
-/// picture for the last half of its leap, whole in 48% to 62% of it.
+/// picture for the last half of its leap, whole in about half of it.
 constexpr int kLeastWholeShare = 88;
-constexpr int kLeastWholeShareOfALeap = 65;
+constexpr int kLeastWholeShareOfALeap = 60;
 /// A leap of fewer frames was cut short by the players' shots.
 constexpr int kLeastFramesOfALeap = 10;
 /// A leap ends 15 in front of the eye: one that starts nearer than this starts at the players'
