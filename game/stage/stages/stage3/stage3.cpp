@@ -71,8 +71,6 @@ constexpr float kClimbTo = 75;
 constexpr int32_t kChuteFootJoltFrames = 16;
 constexpr _sVector3d kChuteFootJolt{2, 3, 2};
 constexpr int32_t kChuteFootFrames = 30;
-/// The music fades out so slowly where the chute falls silent.
-constexpr int32_t kSilenceFadeFrames = 90;
 
 // The action sequences of the cave: the door, the jump out of the chute, the climb.
 constexpr int32_t kSequenceDoor = 4;
@@ -493,10 +491,8 @@ void theChute(const Areas& areas) {
 /// The hall of stalactites: on foot again, under the roof that the spiders shake down.
 void theStalactites(const Areas& areas) {
     Script s = areas[kDripstoneArea].script();
+    // The chute's rush falls silent; the stage's music plays on through the hall's fights.
     s.progress(40).direct(kEntryChuteFallsSilent).speed(kCreep, 40);
-    // The music falls silent with the chute, and comes back as the players walk on out of the
-    // hall.
-    s.musicOff(kSilenceFadeFrames);
     walk(s).jolt(kChuteFootJoltFrames, kChuteFootJolt).holdRide(kChuteFootFrames);
     s.direct(kEntryStalactites);
     // A moment to shoot down the first of them before walking under them; the players look up at
@@ -513,11 +509,7 @@ void theStalactites(const Areas& areas) {
     // The view follows the spider down from the roof, away from the great stalactite ahead: once
     // the spider is down, or dies as the fight ends, they look up again at the great one and walk
     // on under it.
-    standAndFight(s, kHoldSeconds)
-        .killEnemies()
-        .wait(kLookUpAtTheGreatOneSeconds)
-        .speed(kWalk)
-        .stageMusic();
+    standAndFight(s, kHoldSeconds).killEnemies().wait(kLookUpAtTheGreatOneSeconds).speed(kWalk);
 }
 
 /// The deep galleries: fleas in swarms and horseflies in the dark.
