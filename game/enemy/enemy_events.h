@@ -38,6 +38,10 @@ enum Watch : int32_t {
 };
 /// An event of this kind ends the watch that is under way.
 inline constexpr EventKind kKindEndWatch = kEventSecond;
+/// Orders and watches of this kind belong to the sequence of action prompts that runs, and end
+/// with it: "hvzEnemyWatch" is over with such a watch once no sequence runs (at once, if none runs
+/// as it comes), and "hvzEnemySetup" and "hvzEnemySetupSub" make nothing of such an order then.
+inline constexpr EventKind kKindWhilePrompts = kEventThird;
 
 /// "hvzSound" takes one of these and its arguments.
 enum Sound : int32_t {

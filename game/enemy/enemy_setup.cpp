@@ -1,6 +1,7 @@
 #include "game/enemy/enemy_setup.h"
 
 #include "game/core/console.h"
+#include "game/direction/action_sequence.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_modules.h"
 #include "game/stage/stage_manager.h"
@@ -75,6 +76,10 @@ void showBackdrop(const HVZEventModule& event) {
     g_pStageManager->FakeBGDispBegin(event.param(2), placement);
 }
 
+bool promptsRun() {
+    return g_pActionSequence && !g_pActionSequence->ready;
+}
+
 bool isAnyBusy(int32_t wanted) {
     for (int32_t kind = 0; kind < kEnemyKindCount; ++kind) {
         const auto isBusy = enemyKindEntry(kind).isBusy;
@@ -101,7 +106,8 @@ void HVZEnemySetup::calc() {
             command(event);
     }
     for (HVZEventModule& event : spawns_) {
-        if (event.take() == kEventNormal)
+        const int32_t kind = event.take();
+        if (kind == kEventNormal || (kind == kKindWhilePrompts && promptsRun()))
             spawn(event);
     }
     watch();
@@ -152,9 +158,10 @@ void HVZEnemySetup::watch() {
             watches_.complete();
     }
     // A second watch waits in the mailbox, so that each gets its own reply.
-    if (!watch_ && watches_.take() == kEventNormal) {
+    if (const int32_t kind = watch_ ? kEventIdle : watches_.take();
+        kind == kEventNormal || kind == kKindWhilePrompts) {
         const EventParameters& p = watches_.parameters;
-        watch_ = Watch{p[0], p[1], p[2], p[3], p[4]};
+        watch_ = Watch{p[0], p[1], p[2], p[3], p[4], kind == kKindWhilePrompts};
     }
     if (watch_ && watch_->isOver()) {
         watch_.reset();
@@ -164,6 +171,8 @@ void HVZEnemySetup::watch() {
 
 bool HVZEnemySetup::Watch::isOver() {
     if (framesLeft > 0 && --framesLeft == 0)
+        return true;
+    if (endsWithPrompts && !promptsRun())
         return true;
     if (condition == kWatchTime)
         return framesLeft <= 0;

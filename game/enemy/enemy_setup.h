@@ -46,6 +46,7 @@ private:
         int32_t kind;
         int32_t group;
         int32_t framesLeft;
+        bool endsWithPrompts;
 
         bool isOver();
     };

@@ -23,7 +23,8 @@ struct EventValue {
     int32_t bits;
 };
 
-/// Which enemies a script waits for.
+/// Which enemies a script waits for. After `Script::fightsEndWithPrompts` the wait is over, too,
+/// once no sequence of action prompts runs.
 struct EnemyWait {
     int32_t mayRemain = 0;
     EnemyKind kind = kAnyEnemyKind;
@@ -126,6 +127,11 @@ public:
     Script& killEnemies(EnemyKind kind = kAnyEnemyKind, int32_t group = kAnyEnemyGroup);
     /// They vanish without dying.
     Script& removeEnemies(EnemyKind kind = kAnyEnemyKind, int32_t group = kAnyEnemyGroup);
+    /// The waves and the waits for enemies written after this, here, belong to the sequence of
+    /// action prompts that runs, and end with it: once its last prompt is answered or missed, the
+    /// wait under way is over, those after it are over as they come, and no wave is sent in. A
+    /// fight that is over first is not cut. It takes no step.
+    Script& fightsEndWithPrompts();
 
     // The first stage's backdrop: its first area's scenery, shown again far off.
 
@@ -227,4 +233,6 @@ private:
     std::vector<SM_EVENT_DATA_TBL>& rows_;
     float percent_ = 0.0f;
     bool queued_ = true;
+    /// Of the rows that make and wait for enemies.
+    int32_t enemiesKind_ = kEventNormal;
 };

@@ -15,7 +15,7 @@ int32_t framesOf(float seconds) {
 } // namespace
 
 Script& Script::spawn(const EnemySpawn& order) {
-    return step(kEnemySetup, pack(order));
+    return step(kEnemySetup, pack(order), enemiesKind_);
 }
 
 Script& Script::spawn(EnemySpawn order, const std::string& key) {
@@ -25,12 +25,20 @@ Script& Script::spawn(EnemySpawn order, const std::string& key) {
 
 Script& Script::waitUntilCleared(const EnemyWait& wait) {
     const int32_t condition = wait.countsDying ? kWatchGone : kWatchAlive;
-    return sendAndWait(kEnemyWatch, {condition, wait.mayRemain, int32_t(wait.kind), wait.group,
-                                     framesOf(wait.atMostSeconds)});
+    return sendAndWait(
+        kEnemyWatch,
+        {condition, wait.mayRemain, int32_t(wait.kind), wait.group, framesOf(wait.atMostSeconds)},
+        enemiesKind_);
 }
 
 Script& Script::waitFrames(int32_t frames) {
-    return sendAndWait(kEnemyWatch, {kWatchTime, 0, kAnyEnemyKind, kAnyEnemyGroup, frames});
+    return sendAndWait(kEnemyWatch, {kWatchTime, 0, kAnyEnemyKind, kAnyEnemyGroup, frames},
+                       enemiesKind_);
+}
+
+Script& Script::fightsEndWithPrompts() {
+    enemiesKind_ = kKindWhilePrompts;
+    return *this;
 }
 
 Script& Script::enemyCommand(EnemyKind kind, int32_t command, int32_t first, int32_t second,

@@ -3,12 +3,16 @@
 #include "engine/math/angle.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
+#include "game/direction/action_sequence.h"
+#include "game/direction/prompt/prompt_types.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/stage/stage_manager.h"
+#include "tests/game/stage/held_view.h"
 #include "tests/support/running_game.h"
 #include "tools/playtest/bot.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +27,20 @@ inline constexpr int32_t kWeClimbFromHere = 90;
 
 inline int32_t areaIndex() {
     return g_pStageManager ? g_pStageManager->getAreaIndex() : -1;
+}
+
+/// The leap's prompts run: from the way out until the players stand on the valley floor.
+inline bool leapPromptsRun() {
+    return g_pActionSequence && !g_pActionSequence->ready &&
+           g_pActionSequence->sequenceNo == kSequence3_2;
+}
+
+/// So many live enemies are in the picture.
+inline int enemiesInView() {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return int(std::count_if(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
+        return enemy && enemy->isAlive() && held_view::isInView(*enemy);
+    }));
 }
 
 /// How far, in degrees, the eye has turned aside from the way that the players face; none while

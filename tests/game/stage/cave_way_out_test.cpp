@@ -1,10 +1,9 @@
-#include "game/direction/action_sequence.h"
-#include "game/direction/prompt/prompt_types.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_kind.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_registry.h"
 #include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/cave_view.h"
 #include "tests/game/stage/held_view.h"
 #include "tests/game/stage/stage_play.h"
 
@@ -29,22 +28,10 @@ constexpr int kMostEmptyFrames = 90;
 /// out of the picture while they face the flies.
 constexpr _sVector3d kBehindThem = {0, 0, 60};
 
-bool leapPromptsRun() {
-    return g_pActionSequence && !g_pActionSequence->ready &&
-           g_pActionSequence->sequenceNo == kSequence3_2;
-}
-
 bool aHorseflyIsAbout() {
     const auto& enemies = gEnemyManager_getEnemyBasePtr();
     return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
         return enemy && enemy->isAlive() && enemy->getKind() == kEnemyHorsefly;
-    });
-}
-
-bool anEnemyIsInView() {
-    const auto& enemies = gEnemyManager_getEnemyBasePtr();
-    return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
-        return enemy && enemy->isAlive() && held_view::isInView(*enemy);
     });
 }
 
@@ -74,7 +61,7 @@ TEST_P(CaveWayOut, TheLeapComesOnceNothingIsLeftInThePicture) {
     int frame = 0;
     int fliesCame = -1;
     int lastSeen = -1;
-    for (; frame < kMostFrames && !leapPromptsRun(); ++frame) {
+    for (; frame < kMostFrames && !cave_view::leapPromptsRun(); ++frame) {
         ASSERT_TRUE(played.play()) << "the stage ended at frame " << frame;
         if (fliesCame < 0 && aHorseflyIsAbout()) {
             fliesCame = frame;
@@ -86,7 +73,7 @@ TEST_P(CaveWayOut, TheLeapComesOnceNothingIsLeftInThePicture) {
         if (fliesCame >= 0 && frame == fliesCame + kStandFrames) {
             stragglerStayed = isAboutOutOfSight(straggler);
         }
-        lastSeen = anEnemyIsInView() ? frame : lastSeen;
+        lastSeen = cave_view::enemiesInView() > 0 ? frame : lastSeen;
     }
     ASSERT_LT(frame, kMostFrames) << "the leap never comes";
     ASSERT_GE(fliesCame, 0) << "no horseflies came at the way out";

@@ -592,6 +592,9 @@ void theValley(const Areas& areas) {
         .passing(kRockStopFrom)
         .stop(kRockStopFrames);
     Script floor = areas[kValleyFloorArea].script();
+    // The floor's fights are there to fill the leap's prompts, and end with them: the players do
+    // not stand on for a swarm circling far up the gully once the prompts are over.
+    floor.fightsEndWithPrompts();
     standAndFight(floor, kRockSeconds).killEnemies(kEnemySphere);
     leapingBug(floor);
     standAndFight(floor, kHoldSeconds);
