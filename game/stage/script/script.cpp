@@ -182,6 +182,9 @@ Script& Script::startActionSequence(int32_t sequence) {
 }
 
 Script& Script::waitForActionSequence() {
+    // What comes after the prompts is no longer theirs: the fly-off after a fight that ended with
+    // them is sent as any other wave.
+    enemiesKind_ = kEventNormal;
     return sendAndWait(kActionSequenceWatch, {});
 }
 

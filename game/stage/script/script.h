@@ -127,10 +127,10 @@ public:
     Script& killEnemies(EnemyKind kind = kAnyEnemyKind, int32_t group = kAnyEnemyGroup);
     /// They vanish without dying.
     Script& removeEnemies(EnemyKind kind = kAnyEnemyKind, int32_t group = kAnyEnemyGroup);
-    /// The waves and the waits for enemies written after this, here, belong to the sequence of
-    /// action prompts that runs, and end with it: once its last prompt is answered or missed, the
-    /// wait under way is over, those after it are over as they come, and no wave is sent in. A
-    /// fight that is over first is not cut. It takes no step.
+    /// The waves and the waits for enemies written after this, here, up to `waitForActionSequence`,
+    /// belong to the sequence of action prompts that runs, and end with it: once its last prompt is
+    /// answered or missed, the wait under way is over, those after it are over as they come, and no
+    /// wave is sent in. A fight that is over first is not cut. It takes no step.
     Script& fightsEndWithPrompts();
 
     // The first stage's backdrop: its first area's scenery, shown again far off.
