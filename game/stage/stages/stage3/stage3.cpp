@@ -98,6 +98,9 @@ constexpr float kRescueGlanceSeconds = 1.5f;
 constexpr float kRescueLastShotsSeconds = 1.5f;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 4;
+/// What comes at the players at the falls and at the white bug's rumble: the crawling leeches and
+/// the white bug, which the players stand for there.
+constexpr int32_t kAtTheFalls = 1;
 /// "Dead end. Turn back!" is heard a second after the view turns to the dead end, and is over
 /// within another: the next line waits for it and no longer, for nobody can shoot until they
 /// turn back.
@@ -416,18 +419,25 @@ void theMouth(const Areas& areas) {
 void theFalls(const Areas& areas) {
     Script s = areas[kFallsArea].script();
     s.progress(8).at(15);
+    // The hanging leeches drop only on players who come under them with them in the picture, and
+    // most hang over or behind where the players stand, above a view that looks ahead: they do not
+    // hold the players, who stood before the empty cave floor until the wait ran out. The players
+    // stand for the leeches that crawl out of the spray at them.
     leeches(s, 3, kLeechHanging);
     s.at(50).stop(45);
-    leeches(s, 3, kLeechCrawling);
-    standAndFight(s, kHoldSeconds).direct(kEntryWaterfallFades).speed(kWalk);
+    leeches(s, 3, kLeechCrawling, kAtTheFalls);
+    s.waitUntilCleared({.group = kAtTheFalls, .atMostSeconds = kHoldSeconds});
+    s.direct(kEntryWaterfallFades).speed(kWalk);
     Script rumble = areas[kFallsArea + 1].script();
     rumble.at(20).direct(kEntryRumble);
     rumble.at(33).speed(kCreep, kSlowDownFrames).at(40).stop(kCreepStopFrames);
     // The players stand for the white bug as they did for the falls' leeches: the door room's steps
     // wait for the fight, and would come after them out of the room if they walked on. What
-    // outlives it dies here, for the view to the chamber ahead holds them next.
-    whiteBugs(rumble, 1);
-    standAndFight(rumble, kHoldSeconds).killEnemies().speed(kWalk);
+    // outlives it dies here, the leeches still hanging behind them too, for the view to the chamber
+    // ahead holds them next.
+    whiteBugs(rumble, 1, kAtTheFalls);
+    rumble.waitUntilCleared({.group = kAtTheFalls, .atMostSeconds = kHoldSeconds});
+    rumble.killEnemies().speed(kWalk);
 }
 
 /// The sealed door: the rapid presses force it, and the room beyond plays.
