@@ -34,7 +34,7 @@ constexpr std::array kStands = {
 
 /// The players go on as soon as the last enemy in the picture is down: a leech that loses the land
 /// under it falls out of the picture and is gone a second later. A stand that waited for one that
-/// they could not see held them for two seconds or more before an empty picture.
+/// they could not see held them for a second and a half or more before an empty picture.
 constexpr int kMostEmptyFrames = 80;
 
 bool anEnemyIsInView() {
