@@ -1,12 +1,9 @@
-#include "game/enemy/enemy_base.h"
-#include "game/enemy/enemy_manager.h"
 #include "game/object/anim_object.h"
 #include "game/player/vehicle.h"
 #include "game/stage/stages/stage3/cave_areas.h"
-#include "tests/game/stage/held_view.h"
+#include "tests/game/stage/cave_view.h"
 #include "tests/game/stage/stage_play.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -36,13 +33,6 @@ constexpr std::array kStands = {
 /// under it falls out of the picture and is gone a second later. A stand that waited for one that
 /// they could not see held them for a second and a half or more before an empty picture.
 constexpr int kMostEmptyFrames = 80;
-
-bool anEnemyIsInView() {
-    const auto& enemies = gEnemyManager_getEnemyBasePtr();
-    return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
-        return enemy && enemy->isAlive() && held_view::isInView(*enemy);
-    });
-}
 
 /// What the test saw of one stand.
 struct Seen {
@@ -84,7 +74,7 @@ TEST_P(CaveStands, EachEndsOnceNothingIsLeftInThePicture) {
                 kStands[i].endsWithTheRescue ? peopleCame : stand.slowed && speed > lastSpeed;
             if (goesOn) {
                 stand.wentOn = frame;
-            } else if (anEnemyIsInView()) {
+            } else if (cave_view::enemiesInView() > 0) {
                 stand.lastInView = frame;
             }
         }

@@ -1,6 +1,7 @@
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_kind.h"
 #include "game/enemy/enemy_manager.h"
+#include "game/enemy/enemy_modules.h"
 #include "game/enemy/enemy_registry.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/cave_view.h"
@@ -20,9 +21,9 @@ constexpr int kMostFrames = 60 * 60;
 /// From where the horseflies come the players stand so long, as walkers stop, however soon the
 /// flies are down.
 constexpr int kStandFrames = 140;
-/// After that stand and after the last enemy in the picture, the leap comes a second later and its
-/// prompts a few frames after that. A straggler out of sight held them there for up to four
-/// seconds more.
+/// After that stand and after the last enemy of the fight in the picture, the leap comes a second
+/// later and its prompts a few frames after that. A straggler out of sight held them there for up
+/// to four seconds more.
 constexpr int kMostEmptyFrames = 90;
 /// Some way back along their way, on the ground: where what follows them out of the tunnel stands
 /// out of the picture while they face the flies.
@@ -35,11 +36,23 @@ bool aHorseflyIsAbout() {
     });
 }
 
-/// Alive, and not in the picture.
-bool isAboutOutOfSight(int32_t id) {
+/// Ids are counted by kind: the one set behind them is the only one of its kind.
+const HVZEnemyBase* theStraggler(int32_t id) {
     const auto& enemies = gEnemyManager_getEnemyBasePtr();
-    return std::any_of(enemies.begin(), enemies.end(), [id](const HVZEnemyBase* enemy) {
-        return enemy && enemy->getID() == id && enemy->isAlive() && !held_view::isInView(*enemy);
+    const auto found =
+        std::find_if(enemies.begin(), enemies.end(), [id](const HVZEnemyBase* enemy) {
+            return enemy && enemy->getKind() == kEnemySample && enemy->getID() == id;
+        });
+    return found == enemies.end() ? nullptr : *found;
+}
+
+/// Whatever else of the way out's fight is in the picture. The view may turn back to what
+/// followed the players out of the tunnel, and so to the one set behind them: that one is not
+/// counted, for however it stands it must not hold them.
+bool theFightIsInView(const HVZEnemyBase* straggler) {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::any_of(enemies.begin(), enemies.end(), [straggler](const HVZEnemyBase* enemy) {
+        return enemy && enemy != straggler && enemy->isAlive() && held_view::isInView(*enemy);
     });
 }
 
@@ -65,26 +78,27 @@ TEST_P(CaveWayOut, TheLeapComesOnceNothingIsLeftInThePicture) {
         ASSERT_TRUE(played.play()) << "the stage ended at frame " << frame;
         if (fliesCame < 0 && aHorseflyIsAbout()) {
             fliesCame = frame;
-            const HVZEnemyBase* behind =
-                spawnEnemy({.kind = kEnemySample, .offset = kBehindThem}, 0);
+            HVZEnemyBase* behind = spawnEnemy({.kind = kEnemySample, .offset = kBehindThem}, 0);
             ASSERT_TRUE(behind) << "nothing could stand behind them";
+            // Like the spider that followed them out, it does not draw the view round to itself.
+            behind->getModules().camera.setPriority(0);
             straggler = behind->getID();
         }
         if (fliesCame >= 0 && frame == fliesCame + kStandFrames) {
-            stragglerStayed = isAboutOutOfSight(straggler);
+            const HVZEnemyBase* behind = theStraggler(straggler);
+            stragglerStayed = behind && behind->isAlive();
         }
-        lastSeen = cave_view::enemiesInView() > 0 ? frame : lastSeen;
+        lastSeen = theFightIsInView(theStraggler(straggler)) ? frame : lastSeen;
     }
     ASSERT_LT(frame, kMostFrames) << "the leap never comes";
     ASSERT_GE(fliesCame, 0) << "no horseflies came at the way out";
-    ASSERT_TRUE(stragglerStayed) << "what stood behind them was not about out of sight as their"
-                                 << " stand ended";
+    ASSERT_TRUE(stragglerStayed) << "what stood behind them was not alive as their stand ended";
     // However soon the bot downs the flies, the stand itself is no fault.
     const int heldFrom = std::max(lastSeen, fliesCame + kStandFrames);
     EXPECT_LE(frame - heldFrom, kMostEmptyFrames)
         << "the players stand with nothing in the picture from " << heldFrom << " to " << frame
-        << " frames into the way out (the flies came at " << fliesCame << ", the last enemy was"
-        << " in the picture at " << lastSeen << ")";
+        << " frames into the way out (the flies came at " << fliesCame << ", the last enemy of the"
+        << " fight was in the picture at " << lastSeen << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, CaveWayOut, stage_play::kGames, stage_play::nameOf);
