@@ -327,13 +327,18 @@ void TEnemyDragonfly::procAiModeAttack() {
 }
 
 void TEnemyDragonfly::procAiModeEscape() {
+    // The exit lies above and behind the camera as it looked when the escape began, and goes along
+    // with the players. Turned with the camera, it moved off as the view followed the fly there:
+    // the fly circled the players out of reach for the escape's ten seconds, and the view went
+    // round and round after it.
+    const _sVector3d eye = fromCameraSpace(_sVector3d::zero);
     if (justChanged) {
         const float x = _sRandom::range(-50, 50);
         const float y = _sRandom::range(30, 50);
         const float z = _sRandom::range(10, 20);
-        placement = translationOnly(x, y, z);
+        placement = _sMatrix34::fromTranslation(fromCameraSpace({x, y, z}) - eye);
     }
-    const _sVector3d d = fromCameraSpace(placement.translation()) - body.position();
+    const _sVector3d d = eye + placement.translation() - body.position();
     flyAlong(d, kFlightSpeed);
     cancelGravity();
     body.setLookAtVelocity(0.2f, HvzObjModulePhysicsCore::kRollAsTurn);

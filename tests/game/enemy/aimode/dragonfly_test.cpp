@@ -1,6 +1,8 @@
+#include "engine/math/angle.h"
 #include "engine/render/scene/model.h"
 #include "engine/render/scene/tree.h"
 #include "game/enemy/aimode/enemy_dragonfly.h"
+#include "game/player/camera/camera_manager.h"
 #include "game/player/player.h"
 #include "tests/game/enemy/enemy_stage.h"
 
@@ -187,6 +189,40 @@ TEST_F(DragonflyStage, AHoverPointVarietyStartsThereAndWaitsInTheWorld) {
     stage.runFrames(1);
     EXPECT_EQ(fly->currentMode, D::AIMODE_WAIT);
     EXPECT_LT(distance(fly->placement.translation(), kHoverPoint), 2);
+}
+
+// A fly that hovers at its point is watched by the automatic camera, and still is as it flies off
+// over the players' heads. Its exit goes along with the players, but not round with the view: one
+// that lay where the camera looked from moment to moment moved off as the view turned after the
+// fly, which circled the players until the escape gave up, and the view went round and round.
+TEST_F(DragonflyStage, TheViewFollowsAFlyOffToItsExitAndNoFurther) {
+    D* fly = make(1);
+    ASSERT_NE(fly, nullptr);
+    stage.runFrames(1);
+    const TaskHandle task = fly->getTaskID();
+    fly->requestMode(D::AIMODE_ESCAPE);
+    const auto look = [] {
+        const acpCamera* camera = currentCamera();
+        return camera ? -camera->getWorldMatrix().axisZ().horizontal() : _sVector3d{};
+    };
+    _sVector3d lookBefore = look();
+    float turned = 0;
+    int frames = 0;
+    stage.runUntil(
+        [&] {
+            const _sVector3d now = look();
+            if (now.length() > 0.1f && lookBefore.length() > 0.1f) {
+                turned += _sMath::radiansToDegrees(angleBetween(now, lookBefore));
+            }
+            lookBefore = now;
+            ++frames;
+            return hasEnded(task);
+        },
+        11 * 60);
+    EXPECT_TRUE(hasEnded(task));
+    // Its exit lies some 50 off, less than half a second's flight.
+    EXPECT_LT(frames, 50) << "frames that the fly took to fly off";
+    EXPECT_LT(turned, 45) << "degrees that the view turned after the fly as it flew off";
 }
 
 TEST_F(EnemyStage, WithoutAHoverPointNoDragonflyIsMadeAndTheBatchFliesIn) {
