@@ -32,7 +32,7 @@ constexpr int32_t kPreloadRestOfTheCave = 15;
 constexpr int32_t kCrouch = 3;
 constexpr float kWalk = 330;
 constexpr float kCreep = 220;
-constexpr float kSlide = 360;
+constexpr float kSlide = 440;
 constexpr float kClimb = 140;
 /// Walkers lurch ahead and nod as they slow down, the more the faster they slow: over so many
 /// frames, the nod is a step's. A stop starts well before where the players are to stand.
