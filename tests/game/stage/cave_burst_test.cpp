@@ -62,7 +62,9 @@ class CaveBurst : public testing::TestWithParam<Game> {};
 // off its drops of teal a hand's breadth from the eye. Each was drawn at its full size, for the
 // bug's harmless hits have no finer variant for close by: for a second the drops covered the whole
 // picture. The pictures of the frames in which the bug is near tell how much of them the drops
-// cover; the hits that land on it as it comes must still be seen.
+// cover; the hits that land on it there must still be seen. Shots that land on the bug as it comes
+// knock it back, and in some games it never came near: the players hold their fire until it has
+// come, and shoot it from then on.
 TEST_P(CaveBurst, DropsOfTheWhiteBugLeaveTheViewOpen) {
     cave_view::Played cave(GetParam());
     ASSERT_TRUE(cave.started());
@@ -74,7 +76,7 @@ TEST_P(CaveBurst, DropsOfTheWhiteBugLeaveTheViewOpen) {
     float mostCovered = 0;
     int mostCoveredAt = -1;
     for (int frame = 0; frame < kMostFrames && areaIndex() < kDoorRoom; ++frame) {
-        if (!cave.play()) {
+        if (!cave.play(nearFrames == 0)) {
             break;
         }
         if (!whiteBugNear()) {

@@ -69,9 +69,13 @@ struct Played {
     /// The game has started with its players in it.
     bool started() { return game.started && game.startGame(players); }
 
-    /// One frame of the bot's play; false once the stage is over or the game stops.
-    bool play() {
+    /// One frame of the bot's play, its triggers let go while it holds its fire; false once the
+    /// stage is over or the game stops.
+    bool play(bool holdFire = false) {
         bot.act(game.cabinet);
+        for (int side = 0; holdFire && side < players; ++side) {
+            game.cabinet.setTrigger(side, false);
+        }
         return game.runFrames(1) && g_Progress.phase == GamePhase::Stage;
     }
 
