@@ -4,6 +4,7 @@
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_modules.h"
 #include "game/enemy/life_module.h"
+#include "game/player/vehicle.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/cave_view.h"
@@ -212,6 +213,55 @@ TEST_P(ValleyTopHoveringFlies, ComeInAheadOfThePlayers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ValleyTopHoveringFlies,
+                         testing::Values(cave_view::Game{1, 1}, cave_view::Game{1, 2},
+                                         cave_view::Game{1, 3}, cave_view::Game{2, 1},
+                                         cave_view::Game{2, 2}, cave_view::Game{2, 3}),
+                         cave_view::nameOf);
+
+/// Once the top's dragonflies are down, the players walk on as soon as what is left is out of the
+/// picture: within a second, to the kill of what outlives the fight. Something left about out of
+/// sight would hold them there before the empty top until the stand's six seconds were out.
+constexpr int kMostEmptyFrames = 60;
+
+bool anEnemyIsInView() {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
+        return enemy && enemy->isAlive() && isInView(*enemy);
+    });
+}
+
+class ValleyTopStand : public testing::TestWithParam<cave_view::Game> {};
+
+// The players stand on the top for its hovering dragonflies and walk on to the rim once they are
+// down: not while something that they cannot see lives on. How the fight goes is down to the
+// game's luck and to how many play: whole games of one and of two, as the aim bot plays them.
+TEST_P(ValleyTopStand, EndsOnceNothingIsLeftInThePicture) {
+    cave_view::Played cave(GetParam());
+    ASSERT_TRUE(cave.started());
+    int cameAt = -1;
+    int lastSeen = -1;
+    int walkedOnAt = -1;
+    float speedBefore = 0;
+    for (int frame = 0; frame < kMostFrames && walkedOnAt < 0 && areaIndex() <= kTop; ++frame) {
+        ASSERT_TRUE(cave.play()) << "the stage ended before the rim";
+        if (areaIndex() != kTop || !g_pVehicle) {
+            continue;
+        }
+        // The players slow down to stand from the top's start, and speed up again to walk on.
+        const float speed = g_pVehicle->getCourseSpeed();
+        walkedOnAt = cameAt >= 0 && speed > speedBefore ? frame : -1;
+        speedBefore = speed;
+        cameAt = cameAt < 0 && dragonflies().hovering ? frame : cameAt;
+        lastSeen = cameAt >= 0 && anEnemyIsInView() ? frame : lastSeen;
+    }
+    ASSERT_GE(cameAt, 0) << "the top's hovering dragonflies never came";
+    ASSERT_GE(walkedOnAt, 0) << "the players never walk on from the top";
+    EXPECT_LE(walkedOnAt - lastSeen, kMostEmptyFrames)
+        << "the players stand on the top with nothing in the picture from " << lastSeen - cameAt
+        << " to " << walkedOnAt - cameAt << " frames after the dragonflies came";
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ValleyTopStand,
                          testing::Values(cave_view::Game{1, 1}, cave_view::Game{1, 2},
                                          cave_view::Game{1, 3}, cave_view::Game{2, 1},
                                          cave_view::Game{2, 2}, cave_view::Game{2, 3}),
