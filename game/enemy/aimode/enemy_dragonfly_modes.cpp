@@ -327,10 +327,10 @@ void TEnemyDragonfly::procAiModeAttack() {
 }
 
 void TEnemyDragonfly::procAiModeEscape() {
-    // The exit lies above and behind the camera as it looked when the escape began, and goes along
-    // with the players. Turned with the camera, it moved off as the view followed the fly there:
-    // the fly circled the players out of reach for the escape's ten seconds, and the view went
-    // round and round after it.
+    // The exit lies above and behind the camera as it looked when the escape began: it goes along
+    // with the camera's place, but does not turn with it. An exit turned with the camera moved off
+    // as the view turned after the fly, which circled the players out of reach until it was shot
+    // or the escape gave up, and the view went round and round after it.
     const _sVector3d eye = fromCameraSpace(_sVector3d::zero);
     if (justChanged) {
         const float x = _sRandom::range(-50, 50);

@@ -220,7 +220,7 @@ TEST_F(DragonflyStage, TheViewFollowsAFlyOffToItsExitAndNoFurther) {
         },
         11 * 60);
     EXPECT_TRUE(hasEnded(task));
-    // Its exit lies some 50 off, less than half a second's flight.
+    // Its exit lies 30 to 75 off, well under a second's flight.
     EXPECT_LT(frames, 50) << "frames that the fly took to fly off";
     EXPECT_LT(turned, 45) << "degrees that the view turned after the fly as it flew off";
 }
