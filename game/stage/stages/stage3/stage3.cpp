@@ -155,6 +155,10 @@ constexpr int32_t kBreather = 240;
 /// Degrees of the view's pitch: a little down on the way ahead, and up under the stalactites.
 constexpr float kLookAhead = -6;
 constexpr float kLookUp = 14;
+/// The great stalactite at the hall's end hangs higher over the stand under the last small ones:
+/// at the small ones' pitch its marker lay on the top edge of the picture, half out of it, and in
+/// some games it fell on the players before it was shot down.
+constexpr float kLookUpAtTheGreatOne = 26;
 /// The moments that the players look up at the stalactites ahead, with nothing else to draw the
 /// view, before they walk under them: the first of the small ones, and the great one at the end,
 /// which takes six times the shots.
@@ -519,7 +523,8 @@ void theStalactites(const Areas& areas) {
     // The view follows the spider down from the roof, away from the great stalactite ahead: once
     // the spider is down, or dies as the fight ends, they look up again at the great one and walk
     // on under it.
-    standAndFight(s, kHoldSeconds).killEnemies().wait(kLookUpAtTheGreatOneSeconds).speed(kWalk);
+    standAndFight(s, kHoldSeconds).killEnemies().lookHome(kLookUpAtTheGreatOne, 0);
+    s.wait(kLookUpAtTheGreatOneSeconds).speed(kWalk);
 }
 
 /// The deep galleries: fleas in swarms and horseflies in the dark.
