@@ -28,6 +28,7 @@ constexpr int kMostEmptyFrames = 90;
 /// Some way back along their way, on the ground: where what follows them out of the tunnel stands
 /// out of the picture while they face the flies.
 constexpr _sVector3d kBehindThem = {0, 0, 60};
+constexpr float kOutlivesTheirShots = 1e6f;
 
 bool aHorseflyIsAbout() {
     const auto& enemies = gEnemyManager_getEnemyBasePtr();
@@ -80,8 +81,11 @@ TEST_P(CaveWayOut, TheLeapComesOnceNothingIsLeftInThePicture) {
             fliesCame = frame;
             HVZEnemyBase* behind = spawnEnemy({.kind = kEnemySample, .offset = kBehindThem}, 0);
             ASSERT_TRUE(behind) << "nothing could stand behind them";
-            // Like the spider that followed them out, it does not draw the view round to itself.
+            // Like the spider that followed them out, it does not draw the view round to itself;
+            // and where the view turns back to the fight behind them, the players' shots do not
+            // take it from the game before their stand is over.
             behind->getModules().camera.setPriority(0);
+            behind->getModules().life.setLifeMax(kOutlivesTheirShots, true);
             straggler = behind->getID();
         }
         if (fliesCame >= 0 && frame == fliesCame + kStandFrames) {
