@@ -518,7 +518,8 @@ void theStalactites(const Areas& areas) {
     pSpiders(s, 1);
     s.stop(30).lookHome(kLookUp, 0);
     standAndFight(s, kHoldSeconds).killEnemies().wait(kLookUpSeconds).speed(kCreep, 40);
-    stopAt(s, kUnderTheStalactites).at(60);
+    // As they stop under the last small ones, nodding, they look up at the great one beyond them.
+    stopAt(s, kUnderTheStalactites).lookHome(kLookUpAtTheGreatOne, 0).at(60);
     camelSpiders(s, 1, kRoof);
     // The view follows the spider down from the roof, away from the great stalactite ahead: once
     // the spider is down, or dies as the fight ends, they look up again at the great one and walk

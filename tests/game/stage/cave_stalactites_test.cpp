@@ -1,0 +1,91 @@
+#include "engine/runtime/id_manager.h"
+#include "game/core/front_draw.h"
+#include "game/enemy/enemy_manager.h"
+#include "game/object/prop/set_piece.h"
+#include "game/object/prop/set_piece_manager.h"
+#include "game/object/prop/set_piece_sight.h"
+#include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/cave_view.h"
+#include "tests/game/stage/stage_play.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using stage_play::Game;
+
+/// The hall's set pieces are its stalactites: the small ones over the way, and the great one at
+/// its end, which is the last.
+constexpr int32_t kStalactites = 9;
+/// Once the players are among the stalactites, the great one is down or behind them well within
+/// this.
+constexpr int kMostFrames = 60 * 60;
+/// A fight draws the view away from the stalactites; it is back on them so long after the last
+/// enemy left the picture.
+constexpr int kTurnsBackFrames = 75;
+
+/// The marker of the hall's stalactite of that order, while it is up to be shot.
+const HVZSightBase::SSight* markerUp(int32_t order) {
+    const auto* piece =
+        dynamic_cast<const HVZOso*>(_sIdManager::get(g_pOsoManager->getOsoTaskID(order)));
+    const HVZSightBase::SSight* marker =
+        piece && piece->getSightNum() > 0 ? piece->getSight(0)->entry(0) : nullptr;
+    return marker && marker->on ? marker : nullptr;
+}
+
+bool isInThePicture(const HVZSightBase::SSight& marker) {
+    return marker.screenPos.z > 0 && marker.screenPos.x >= 0 &&
+           marker.screenPos.x < front::kScreenSize.x && marker.screenPos.y >= 0 &&
+           marker.screenPos.y < front::kScreenSize.y;
+}
+
+class CaveStalactites : public testing::TestWithParam<Game> {};
+
+} // namespace
+
+// Once the small stalactites are down or behind them, the players look up at the great one at the
+// hall's end whenever no fight draws the view, until it is shot down; none falls on them.
+// At the small ones' pitch, as they stopped under the last of them, its marker went over the top
+// of the picture, and in some games it fell on them.
+TEST_P(CaveStalactites, TheGreatOneIsInThePictureUntilItIsShotDown) {
+    stage_play::Played played(kStage3, GetParam());
+    ASSERT_TRUE(played.start());
+    ASSERT_TRUE(played.playTo(int32_t(cave::kDripstoneArea))) << "the players never reach the hall";
+    int falls = 0;
+    g_pEnemyManager->damageWatch = [&falls](float, const HVZEnemyBase* enemy) {
+        falls += enemy ? 0 : 1;
+    };
+    bool greatOneCameUp = false;
+    int framesAway = 0;
+    int lastEnemySeen = -kTurnsBackFrames;
+    int frame = 0;
+    for (; frame < kMostFrames; ++frame) {
+        ASSERT_TRUE(played.play()) << "the stage ended under the stalactites at frame " << frame;
+        lastEnemySeen = cave_view::enemiesInView() > 0 ? frame : lastEnemySeen;
+        if (!g_pOsoManager || g_pOsoManager->getOsoNum() < kStalactites) {
+            continue;
+        }
+        const HVZSightBase::SSight* greatOne = markerUp(kStalactites - 1);
+        if (!greatOne) {
+            if (greatOneCameUp) {
+                break;
+            }
+            continue;
+        }
+        greatOneCameUp = true;
+        bool aSmallOneIsUp = false;
+        for (int32_t order = 0; order < kStalactites - 1; ++order) {
+            aSmallOneIsUp = aSmallOneIsUp || markerUp(order);
+        }
+        const bool looksAtIt = aSmallOneIsUp || frame - lastEnemySeen <= kTurnsBackFrames;
+        framesAway += !looksAtIt && !isInThePicture(*greatOne) ? 1 : 0;
+    }
+    g_pEnemyManager->damageWatch = nullptr;
+    ASSERT_TRUE(greatOneCameUp) << "the great stalactite's marker never came up";
+    ASSERT_LT(frame, kMostFrames) << "the great stalactite's marker stayed up";
+    EXPECT_EQ(falls, 0) << "a stalactite fell on the players";
+    EXPECT_EQ(framesAway, 0) << "the great stalactite was out of the picture, with nothing else in"
+                             << " it, for " << framesAway << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, CaveStalactites, stage_play::kGames, stage_play::nameOf);
