@@ -36,12 +36,20 @@ class RunningGame {
 public:
     static constexpr int kPatienceFrames = 2 * 60 * 60;
 
+    /// The seed that the game's random numbers start from: the one asked for, shifted by
+    /// `HVZ_TEST_DEAL` where that is set, so that every game of the tests can be dealt again
+    /// without changing them. Unset, empty or 0, it is the seed asked for.
+    static uint32_t dealt(uint32_t seed) {
+        const char* deal = std::getenv("HVZ_TEST_DEAL");
+        return seed + (deal ? uint32_t(std::strtoul(deal, nullptr, 10)) : 0u);
+    }
+
     explicit RunningGame(const GameOptions& options = {})
         : cabinet(options.region, options.stateDirectory), sound_(options.sound),
           scopedCabinet_(options.cabinet != nullptr ? *options.cabinet : cabinet) {
         enterRunDirectory();
         tovel::ThreadPool::setDeterministic(true);
-        _sRandom::initRandMT(options.seed);
+        _sRandom::initRandMT(dealt(options.seed));
         _sScene::setDrawEnabled(false);
         started = _sSystem::boot(gameHooks(options.launch));
         if (!started) {

@@ -37,7 +37,9 @@ inline std::vector<TaskHandle> placedObjects() {
     return objects;
 }
 
-/// A game of the stage: how many play it, and the seed of its random numbers.
+/// A game of the stage: how many play it, and the seed of its random numbers. Set
+/// `HVZ_TEST_DEAL=N` to shift the seed of every game by N (`test::RunningGame::dealt`) and deal
+/// the stages again without changing a test; the bot's aim keeps its own seed.
 struct Game {
     int players;
     uint32_t seed;

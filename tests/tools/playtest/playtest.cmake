@@ -12,9 +12,16 @@ function(play result)
     if("--no-draw" IN_LIST ARGN)
         set(drawing "")
     endif()
+    # HVZ_TEST_DEAL=N deals the game again, on the seed N past the one it would have, as in the
+    # game tests; a run that names its seed keeps it.
+    set(dealing "")
+    if(NOT "$ENV{HVZ_TEST_DEAL}" STREQUAL "" AND NOT "--seed" IN_LIST ARGN)
+        math(EXPR seed "5489 + $ENV{HVZ_TEST_DEAL}")
+        set(dealing --seed ${seed})
+    endif()
     file(REMOVE_RECURSE ${shots})
     string(TIMESTAMP start "%s")
-    execute_process(COMMAND ${PLAYTEST} ${play_options} ${drawing} ${ARGN}
+    execute_process(COMMAND ${PLAYTEST} ${play_options} ${drawing} ${dealing} ${ARGN}
                     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
     string(TIMESTAMP end "%s")
     math(EXPR seconds "${end} - ${start}")
