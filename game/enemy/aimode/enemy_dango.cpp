@@ -82,6 +82,31 @@ EnemyKind kindOf(int32_t variety) {
     return variety == B::kVarietyWhite ? kEnemyDangoWhite : kEnemyDango;
 }
 
+/// The farthest from the players' way, in radians, that a bug draws the camera round. The camera
+/// does not turn for a target some 15 degrees off the middle of the picture, and the way turns on
+/// under a view that stays: drawn to a quarter turn, the view stood some 10 degrees past it.
+constexpr float kMostDrawnAside = _sMath::PI / 3;
+
+/// Where the camera is drawn to by a bug at `position`: the bug itself, or, while it is farther
+/// aside from the players' way, the point at its height and distance as far aside as that, on its
+/// side. A strike flings the ball on along the view and the crawl takes it past the players: drawn
+/// by the bug itself, the view went round after it and looked back down the way for as long as it
+/// lived. Pulled on by the screen, the bug comes back into the view from that side.
+_sVector3d cameraDrawnTo(const _sVector3d& position) {
+    const _sVector3d eye = gEnemyManager_getCamPos();
+    const _sVector3d way =
+        gEnemyManager_getBaseDirection().horizontal().normalized(_sVector3d::zero);
+    const _sVector3d out = (position - eye).horizontal();
+    const float ahead = dot(out, way);
+    const float distance = out.length();
+    if (way.lengthSquared() == 0 || ahead >= distance * std::cos(kMostDrawnAside))
+        return position;
+    const _sVector3d side = (out - way * ahead).normalized(cross(_sVector3d::unitPY, way));
+    const _sVector3d drawn =
+        (way * std::cos(kMostDrawnAside) + side * std::sin(kMostDrawnAside)) * distance;
+    return eye + drawn + _sVector3d(0, position.y - eye.y, 0);
+}
+
 } // namespace
 
 constinit const EnemyData EnemyDangoData = {
@@ -270,7 +295,8 @@ void TEnemyDango::ebProcessPostFunc() {
         break;
     }
     if (group >= 0)
-        hvzSetAutoCamTarget(modules.so.getWorldMatrix().translation(), body.fCollisionR, 0, group);
+        hvzSetAutoCamTarget(cameraDrawnTo(modules.so.getWorldMatrix().translation()),
+                            body.fCollisionR, 0, group);
     if (body.bCollision)
         framesWithoutContact = 0;
     else if (++framesWithoutContact > kNoContactLimit)
