@@ -36,6 +36,9 @@ constexpr float kMostTurned = 90;
 /// The view turns to a bug as it comes out; the ledge's bugs are watched for so long after it,
 /// for once they are out, the players glance back at the others as the helicopter comes in.
 constexpr int kComingOutFrames = 120;
+/// The view is on the watched bugs for longer than this in every stretch: a third of a second and
+/// more on the ledge, some seconds at the mouth.
+constexpr int kLeastLookedAt = 10;
 
 /// A stretch of the cave, from its first area up to but not including `until`.
 struct Stretch {
@@ -58,14 +61,25 @@ std::string nameOf(const testing::TestParamInfo<BugGame>& param) {
            cave_view::nameOf({param.param.game, param.index});
 }
 
+/// A bug from when it came out.
+struct Watch {
+    int cameOut;
+    /// The view has looked within a quarter turn of the players' way since: only from then on is
+    /// where the view looks the bug's doing.
+    bool viewAhead = false;
+};
+
 class CaveRollingBugs : public testing::TestWithParam<BugGame> {};
 
 // At the cave's mouth rolling bugs come out of the ground and roll at the players, and by the
 // falls a white bug does; on the ledge at the stage's end, rolling and white bugs come among the
-// mantis's brood. The view follows each of them. Bugs that came out behind the players turned the
-// view right round after them, away from the way that the players walk along or the rim that they
-// stand on, for as long as the bugs lived. How the fights go is down to the game's luck and to
-// how many play: a few games of one and of two.
+// mantis's brood. The view follows each of them. A bug that struck was flung on the way that the
+// view looked, and crawled on past the players, and the view went round after it to look back the
+// way that the players came, or off the rim that they stand on, for as long as the bug lived.
+// Counted are the frames in which the view is on a watched bug, the enemy nearest the middle of
+// the picture, once it has looked ahead since the bug came out: where it swings back from
+// something else, or stays on the brood, the bug has not turned it. How the fights go is down to
+// the game's luck and to how many play: a few games of one and of two.
 TEST_P(CaveRollingBugs, ComeAtThePlayersFromAhead) {
     const Stretch& stretch = GetParam().stretch;
     cave_view::Played cave(GetParam().game);
@@ -74,8 +88,9 @@ TEST_P(CaveRollingBugs, ComeAtThePlayersFromAhead) {
                                    kMostFrames));
     ASSERT_EQ(areaIndex(), stretch.from) << "the players never came to the stretch";
 
-    std::map<std::pair<const HVZEnemyBase*, int32_t>, int> cameOut;
+    std::map<std::pair<const HVZEnemyBase*, int32_t>, Watch> watches;
     int bugFrames = 0;
+    int lookedFrames = 0;
     int turnedFrames = 0;
     float mostTurned = 0;
     int mostTurnedAt = -1;
@@ -84,19 +99,26 @@ TEST_P(CaveRollingBugs, ComeAtThePlayersFromAhead) {
         if (!cave.play()) {
             break;
         }
+        const float turned = turnedAside();
+        const HVZEnemyBase* lookedAt = cave_view::lookedAt();
         bool watched = false;
+        bool looked = false;
         for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
             if (!enemy || !isBug(*enemy)) {
                 continue;
             }
-            const int out = cameOut.try_emplace({enemy, enemy->getID()}, frame).first->second;
-            watched = watched || stretch.watchedFrames == 0 || frame - out < stretch.watchedFrames;
+            Watch& watch = watches.try_emplace({enemy, enemy->getID()}, Watch{frame}).first->second;
+            watch.viewAhead = watch.viewAhead || turned <= kMostTurned;
+            if (stretch.watchedFrames == 0 || frame - watch.cameOut < stretch.watchedFrames) {
+                watched = true;
+                looked = looked || (enemy == lookedAt && watch.viewAhead);
+            }
         }
-        if (!watched) {
+        bugFrames += watched ? 1 : 0;
+        if (!looked) {
             continue;
         }
-        ++bugFrames;
-        const float turned = turnedAside();
+        ++lookedFrames;
         turnedFrames += turned > kMostTurned ? 1 : 0;
         if (turned > mostTurned) {
             mostTurned = turned;
@@ -106,11 +128,14 @@ TEST_P(CaveRollingBugs, ComeAtThePlayersFromAhead) {
     ASSERT_TRUE(stretch.until == kStageEnd || areaIndex() == stretch.until)
         << "the stage ended in the stretch";
     ASSERT_GT(bugFrames, 100) << "the bugs were watched for only " << bugFrames << " frames, of "
-                              << cameOut.size() << " bugs";
-    EXPECT_EQ(turnedFrames, 0) << "the view looked back, over " << kMostTurned
+                              << watches.size() << " bugs";
+    ASSERT_GT(lookedFrames, kLeastLookedAt)
+        << "the view was on the bugs in only " << lookedFrames << " of the " << bugFrames
+        << " frames that they were watched";
+    EXPECT_EQ(turnedFrames, 0) << "the view looked back at the bugs, over " << kMostTurned
                                << " degrees from the players' way, in " << turnedFrames
-                               << " of the " << bugFrames << " frames that the " << cameOut.size()
-                               << " bugs were watched; at most " << mostTurned
+                               << " of the " << lookedFrames << " frames that it was on them, of "
+                               << watches.size() << " bugs; at most " << mostTurned
                                << " degrees, at frame " << mostTurnedAt;
 }
 

@@ -89,4 +89,31 @@ inline std::string nameOf(const testing::TestParamInfo<Game>& game) {
     return std::to_string(game.param.players) + "PlayersSeed" + std::to_string(game.param.seed);
 }
 
+/// The picture reaches about this many degrees from its middle, at its corners.
+inline constexpr float kPictureReach = 40;
+
+/// The live enemy that the eye looks at: the one nearest the middle of the picture, as long as it
+/// is in the picture; none otherwise.
+inline const HVZEnemyBase* lookedAt() {
+    const acpCamera* camera = currentCamera();
+    if (!camera) {
+        return nullptr;
+    }
+    const _sMatrix34& eye = camera->getWorldMatrix();
+    const HVZEnemyBase* nearest = nullptr;
+    float nearestOff = kPictureReach;
+    for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+        if (!enemy || !enemy->isAlive()) {
+            continue;
+        }
+        const float off = _sMath::radiansToDegrees(
+            angleBetween(*enemy->getCenterPos() - eye.translation(), -eye.axisZ()));
+        if (off < nearestOff) {
+            nearest = enemy;
+            nearestOff = off;
+        }
+    }
+    return nearest;
+}
+
 } // namespace cave_view
