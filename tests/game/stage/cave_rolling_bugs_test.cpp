@@ -64,10 +64,12 @@ std::string nameOf(const testing::TestParamInfo<BugGame>& param) {
 /// A bug from when it came out.
 struct Watch {
     int cameOut;
-    /// The view has looked within a quarter turn of the players' way since: only from then on is
-    /// where the view looks the bug's doing.
+    /// The view has looked within a quarter turn of the players' way since.
     bool viewAhead = false;
 };
+
+/// What the view was first on once it had turned past a quarter turn from the players' way.
+enum class TurnedBy { kNothingYet, kBug, kSomethingElse };
 
 class CaveRollingBugs : public testing::TestWithParam<BugGame> {};
 
@@ -77,9 +79,10 @@ class CaveRollingBugs : public testing::TestWithParam<BugGame> {};
 // view looked, and crawled on past the players, and the view went round after it to look back the
 // way that the players came, or off the rim that they stand on, for as long as the bug lived.
 // Counted are the frames in which the view is on a watched bug, the enemy nearest the middle of
-// the picture, once it has looked ahead since the bug came out: where it swings back from
-// something else, or stays on the brood, the bug has not turned it. How the fights go is down to
-// the game's luck and to how many play: a few games of one and of two.
+// the picture, where the bugs may have turned it: it has looked ahead since that bug came out, or
+// a bug was the first that it was on once it had turned past a quarter turn. Where it swings back
+// to a bug from something else, or stays on the brood, the bug has not turned it. How the fights
+// go is down to the game's luck and to how many play: a few games of one and of two.
 TEST_P(CaveRollingBugs, ComeAtThePlayersFromAhead) {
     const Stretch& stretch = GetParam().stretch;
     cave_view::Played cave(GetParam().game);
@@ -89,6 +92,7 @@ TEST_P(CaveRollingBugs, ComeAtThePlayersFromAhead) {
     ASSERT_EQ(areaIndex(), stretch.from) << "the players never came to the stretch";
 
     std::map<std::pair<const HVZEnemyBase*, int32_t>, Watch> watches;
+    TurnedBy turnedBy = TurnedBy::kNothingYet;
     int bugFrames = 0;
     int lookedFrames = 0;
     int turnedFrames = 0;
@@ -103,6 +107,7 @@ TEST_P(CaveRollingBugs, ComeAtThePlayersFromAhead) {
         const HVZEnemyBase* lookedAt = cave_view::lookedAt();
         bool watched = false;
         bool looked = false;
+        bool lookedSinceAhead = false;
         for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
             if (!enemy || !isBug(*enemy)) {
                 continue;
@@ -111,11 +116,17 @@ TEST_P(CaveRollingBugs, ComeAtThePlayersFromAhead) {
             watch.viewAhead = watch.viewAhead || turned <= kMostTurned;
             if (stretch.watchedFrames == 0 || frame - watch.cameOut < stretch.watchedFrames) {
                 watched = true;
-                looked = looked || (enemy == lookedAt && watch.viewAhead);
+                looked = looked || enemy == lookedAt;
+                lookedSinceAhead = lookedSinceAhead || (enemy == lookedAt && watch.viewAhead);
             }
         }
+        if (turned <= kMostTurned) {
+            turnedBy = TurnedBy::kNothingYet;
+        } else if (turnedBy == TurnedBy::kNothingYet && lookedAt) {
+            turnedBy = looked ? TurnedBy::kBug : TurnedBy::kSomethingElse;
+        }
         bugFrames += watched ? 1 : 0;
-        if (!looked) {
+        if (!lookedSinceAhead && !(looked && turnedBy == TurnedBy::kBug)) {
             continue;
         }
         ++lookedFrames;
