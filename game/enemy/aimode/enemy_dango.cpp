@@ -294,9 +294,13 @@ void TEnemyDango::ebProcessPostFunc() {
     default:
         break;
     }
-    if (group >= 0)
-        hvzSetAutoCamTarget(cameraDrawnTo(modules.so.getWorldMatrix().translation()),
+    if (group >= 0) {
+        // The bug that leaps in from behind the players turns the view round to it as it comes;
+        // only once it has come does it keep to the way ahead as the others do.
+        const _sVector3d root = modules.so.getWorldMatrix().translation();
+        hvzSetAutoCamTarget(requestedMode == AIMODE_ENTRY ? root : cameraDrawnTo(root),
                             body.fCollisionR, 0, group);
+    }
     if (body.bCollision)
         framesWithoutContact = 0;
     else if (++framesWithoutContact > kNoContactLimit)
