@@ -8,6 +8,8 @@
 #include "tests/game/stage/cave_view.h"
 #include "tests/game/stage/stage_play.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +88,62 @@ TEST_P(CaveStalactites, TheGreatOneIsInThePictureUntilItIsShotDown) {
     EXPECT_EQ(falls, 0) << "a stalactite fell on the players";
     EXPECT_EQ(framesAway, 0) << "the great stalactite was out of the picture, with nothing else in"
                              << " it, for " << framesAway << " frames";
+}
+
+// A small stalactite that falls on the players was in the picture, while it could be shot, for a
+// second first. As the view came back from the spider's fight at the stand under the first ones,
+// the nearest was in the picture for half a second before the players walked on under it, and in
+// some games it fell.
+TEST_P(CaveStalactites, TheSmallOnesAreInThePictureBeforeTheyFall) {
+    constexpr int32_t kSmallOnes = kStalactites - 1;
+    /// A small one takes two or three hits among as many markers: a second in the picture is a
+    /// fair chance to shoot it.
+    constexpr int kShownFrames = 60;
+    stage_play::Played played(kStage3, GetParam());
+    ASSERT_TRUE(played.start());
+    ASSERT_TRUE(played.playTo(int32_t(cave::kDripstoneArea))) << "the players never reach the hall";
+    bool fell = false;
+    g_pEnemyManager->damageWatch = [&fell](float, const HVZEnemyBase* enemy) {
+        fell = fell || !enemy;
+    };
+    std::array<int, kSmallOnes> shown{};
+    std::array<bool, kSmallOnes> standing{};
+    standing.fill(true);
+    bool cameUp = false;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        fell = false;
+        ASSERT_TRUE(played.play()) << "the stage ended under the stalactites at frame " << frame;
+        if (!g_pOsoManager || g_pOsoManager->getOsoNum() < kStalactites) {
+            if (cameUp) {
+                break;
+            }
+            continue;
+        }
+        cameUp = true;
+        bool anyStanding = false;
+        for (int32_t order = 0; order < kSmallOnes; ++order) {
+            const auto* piece =
+                dynamic_cast<const HVZOso*>(_sIdManager::get(g_pOsoManager->getOsoTaskID(order)));
+            const bool stands = piece && piece->iState == HVZOso::kStanding;
+            anyStanding = anyStanding || stands;
+            if (standing[order] && !stands && fell) {
+                EXPECT_GE(shown[order], kShownFrames)
+                    << "small stalactite " << order << " fell at frame " << frame
+                    << " after its marker was in the picture for " << shown[order] << " frames";
+            }
+            standing[order] = stands;
+            const HVZSightBase::SSight* marker = markerUp(order);
+            if (!stands || !marker || piece->getSight(0)->isCollide()) {
+                continue;
+            }
+            shown[order] += isInThePicture(*marker) ? 1 : 0;
+        }
+        if (!anyStanding) {
+            break;
+        }
+    }
+    g_pEnemyManager->damageWatch = nullptr;
+    ASSERT_TRUE(cameUp) << "the stalactites never came up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, CaveStalactites, stage_play::kGames, stage_play::nameOf);

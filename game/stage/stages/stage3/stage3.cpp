@@ -161,8 +161,10 @@ constexpr float kLookUp = 14;
 constexpr float kLookUpAtTheGreatOne = 26;
 /// The moments that the players look up at the stalactites ahead, with nothing else to draw the
 /// view, before they walk under them: the first of the small ones, and the great one at the end,
-/// which takes six times the shots.
-constexpr float kLookUpSeconds = 1;
+/// which takes six times the shots. The first of the small ones hang right over the stand: the view
+/// takes half a second to come back to them from the spider's fight, and with one second in all
+/// the nearest fell on the players in some games, its marker in the picture for half a second.
+constexpr float kLookUpSeconds = 2;
 constexpr float kLookUpAtTheGreatOneSeconds = 1.5f;
 /// On the valley's side the climbers look up it, to the holds and the rim above them: level, they
 /// would see nothing but the rock before their faces.
@@ -508,15 +510,17 @@ void theStalactites(const Areas& areas) {
     // The chute's rush falls silent; the stage's music plays on through the hall's fights.
     s.progress(40).direct(kEntryChuteFallsSilent).speed(kCreep, 40);
     walk(s).jolt(kChuteFootJoltFrames, kChuteFootJolt).holdRide(kChuteFootFrames);
-    s.direct(kEntryStalactites);
-    // A moment to shoot down the first of them before walking under them; the players look up at
-    // them until the last is behind them, for they hang above a level view. The view follows the
+    // The players look up at the stalactites from the hall's start until the last is behind them,
+    // for they hang above a level view: the first of them are over the way in, and their markers
+    // were on the picture's top edge as the players walked in under them.
+    s.direct(kEntryStalactites).lookHome(kLookUp, 0);
+    // A moment to shoot down the first of them before walking under them. The view follows the
     // spider while it is about, away from the stalactites, whose markers it leaves beyond the
     // edge of the picture: the spider is fought first, and what outlives the fight dies, for the
     // players then look up at the stalactites and walk under them.
     s.at(5);
     pSpiders(s, 1);
-    s.stop(30).lookHome(kLookUp, 0);
+    s.stop(30);
     standAndFight(s, kHoldSeconds).killEnemies().wait(kLookUpSeconds).speed(kCreep, 40);
     // As they stop under the last small ones, nodding, they look up at the great one beyond them.
     stopAt(s, kUnderTheStalactites).lookHome(kLookUpAtTheGreatOne, 0).at(60);
