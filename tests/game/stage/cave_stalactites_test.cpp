@@ -90,15 +90,21 @@ TEST_P(CaveStalactites, TheGreatOneIsInThePictureUntilItIsShotDown) {
                              << " it, for " << framesAway << " frames";
 }
 
-// A small stalactite that falls on the players was in the picture, while it could be shot, for a
-// second first. As the view came back from the spider's fight at the stand under the first ones,
-// the nearest was in the picture for half a second before the players walked on under it, and in
-// some games it fell.
+// While no fight draws the view, the small stalactites' markers are in the picture, not riding
+// along its top edge, and one that falls on the players was in the picture, while it could be shot,
+// for a second first. Looking level as the players walked into the hall, the first one's marker
+// rode along the top edge; and as the view came back from the spider's fight at the stand under
+// it, it was in the picture for half a second before they walked on under it, and in some games
+// it fell.
 TEST_P(CaveStalactites, TheSmallOnesAreInThePictureBeforeTheyFall) {
     constexpr int32_t kSmallOnes = kStalactites - 1;
     /// A small one takes two or three hits among as many markers: a second in the picture is a
     /// fair chance to shoot it.
     constexpr int kShownFrames = 60;
+    /// Pixels over the picture's top within which a marker is on its edge, half out of it.
+    constexpr float kEdgeBand = 150;
+    /// A marker may cross the edge as the view swings up at the hall's start; it does not stay.
+    constexpr int kMostOnTheEdge = 10;
     stage_play::Played played(kStage3, GetParam());
     ASSERT_TRUE(played.start());
     ASSERT_TRUE(played.playTo(int32_t(cave::kDripstoneArea))) << "the players never reach the hall";
@@ -107,12 +113,18 @@ TEST_P(CaveStalactites, TheSmallOnesAreInThePictureBeforeTheyFall) {
         fell = fell || !enemy;
     };
     std::array<int, kSmallOnes> shown{};
+    std::array<int, kSmallOnes> onTheEdge{};
     std::array<bool, kSmallOnes> standing{};
     standing.fill(true);
+    int longestOnTheEdge = 0;
+    int longestOrder = -1;
+    int longestFrame = 0;
+    int lastEnemySeen = -kTurnsBackFrames;
     bool cameUp = false;
     for (int frame = 0; frame < kMostFrames; ++frame) {
         fell = false;
         ASSERT_TRUE(played.play()) << "the stage ended under the stalactites at frame " << frame;
+        lastEnemySeen = cave_view::enemiesInView() > 0 ? frame : lastEnemySeen;
         if (!g_pOsoManager || g_pOsoManager->getOsoNum() < kStalactites) {
             if (cameUp) {
                 break;
@@ -134,9 +146,20 @@ TEST_P(CaveStalactites, TheSmallOnesAreInThePictureBeforeTheyFall) {
             standing[order] = stands;
             const HVZSightBase::SSight* marker = markerUp(order);
             if (!stands || !marker || piece->getSight(0)->isCollide()) {
+                onTheEdge[order] = 0;
                 continue;
             }
             shown[order] += isInThePicture(*marker) ? 1 : 0;
+            const _sVector3d& at = marker->screenPos;
+            const bool edge = at.z > 0 && at.x >= 0 && at.x < front::kScreenSize.x && at.y < 0 &&
+                              at.y >= -kEdgeBand;
+            onTheEdge[order] =
+                edge && frame - lastEnemySeen > kTurnsBackFrames ? onTheEdge[order] + 1 : 0;
+            if (onTheEdge[order] > longestOnTheEdge) {
+                longestOnTheEdge = onTheEdge[order];
+                longestOrder = order;
+                longestFrame = frame;
+            }
         }
         if (!anyStanding) {
             break;
@@ -144,6 +167,9 @@ TEST_P(CaveStalactites, TheSmallOnesAreInThePictureBeforeTheyFall) {
     }
     g_pEnemyManager->damageWatch = nullptr;
     ASSERT_TRUE(cameUp) << "the stalactites never came up";
+    EXPECT_LE(longestOnTheEdge, kMostOnTheEdge)
+        << "small stalactite " << longestOrder << "'s marker rode over the top of the picture, with"
+        << " nothing else in it, for " << longestOnTheEdge << " frames to frame " << longestFrame;
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, CaveStalactites, stage_play::kGames, stage_play::nameOf);
