@@ -147,6 +147,9 @@ TEnemyDango::TEnemyDango(const char* model, const _sMatrix34& /*matrix*/,
     so.initSequence(tblSequence_AnimDango);
     so.setSeqNameTbl(Sequence_NameTbl_AnimDango);
     so.setActNameTbl(Action_NameTbl_AnimDango);
+    // The white bug has no damage pose: a hit that asked for one opened the ball as it rolled at
+    // the screen, and it rolled up again for a second, too hard to hurt, after every hit.
+    so.automaticDamageAndDeath = !isWhite();
     so.requestSequence(Sequence_MOVE);
     // The spine is measured at the model's own size; the white scale comes with the first frame.
     so.setWorldMatrix(body.getmPosW());
