@@ -147,8 +147,9 @@ TEnemyDango::TEnemyDango(const char* model, const _sMatrix34& /*matrix*/,
     so.initSequence(tblSequence_AnimDango);
     so.setSeqNameTbl(Sequence_NameTbl_AnimDango);
     so.setActNameTbl(Action_NameTbl_AnimDango);
-    // The white bug has no damage pose: a hit that asked for one opened the ball as it rolled at
-    // the screen, and it rolled up again for a second, too hard to hurt, after every hit.
+    // The bug's poses hold no damage or death pose, so the one asked for at a hit is the crawl. The
+    // white bug's ball is knocked about by the shots as it rolls at the screen: the crawl opened
+    // it at every hit, and it rolled up again for a second, too hard to hurt.
     so.automaticDamageAndDeath = !isWhite();
     so.requestSequence(Sequence_MOVE);
     // The spine is measured at the model's own size; the white scale comes with the first frame.
