@@ -19,6 +19,8 @@ public:
     /// Below 0 switches the target off and above `kHighestPriority` on; neither sets the priority.
     void setPriority(int32_t priority);
     int32_t getPriority() const { return priority_; }
+    /// Whether the enemy asks the automatic camera to look at it, given that it is in range.
+    bool isOffered() const { return enabled_ && priority_ != 0; }
     void resetPriority() { priority_ = defaultPriority; }
     /// The target while `followsBone` is set. A name that the model lacks is reported.
     void setBoneIDByName(const char* name);

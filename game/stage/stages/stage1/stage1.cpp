@@ -115,12 +115,12 @@ constexpr _sVector3d kSpidersAhead = {0, 0, -170};
 /// The thicket's wave is fought where the road bends away, and a spider that dies is flung on away
 /// from the eye, off the outside of the bend in among the trees. The view, which watches a dead
 /// spider for as long as it lies there, turned round after them as the ride drove past, away from
-/// the road and into the trunks. So once the wave is down, and the last of it has fallen, the view
-/// lets them go. The wait holds the steps after it, the stop at the web too, and ends well before
-/// the ride comes there, some four and a half seconds on.
+/// the road and into the trunks that hide them. So the wave is left to the road: the view does not
+/// turn to its spiders, alive or dead, and they are fought where the players look. None leaps at
+/// them from out of the picture, for a spider only leaps once it is in it.
 constexpr int32_t kThicketsWave = 2;
-constexpr float kThicketsWaveSeconds = 2.5f;
-constexpr float kFallSeconds = 0.5f;
+/// Below 0 switches the wave's spiders out of the view's targets for good.
+constexpr int32_t kLeftToTheRoad = -1;
 
 // The swarm's own timing and size, which a stage must give back once it has made its groups:
 // every stage's groups take them.
@@ -392,12 +392,7 @@ void theFork(const Areas& areas) {
     Script thicket = areas[kJeepLeadsOn + 2].script();
     thicket.progress(65);
     jeep(thicket, kJeepRemove);
-    spiders(thicket, 3, kThicketsWave);
-    thicket
-        .waitUntilCleared(
-            {.kind = kEnemySpider, .group = kThicketsWave, .atMostSeconds = kThicketsWaveSeconds})
-        .wait(kFallSeconds)
-        .lookAtEnemies(0, kThicketsWave);
+    spiders(thicket, 3, kThicketsWave).lookAtEnemies(kLeftToTheRoad, kThicketsWave);
     thicket.at(50);
     horseflies(thicket, 2);
 }
