@@ -33,6 +33,8 @@ enum DirectionEntry : int32_t {
     kEntryCliffCleared = 22,
     kEntryCliffFumbled = 23,
     kEntryMapScene = 25,
+    /// Past the numbers of the other stages' entries.
+    kEntryAlongsideTheCrewsJeep = 134,
 
     // Stage 2: the river.
     kEntryRiverOpening = 26,

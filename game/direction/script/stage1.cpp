@@ -3,6 +3,8 @@
 #include "game/core/coin.h"
 #include "game/direction/script/script.h"
 #include "game/player/camera/auto_camera.h"
+#include "game/player/camera/camera_manager.h"
+#include "game/player/camera/game_camera.h"
 #include "game/sound/voices.h"
 #include "game/stage/stage_manager.h"
 
@@ -29,6 +31,27 @@ void strayShot() {
     }
     cueAt(kCueStrayShot, place, 5);
     hvzSetAutoCamTarget(place.translation() + _sVector3d(0, 10, 0), 20, 0, 3);
+}
+
+// Beside the crew's jeep the view keeps to the road ahead, a little above it, and takes the jeep in
+// only where both fit into the picture. The jeep asks the camera to look at it all the while that
+// it drives beside the ride, and alone it was brought into the middle of the picture, close by the
+// guns: it runs short of its place ahead by as much as the ride outruns its pull. Looked at a
+// little over the jeep's own priority, the road comes first. Each look is made anew from the
+// ride's place, so that it follows the road's bends.
+constexpr _sVector3d kDownTheRoad = {0, 15, 400};
+constexpr int32_t kOverTheCrewsJeep = 4;
+constexpr float kLookSeconds = 1;
+/// From the first talk to the jeep's own way on at the fork.
+constexpr int32_t kLooksAlongside = 20;
+
+void lookDownTheRoad() {
+    if (const acpCameraGame* camera = gameCamera()) {
+        const _sVector3d ahead = nearRide(kDownTheRoad).translation();
+        // A frame more than the step, so that one look takes over from the last.
+        lookAt(camera->getWorldMatrix().inverseUnmirrored().transformPoint(ahead),
+               kLookSeconds + 1.0f / 60, 0, kOverTheCrewsJeep);
+    }
 }
 
 void raiseDust() {
@@ -142,6 +165,11 @@ constexpr Entry kEntries[] = {
     {kEntryCliffCleared, [] { subtitle(36, 1.8f, 2); }},
     {kEntryCliffFumbled, [] { subtitle(170, 1.8f, 2); }},
     {kEntryMapScene, [] { subtitles({{172, 1.8f}, {37, 2}, {38, 1.6f}}, 0.3f); }},
+    {kEntryAlongsideTheCrewsJeep, [] {
+        for (int32_t look = 0; look < kLooksAlongside; ++look) {
+            call(lookDownTheRoad, float(look) * kLookSeconds);
+        }
+    }},
 };
 // clang-format on
 

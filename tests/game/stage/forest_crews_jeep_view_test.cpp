@@ -4,6 +4,7 @@
 #include "game/enemy/enemy_view.h"
 #include "game/object/ally/vehicle_ally.h"
 #include "game/player/camera/camera_manager.h"
+#include "game/player/player.h"
 #include "game/stage/stages/stage1/forest_areas.h"
 #include "tests/game/stage/forest_scenery.h"
 #include "tests/game/stage/stage_play.h"
@@ -54,6 +55,14 @@ public:
     /// Covers a square of the picture about a middle.
     void square(float x, float y, float half) { mark(x - half, y - half, x + half, y + half); }
 
+    /// Whether the cell under a point of the picture is covered.
+    bool covers(const _sVector2d& point) const {
+        const int column = int(point.x / (front::kScreenSize.x / kColumns));
+        const int row = int(point.y / (front::kScreenSize.y / kRows));
+        return column >= 0 && column < kColumns && row >= 0 && row < kRows &&
+               cells_[row * kColumns + column];
+    }
+
     /// The share of the picture covered.
     double share() const {
         return double(std::count(cells_.begin(), cells_.end(), true)) / (kColumns * kRows);
@@ -75,13 +84,29 @@ private:
     std::array<bool, kColumns * kRows> cells_{};
 };
 
-/// The share of the picture that the crew's jeep covers: the outlines of its models' boxes, the
-/// crew aboard left out.
-double shareOfTheCrewsJeep(const TVehicleAlly& jeep) {
+/// What the crew's jeep covers of the picture: the outlines of its models' boxes, the crew aboard
+/// left out.
+Cover coverOfTheCrewsJeep(const TVehicleAlly& jeep) {
     Cover cover;
     forest_scenery::forEachModelBox(
         jeep.tree, [&](const std::array<_sVector3d, 8>& corners) { cover.outline(corners); });
-    return cover.share();
+    return cover;
+}
+
+double shareOfTheCrewsJeep(const TVehicleAlly& jeep) {
+    return coverOfTheCrewsJeep(jeep).share();
+}
+
+/// Whether the sight of some player in play lies on the jeep.
+bool aSightOn(const Cover& jeep, int32_t players) {
+    for (int32_t side = 0; side < players; ++side) {
+        const acpPlayer* player = *PlayerAddr[side];
+        if (player && player->isInPlay() && player->isSightOn() &&
+            jeep.covers(player->getSightPos())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// What the spiders about do to the picture: the share that they cover, and how near the eye the
@@ -169,6 +194,44 @@ TEST_P(ForestCrewsJeep, TheJeepComesUpBesideAtADistance) {
         << "most of the picture under spiders, at frame " << mostSpiders.frame;
     EXPECT_GT(nearestSpider.value, kNearestSpider)
         << "nearest that a spider came to the eye, at frame " << nearestSpider.frame;
+}
+
+// Beside the ride, through the crew's talk, the jeep runs short of its place ahead, and alone the
+// view took it into the middle of the picture: its back, roll bar and crates filled the lower half
+// by the guns for twenty seconds on end, and the sights sat on it. The view keeps to the road ahead
+// and takes the jeep in at its side only where both fit.
+TEST_P(ForestCrewsJeep, TheViewKeepsToTheRoadBesideTheJeep) {
+    /// A third of the picture under the jeep is the most that it covers at the side of the view.
+    constexpr double kLarge = 0.3;
+    /// Frames with the jeep that large, from the first talk to the end of the fork: 97 to 267 as
+    /// the view keeps to the road, and 951 to 1,077 as it turned to the jeep.
+    constexpr int kMostFramesLarge = 500;
+    /// Frames with a sight on the jeep: 62 to 198, and 290 to 798 as the view turned to it.
+    constexpr int kMostFramesSightOn = 240;
+    const Game& played = GetParam();
+    stage_play::Played road(kStage1, played);
+    ASSERT_TRUE(road.start());
+    ASSERT_TRUE(road.playTo(kJeepSetsOff + 1));
+
+    int frames = 0;
+    int large = 0;
+    int sightOn = 0;
+    for (int frame = 0; frame < kMostFrames && areaIndex() <= int32_t(forest::kJeepLeadsOn);
+         ++frame) {
+        ASSERT_TRUE(road.play());
+        const TVehicleAlly* jeep = TVehicleAlly::m_pVehicleAlly;
+        if (!jeep || &cameraManager()->current() != &cameraManager()->get(kCameraGame)) {
+            continue;
+        }
+        ++frames;
+        const Cover cover = coverOfTheCrewsJeep(*jeep);
+        large += cover.share() > kLarge;
+        sightOn += aSightOn(cover, played.players);
+    }
+    ASSERT_GT(areaIndex(), int32_t(forest::kJeepLeadsOn)) << "the ride did not pass the fork";
+    ASSERT_GT(frames, 15 * 60) << "frames with the crew's jeep about";
+    EXPECT_LE(large, kMostFramesLarge) << "frames with the jeep over a third of the picture";
+    EXPECT_LE(sightOn, kMostFramesSightOn) << "frames with a sight on the jeep";
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ForestCrewsJeep, stage_play::kGames, stage_play::nameOf);

@@ -340,7 +340,7 @@ void theCrewInTrouble(const Areas& areas, int32_t undergrowth) {
 /// the side; slower, it would catch up across the ride's tail, close by the guns. Behind the ride
 /// the jeep keeps in its tail, so it is told to follow out to the side while the ride still
 /// cruises, once its route is over and it chases the ride, which it does well within a third of the
-/// next area.
+/// next area. From then on the view keeps to the road ahead, and takes the jeep in at its side.
 void theCrewsJeepComesUp(const Areas& areas) {
     Script s = areas[kJeepComesUp].script();
     // Its route is laid out from this area's origin, so it sets off here whatever the waves are
@@ -350,7 +350,7 @@ void theCrewsJeepComesUp(const Areas& areas) {
     s.at(0).progress(45);
     Script flies = areas[kJeepComesUp + 1].script();
     flies.at(30);
-    jeep(flies, kJeepSubMode, kJeepFirstTalk);
+    jeep(flies, kJeepSubMode, kJeepFirstTalk).direct(kEntryAlongsideTheCrewsJeep);
     flies.at(50);
     horseflies(flies, 3);
 }
