@@ -2,6 +2,7 @@
 #include "game/collision/check_module.h"
 #include "game/core/coin.h"
 #include "game/direction/script/script.h"
+#include "game/object/ally/vehicle_ally.h"
 #include "game/player/camera/auto_camera.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/camera/game_camera.h"
@@ -38,20 +39,28 @@ void strayShot() {
 // it drives beside the ride, and alone it was brought into the middle of the picture, close by the
 // guns: it runs short of its place ahead by as much as the ride outruns its pull. Looked at a
 // little over the jeep's own priority, the road comes first. Each look is made anew from the
-// ride's place, so that it follows the road's bends.
+// ride's place, so that it follows the road's bends, and for as long as the jeep is beside the
+// ride: it ends when the jeep sets off on its own way at the fork, or is gone.
 constexpr _sVector3d kDownTheRoad = {0, 15, 400};
 constexpr int32_t kOverTheCrewsJeep = 4;
 constexpr float kLookSeconds = 1;
-/// From the first talk to the jeep's own way on at the fork.
-constexpr int32_t kLooksAlongside = 20;
 
-void lookDownTheRoad() {
-    if (const acpCameraGame* camera = gameCamera()) {
-        const _sVector3d ahead = nearRide(kDownTheRoad).translation();
-        // A frame more than the step, so that one look takes over from the last.
-        lookAt(camera->getWorldMatrix().inverseUnmirrored().transformPoint(ahead),
-               kLookSeconds + 1.0f / 60, 0, kOverTheCrewsJeep);
+bool theCrewsJeepIsBeside() {
+    const TVehicleAlly* jeep = TVehicleAlly::m_pVehicleAlly;
+    return jeep && (jeep->iAIMode == TVehicleAlly::kModeChasePlayer ||
+                    jeep->iAIMode == TVehicleAlly::kModeChaseSpline);
+}
+
+void lookDownTheRoadBesideTheJeep() {
+    const acpCameraGame* camera = gameCamera();
+    if (!camera || !theCrewsJeepIsBeside()) {
+        return;
     }
+    const _sVector3d ahead = nearRide(kDownTheRoad).translation();
+    // A little more than the step, so that one look takes over from the last.
+    lookAt(camera->getWorldMatrix().inverseUnmirrored().transformPoint(ahead),
+           kLookSeconds + 2.0f / 60, 0, kOverTheCrewsJeep);
+    call(lookDownTheRoadBesideTheJeep, kLookSeconds);
 }
 
 void raiseDust() {
@@ -165,11 +174,7 @@ constexpr Entry kEntries[] = {
     {kEntryCliffCleared, [] { subtitle(36, 1.8f, 2); }},
     {kEntryCliffFumbled, [] { subtitle(170, 1.8f, 2); }},
     {kEntryMapScene, [] { subtitles({{172, 1.8f}, {37, 2}, {38, 1.6f}}, 0.3f); }},
-    {kEntryAlongsideTheCrewsJeep, [] {
-        for (int32_t look = 0; look < kLooksAlongside; ++look) {
-            call(lookDownTheRoad, float(look) * kLookSeconds);
-        }
-    }},
+    {kEntryAlongsideTheCrewsJeep, lookDownTheRoadBesideTheJeep},
 };
 // clang-format on
 

@@ -203,10 +203,10 @@ TEST_P(ForestCrewsJeep, TheJeepComesUpBesideAtADistance) {
 TEST_P(ForestCrewsJeep, TheViewKeepsToTheRoadBesideTheJeep) {
     /// A third of the picture under the jeep is the most that it covers at the side of the view.
     constexpr double kLarge = 0.3;
-    /// Frames with the jeep that large, from the first talk to the end of the fork: 97 to 267 as
+    /// Frames with the jeep that large, from the first talk to the end of the fork: 83 to 256 as
     /// the view keeps to the road, and 951 to 1,077 as it turned to the jeep.
     constexpr int kMostFramesLarge = 500;
-    /// Frames with a sight on the jeep: 62 to 198, and 290 to 798 as the view turned to it.
+    /// Frames with a sight on the jeep: 93 to 209, and 290 to 798 as the view turned to it.
     constexpr int kMostFramesSightOn = 240;
     const Game& played = GetParam();
     stage_play::Played road(kStage1, played);
