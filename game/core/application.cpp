@@ -17,6 +17,7 @@
 #include "game/core/loop_manager.h"
 #include "game/core/outputs.h"
 #include "game/enemy/enemy_lifecycle.h"
+#include "game/object/character.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/player.h"
 #include "game/render/light_manager.h"
@@ -92,6 +93,7 @@ void acpMain::initialize(const GameLaunch& launch) {
     acpBackup::initialize();
     setJvsOutputOff(kOutputAll);
     HVZEnemyStaticValueInit();
+    TObjAiAM::initStatics();
 
     managers_ = std::make_unique<Managers>();
     createRenderManagers();

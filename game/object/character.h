@@ -52,6 +52,10 @@ public:
     /// The death voice played last, by any character.
     static inline int32_t s_iVoice = 0;
 
+    /// The statics as the program starts, with no death voice played, so that a start after
+    /// another in the same process deals its first game as the first start did.
+    static void initStatics() { s_iVoice = 0; }
+
     TObjAiAM();
     TObjAiAM(const TObjAiAM&) = delete;
     ~TObjAiAM() override;
