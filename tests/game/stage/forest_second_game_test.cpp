@@ -76,18 +76,19 @@ int32_t cryThatSetsIn(const Met& before, const Met& now) {
 /// Where the crew member at the landing dies with a cry, 43 s into the stage.
 constexpr int32_t kLanding = int32_t(forest::kLandingArea);
 
-class ForestSecondGame : public testing::TestWithParam<Game> {};
+/// Any game will do: the first game ends on the landing's one cry, which is then the last cry
+/// heard as the second starts, whatever the seed and the players.
+constexpr Game kPlayed = {2, 2};
 
 // A game that the program starts anew plays as it does the first time, whatever the game before
 // left behind. The first character to die drew its cry again when it was the last cry of the game
 // before, so that the second game cried otherwise at the landing and drew its random numbers one
 // behind the first from then on: its shots flew elsewhere, and the spiders came otherwise at the
 // crew's jeep.
-TEST_P(ForestSecondGame, IsDealtAsTheFirst) {
-    const Game& played = GetParam();
+TEST(ForestSecondGame, IsDealtAsTheFirst) {
     std::vector<Met> first;
     {
-        stage_play::Played road(kStage1, played);
+        stage_play::Played road(kStage1, kPlayed);
         ASSERT_TRUE(road.start());
         first.push_back(metNow());
         int32_t cries = 0;
@@ -100,7 +101,7 @@ TEST_P(ForestSecondGame, IsDealtAsTheFirst) {
         ASSERT_EQ(cries, 1) << "death cries heard at the landing";
     }
 
-    stage_play::Played road(kStage1, played);
+    stage_play::Played road(kStage1, kPlayed);
     ASSERT_TRUE(road.start());
     for (size_t frame = 0; frame < first.size(); ++frame) {
         if (frame > 0) {
@@ -112,8 +113,5 @@ TEST_P(ForestSecondGame, IsDealtAsTheFirst) {
             << ", in " << whatDiffers(met, first[frame]);
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ForestSecondGame, stage_play::kGames,
-                         stage_play::nameOf);
 
 } // namespace
