@@ -502,12 +502,57 @@ constexpr Vec3 kUnderThePad = {-park::kTowerFoot.x, -kPadTop - kFloorDepth, -par
 constexpr int32_t kAbreastInTheCabin = 4;
 constexpr float kInTheCabinApart = 10;
 
+/// Over the sea the cabin is the stage's helicopter, drawn wide enough for the crew: olive sides
+/// with the lemon band round them and the dark windows, a belly under the floor and the skids
+/// under that. Its sides stay low, up to the band, where the orbiting cameras look in past them at
+/// the crew and out behind at the great butterfly; only their rear quarters rise, to the windows,
+/// behind the line along which those cameras look. Without them the cabin read from beside as an
+/// olive slab on two posts.
+constexpr float kCabinSill = 8;
+constexpr float kCabinQuarter = 20;
+constexpr float kCabinQuarterFront = -10;
+constexpr float kBellyDepth = 5;
+constexpr float kSkidsOut = 16;
+constexpr float kSkidsBelow = 3;
+Mesh cabinSides() {
+    const float halfWidth = kCabinWidth / 2;
+    const float halfLength = kCabinLength / 2;
+    const float quarter = kCabinQuarterFront + halfLength;
+    Mesh sides = box({1, kCabinSill, kCabinLength}, kOlive)
+                     .moved({halfWidth - 0.5f, kCabinSill / 2, 0})
+                     .paired();
+    sides += box({1, kCabinQuarter, quarter}, kOlive)
+                 .moved({halfWidth - 0.5f, kCabinQuarter / 2, -halfLength + quarter / 2})
+                 .paired();
+    // The band and the windows stand a little out of either face of the sides, as the cameras
+    // see them from within and the players from beside the cabin.
+    sides += box({1.4f, 1.6f, kCabinLength + 0.2f}, kLemon)
+                 .moved({halfWidth - 0.5f, kCabinSill - 2, 0})
+                 .paired();
+    sides += box({1.4f, 7, quarter - 3}, kInk)
+                 .moved({halfWidth - 0.5f, kCabinSill + 6, -halfLength + quarter / 2})
+                 .paired();
+    const float bellyTop = -kFloorDepth;
+    sides += bevelledBox({kCabinWidth - 6, kBellyDepth, kCabinLength - 4}, 1.5f, kOlive)
+                 .moved({0, bellyTop - kBellyDepth / 2, 0});
+    const float skids = bellyTop - kBellyDepth - kSkidsBelow;
+    sides += box({1.5f, 1.5f, kCabinLength + 6}, kIron).moved({kSkidsOut, skids, -1}).paired();
+    sides += beam({kSkidsOut, skids, halfLength + 2}, {kSkidsOut, skids + 3, halfLength + 5}, 1.5f,
+                  kIron)
+                 .paired();
+    for (const float z : {-halfLength + 6, halfLength - 6}) {
+        sides +=
+            box({1, kSkidsBelow, 1}, kIron).moved({kSkidsOut, skids + kSkidsBelow / 2, z}).paired();
+    }
+    return sides;
+}
+
 /// The helicopter that carries them home: an olive cabin open at the front and the sides, with a
 /// bulkhead behind the pair, a roof with its rotor, and a tail boom behind. The cameras look
 /// into it from the open front at the pair, with the night sky beside them. Over the sea the
 /// great butterfly flies behind the cabin, where the bulkhead and the boom hid it, and where the
 /// roof hid it from a camera that rose over it: there the cabin is `openBehind`, its roof high on
-/// the two posts at its back, over the cameras as they rise.
+/// the two posts at its back, over the cameras as they rise, and it has the helicopter's sides.
 constexpr float kOpenCabinHeight = 44;
 Mesh sceneHelicopter(bool openBehind = false) {
     const float halfWidth = kCabinWidth / 2;
@@ -525,6 +570,8 @@ Mesh sceneHelicopter(bool openBehind = false) {
                     .moved({0, kCabinHeight / 2, -halfLength});
         heli += block({6, 6, 60}, kOlive, 0.5f).moved({0, kCabinHeight - 10, -halfLength - 30});
         heli += box({0.8f, 14, 3}, kCharcoal).moved({3.5f, kCabinHeight - 4, -halfLength - 58});
+    } else {
+        heli += cabinSides();
     }
     heli += cylinder(2, 4, kIron, 10).moved({0, height + 1.5f, 0});
     heli += box({110, 0.6f, 3}, kCharcoal).moved({0, height + 5.5f, 0});
@@ -578,27 +625,62 @@ constexpr float kLaneGroundSinking = 25;
 constexpr float kLaneGroundUnder = 2;
 /// How far before its start an area's floor begins.
 constexpr float kAreaFloorBefore = 40;
+/// The areas' floors are drawn as the stage draws them, hazy and shadowed, and the lane as the
+/// scene's figures are, so the two are lit apart: where the first area's floor began the lane
+/// stopped at a straight darker line across the whole picture behind the crew, plainest where the
+/// cameras came low. So the lane lies on over the floor, a little above it and above as far as
+/// the floor's verges stray, and fades out into it over this stretch: the ground goes from the
+/// one to the other with no edge between them. Where no floor lies under it, as where the scenes
+/// are played without the stage, it fades into the lane that sinks under it.
+constexpr float kLaneFades = 40;
+constexpr float kLaneOverTheFloor = 0.15f;
+/// It starts a little before the floor, over the lane itself: starting where the floor begins, the
+/// floor's near edge showed through the step under it as a thin dark line.
+constexpr float kLaneFadeOverlap = 6;
+/// The fading stretch of the lane, from where the first area's floor begins at `floor`.
+Mesh laneFadingOut(std::vector<Contour> across, float floor) {
+    for (Contour& contour : across) {
+        contour.up += kLaneOverTheFloor + contour.roughness;
+        contour.roughness = 0;
+    }
+    Mesh fading = Terrain(Path({{0, 0, floor + kLaneFadeOverlap}, {0, 0, floor - kLaneFades}}),
+                          Terrain::symmetric(across))
+                      .mesh();
+    for (Vertex& vertex : fading.vertices) {
+        const float left = std::clamp((vertex.position.z - floor) / kLaneFades + 1, 0.0f, 1.0f);
+        vertex.color.a = uint8_t(std::lround(255 * left));
+    }
+    return fading;
+}
 /// The lane, across from its middle out to the grass, which lies flat beyond: level up to where
-/// the first area's floor begins, for an area that starts `firstArea` behind the cast.
+/// the first area's floor begins, for an area that starts `firstArea` behind the cast, with the
+/// roughness of the floor's verges at each of its contours.
 Mesh laneGround(std::vector<Contour> across, float firstArea) {
     const float sinks = firstArea + kAreaFloorBefore;
+    const Mesh fading = laneFadingOut(across, sinks);
+    for (Contour& contour : across) {
+        contour.roughness = 0;
+    }
     const Path lane({{0, 0, kLaneGroundFront},
                      {0, 0, sinks},
                      {0, -kLaneGroundUnder, sinks - kLaneGroundSinking},
                      {0, -kLaneGroundUnder, -kLaneGroundReach}});
     across.push_back({kLaneGroundReach, across.back().up, across.back().color});
-    return Terrain(lane, Terrain::symmetric(across)).mesh();
+    return Terrain(lane, Terrain::symmetric(across)).mesh() + fading;
 }
-/// The village's lane, in the colours of its areas.
+/// The village's lane, in the colours of its areas and as rough as their verges.
 Mesh villageGround(float firstArea) {
-    return laneGround(
-        {{0, 0, kSoil}, {10, 0, kSoil}, {14, 0.3f, kClay}, {24, 0.6f, kKhaki}, {75, 1.5f, kGrass}},
-        firstArea);
-}
-/// The ruin's paving, in the colours of its areas.
-Mesh ruinGround(float firstArea) {
-    return laneGround({{0, 0, kSandstone}, {11, 0, kStone}, {15, 0.4f, kMoss}, {55, 1.5f, kGrass}},
+    return laneGround({{0, 0, kSoil},
+                       {10, 0, kSoil},
+                       {14, 0.3f, kClay},
+                       {24, 0.6f, kKhaki, 0.3f},
+                       {75, 1.5f, kGrass, 1}},
                       firstArea);
+}
+/// The ruin's paving, in the colours of its areas and as rough as their verges.
+Mesh ruinGround(float firstArea) {
+    return laneGround(
+        {{0, 0, kSandstone}, {11, 0, kStone}, {15, 0.4f, kMoss}, {55, 1.5f, kGrass, 1}}, firstArea);
 }
 
 /// The park's scenes in which the crew meet the elephant by its house and climb onto it: "It's

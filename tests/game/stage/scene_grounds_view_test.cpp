@@ -8,6 +8,7 @@
 #include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -66,6 +67,41 @@ bool isMoss(const _sColor8& c) {
     return c.g > c.r + 25 && c.g > c.b + 45 && c.g < 165;
 }
 
+/// The helicopter's lemon band, in the sun or in the cabin's shade: yellower than the dawn's sky,
+/// the cabin's olive, the mushrooms' caps and the great butterfly's wings.
+bool isBand(const _sColor8& c) {
+    return c.r >= 110 && c.r >= c.g && c.r - c.g <= 30 && c.r - c.b >= 70 && c.g - c.b >= 60;
+}
+
+/// The longest edge across the rows from `top` to `bottom` that runs nearly level, darker above
+/// than below, as a share of the picture's width: the straight line along which two grounds that
+/// are lit apart meet across the view. It may climb or fall a row every few columns.
+float longestLevelEdge(const test::Screenshot& shot, int top, int bottom) {
+    constexpr int kColumns = 4; ///< Between the edge's samples.
+    constexpr int kAcross = 2;  ///< Rows above and below the edge that it lies between.
+    constexpr int kDarker = 30; ///< Over the three channels together.
+    const auto level = [&](int x, int y) {
+        const _sColor8 c = shot.at(x, y);
+        return c.r + c.g + c.b;
+    };
+    const size_t rows = size_t(bottom - top);
+    std::vector<int> run(rows, 0);
+    std::vector<int> next(rows, 0);
+    int longest = 0;
+    for (int x = 0; x < shot.width(); x += kColumns) {
+        for (size_t i = 0; i < rows; ++i) {
+            const int y = top + int(i);
+            const bool edge = level(x, y + kAcross) - level(x, y - kAcross) >= kDarker;
+            const int before =
+                std::max({run[i], i > 0 ? run[i - 1] : 0, i + 1 < rows ? run[i + 1] : 0});
+            next[i] = edge ? before + 1 : 0;
+            longest = std::max(longest, next[i]);
+        }
+        std::swap(run, next);
+    }
+    return float(longest * kColumns) / float(shot.width());
+}
+
 /// The picture in which a share came to its most, or to its least, over the pictures: the share,
 /// and the scene and its frame that the picture showed.
 struct Extreme {
@@ -110,7 +146,8 @@ class ParkScenes : public testing::TestWithParam<Game> {};
 // lane, or the ruin's paving, which runs on into the areas behind them, not on a patch of clay.
 // The elephant stands behind them, clear of them and of the lower part of the picture, where
 // their feet are; and at the heliport's foot the paving runs on behind them, in the picture above
-// their feet.
+// their feet. Nowhere does a straight line cross the ground behind them, where the areas' floors
+// begin, as the cameras come low.
 TEST_P(ParkScenes, TheElephantStandsWhereItIsMetOnGroundThatRunsOn) {
     /// "It's friendly!": the crew meet the elephant by its house.
     constexpr int32_t kElephantMet = 81;
@@ -125,6 +162,7 @@ TEST_P(ParkScenes, TheElephantStandsWhereItIsMetOnGroundThatRunsOn) {
     Extreme met{.most = false};
     Extreme clay{.most = true};
     Extreme amongTheCrew{.most = true};
+    Extreme seam{.most = true};
     float paving = 0;
     int pavingShots = 0;
     watchScenes(
@@ -139,6 +177,7 @@ TEST_P(ParkScenes, TheElephantStandsWhereItIsMetOnGroundThatRunsOn) {
             clay.take(shareOf(shot, shot.height() / 2, kBottom,
                               scene == kAtTheHeliport ? isClayAtNight : isClay),
                       scene, frame);
+            seam.take(longestLevelEdge(shot, shot.height() / 2, kBottom - 2), scene, frame);
             if (isMet) {
                 amongTheCrew.take(shareOf(shot, kCrewsFeet, kBottom, isElephant), scene, frame);
             }
@@ -161,6 +200,7 @@ TEST_P(ParkScenes, TheElephantStandsWhereItIsMetOnGroundThatRunsOn) {
                                 << clay.where();
     EXPECT_LE(amongTheCrew.share, 0.1f)
         << "the elephant's share of the picture from the crew's feet down " << amongTheCrew.where();
+    EXPECT_LE(seam.share, 0.5f) << "the longest level edge across the lower half " << seam.where();
     ASSERT_GT(pavingShots, 0);
     EXPECT_GE(paving / float(pavingShots), 0.03f)
         << "the paving's share of the picture behind the crew at the heliport's foot";
@@ -173,13 +213,23 @@ class OceanScenes : public testing::TestWithParam<Game> {};
 // The ocean's scenes, from the flight's start, "There it is.", through the last shot's prompt, "One
 // shot left.", to the ending's scenes after the shot, whether it flies true or misses, "It's still
 // moving!": the crew stand in the helicopter's cabin over the sea, not on a patch of moss out on
-// the water.
+// the water, and the cabin is the stage's helicopter, its lemon band in every picture.
 TEST_P(OceanScenes, TheCrewStandInTheCabin) {
     Extreme moss{.most = true};
+    Extreme band{.most = false};
+    float bands = 0;
+    int shots = 0;
     watchScenes(kStage6, GetParam(), 99, 112,
                 [&](const test::Screenshot& shot, int32_t scene, int frame) {
                     moss.take(shareOf(shot, shot.height() * 3 / 4, kBottom, isMoss), scene, frame);
+                    const float seen = shareOf(shot, kTop, kBottom, isBand);
+                    band.take(seen, scene, frame);
+                    bands += seen;
+                    ++shots;
                 });
+    ASSERT_GT(shots, 0);
+    EXPECT_GE(band.share, 0.001f) << "the cabin's band's share of the picture " << band.where();
+    EXPECT_GE(bands / float(shots), 0.01f) << "the cabin's band's share of the pictures";
     EXPECT_LE(moss.share, 0.1f) << "moss's share of the lowest quarter of the picture "
                                 << moss.where();
 }
