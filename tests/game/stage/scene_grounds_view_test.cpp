@@ -61,6 +61,12 @@ bool isPavingAtNight(const _sColor8& c) {
            c.r <= 135;
 }
 
+/// The village's lane by evening, its soil, clay and khaki warm in the low sun: redder than its
+/// grass and than the sky's pink.
+bool isLaneByEvening(const _sColor8& c) {
+    return c.r >= 90 && c.r >= c.g && c.g >= c.b && c.r - c.b >= 35;
+}
+
 /// The ocean's patch of moss, greener than the helicopter's olive, and darker than the great
 /// butterfly's wings.
 bool isMoss(const _sColor8& c) {
@@ -163,6 +169,7 @@ TEST_P(ParkScenes, TheElephantStandsWhereItIsMetOnGroundThatRunsOn) {
     Extreme clay{.most = true};
     Extreme amongTheCrew{.most = true};
     Extreme seam{.most = true};
+    Extreme lane{.most = false};
     float paving = 0;
     int pavingShots = 0;
     watchScenes(
@@ -178,6 +185,9 @@ TEST_P(ParkScenes, TheElephantStandsWhereItIsMetOnGroundThatRunsOn) {
                               scene == kAtTheHeliport ? isClayAtNight : isClay),
                       scene, frame);
             seam.take(longestLevelEdge(shot, shot.height() / 2, kBottom - 2), scene, frame);
+            if (scene != kAtTheHeliport) {
+                lane.take(shareOf(shot, kCrewsFeet, kBottom, isLaneByEvening), scene, frame);
+            }
             if (isMet) {
                 amongTheCrew.take(shareOf(shot, kCrewsFeet, kBottom, isElephant), scene, frame);
             }
@@ -201,6 +211,9 @@ TEST_P(ParkScenes, TheElephantStandsWhereItIsMetOnGroundThatRunsOn) {
     EXPECT_LE(amongTheCrew.share, 0.1f)
         << "the elephant's share of the picture from the crew's feet down " << amongTheCrew.where();
     EXPECT_LE(seam.share, 0.5f) << "the longest level edge across the lower half " << seam.where();
+    // No edge is found in a picture in which nothing is drawn: the lane is, at the crew's feet.
+    EXPECT_GE(lane.share, 0.4f) << "the lane's share of the picture from the crew's feet down "
+                                << lane.where();
     ASSERT_GT(pavingShots, 0);
     EXPECT_GE(paving / float(pavingShots), 0.03f)
         << "the paving's share of the picture behind the crew at the heliport's foot";
