@@ -7,6 +7,7 @@
 #include "engine/render/scene/tree.h"
 #include "game/direction/items/timed_items.h"
 #include "game/player/camera/camera_manager.h"
+#include "game/score/bridge/trunk_control.h"
 #include "game/score/cut_scene/scene_table.h"
 #include "game/score/cut_scene/staff_roll.h"
 #include "game/score/cut_scene_player.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -259,6 +261,41 @@ protected:
         }
         return figures;
     }
+
+    /// A picture of the scene with the roll over it, one of the same frame of the scene without it,
+    /// and where the scene's figures stand in that frame.
+    struct HeldFrame {
+        test::Screenshot with;
+        test::Screenshot without;
+        std::vector<Figure> figures;
+    };
+
+    /// The scene stands at its frame for the two pictures, so that only the roll tells them apart,
+    /// whatever the scene shows and however its camera moves; the roll's letters leave the picture
+    /// over the frames after it is hidden. Then the scene makes up the frames that it stood, so
+    /// that the roll goes on over the frames of the scene that it meets in play.
+    HeldFrame holdFrame(int32_t roll, const std::string& name) {
+        constexpr int kHiddenFrames = 2;
+        SEffectSlot& scene = *g_pFandrell->slotAt(g_pFDScene->sceneSlot);
+        SEffectSlot& credits = *g_pFandrell->slotAt(roll);
+        const float step = std::exchange(scene.step, 0.0f);
+        // A picture shows what the frame before it drew: that of the first frame held is the
+        // second.
+        snap("credits_held");
+        test::Screenshot with = snap(name.c_str());
+        std::vector<Figure> figures = figuresOnScreen(with.width(), with.height());
+        credits.visible = false;
+        for (int frame = 1; frame < kHiddenFrames; ++frame) {
+            snap("credits_held");
+        }
+        test::Screenshot without = snap((name + "_under").c_str());
+        credits.visible = true;
+        scene.step = step;
+        for (int frame = 0; frame < kHiddenFrames + 2; ++frame) {
+            stepTrunk(*scene.trunk, step);
+        }
+        return {std::move(with), std::move(without), std::move(figures)};
+    }
 };
 
 // The closing scenes' camera looks at the cast for the whole roll: no letter of it is drawn over
@@ -277,12 +314,8 @@ TEST_F(CreditsOverTheEnding, RiseClearOfTheCast) {
         std::string where;
         // Up to the dark that ends the roll.
         for (int frames = 0; frames < kStaffRollFrames - 100; frames += 100) {
-            const test::Screenshot shot = snap(("credits_cast_" + std::to_string(frames)).c_str());
-            const std::vector<Figure> figures = figuresOnScreen(shot.width(), shot.height());
-            g_pFandrell->slotAt(roll)->visible = false;
-            stage.runFrames(1);
-            const test::Screenshot bare = snap("credits_cast_under");
-            g_pFandrell->slotAt(roll)->visible = true;
+            const auto [shot, bare, figures] =
+                holdFrame(roll, "credits_cast_" + std::to_string(frames));
             const std::vector<bool> words = drawnOver(shot, bare);
             const Extent lines = extentOf(words, shot.width());
             if (lines.points > 0) {
@@ -308,7 +341,7 @@ TEST_F(CreditsOverTheEnding, RiseClearOfTheCast) {
                             std::to_string(figure.top) + " to " + std::to_string(figure.bottom);
                 }
             }
-            stage.runFrames(97);
+            stage.runFrames(96);
         }
         EXPECT_GT(seenFigures, 0) << "scene " << closing;
         EXPECT_GT(framesWithWords, 45) << "scene " << closing;
