@@ -196,16 +196,29 @@ protected:
         test::loadStageScenes(kStage6);
     }
 
-    /// The roll's slot: the one effect beside the scene's that is moved by hand.
-    static int32_t rollSlot() {
+    /// The effects that their owners move by hand: the players' displays, and the roll while it
+    /// runs.
+    static std::vector<int32_t> manualSlots() {
+        std::vector<int32_t> slots;
         for (int32_t slot = 0; slot < hvzFandrell::kSlotCount; ++slot) {
             const SEffectSlot& at = *g_pFandrell->slotAt(slot);
-            if (slot != g_pFDScene->sceneSlot && at.holdsEffect() &&
-                at.moveType == hvzFandrell::MOVE_MANUAL) {
-                return slot;
+            if (at.holdsEffect() && at.moveType == hvzFandrell::MOVE_MANUAL) {
+                slots.push_back(slot);
             }
         }
-        return -1;
+        return slots;
+    }
+
+    /// The roll's slot: the one effect moved by hand that the scene started, beside those that
+    /// were there before it.
+    static int32_t rollSlot(const std::vector<int32_t>& before) {
+        std::vector<int32_t> started;
+        for (const int32_t slot : manualSlots()) {
+            if (std::find(before.begin(), before.end(), slot) == before.end()) {
+                started.push_back(slot);
+            }
+        }
+        return started.size() == 1 ? started.front() : -1;
     }
 
     /// A figure of the scene, by its place, and where it is drawn.
@@ -270,28 +283,29 @@ protected:
         std::vector<Figure> figures;
     };
 
-    /// The scene stands at its frame for the two pictures, so that only the roll tells them apart,
-    /// whatever the scene shows and however its camera moves; the roll's letters leave the picture
-    /// over the frames after it is hidden. Then the scene makes up the frames that it stood, so
-    /// that the roll goes on over the frames of the scene that it meets in play.
+    /// The scene stands at one frame for the two pictures, so that only the roll tells them apart,
+    /// whatever the scene shows and however its camera moves. Then the scene makes up the frames
+    /// that it stood, so that the roll goes on over the frames of the scene that it meets in play.
     HeldFrame holdFrame(int32_t roll, const std::string& name) {
-        constexpr int kHiddenFrames = 2;
         SEffectSlot& scene = *g_pFandrell->slotAt(g_pFDScene->sceneSlot);
         SEffectSlot& credits = *g_pFandrell->slotAt(roll);
         const float step = std::exchange(scene.step, 0.0f);
+        int held = 0;
+        const auto heldSnap = [&](const std::string& shot) {
+            ++held;
+            return snap(shot.c_str());
+        };
         // A picture shows what the frame before it drew: that of the first frame held is the
-        // second.
-        snap("credits_held");
-        test::Screenshot with = snap(name.c_str());
+        // second, and that of the frame that hides the roll is the one after it.
+        heldSnap("credits_held");
+        test::Screenshot with = heldSnap(name);
         std::vector<Figure> figures = figuresOnScreen(with.width(), with.height());
         credits.visible = false;
-        for (int frame = 1; frame < kHiddenFrames; ++frame) {
-            snap("credits_held");
-        }
-        test::Screenshot without = snap((name + "_under").c_str());
+        heldSnap("credits_held");
+        test::Screenshot without = heldSnap(name + "_under");
         credits.visible = true;
         scene.step = step;
-        for (int frame = 0; frame < kHiddenFrames + 2; ++frame) {
+        for (; held > 0; --held) {
             stepTrunk(*scene.trunk, step);
         }
         return {std::move(with), std::move(without), std::move(figures)};
@@ -302,9 +316,10 @@ protected:
 // a figure, and every line is seen.
 TEST_F(CreditsOverTheEnding, RiseClearOfTheCast) {
     for (const int32_t closing : {113, 114}) {
+        const std::vector<int32_t> displays = manualSlots();
         g_pFDScene->start(closing, 1);
         stage.runFrames(3);
-        const int32_t roll = rollSlot();
+        const int32_t roll = rollSlot(displays);
         ASSERT_GE(roll, 0) << "scene " << closing;
         int framesWithWords = 0;
         int overFigures = 0;
