@@ -3,6 +3,8 @@
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_modules.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/player/camera/camera_manager.h"
+#include "game/player/vehicle.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/cave_view.h"
 #include "tests/game/stage/held_view.h"
@@ -25,10 +27,21 @@ constexpr int kStandFrames = 140;
 /// later and its prompts a few frames after that. A straggler out of sight held them there for up
 /// to four seconds more.
 constexpr int kMostEmptyFrames = 90;
-/// Some way back along their way, on the ground: where what follows them out of the tunnel stands
-/// out of the picture while they face the flies.
-constexpr _sVector3d kBehindThem = {0, 0, 60};
+/// How far behind the eye, on the ground, what follows them out of the tunnel stands out of the
+/// picture as the flies come, whichever way the view then faces.
+constexpr float kBehindTheEye = 60;
 constexpr float kOutlivesTheirShots = 1e6f;
+
+/// Where an order puts what stands so far behind the eye, on the ground: in the ride's axes, from
+/// the ride. The view may face the flies or the tunnel that the players came out of.
+_sVector3d behindTheEye(float distance) {
+    const _sMatrix34& eye = currentCamera()->getWorldMatrix();
+    const _sVector3d behind =
+        eye.translation() + eye.axisZ().horizontal().normalized() * distance - g_pVehicle->getPos();
+    const _sVector3d offset =
+        _sMatrix34::facing(-gEnemyManager_getBaseDirection()).inverseRotate(behind);
+    return {offset.x, 0, offset.z};
+}
 
 bool aHorseflyIsAbout() {
     const auto& enemies = gEnemyManager_getEnemyBasePtr();
@@ -47,9 +60,9 @@ const HVZEnemyBase* theStraggler(int32_t id) {
     return found == enemies.end() ? nullptr : *found;
 }
 
-/// Whatever else of the way out's fight is in the picture. The view may turn back to what
-/// followed the players out of the tunnel, and so to the one set behind them: that one is not
-/// counted, for however it stands it must not hold them.
+/// Whatever else of the way out's fight is in the picture. The view may turn after what followed
+/// the players out of the tunnel, and so to the one set behind the eye: that one is not counted,
+/// for however it stands it must not hold them.
 bool theFightIsInView(const HVZEnemyBase* straggler) {
     const auto& enemies = gEnemyManager_getEnemyBasePtr();
     return std::any_of(enemies.begin(), enemies.end(), [straggler](const HVZEnemyBase* enemy) {
@@ -65,7 +78,8 @@ class CaveWayOut : public testing::TestWithParam<Game> {};
 // them there, and take the leap once those are down. Whatever followed them out of the tunnel and
 // is still about out of sight does not hold them: they stood there for seconds with nothing in the
 // picture, firing at the rock, until it was. The fight behind them leaves such a straggler in some
-// games only, so one is set behind them as the flies come.
+// games only, so one is set on the ground behind the eye as the flies come, wherever the view then
+// faces: down their way, or back at the tunnel after what followed them out.
 TEST_P(CaveWayOut, TheLeapComesOnceNothingIsLeftInThePicture) {
     stage_play::Played played(kStage3, GetParam());
     ASSERT_TRUE(played.start());
@@ -79,7 +93,8 @@ TEST_P(CaveWayOut, TheLeapComesOnceNothingIsLeftInThePicture) {
         ASSERT_TRUE(played.play()) << "the stage ended at frame " << frame;
         if (fliesCame < 0 && aHorseflyIsAbout()) {
             fliesCame = frame;
-            HVZEnemyBase* behind = spawnEnemy({.kind = kEnemySample, .offset = kBehindThem}, 0);
+            HVZEnemyBase* behind =
+                spawnEnemy({.kind = kEnemySample, .offset = behindTheEye(kBehindTheEye)}, 0);
             ASSERT_TRUE(behind) << "nothing could stand behind them";
             // Like the spider that followed them out, it does not draw the view round to itself;
             // and where the view turns back to the fight behind them, the players' shots do not
@@ -87,6 +102,11 @@ TEST_P(CaveWayOut, TheLeapComesOnceNothingIsLeftInThePicture) {
             behind->getModules().camera.setPriority(0);
             behind->getModules().life.setLifeMax(kOutlivesTheirShots, true);
             straggler = behind->getID();
+        }
+        if (fliesCame >= 0 && frame == fliesCame + 1) {
+            const HVZEnemyBase* behind = theStraggler(straggler);
+            ASSERT_TRUE(behind && !held_view::isInView(*behind))
+                << "what stands behind the eye is in the picture";
         }
         if (fliesCame >= 0 && frame == fliesCame + kStandFrames) {
             const HVZEnemyBase* behind = theStraggler(straggler);
