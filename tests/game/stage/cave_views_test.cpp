@@ -103,8 +103,13 @@ struct Seen {
     int pictures = 0;
     int flat = 0;
     int firstFlatFrame = -1;
-    int enemyFrames = 0;      ///< Enemies alive while the players can shoot, one for each frame.
-    int enemyFramesAbove = 0; ///< Of those, ahead of the eye but over the picture's top edge.
+    int enemyFrames = 0; ///< Enemies alive while the players can shoot, one for each frame.
+    /// Of those, ahead of the eye but over the picture's top edge while it looks down deeper than
+    /// its own look ahead and a little more. Flies that dive over the players' heads are there for
+    /// a while whatever the view does, so long as the bot leaves them.
+    int enemyFramesAboveLookingDown = 0;
+    float deepestLookWithEnemyAbove = -90; ///< Degrees below the level.
+    int deepestLookWithEnemyAboveFrame = -1;
 };
 
 /// Degrees by which the eye looks below the level.
@@ -141,14 +146,13 @@ class CaveViews : public testing::TestWithParam<Game> {};
 // looked down at the floor while the horseflies came over the top of the picture, beyond the
 // sights; stopping as the mantis hides, they looked down into the sand at its lines, with nothing
 // about to turn the view. No picture of those stretches is mostly one flat surface of rock or sand,
-// but a glimpse as the view swings; for most of their fight the horseflies of the way out are in
-// the picture or beside it, not over its top; and where the mantis hides the eye looks no deeper
-// than a little under its own look ahead until its brood comes, where it looked a third of the way
-// down to the players' feet.
+// but a glimpse as the view swings; while a horsefly of the way out is over the top of the picture
+// the eye looks no deeper than a little under its own look ahead; and where the mantis hides it
+// looks no deeper than that until its brood comes, where it looked a third of the way down to the
+// players' feet.
 TEST_P(CaveViews, TheViewStaysOnTheWayAheadWhereThePlayersStop) {
     /// A glimpse: a few pictures, a few frames apart.
     constexpr int kMostFlat = 3;
-    constexpr double kMostAbove = 0.6;
     /// Degrees below the level: the view's own look ahead, and less than a stand's nod more.
     constexpr float kDeepestLook = 20;
     cave_view::Played played(GetParam());
@@ -173,9 +177,17 @@ TEST_P(CaveViews, TheViewStaysOnTheWayAheadWhereThePlayersStop) {
         }
         if (stretch->checksEnemies && !held_view::nobodyCanShoot(played.players)) {
             for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
-                if (enemy && enemy->isAlive()) {
-                    ++here.enemyFrames;
-                    here.enemyFramesAbove += isOverThePicture(*enemy) ? 1 : 0;
+                if (!enemy || !enemy->isAlive()) {
+                    continue;
+                }
+                ++here.enemyFrames;
+                if (isOverThePicture(*enemy)) {
+                    const float down = lookingDown();
+                    here.enemyFramesAboveLookingDown += down > kDeepestLook ? 1 : 0;
+                    if (down > here.deepestLookWithEnemyAbove) {
+                        here.deepestLookWithEnemyAbove = down;
+                        here.deepestLookWithEnemyAboveFrame = frame;
+                    }
                 }
             }
         }
@@ -202,9 +214,12 @@ TEST_P(CaveViews, TheViewStaysOnTheWayAheadWhereThePlayersStop) {
         }
         if (stretch.checksEnemies) {
             ASSERT_GT(here.enemyFrames, 0) << stretch.name << ": nothing comes";
-            EXPECT_LE(double(here.enemyFramesAbove), kMostAbove * double(here.enemyFrames))
-                << stretch.name << ": enemy-frames over the top of the picture, of "
-                << here.enemyFrames;
+            EXPECT_EQ(here.enemyFramesAboveLookingDown, 0)
+                << stretch.name << ": enemy-frames over the top of the picture while the eye looks"
+                << " down over " << kDeepestLook << " degrees, of " << here.enemyFrames
+                << "; with one over the top it looked down as much as "
+                << here.deepestLookWithEnemyAbove << " degrees, at frame "
+                << here.deepestLookWithEnemyAboveFrame;
         }
     }
 }
