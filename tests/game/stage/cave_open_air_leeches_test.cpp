@@ -1,13 +1,17 @@
 #include "engine/math/angle.h"
+#include "game/collision/check_module.h"
+#include "game/collision/collision_type.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/player/camera/camera_manager.h"
+#include "game/player/vehicle.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/cave_view.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +25,6 @@ constexpr int32_t kLedge = int32_t(cave::kLedgeArea);
 
 using cave_view::areaIndex;
 using cave_view::Game;
-using cave_view::turnedAside;
 
 /// How far, in degrees, the eye looks up from level.
 float lookingUp() {
@@ -33,10 +36,32 @@ float lookingUp() {
     return _sMath::radiansToDegrees(std::asin(std::clamp(look.y, -1.0f, 1.0f)));
 }
 
-/// Over this many degrees, the eye has turned aside after a leech that came out beside the players,
-/// out of the picture, or behind them; one that crawls out of the grass ahead draws it a little
-/// aside.
-constexpr float kMostTurned = 30;
+/// Where a leech comes out, as the players stand.
+struct Coming {
+    float bearing; ///< Degrees aside of the players' way.
+    float height;  ///< Over the ground beneath it.
+};
+
+/// How far up and down from a leech the ground beneath it is looked for; with none there, it is
+/// counted as so high.
+constexpr float kGroundAbove = 100;
+constexpr float kGroundBelow = 200;
+
+/// Where a leech is as it first comes into the game, from where the players stand.
+Coming comingOut(const HVZEnemyBase& leech) {
+    const _sVector3d& at = leech.getPosition();
+    const bool overGround = hvzGetCollisionL(at - _sVector3d::unitPY * kGroundBelow,
+                                             at + _sVector3d::unitPY * kGroundAbove, colli::kLand);
+    return {_sMath::radiansToDegrees(angleBetween((at - g_pVehicle->getPos()).horizontal(),
+                                                  gEnemyManager_getBaseDirection())),
+            overGround ? at.y - nlGetColliPos().y : kGroundBelow};
+}
+
+/// Over this many degrees, a leech came out beside the players, out of the picture, or behind
+/// them, and drew the view aside or round; those of the grass ahead come out a little aside.
+constexpr float kMostAside = 30;
+/// Higher than this over the ground, a leech hung in the air.
+constexpr float kHighest = 20;
 /// Over this many degrees up, the eye has left the rim for the sky: the leeches crawl on the
 /// ground, and the view over the rim looks a little down.
 constexpr float kMostUp = 20;
@@ -47,8 +72,11 @@ class CaveOpenAirLeeches : public testing::TestWithParam<Game> {};
 // Each comes out at one of the nearest points of the arrangement for leeches: those for the
 // leeches that cling to walls and hang from roofs were among them, and on the open rim they hang
 // in the air, so that leeches fell out of the sky and the view looked up after them; those beside
-// and behind the players, where they stand, turned it aside or round. How the fights go is down to
-// the game's luck and to how many play: a few games of one and of two.
+// and behind the players, where they stand, turned it aside or round. Each comes out on the ground
+// and a little aside of the players' way at most, and while they are about the view does not look
+// up at the sky. How far the view turns aside meanwhile is the brood's doing as much as theirs: its
+// spiders fill the picture and draw it a third of a right angle aside in some games. How the
+// fights go is down to the game's luck and to how many play: a few games of one and of two.
 TEST_P(CaveOpenAirLeeches, CrawlOutOfTheGroundAhead) {
     cave_view::Played cave(GetParam());
     ASSERT_TRUE(cave.started());
@@ -57,31 +85,42 @@ TEST_P(CaveOpenAirLeeches, CrawlOutOfTheGroundAhead) {
     ASSERT_EQ(areaIndex(), kWhereTheMantisHides);
 
     int leechFrames = 0;
-    int turnedFrames = 0;
     int upFrames = 0;
-    float mostTurned = 0;
     float mostUp = -90;
+    std::set<int32_t> cameOut;
+    int leeches = 0;
+    int astray = 0;
+    Coming farthest = {0, -kGroundAbove};
     for (int frame = 0; frame < kMostFrames && areaIndex() < kLedge; ++frame) {
         ASSERT_TRUE(cave.play()) << "the stage ended before the ledge";
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (!enemy || enemy->getKind() != kEnemyLeech ||
+                !cameOut.insert(enemy->getID()).second) {
+                continue;
+            }
+            const Coming coming = comingOut(*enemy);
+            ++leeches;
+            astray += coming.bearing > kMostAside || coming.height > kHighest ? 1 : 0;
+            farthest = {std::max(farthest.bearing, coming.bearing),
+                        std::max(farthest.height, coming.height)};
+        }
         if (gEnemyManager_getEnemyNumAll(kEnemyLeech) == 0) {
             continue;
         }
         ++leechFrames;
-        const float turned = turnedAside();
         const float up = lookingUp();
-        turnedFrames += turned > kMostTurned ? 1 : 0;
         upFrames += up > kMostUp ? 1 : 0;
-        mostTurned = std::max(mostTurned, turned);
         mostUp = std::max(mostUp, up);
     }
     ASSERT_EQ(areaIndex(), kLedge) << "the players never came to the ledge";
     ASSERT_GT(leechFrames, 60) << "the leeches were about for only " << leechFrames << " frames";
-    EXPECT_EQ(turnedFrames + upFrames, 0)
-        << "while the leeches were about, " << leechFrames
-        << " frames: the view turned aside, over " << kMostTurned
-        << " degrees from the players' way, in " << turnedFrames << " (at most " << mostTurned
-        << " degrees), and up over " << kMostUp << " degrees in " << upFrames << " (at most "
-        << mostUp << " degrees)";
+    EXPECT_EQ(astray, 0) << "of " << leeches << " leeches, " << astray << " came out over "
+                         << kMostAside << " degrees aside of the players' way"
+                         << " or over " << kHighest << " above the ground (at most "
+                         << farthest.bearing << " degrees and " << farthest.height << " above)";
+    EXPECT_EQ(upFrames, 0) << "while the leeches were about, " << leechFrames
+                           << " frames, the view looked up over " << kMostUp << " degrees in "
+                           << upFrames << " (at most " << mostUp << " degrees)";
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, CaveOpenAirLeeches,
