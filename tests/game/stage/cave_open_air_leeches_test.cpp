@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ float lookingUp() {
 struct Coming {
     float bearing; ///< Degrees aside of the players' way.
     float height;  ///< Over the ground beneath it.
+    float away;    ///< From the players, along the ground.
 };
 
 /// How far up and down from a leech the ground beneath it is looked for; with none there, it is
@@ -50,11 +52,11 @@ constexpr float kGroundBelow = 200;
 /// Where a leech is as it first comes into the game, from where the players stand.
 Coming comingOut(const HVZEnemyBase& leech) {
     const _sVector3d& at = leech.getPosition();
+    const _sVector3d toIt = (at - g_pVehicle->getPos()).horizontal();
     const bool overGround = hvzGetCollisionL(at - _sVector3d::unitPY * kGroundBelow,
                                              at + _sVector3d::unitPY * kGroundAbove, colli::kLand);
-    return {_sMath::radiansToDegrees(angleBetween((at - g_pVehicle->getPos()).horizontal(),
-                                                  gEnemyManager_getBaseDirection())),
-            overGround ? at.y - nlGetColliPos().y : kGroundBelow};
+    return {_sMath::radiansToDegrees(angleBetween(toIt, gEnemyManager_getBaseDirection())),
+            overGround ? at.y - nlGetColliPos().y : kGroundBelow, toIt.length()};
 }
 
 /// Over this many degrees, a leech came out beside the players, out of the picture, or behind
@@ -62,6 +64,10 @@ Coming comingOut(const HVZEnemyBase& leech) {
 constexpr float kMostAside = 30;
 /// Higher than this over the ground, a leech hung in the air.
 constexpr float kHighest = 20;
+/// Nearer than this, a leech came out of the grass beside where they gather, a few paces from the
+/// players and off to one side, and the view turned aside after it; those of the grass beyond come
+/// out a pace or two farther.
+constexpr float kNearest = 60;
 /// Over this many degrees up, the eye has left the rim for the sky: the leeches crawl on the
 /// ground, and the view over the rim looks a little down.
 constexpr float kMostUp = 20;
@@ -72,11 +78,13 @@ class CaveOpenAirLeeches : public testing::TestWithParam<Game> {};
 // Each comes out at one of the nearest points of the arrangement for leeches: those for the
 // leeches that cling to walls and hang from roofs were among them, and on the open rim they hang
 // in the air, so that leeches fell out of the sky and the view looked up after them; those beside
-// and behind the players, where they stand, turned it aside or round. Each comes out on the ground
-// and a little aside of the players' way at most, and while they are about the view does not look
-// up at the sky. How far the view turns aside meanwhile is the brood's doing as much as theirs: its
-// spiders fill the picture and draw it a third of a right angle aside in some games. How the
-// fights go is down to the game's luck and to how many play: a few games of one and of two.
+// and behind the players, where they stand, turned it aside or round; and those beside where they
+// gather came out a few paces from the players, off to one side. Each comes out on the ground, a
+// little aside of the players' way at most and beyond where they gather, and while they are about
+// the view does not look up at the sky. How far the view turns aside meanwhile is the brood's doing
+// as much as theirs: its spiders fill the picture and draw it a third of a right angle aside in
+// some games. How the fights go is down to the game's luck and to how many play: a few games of one
+// and of two.
 TEST_P(CaveOpenAirLeeches, CrawlOutOfTheGroundAhead) {
     cave_view::Played cave(GetParam());
     ASSERT_TRUE(cave.started());
@@ -90,7 +98,8 @@ TEST_P(CaveOpenAirLeeches, CrawlOutOfTheGroundAhead) {
     std::set<int32_t> cameOut;
     int leeches = 0;
     int astray = 0;
-    Coming farthest = {0, -kGroundAbove};
+    /// Most aside, highest and nearest.
+    Coming worst = {0, -kGroundAbove, std::numeric_limits<float>::max()};
     for (int frame = 0; frame < kMostFrames && areaIndex() < kLedge; ++frame) {
         ASSERT_TRUE(cave.play()) << "the stage ended before the ledge";
         for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
@@ -100,9 +109,12 @@ TEST_P(CaveOpenAirLeeches, CrawlOutOfTheGroundAhead) {
             }
             const Coming coming = comingOut(*enemy);
             ++leeches;
-            astray += coming.bearing > kMostAside || coming.height > kHighest ? 1 : 0;
-            farthest = {std::max(farthest.bearing, coming.bearing),
-                        std::max(farthest.height, coming.height)};
+            astray +=
+                coming.bearing > kMostAside || coming.height > kHighest || coming.away < kNearest
+                    ? 1
+                    : 0;
+            worst = {std::max(worst.bearing, coming.bearing), std::max(worst.height, coming.height),
+                     std::min(worst.away, coming.away)};
         }
         if (gEnemyManager_getEnemyNumAll(kEnemyLeech) == 0) {
             continue;
@@ -115,9 +127,10 @@ TEST_P(CaveOpenAirLeeches, CrawlOutOfTheGroundAhead) {
     ASSERT_EQ(areaIndex(), kLedge) << "the players never came to the ledge";
     ASSERT_GT(leechFrames, 60) << "the leeches were about for only " << leechFrames << " frames";
     EXPECT_EQ(astray, 0) << "of " << leeches << " leeches, " << astray << " came out over "
-                         << kMostAside << " degrees aside of the players' way"
-                         << " or over " << kHighest << " above the ground (at most "
-                         << farthest.bearing << " degrees and " << farthest.height << " above)";
+                         << kMostAside << " degrees aside of the players' way, over " << kHighest
+                         << " above the ground or nearer than " << kNearest
+                         << " to the players (at most " << worst.bearing << " degrees and "
+                         << worst.height << " above, at least " << worst.away << " away)";
     EXPECT_EQ(upFrames, 0) << "while the leeches were about, " << leechFrames
                            << " frames, the view looked up over " << kMostUp << " degrees in "
                            << upFrames << " (at most " << mostUp << " degrees)";
