@@ -1,3 +1,6 @@
+#include "engine/math/angle.h"
+#include "game/collision/check_module.h"
+#include "game/collision/collision_type.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_kind.h"
 #include "game/enemy/enemy_manager.h"
@@ -11,6 +14,7 @@
 #include "tests/game/stage/stage_play.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -32,15 +36,31 @@ constexpr int kMostEmptyFrames = 90;
 constexpr float kBehindTheEye = 60;
 constexpr float kOutlivesTheirShots = 1e6f;
 
+/// How far above and below the ride's height the ground behind the eye is looked for.
+constexpr float kGroundReach = 60;
+
 /// Where an order puts what stands so far behind the eye, on the ground: in the ride's axes, from
-/// the ride. The view may face the flies or the tunnel that the players came out of.
-_sVector3d behindTheEye(float distance) {
+/// the ride. The view may face the flies or the tunnel that the players came out of; facing the
+/// tunnel, straight behind the eye is the air over the valley, where nothing can stand, so the way
+/// behind the eye turns towards either side until there is ground under it. Nothing when there is
+/// ground on none of them.
+std::optional<_sVector3d> behindTheEye(float distance) {
     const _sMatrix34& eye = currentCamera()->getWorldMatrix();
-    const _sVector3d behind =
-        eye.translation() + eye.axisZ().horizontal().normalized() * distance - g_pVehicle->getPos();
-    const _sVector3d offset =
-        _sMatrix34::facing(-gEnemyManager_getBaseDirection()).inverseRotate(behind);
-    return {offset.x, 0, offset.z};
+    const _sVector3d back = eye.axisZ().horizontal().normalized();
+    const _sVector3d ride = g_pVehicle->getPos();
+    for (const float turn : {0.f, 20.f, -20.f, 40.f, -40.f, 60.f, -60.f}) {
+        const _sVector3d way =
+            _sMatrix34::rotationY(_sMath::degreesToRadians(turn)).transformDirection(back);
+        _sVector3d at = eye.translation() + way * distance;
+        at.y = ride.y;
+        if (hvzGetCollisionL(at - _sVector3d::unitPY * kGroundReach,
+                             at + _sVector3d::unitPY * kGroundReach, colli::kLand) == 0)
+            continue;
+        const _sVector3d offset =
+            _sMatrix34::facing(-gEnemyManager_getBaseDirection()).inverseRotate(at - ride);
+        return _sVector3d{offset.x, 0, offset.z};
+    }
+    return std::nullopt;
 }
 
 bool aHorseflyIsAbout() {
@@ -93,8 +113,9 @@ TEST_P(CaveWayOut, TheLeapComesOnceNothingIsLeftInThePicture) {
         ASSERT_TRUE(played.play()) << "the stage ended at frame " << frame;
         if (fliesCame < 0 && aHorseflyIsAbout()) {
             fliesCame = frame;
-            HVZEnemyBase* behind =
-                spawnEnemy({.kind = kEnemySample, .offset = behindTheEye(kBehindTheEye)}, 0);
+            const std::optional<_sVector3d> ground = behindTheEye(kBehindTheEye);
+            ASSERT_TRUE(ground) << "there is no ground behind the eye";
+            HVZEnemyBase* behind = spawnEnemy({.kind = kEnemySample, .offset = *ground}, 0);
             ASSERT_TRUE(behind) << "nothing could stand behind them";
             // Like the spider that followed them out, it does not draw the view round to itself;
             // and where the view turns back to the fight behind them, the players' shots do not
