@@ -6,6 +6,7 @@
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_kind.h"
 #include "game/enemy/enemy_manager.h"
+#include "game/enemy/enemy_modules.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/vehicle.h"
 #include "game/score/cut_scene_player.h"
@@ -145,10 +146,22 @@ constexpr int kMostSky = 80;
 
 class ValleySwarms : public testing::TestWithParam<uint32_t> {};
 
+/// Ends every enemy about but the horseflies: the waves before the swarms are over as soon as they
+/// come.
+void clearAllButTheHorseflies() {
+    for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+        if (enemy->getKind() != kEnemyHorsefly) {
+            enemy->getModules().life.life = 0;
+        }
+    }
+}
+
 // On the valley floor, before the climb, swarms of horseflies come down the side at the players,
 // circle before them and dive. The flies circle above the middle of the view, wherever it looks, so
 // a view that followed them would climb after them into the empty sky for seconds. The valley stays
-// in the picture while they are about.
+// in the picture while they are about. The floor's fights end with the leap's prompts, and in a
+// slow game the prompts are over before its first swarm: the waves before the swarms are cleared
+// here as they come, so that the swarms come in every game.
 TEST_P(ValleySwarms, AreFoughtWithTheValleyInView) {
     test::RunningGame game(
         {.launch = {.firstStage = kStage3, .singleStage = true}, .seed = GetParam()});
@@ -158,9 +171,14 @@ TEST_P(ValleySwarms, AreFoughtWithTheValleyInView) {
     int shots = 0;
     int skyShots = 0;
     int firstSkyShot = -1;
+    bool swarmsCame = false;
     for (int frame = 0; frame < kMostFrames && !climbersStand(); ++frame) {
         ASSERT_TRUE(player.play());
         ASSERT_EQ(g_Progress.phase, GamePhase::Stage);
+        swarmsCame = swarmsCame || (isInTheValley() && aHorseflyIsAbout());
+        if (!swarmsCame && cave_view::areaIndex() == int32_t(cave::kValleyFloorArea)) {
+            clearAllButTheHorseflies();
+        }
         if (frame % kFramesBetweenShots != 0 || !isInTheValley() || !aHorseflyIsAbout()) {
             continue;
         }
