@@ -36,8 +36,12 @@ constexpr int kMostEmptyFrames = 90;
 constexpr float kBehindTheEye = 60;
 constexpr float kOutlivesTheirShots = 1e6f;
 
-/// How far above and below the ride's height the ground behind the eye is looked for.
-constexpr float kGroundReach = 60;
+/// An order looks for the ground under what it sets from no higher than this above the ride's
+/// height, and so is the ground behind the eye looked for: land higher up, which the order misses,
+/// would be taken for ground, and what it sets there left in the air.
+constexpr float kGroundAbove = 40;
+/// And down to so far below it: what stands behind them stands on the ledge.
+constexpr float kGroundBelow = 60;
 
 /// Where an order puts what stands so far behind the eye, on the ground: in the ride's axes, from
 /// the ride. The view may face the flies or the tunnel that the players came out of; facing the
@@ -53,8 +57,8 @@ std::optional<_sVector3d> behindTheEye(float distance) {
             _sMatrix34::rotationY(_sMath::degreesToRadians(turn)).transformDirection(back);
         _sVector3d at = eye.translation() + way * distance;
         at.y = ride.y;
-        if (hvzGetCollisionL(at - _sVector3d::unitPY * kGroundReach,
-                             at + _sVector3d::unitPY * kGroundReach, colli::kLand) == 0)
+        if (hvzGetCollisionL(at - _sVector3d::unitPY * kGroundBelow,
+                             at + _sVector3d::unitPY * kGroundAbove, colli::kLand) == 0)
             continue;
         const _sVector3d offset =
             _sMatrix34::facing(-gEnemyManager_getBaseDirection()).inverseRotate(at - ride);
