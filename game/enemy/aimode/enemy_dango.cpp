@@ -147,10 +147,10 @@ TEnemyDango::TEnemyDango(const char* model, const _sMatrix34& /*matrix*/,
     so.initSequence(tblSequence_AnimDango);
     so.setSeqNameTbl(Sequence_NameTbl_AnimDango);
     so.setActNameTbl(Action_NameTbl_AnimDango);
-    // The bug's poses hold no damage or death pose, so the one asked for at a hit is the crawl. The
-    // white bug's ball is knocked about by the shots as it rolls at the screen: the crawl opened
-    // it at every hit, and it rolled up again for a second, too hard to hurt.
-    so.automaticDamageAndDeath = !isWhite();
+    // The bug's poses hold no damage or death pose, so the one asked for at a hit is the crawl. A
+    // ball, grey or white, is knocked about by the shots as it rolls at the screen: the crawl
+    // opened it at every hit, and it rolled up again for half a second, too hard to hurt.
+    so.automaticDamageAndDeath = false;
     so.requestSequence(Sequence_MOVE);
     // The spine is measured at the model's own size; the white scale comes with the first frame.
     so.setWorldMatrix(body.getmPosW());
