@@ -50,8 +50,11 @@ protected:
         int framesRolling = 0;
         bool unhurtWhileRolling = true;
         bool holds = true;
+        const TaskHandle task = bug->getTaskID();
         stage.runUntil(
             [&] {
+                if (hasEnded(task))
+                    return true;
                 if (bug->currentMode != 0 && (modes.empty() || modes.back() != bug->currentMode))
                     modes.push_back(bug->currentMode);
                 const HVZEnemySOModule& so = bug->getModules().so;
@@ -63,6 +66,7 @@ protected:
                 return playersLife() < lifeBefore && bug->currentMode == B::AIMODE_TOATTACK;
             },
             60 * 40);
+        ASSERT_FALSE(hasEnded(task)) << "the bug was gone after " << modes.size() << " modes";
         EXPECT_THAT(modes, testing::IsSupersetOf({B::AIMODE_GATHER, B::AIMODE_PROVOKE,
                                                   B::AIMODE_TOATTACK, B::AIMODE_ATTACK}));
         EXPECT_EQ(lifeBefore - playersLife(), variety == 0 ? 32 : 37);
