@@ -5,6 +5,8 @@
 #include "game/player/player.h"
 #include "tests/game/enemy/enemy_stage.h"
 
+#include <utility>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -14,12 +16,21 @@ using test::EnemyStage;
 
 class BugStage : public EnemyStage {
 protected:
+    // The small stage's ground ends 200 in front of the ride. A grey bug comes out within 40 of
+    // its place along the ground: one that came out up to 100 from 150 could stand off the end
+    // and fall out of the stage before it struck.
+    void SetUp() override {
+        EnemyStage::SetUp();
+        spread_ = std::exchange(B::s_fApperRandomMax, 40);
+    }
+
     void TearDown() override {
         B::s_eVarietyCreate = 0;
         B::s_vCreateOffset = {};
+        B::s_fApperRandomMax = spread_;
     }
 
-    static B* make(int32_t variety, const _sVector3d& offset = {0, 0, 150}) {
+    static B* make(int32_t variety, const _sVector3d& offset = {0, 0, 120}) {
         enemyKindEntry(kEnemyDango)
             .spawn({.kind = kEnemyDango, .offset = offset, .variety = variety});
         return B::last();
@@ -78,6 +89,8 @@ protected:
         stage.runFrames(3);
         EXPECT_EQ(B::s_iAttackNum, 0);
     }
+
+    float spread_ = 0;
 };
 
 TEST_F(BugStage, ItCrawlsRollsUpUnhurtSticksToTheScreenAndIsFlungBack) {
@@ -86,6 +99,40 @@ TEST_F(BugStage, ItCrawlsRollsUpUnhurtSticksToTheScreenAndIsFlungBack) {
 
 TEST_F(BugStage, TheWhiteOneRollsIntoABiggerBallAndHitsHarder) {
     crawlRollAndStick(B::kVarietyWhite);
+}
+
+// The bug has no pose of its own for a hit: a shot that left a rolled ball alive opened it into
+// its crawl, and it curled up again for half a second in which no shot could hurt it.
+TEST_F(BugStage, ShotAsItRollsAtTheScreenItStaysABallAndOpenToTheNextShot) {
+    B* bug = make(0);
+    ASSERT_NE(bug, nullptr);
+    const TaskHandle task = bug->getTaskID();
+    const auto rolled = [&] {
+        return bug->getModules().so.getCurrentSequence() == B::Sequence_MANMARU;
+    };
+    ASSERT_TRUE(stage.runUntil(
+        [&] {
+            return hasEnded(task) ||
+                   (bug->currentMode == B::AIMODE_TOATTACK && rolled() && !bug->isNoDamageMode());
+        },
+        60 * 40));
+    ASSERT_FALSE(hasEnded(task)) << "the bug was gone before it rolled at the screen";
+    for (int shot = 0; shot < 3; ++shot) {
+        // Flung back from the screen, it is safe for a moment.
+        stage.runUntil([&] { return !bug->isNoDamageMode(); }, 60);
+        const float life = bug->getLife();
+        gEnemyManager_damageEnemy(5, bug->getCenterPos(), 30);
+        stage.runFrames(1);
+        EXPECT_LT(bug->getLife(), life) << "shot " << shot;
+        int frames = 0;
+        stage.runUntil(
+            [&] {
+                ++frames;
+                return !rolled();
+            },
+            10);
+        EXPECT_TRUE(rolled()) << "opened " << frames << " frames after shot " << shot;
+    }
 }
 
 TEST_F(BugStage, KilledItFallsIntoEightPiecesAndItsAntennaeFollowItOut) {
