@@ -28,15 +28,6 @@ constexpr int32_t kPieces = 8;
 constexpr int kQuietFrames = 64;
 /// The cue of a hit or a death, and the pieces, come within so many frames of it.
 constexpr int kHeardWithin = 3;
-/// A shot ball is looked at again so many frames on, to see it knocked back.
-constexpr int kKnockFrames = 6;
-
-/// How far in front of the eye the bug's drawn model stands.
-float depthOf(const Bug& bug) {
-    const _sMatrix34& eye = gEnemyManager_getViewMatrixInv();
-    const _sVector3d root = bug.getModules().so.getWorldMatrix().translation();
-    return -eye.inverseRotate(root - eye.translation()).z;
-}
 
 /// A grey bug from when it was first seen.
 struct Watch {
@@ -44,10 +35,6 @@ struct Watch {
     int lastHit = -kQuietFrames;
     /// It has been drawn as a closed ball since its attack began.
     bool rolledInAttack = false;
-    /// How far in front of the eye it was on each frame of its attack.
-    std::vector<float> depths;
-    /// Hit as a ball in its jump at the screen, on this frame of its attack; -1 if not.
-    int shotAt = -1;
     bool dead = false;
 };
 
@@ -72,9 +59,9 @@ class CaveRolledBugs : public testing::TestWithParam<Game> {};
 // pose of its own for a hit, and every shot that landed on the ball opened it into its crawl: it
 // curled up again for half a second in which it could be neither hurt nor knocked back, and rolled
 // on at the players. Once drawn rolled in an attack, a grey bug stays a ball while it is in the
-// picture, shot balls are further off a moment later, its cries are heard, and one that is shot
-// down falls into its pieces with its death cry. How the fights go is down to the game's luck and
-// to how many play: a few games of one and of two.
+// picture as the shots land on it, its cries are heard, and one that is shot down falls into its
+// pieces with its death cry. How a hit knocks the ball back is seen on the small stage. How the
+// fights go is down to the game's luck and to how many play: a few games of one and of two.
 TEST_P(CaveRolledBugs, StayRolledUpAsTheyAreShotAndStillDie) {
     stage_play::Played played(kStage3, GetParam());
     ASSERT_TRUE(played.start());
@@ -86,9 +73,7 @@ TEST_P(CaveRolledBugs, StayRolledUpAsTheyAreShotAndStillDie) {
     int rolledFrames = 0;
     int reopenedFrames = 0;
     int firstReopened = -1;
-    int shotBalls = 0;
-    int knockedBack = 0;
-    float knockedBy = 0;
+    int rolledHits = 0;
     int frame = 0;
     for (; frame < stage_play::kMostFrames && played.play(); ++frame) {
         heard.push_back(Heard::now());
@@ -116,27 +101,11 @@ TEST_P(CaveRolledBugs, StayRolledUpAsTheyAreShotAndStillDie) {
             }
             if (!Bug::isAttackMode(bug->currentMode)) {
                 watch.rolledInAttack = false;
-                watch.depths.clear();
-                watch.shotAt = -1;
                 continue;
             }
             const bool rolled = bug->getModules().so.getCurrentSequence() == Bug::Sequence_MANMARU;
             watch.rolledInAttack = watch.rolledInAttack || rolled;
-            // A shot ball is further off a moment later, unless it sticks to the screen meanwhile.
-            std::vector<float>& depths = watch.depths;
-            depths.push_back(depthOf(*bug));
-            watch.shotAt = bug->currentMode == Bug::AIMODE_ATTACK ? -1 : watch.shotAt;
-            const int at = watch.shotAt;
-            if (at >= 0 && int(depths.size()) == at + kKnockFrames + 1) {
-                ++shotBalls;
-                const float back = depths.back() - depths[at];
-                knockedBack += back > 0 ? 1 : 0;
-                knockedBy += back;
-                watch.shotAt = -1;
-            }
-            if (hit && rolled && bug->currentMode == Bug::AIMODE_TOATTACK && at < 0) {
-                watch.shotAt = int(depths.size()) - 1;
-            }
+            rolledHits += hit && rolled && bug->currentMode == Bug::AIMODE_TOATTACK ? 1 : 0;
             if (!EnemyView::isInScreen(*bug->getCenterPos(), 0)) {
                 continue;
             }
@@ -165,13 +134,7 @@ TEST_P(CaveRolledBugs, StayRolledUpAsTheyAreShotAndStillDie) {
     EXPECT_EQ(reopenedFrames, 0) << "the grey bugs curled up again, in the picture, for "
                                  << reopenedFrames << " frames from frame " << firstReopened
                                  << " of the stage, of " << rolledFrames << " frames rolled";
-    ASSERT_GT(shotBalls, 0) << "no ball was shot as it rolled at the players";
-    // A small hit on a ball that comes on fast slows it rather than turning it back.
-    EXPECT_GT(knockedBy, 0) << "the " << shotBalls << " shot balls came on by " << -knockedBy
-                            << " in all in the " << kKnockFrames << " frames after the shots";
-    EXPECT_GE(2 * knockedBack, shotBalls)
-        << "only " << knockedBack << " of " << shotBalls << " shot balls were further off "
-        << kKnockFrames << " frames later";
+    ASSERT_GT(rolledHits, 0) << "no shot landed on a ball as it rolled at the players";
     ASSERT_GT(deaths.size(), 1u) << "only " << deaths.size() << " grey bugs were shot down";
     EXPECT_EQ(hitsHeard, int(quietHits.size()))
         << "only " << hitsHeard << " of " << quietHits.size() << " hits were heard";

@@ -48,6 +48,17 @@ protected:
         return std::isfinite(bug->body.position().x);
     }
 
+    /// Where the bug's drawn model stands.
+    static _sVector3d rootOf(const B* bug) {
+        return bug->getModules().so.getWorldMatrix().translation();
+    }
+
+    /// How far in front of the eye the bug's drawn model stands.
+    static float depthOf(const B* bug) {
+        const _sMatrix34& eye = gEnemyManager_getViewMatrixInv();
+        return -eye.inverseRotate(rootOf(bug) - eye.translation()).z;
+    }
+
     /// Runs a bug of the variety until it has hurt the players and been flung back.
     void crawlRollAndStick(int32_t variety) {
         B* bug = make(variety);
@@ -132,6 +143,62 @@ TEST_F(BugStage, ShotAsItRollsAtTheScreenItStaysABallAndOpenToTheNextShot) {
             },
             10);
         EXPECT_TRUE(rolled()) << "opened " << frames << " frames after shot " << shot;
+    }
+}
+
+// A shot that leaves a rolled ball alive knocks it away from where it was hit, harder than the
+// ball rolls: coming at the screen, it goes off from the shot's side at once, whichever gun.
+TEST_F(BugStage, ShotAsItRollsAtTheScreenItIsKnockedAwayFromTheHit) {
+    // The most a ball in its jump moves in a frame: its top speed, in half units.
+    const float topStep = B::s_fAttackWindMaxV_A * HvzObjModulePhysicsCore::kStep * 2;
+    for (const int32_t side : {kSide1P, kSide2P}) {
+        SCOPED_TRACE(testing::Message() << "shot by the gun of side " << side);
+        B* bug = make(0);
+        ASSERT_NE(bug, nullptr);
+        const TaskHandle task = bug->getTaskID();
+        // Where the ball stood at the end of each frame.
+        std::vector<_sVector3d> roots;
+        float depth = depthOf(bug);
+        int framesComing = 0;
+        ASSERT_TRUE(stage.runUntil(
+            [&] {
+                roots.push_back(rootOf(bug));
+                const bool open =
+                    bug->currentMode == B::AIMODE_TOATTACK &&
+                    bug->getModules().so.getCurrentSequence() == B::Sequence_MANMARU &&
+                    !bug->isNoDamageMode();
+                framesComing = open && depthOf(bug) < depth ? framesComing + 1 : 0;
+                depth = depthOf(bug);
+                return hasEnded(task) || framesComing == 2;
+            },
+            60 * 40));
+        ASSERT_FALSE(hasEnded(task)) << "the bug was gone before it rolled at the screen";
+        const float life = bug->getLife();
+        stage.cabinet.setTrigger(side, true);
+        for (int frame = 0; frame < 30 && bug->getLife() == life; ++frame) {
+            const _sVector3d sight = EnemyView::project(*bug->getCenterPos());
+            stage.cabinet.aim(side, sight.x, sight.y);
+            stage.runFrames(1);
+            ASSERT_FALSE(hasEnded(task));
+            roots.push_back(rootOf(bug));
+        }
+        stage.cabinet.setTrigger(side, false);
+        ASSERT_LT(bug->getLife(), life) << "no shot landed";
+        ASSERT_GE(roots.size(), 3u);
+        const size_t hit = roots.size() - 1;
+        const _sVector3d away =
+            (roots[hit - 1] - bug->getHitShapes()->m_HitResult.pos).normalized({});
+        const float before = dot(roots[hit - 1] - roots[hit - 2], away);
+        const float after = dot(roots[hit] - roots[hit - 1], away);
+        // Pushed by more than its top speed, it goes off from the hit at half that speed at
+        // the least, and faster than it went by a third of that.
+        EXPECT_GE(after, topStep / 2) << "it went off the hit by " << after
+                                      << " in the frame of the hit, " << before << " before it";
+        EXPECT_GE(after - before, topStep / 3)
+            << "it went off the hit by " << after << " in the frame of the hit, " << before
+            << " before it";
+        bug->setTerminate(true);
+        stage.runFrames(3);
     }
 }
 
