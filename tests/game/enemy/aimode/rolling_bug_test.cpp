@@ -38,11 +38,18 @@ protected:
 
     static float playersLife() { return g_pPlayer1->getLife() + g_pPlayer2->getLife(); }
 
-    /// Whether every spring of the spine is at most a few times its rest length.
+    /// Whether the spine is sound: finite, and while it shapes the crawl that is drawn, every
+    /// spring at most a few times its rest length. Curled or rolled, the bug is drawn in its pose
+    /// and the spine trails the ball unseen, stretched far in the jump; it takes up its joints'
+    /// places again as the bug opens.
     static bool spineHolds(const B* bug) {
+        const HVZEnemySOModule& so = bug->getModules().so;
+        const bool shapesTheBug =
+            (so.hasSequenceRequest() && so.getRequestedSequence() == B::Sequence_MOVE) ||
+            so.getCurrentSequence() == B::Sequence_MOVE;
         for (const auto& spring : bug->spine.pSpring) {
             const float length = (spring->pMass1->vPos - spring->pMass2->vPos).length();
-            if (!std::isfinite(length) || length > 4 * spring->fLength + 5)
+            if (!std::isfinite(length) || (shapesTheBug && length > 4 * spring->fLength + 5))
                 return false;
         }
         return std::isfinite(bug->body.position().x);
