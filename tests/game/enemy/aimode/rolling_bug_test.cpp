@@ -153,23 +153,30 @@ TEST_F(BugStage, ShotAsItRollsAtTheScreenItStaysABallAndOpenToTheNextShot) {
     }
 }
 
-// A shot that leaves a rolled ball alive knocks it away from where it was hit, harder than the
-// ball rolls: coming at the screen, it goes off from the shot's side at once, whichever gun.
+// A hit that leaves a rolled ball alive knocks it away from where it was hit, harder than the
+// ball rolls: struck on the side that faces the eye as it comes at the screen, it goes back at
+// once, and again when it comes on after the next hit. A hit higher on the ball knocks it down
+// into the ground, so the hit is set level with its middle rather than left to a gun's aim.
 TEST_F(BugStage, ShotAsItRollsAtTheScreenItIsKnockedAwayFromTheHit) {
     // The most a ball in its jump moves in a frame: its top speed, in half units.
     const float topStep = B::s_fAttackWindMaxV_A * HvzObjModulePhysicsCore::kStep * 2;
-    for (const int32_t side : {kSide1P, kSide2P}) {
-        SCOPED_TRACE(testing::Message() << "shot by the gun of side " << side);
-        B* bug = make(0);
-        ASSERT_NE(bug, nullptr);
-        const TaskHandle task = bug->getTaskID();
-        // Where the ball stood at the end of each frame.
-        std::vector<_sVector3d> roots;
+    const auto flat = [](_sVector3d v) {
+        v.y = 0;
+        return v;
+    };
+    B* bug = make(0);
+    ASSERT_NE(bug, nullptr);
+    const TaskHandle task = bug->getTaskID();
+    for (int hit = 0; hit < 2; ++hit) {
+        SCOPED_TRACE(testing::Message() << "hit " << hit);
         float depth = depthOf(bug);
+        _sVector3d root = rootOf(bug);
+        _sVector3d step;
         int framesComing = 0;
         ASSERT_TRUE(stage.runUntil(
             [&] {
-                roots.push_back(rootOf(bug));
+                step = flat(rootOf(bug) - root);
+                root = rootOf(bug);
                 const bool open =
                     bug->currentMode == B::AIMODE_TOATTACK &&
                     bug->getModules().so.getCurrentSequence() == B::Sequence_MANMARU &&
@@ -180,32 +187,25 @@ TEST_F(BugStage, ShotAsItRollsAtTheScreenItIsKnockedAwayFromTheHit) {
             },
             60 * 40));
         ASSERT_FALSE(hasEnded(task)) << "the bug was gone before it rolled at the screen";
+        // Struck on the side that faces the eye, level with the ball's middle.
+        const _sVector3d middle = bug->body.position();
+        const _sVector3d back =
+            flat(middle - gEnemyManager_getViewMatrixInv().translation()).normalized({});
+        const _sVector3d struck = middle - back * bug->rolledRadius;
         const float life = bug->getLife();
-        stage.cabinet.setTrigger(side, true);
-        for (int frame = 0; frame < 30 && bug->getLife() == life; ++frame) {
-            const _sVector3d sight = EnemyView::project(*bug->getCenterPos());
-            stage.cabinet.aim(side, sight.x, sight.y);
-            stage.runFrames(1);
-            ASSERT_FALSE(hasEnded(task));
-            roots.push_back(rootOf(bug));
-        }
-        stage.cabinet.setTrigger(side, false);
-        ASSERT_LT(bug->getLife(), life) << "no shot landed";
-        ASSERT_GE(roots.size(), 3u);
-        const size_t hit = roots.size() - 1;
-        const _sVector3d away =
-            (roots[hit - 1] - bug->getHitShapes()->m_HitResult.pos).normalized({});
-        const float before = dot(roots[hit - 1] - roots[hit - 2], away);
-        const float after = dot(roots[hit] - roots[hit - 1], away);
-        // Pushed by more than its top speed, it goes off from the hit at half that speed at
-        // the least, and faster than it went by a third of that.
-        EXPECT_GE(after, topStep / 2) << "it went off the hit by " << after
-                                      << " in the frame of the hit, " << before << " before it";
-        EXPECT_GE(after - before, topStep / 3)
-            << "it went off the hit by " << after << " in the frame of the hit, " << before
-            << " before it";
-        bug->setTerminate(true);
-        stage.runFrames(3);
+        bug->getHitShapes()->m_HitResult.pos = struck;
+        gEnemyManager_damageEnemy(10, &struck, 2 * bug->rolledRadius);
+        stage.runFrames(1);
+        ASSERT_FALSE(hasEnded(task));
+        ASSERT_LT(bug->getLife(), life) << "the hit did not land";
+        ASSERT_GT(bug->getLife(), 0);
+        const float before = dot(step, back);
+        const float went = dot(flat(rootOf(bug) - root), back);
+        // Knocked back by more than its top speed, it goes back at three quarters of it at the
+        // least; the push away from the eye that comes with every hit is not half of it.
+        EXPECT_GE(went, 0.75f * topStep)
+            << "it went back by " << went << " in the frame of the hit, having come on by "
+            << before;
     }
 }
 
