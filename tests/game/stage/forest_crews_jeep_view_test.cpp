@@ -8,6 +8,7 @@
 #include "game/stage/stages/stage1/forest_areas.h"
 #include "tests/game/stage/forest_scenery.h"
 #include "tests/game/stage/stage_play.h"
+#include "tools/playtest/targets.h"
 
 #include <algorithm>
 #include <array>
@@ -109,6 +110,11 @@ bool aSightOn(const Cover& jeep, int32_t players) {
     return false;
 }
 
+/// Whether the players have anything in view to shoot at.
+bool somethingToShoot() {
+    return !playtest::targetsInView(false).empty();
+}
+
 /// What the spiders about do to the picture: the share that they cover, and how near the eye the
 /// nearest of their middles is.
 struct Spiders {
@@ -198,16 +204,21 @@ TEST_P(ForestCrewsJeep, TheJeepComesUpBesideAtADistance) {
 
 // Beside the ride, through the crew's talk, the jeep runs short of its place ahead, and alone the
 // view took it into the middle of the picture: its back, roll bar and crates filled the lower half
-// by the guns for twenty seconds on end, and the sights sat on it. The view keeps to the road ahead
-// and takes the jeep in at its side only where both fit.
+// by the guns for twenty seconds on end, and the spiders and flies were fought over it, the sights
+// on it. The view keeps to the road ahead and takes the jeep in at its side only where both fit.
+// With nothing to shoot a sight roams the whole picture, the jeep's part of it too, and says
+// nothing of where the fight is: only the frames with something to shoot are counted.
 TEST_P(ForestCrewsJeep, TheViewKeepsToTheRoadBesideTheJeep) {
     /// A third of the picture under the jeep is the most that it covers at the side of the view.
     constexpr double kLarge = 0.3;
-    /// Frames with the jeep that large, from the first talk to the end of the fork: 83 to 256 as
-    /// the view keeps to the road, and 951 to 1,077 as it turned to the jeep.
+    /// Frames with the jeep that large, from the first talk to the end of the fork: 74 to 255 as
+    /// the view keeps to the road, and 802 to 1,095 as it turned to the jeep.
     constexpr int kMostFramesLarge = 500;
-    /// Frames with a sight on the jeep: 93 to 209, and 290 to 798 as the view turned to it.
-    constexpr int kMostFramesSightOn = 240;
+    /// Of the frames with something to shoot, the share with a sight on the jeep: 0 to 0.07 as the
+    /// view keeps to the road, 0.11 in a game whose horseflies were fought over the jeep as it
+    /// stood in the lower middle of the picture at the fork, and 0.16 to 0.53 as the view turned to
+    /// the jeep.
+    constexpr double kMostShareSightOn = 0.1;
     const Game& played = GetParam();
     stage_play::Played road(kStage1, played);
     ASSERT_TRUE(road.start());
@@ -215,6 +226,7 @@ TEST_P(ForestCrewsJeep, TheViewKeepsToTheRoadBesideTheJeep) {
 
     int frames = 0;
     int large = 0;
+    int fighting = 0;
     int sightOn = 0;
     for (int frame = 0; frame < kMostFrames && areaIndex() <= int32_t(forest::kJeepLeadsOn);
          ++frame) {
@@ -226,12 +238,17 @@ TEST_P(ForestCrewsJeep, TheViewKeepsToTheRoadBesideTheJeep) {
         ++frames;
         const Cover cover = coverOfTheCrewsJeep(*jeep);
         large += cover.share() > kLarge;
-        sightOn += aSightOn(cover, played.players);
+        if (somethingToShoot()) {
+            ++fighting;
+            sightOn += aSightOn(cover, played.players);
+        }
     }
     ASSERT_GT(areaIndex(), int32_t(forest::kJeepLeadsOn)) << "the ride did not pass the fork";
     ASSERT_GT(frames, 15 * 60) << "frames with the crew's jeep about";
+    ASSERT_GT(fighting, 2 * 60) << "frames with something to shoot";
     EXPECT_LE(large, kMostFramesLarge) << "frames with the jeep over a third of the picture";
-    EXPECT_LE(sightOn, kMostFramesSightOn) << "frames with a sight on the jeep";
+    EXPECT_LE(sightOn, kMostShareSightOn * fighting)
+        << "frames with a sight on the jeep, of " << fighting << " with something to shoot";
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ForestCrewsJeep, stage_play::kGames, stage_play::nameOf);
