@@ -232,6 +232,9 @@ constexpr float kBugsAhead = -200;
 /// round after it. Brought ahead, the bug that leaps in there draws out the fight, and the cave
 /// runs over its time.
 constexpr float kBugsBehind = 120;
+/// How far ahead of the players the spiders of the deep galleries come out, toward negative z as
+/// for the fleas: short of where the passage bends away out of sight.
+constexpr float kSpidersAhead = -90;
 constexpr int32_t kDragonflyAhead = 0;
 constexpr int32_t kDragonflyHovering = 1; ///< Each at one of the "tnb" points, hovering there.
 /// An order of this variety sends every dragonfly away, or every leech.
@@ -300,6 +303,14 @@ Script& caveSpiders(Script& script, int32_t count, const char* key = kWall, int3
 
 Script& pSpiders(Script& script, int32_t count, const char* key = kFloor, int32_t group = 0) {
     return wave(script, {.kind = kEnemySpider360p, .count = count, .group = group}, key);
+}
+
+/// Spiders that come at the players along the way ahead of them, where they look, and walk up
+/// to their attack before their eyes: the nearest points of the galleries' floor lie beside and
+/// behind the players, and the spiders from there came at them out of sight and walked on
+/// through their eyes.
+Script& spidersAhead(Script& script, EnemyKind kind, int32_t count) {
+    return wave(script, {.kind = kind, .count = count, .offset = {0, 0, kSpidersAhead}});
 }
 
 Script& fleas(Script& script, int32_t group = 0) {
@@ -546,7 +557,7 @@ void theDeepGalleries(const Areas& areas) {
     on.at(20);
     story(on, kStoryLum, 3);
     horseflies(on, 2);
-    pSpiders(on, 2);
+    spidersAhead(on, kEnemySpider360p, 2);
     standAndFight(on, kHoldSeconds).speed(kWalk);
     // Fleas that struck and left would hold up the way out of the galleries.
     on.at(90).killEnemies(kEnemyFlea);
