@@ -34,10 +34,12 @@ TEST_P(CaveDeepGalleries, SpidersStopShortOfTheEye) {
     stage_play::Played cave(kStage3, GetParam());
     ASSERT_TRUE(cave.start());
     ASSERT_TRUE(cave.playTo(kDeepGalleries)) << "the players never came to the deep galleries";
-    int spiderFrames = 0;
-    int withinReach = 0;
-    float nearest = 1e9f;
-    int nearestFrame = -1;
+    struct Spiders {
+        int frames = 0; ///< Spiders drawn, one for each frame.
+        int withinReach = 0;
+        float nearest = 1e9f;
+        int nearestFrame = -1;
+    } spiders;
     for (int frame = 0; frame < stage_play::kMostFrames && stage_play::areaIndex() < kGalleryLoop;
          ++frame) {
         ASSERT_TRUE(cave.play()) << "the stage ended in the deep galleries";
@@ -45,19 +47,20 @@ TEST_P(CaveDeepGalleries, SpidersStopShortOfTheEye) {
             if (!enemy || !enemy->isAlive() || !enemy->drawEnabled || !isSpider(enemy->getKind())) {
                 continue;
             }
-            ++spiderFrames;
+            ++spiders.frames;
             const float distance = enemy->getDistToCamera();
-            withinReach += distance < kWithinReach ? 1 : 0;
-            if (distance < nearest) {
-                nearest = distance;
-                nearestFrame = frame;
+            spiders.withinReach += distance < kWithinReach ? 1 : 0;
+            if (distance < spiders.nearest) {
+                spiders.nearest = distance;
+                spiders.nearestFrame = frame;
             }
         }
     }
-    ASSERT_GT(spiderFrames, 60) << "the spiders were about for only " << spiderFrames << " frames";
-    EXPECT_EQ(withinReach, 0) << "spider-frames within " << kWithinReach << " units of the eye, of "
-                              << spiderFrames << "; the nearest " << nearest << " units, at frame "
-                              << nearestFrame;
+    ASSERT_GT(spiders.frames, 60) << "the spiders were about for only " << spiders.frames
+                                  << " frames";
+    EXPECT_EQ(spiders.withinReach, 0)
+        << "spider-frames within " << kWithinReach << " units of the eye, of " << spiders.frames
+        << "; the nearest " << spiders.nearest << " units, at frame " << spiders.nearestFrame;
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, CaveDeepGalleries, stage_play::kGames,

@@ -14,6 +14,8 @@
 #include "tests/game/stage/stage_play.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -24,10 +26,7 @@ using stage_play::Game;
 
 /// The second area of the way out is where the leap's prompts take the players.
 constexpr int kMostFrames = 60 * 60;
-/// From where the horseflies come the players stand so long, as walkers stop, however soon the
-/// flies are down.
-constexpr int kStandFrames = 140;
-/// After that stand and after the last enemy of the fight in the picture, the leap comes a second
+/// After the last horsefly and the last enemy of the fight in the picture, the leap comes a second
 /// later and its prompts a few frames after that. A straggler out of sight held them there for up
 /// to four seconds more.
 constexpr int kMostEmptyFrames = 90;
@@ -94,12 +93,42 @@ bool theFightIsInView(const HVZEnemyBase* straggler) {
     });
 }
 
+/// The eye and where it looks.
+struct Eye {
+    _sVector3d at;
+    _sVector3d look;
+};
+
+Eye eye() {
+    const acpCamera* camera = currentCamera();
+    if (!camera) {
+        return {};
+    }
+    return {camera->getWorldMatrix().translation(),
+            (-camera->getWorldMatrix().axisZ()).normalized()};
+}
+
+/// Degrees by which the eye looks below the level.
+float lookingDown(const Eye& seen) {
+    return _sMath::radiansToDegrees(std::asin(std::clamp(-seen.look.y, -1.f, 1.f)));
+}
+
+/// Rock lies between the eye and the enemy's body.
+bool isBehindRock(const Eye& seen, const HVZEnemyBase& enemy) {
+    /// A hit so much short of the body is on rock before it, not on the ground it stands on.
+    constexpr float kShortOfIt = 3;
+    const _sVector3d& body = *enemy.getCenterPos();
+    const int32_t mask = colli::kLand | colli::kWall | colli::kLand360;
+    return hvzGetCollisionL(body, seen.at, mask) != 0 &&
+           (nlGetColliPos() - seen.at).length() < (body - seen.at).length() - kShortOfIt;
+}
+
 class CaveWayOut : public testing::TestWithParam<Game> {};
 
 } // namespace
 
-// Out of the galleries the players stand at the ledge's lip for the horseflies that come down at
-// them there, and take the leap once those are down. Whatever followed them out of the tunnel and
+// Out of the galleries the players stand at the ledge's lip for the horseflies that come at them
+// there, and take the leap once those are down. Whatever followed them out of the tunnel and
 // is still about out of sight does not hold them: they stood there for seconds with nothing in the
 // picture, firing at the rock, until it was. The fight behind them leaves such a straggler in some
 // games only, so one is set on the ground behind the eye as the flies come, wherever the view then
@@ -112,6 +141,7 @@ TEST_P(CaveWayOut, TheLeapComesOnceNothingIsLeftInThePicture) {
     bool stragglerStayed = false;
     int frame = 0;
     int fliesCame = -1;
+    int fliesDown = -1;
     int lastSeen = -1;
     for (; frame < kMostFrames && !cave_view::leapPromptsRun(); ++frame) {
         ASSERT_TRUE(played.play()) << "the stage ended at frame " << frame;
@@ -133,21 +163,77 @@ TEST_P(CaveWayOut, TheLeapComesOnceNothingIsLeftInThePicture) {
             ASSERT_TRUE(behind && !held_view::isInView(*behind))
                 << "what stands behind the eye is in the picture";
         }
-        if (fliesCame >= 0 && frame == fliesCame + kStandFrames) {
-            const HVZEnemyBase* behind = theStraggler(straggler);
-            stragglerStayed = behind && behind->isAlive();
+        if (fliesCame >= 0 && fliesDown < 0) {
+            if (aHorseflyIsAbout()) {
+                const HVZEnemyBase* behind = theStraggler(straggler);
+                stragglerStayed = behind && behind->isAlive();
+            } else {
+                fliesDown = frame;
+            }
         }
         lastSeen = theFightIsInView(theStraggler(straggler)) ? frame : lastSeen;
     }
     ASSERT_LT(frame, kMostFrames) << "the leap never comes";
     ASSERT_GE(fliesCame, 0) << "no horseflies came at the way out";
-    ASSERT_TRUE(stragglerStayed) << "what stood behind them was not alive as their stand ended";
-    // However soon the bot downs the flies, the stand itself is no fault.
-    const int heldFrom = std::max(lastSeen, fliesCame + kStandFrames);
+    ASSERT_TRUE(stragglerStayed) << "what stood behind them was not alive as the last horsefly"
+                                 << " went down";
+    const int heldFrom = std::max(lastSeen, fliesDown);
     EXPECT_LE(frame - heldFrom, kMostEmptyFrames)
         << "the players stand with nothing in the picture from " << heldFrom << " to " << frame
-        << " frames into the way out (the flies came at " << fliesCame << ", the last enemy of the"
-        << " fight was in the picture at " << lastSeen << ")";
+        << " frames into the way out (the flies came at " << fliesCame << " and were down at "
+        << fliesDown << ", the last enemy of the fight was in the picture at " << lastSeen << ")";
+}
+
+// Out of the galleries the players stop, and their way bends some 28 degrees meanwhile; walkers
+// nod as they stop, and the view looks up by as much while nothing else draws it. The horseflies
+// come once the players stand and the view is level again, over the way ahead: coming down from
+// the nearest points of the air as the players stopped, they held the view, which went down with
+// the nod, and were over the top of the picture or behind the rock of the bend for most of their
+// fight, out of reach of the sights. Each of the six games: how the flies fly, and what follows
+// the players out of the galleries, is down to the game's luck and to how many play.
+TEST_P(CaveWayOut, TheHorsefliesAreInThePicture) {
+    /// Degrees below the level: the view's own look ahead, and some of the nod that it makes up.
+    constexpr float kDeepestLook = 14;
+    constexpr double kMostOutOfThePicture = 0.3;
+    stage_play::Played cave(kStage3, GetParam());
+    ASSERT_TRUE(cave.start());
+    ASSERT_TRUE(cave.playTo(int32_t(cave::kCaveExitArea)))
+        << "the players never came out of the galleries";
+    int flyFrames = 0;
+    int outOfThePicture = 0;
+    int behindRock = 0;
+    bool fliesCame = false;
+    float deepestLook = -90;
+    int deepestLookFrame = -1;
+    for (int frame = 0;
+         frame < stage_play::kMostFrames && stage_play::areaIndex() == int32_t(cave::kCaveExitArea);
+         ++frame) {
+        ASSERT_TRUE(cave.play()) << "the stage ended on the way out";
+        if (held_view::nobodyCanShoot(cave.players)) {
+            continue;
+        }
+        const Eye seen = eye();
+        if (!fliesCame && lookingDown(seen) > deepestLook) {
+            deepestLook = lookingDown(seen);
+            deepestLookFrame = frame;
+        }
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (!enemy || !enemy->isAlive() || enemy->getKind() != kEnemyHorsefly) {
+                continue;
+            }
+            fliesCame = true;
+            ++flyFrames;
+            outOfThePicture += held_view::isInView(*enemy) ? 0 : 1;
+            behindRock += isBehindRock(seen, *enemy) ? 1 : 0;
+        }
+    }
+    ASSERT_GT(flyFrames, 30) << "the horseflies were about for only " << flyFrames << " frames";
+    EXPECT_LT(deepestLook, kDeepestLook)
+        << "the eye looked down into the floor as the players stopped, the most at frame "
+        << deepestLookFrame;
+    EXPECT_LE(double(outOfThePicture), kMostOutOfThePicture * double(flyFrames))
+        << "horsefly-frames out of the picture, of " << flyFrames;
+    EXPECT_EQ(behindRock, 0) << "horsefly-frames behind rock, of " << flyFrames;
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, CaveWayOut, stage_play::kGames, stage_play::nameOf);

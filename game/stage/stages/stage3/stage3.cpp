@@ -48,9 +48,13 @@ constexpr Stand kInTheGalleries = {136.5f, kWalk, kWalkStopFrames, kDeepGallerie
 constexpr Stand kAmongTheBrood = {71.8f, kCreep, kCreepStopFrames, kMantisBroodCourseFrames};
 constexpr Stand kOnTheLedge = {28.3f, kCreep, kCreepStopFrames, kLedgeCourseFrames};
 /// The players stop from where they come out of the galleries, as slowly as there is room for;
-/// from where the horseflies come, they stand so many frames later, and begin to lift their heads.
+/// so many frames after they begin to, they stand and begin to lift their heads. The view comes
+/// down by half its lift then, and by the rest so many frames later: lowered at once, it dipped
+/// some 20 degrees into the floor while their heads came up more slowly. The horseflies come as
+/// the view is level.
 constexpr float kCaveExitStopFrames = 134;
 constexpr int32_t kCaveExitStandFrames = 140;
+constexpr int32_t kCaveExitSettleFrames = 30;
 /// Where they stand at the sealed door and at the top of the chute; they stop there as slowly as at
 /// the other stands.
 constexpr Stand kAtTheDoor = {57.1f, kCreep, kCreepStopFrames, kDoorRoomCourseFrames};
@@ -235,6 +239,9 @@ constexpr float kBugsBehind = 120;
 /// How far ahead of the players the spiders of the deep galleries come out, toward negative z as
 /// for the fleas: short of where the passage bends away out of sight.
 constexpr float kSpidersAhead = -90;
+/// Where the horseflies of the way out come in: over the way ahead of the players, toward negative
+/// z as for the fleas, in the straight last stretch of the tunnel.
+constexpr _sVector3d kHorsefliesAhead = {0, 30, -80};
 constexpr int32_t kDragonflyAhead = 0;
 constexpr int32_t kDragonflyHovering = 1; ///< Each at one of the "tnb" points, hovering there.
 /// An order of this variety sends every dragonfly away, or every leech.
@@ -328,6 +335,11 @@ Script& fleasAhead(Script& script) {
 
 Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
     return wave(script, {.kind = kEnemyHorsefly, .count = count, .group = group}, kAir);
+}
+
+/// Horseflies that come in over the way ahead of the players, where they look.
+Script& horsefliesAhead(Script& script, int32_t count) {
+    return wave(script, {.kind = kEnemyHorsefly, .count = count, .offset = kHorsefliesAhead});
 }
 
 /// A swarm of horseflies over the valley. It circles above the middle of the view, wherever that
@@ -586,12 +598,16 @@ void roundTheGalleries(const Areas& areas, int32_t galleryFloor) {
 /// breaks loose.
 void theWayOut(const Areas& areas) {
     Script s = areas[kCaveExitArea].script();
-    // The horseflies come down from above as the players stop; the view looks up by as much as
-    // they nod meanwhile. Looking down with them, it had the flies over the top of the picture,
-    // out of reach.
-    s.progress(62).stop(kCaveExitStopFrames).lookHome(kLookAhead + kCaveExitNod, 0).at(5);
-    horseflies(s, 2);
-    s.waitFrames(kCaveExitStandFrames).lookHome(kLookAhead, 0);
+    // As the players stop their way bends by some 28 degrees, and they nod: the view looks up by
+    // as much meanwhile, and stays on the way ahead while nothing is about. The horseflies come
+    // once they stand and the view is level again, over the way ahead. Coming down from above as
+    // the players stopped, from the nearest points of the air, they held the view, which then went
+    // down with the nod to the floor, with the flies over the top of the picture, out of reach,
+    // for most of their fight.
+    s.progress(62).stop(kCaveExitStopFrames).lookHome(kLookAhead + kCaveExitNod, 0);
+    s.waitFrames(kCaveExitStandFrames).lookHome(kLookAhead + kCaveExitNod / 2, 0);
+    s.waitFrames(kCaveExitSettleFrames).lookHome(kLookAhead, 0);
+    horsefliesAhead(s, 2);
     // Only the horseflies hold them there: whatever followed them out of the tunnel and is still
     // about out of sight dies as they leap.
     s.waitUntilCleared({.kind = kEnemyHorsefly, .atMostSeconds = 4});
