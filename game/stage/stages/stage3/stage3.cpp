@@ -236,8 +236,8 @@ constexpr float kBugsAhead = -200;
 /// round after it. Brought ahead, the bug that leaps in there draws out the fight, and the cave
 /// runs over its time.
 constexpr float kBugsBehind = 120;
-/// How far ahead of the players the spiders of the deep galleries come out, toward negative z as
-/// for the fleas: short of where the passage bends away out of sight.
+/// How far ahead of the players the spiders of the deep galleries and of the ledge come out, toward
+/// negative z as for the fleas: in the galleries, short of where the passage bends out of sight.
 constexpr float kSpidersAhead = -90;
 /// Where the horseflies of the way out come in: over the way ahead of the players, toward negative
 /// z as for the fleas, in the straight last stretch of the tunnel.
@@ -313,11 +313,12 @@ Script& pSpiders(Script& script, int32_t count, const char* key = kFloor, int32_
 }
 
 /// Spiders that come at the players along the way ahead of them, where they look, and walk up
-/// to their attack before their eyes: the nearest points of the galleries' floor lie beside and
-/// behind the players, and the spiders from there came at them out of sight and walked on
-/// through their eyes.
-Script& spidersAhead(Script& script, EnemyKind kind, int32_t count) {
-    return wave(script, {.kind = kind, .count = count, .offset = {0, 0, kSpidersAhead}});
+/// to their attack before their eyes: the nearest points of the floor of the galleries and of the
+/// ledge lie beside and behind the players, and the spiders from there came at them out of sight
+/// and walked on through their eyes.
+Script& spidersAhead(Script& script, EnemyKind kind, int32_t count, int32_t group = 0) {
+    return wave(script,
+                {.kind = kind, .count = count, .offset = {0, 0, kSpidersAhead}, .group = group});
 }
 
 Script& fleas(Script& script, int32_t group = 0) {
@@ -785,12 +786,13 @@ void theMantisHides(const Areas& areas) {
     // standstill as play comes in. The brood comes at the players as they begin to slow for the
     // ledge, for the way from where they stood as the mantis hid has nothing else on it.
     stopAt(ledge.show(3, 2, true).progress(95).speed(kCreep), kOnTheLedge);
-    // Its bugs come out on the rim ahead of them, where the view need not turn round after them.
-    camelSpiders(ledge, 2, kFloor, 1);
+    // Its bugs and spiders come out on the rim ahead of them, where the view need not turn round
+    // after them.
+    spidersAhead(ledge, kEnemySpider360, 2, 1);
     rollingBugs(ledge, 2, 1);
     horseflies(ledge, 3, 1);
     standAndFight(ledge, kMantisSeconds / 2);
-    pSpiders(ledge, 2, kFloor, 1);
+    spidersAhead(ledge, kEnemySpider360p, 2, 1);
     whiteBugs(ledge, 2, 1);
     standAndFight(ledge, kMantisSeconds);
     // The helicopter comes in ahead as the players glance back at the others. What is still about
