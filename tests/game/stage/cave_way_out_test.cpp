@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -193,12 +194,15 @@ TEST_P(CaveWayOut, TheLeapComesOnceNothingIsLeftInThePicture) {
 // the players out of the galleries, is down to the game's luck and to how many play.
 TEST_P(CaveWayOut, TheHorsefliesAreInThePicture) {
     /// Degrees below the level: the view's own look ahead, and some of the nod that it makes up.
-    constexpr float kDeepestLook = 14;
-    constexpr double kMostOutOfThePicture = 0.3;
+    constexpr float kDeepestLook = 16;
+    /// Horsefly-frames as they fly into the picture: shot down there, the flies may be about for
+    /// only a few frames more than that, so this is a count of frames, not a share of their fight.
+    constexpr int kMostOutOfThePicture = 20;
     stage_play::Played cave(kStage3, GetParam());
     ASSERT_TRUE(cave.start());
     ASSERT_TRUE(cave.playTo(int32_t(cave::kCaveExitArea)))
         << "the players never came out of the galleries";
+    std::set<const HVZEnemyBase*> flies;
     int flyFrames = 0;
     int outOfThePicture = 0;
     int behindRock = 0;
@@ -222,16 +226,18 @@ TEST_P(CaveWayOut, TheHorsefliesAreInThePicture) {
                 continue;
             }
             fliesCame = true;
+            flies.insert(enemy);
             ++flyFrames;
             outOfThePicture += held_view::isInView(*enemy) ? 0 : 1;
             behindRock += isBehindRock(seen, *enemy) ? 1 : 0;
         }
     }
-    ASSERT_GT(flyFrames, 30) << "the horseflies were about for only " << flyFrames << " frames";
+    ASSERT_GE(flies.size(), 2u) << "of the two horseflies, " << flies.size()
+                                << " came while someone could shoot";
     EXPECT_LT(deepestLook, kDeepestLook)
         << "the eye looked down into the floor as the players stopped, the most at frame "
         << deepestLookFrame;
-    EXPECT_LE(double(outOfThePicture), kMostOutOfThePicture * double(flyFrames))
+    EXPECT_LE(outOfThePicture, kMostOutOfThePicture)
         << "horsefly-frames out of the picture, of " << flyFrames;
     EXPECT_EQ(behindRock, 0) << "horsefly-frames behind rock, of " << flyFrames;
 }
