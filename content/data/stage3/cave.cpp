@@ -257,14 +257,45 @@ void leechPoint(AreaSet& area, const char* kind, int& label, const std::optional
     }
 }
 
+/// The point where the leeches of an area gather, if they do.
+std::optional<Matrix> gatheringPoint(size_t index);
+
+/// Where the leeches lie in wait where the players slide in and down the chute: about the point
+/// where they gather, some 250 on ahead of where they come, a few paces apart across the chute,
+/// in the picture as the players slide down to them. Beside the way, the nearest came out beside
+/// and behind the sliding players, and the view turned round into the rock after each and swung
+/// back through it as it died.
+struct LeechWay {
+    std::optional<Matrix> gathering;
+};
+
+LeechWay leechWayOf(size_t index) {
+    const bool downTheChute = index >= cave::kChuteTopArea && index <= cave::kChuteLoopArea;
+    return downTheChute ? LeechWay{gatheringPoint(index)} : LeechWay{};
+}
+
 /// Where enemies come from: the floor ahead and beside the way, the walls, the roof, the air;
-/// under the open sky, `open` says where hovering dragonflies and leeches come from, if at all.
+/// under the open sky, `open` says where hovering dragonflies and leeches come from, if at all, and
+/// underground, `leeches` where the leeches lie in wait.
 void enemyPoints(AreaSet& area, const Path& course, const Bore& bore,
-                 const std::optional<OpenGround>& open = {}) {
+                 const std::optional<OpenGround>& open = {}, const LeechWay& leeches = {}) {
     const bool underground = !open;
     const float length = course.length();
     int label = 1;
     int leech = 0;
+    // A point of a leech of the dark, so far along the course, beside it and up, facing the way
+    // where it is so far along; or about where the leeches gather.
+    int aboutTheGathering = 0;
+    const auto inTheDark = [&](float along, float left, float up, float facingAlong) {
+        if (leeches.gathering) {
+            // Across the chute and a little on beyond where they gather, seen from the players.
+            constexpr std::array<Vec3, 4> kAbout = {
+                {{-10, 0, -4}, {10, 0, -4}, {0, 0, -10}, {0, 0, 2}}};
+            const Vec3 about = kAbout[size_t(aboutTheGathering++) % kAbout.size()];
+            return std::optional(*leeches.gathering * Matrix::fromTranslation(about));
+        }
+        return std::optional(facing(course.beside(along, left, up), course.at(facingAlong)));
+    };
     for (const float percent : {15.0f, 40.0f, 65.0f, 90.0f}) {
         const float along = length * percent / 100;
         const Vec3 centre = course.at(along);
@@ -276,7 +307,8 @@ void enemyPoints(AreaSet& area, const Path& course, const Bore& bore,
                 if (out >= 0.5f) {
                     addPoint(area, "dngz01_", label, facing(at, centre));
                 } else if (underground) {
-                    addPoint(area, "lee", label, facing(at, centre));
+                    leechPoint(area, "lee", label,
+                               inTheDark(along + 30 * out, side * bore.halfWidth * out, 0, along));
                 } else if (open->leechesFrom) {
                     // In the grass on ahead of where the leeches gather, on either side of the
                     // way: the players stand short of it to meet them, and each leech crawls
@@ -296,13 +328,15 @@ void enemyPoints(AreaSet& area, const Path& course, const Bore& bore,
             const Vec3 wall = course.beside(along + 20, side * (bore.halfWidth - 2), wallUp);
             addPoint(area, "wall", label, facing(wall, centre));
             leechPoint(area, "leew03_", label,
-                       underground ? std::optional(facing(wall, centre)) : std::nullopt);
+                       underground
+                           ? inTheDark(along + 20, side * (bore.halfWidth - 2), wallUp, along)
+                           : std::nullopt);
         }
         const float roof = underground ? bore.height * 0.85f : 70;
         const Vec3 overhead = course.beside(along + 40, 0, roof);
         addPoint(area, "roof", label, facing(overhead, centre));
         leechPoint(area, "leew04_", label,
-                   underground ? std::optional(facing(overhead, centre)) : std::nullopt);
+                   underground ? inTheDark(along + 40, 0, roof, along) : std::nullopt);
         // Under the open sky the players stand for the hovering flies near the area's end: they
         // hover on beyond it, ahead of them, some 48 apart, and none at the end itself, a few paces
         // before the players' faces as they stand: the view swung up and round after a fly there
@@ -340,7 +374,8 @@ struct LeechGathering {
 constexpr LeechGathering kLeechGatherings[] = {
     {3, 10},                        // the falls: the players stand at the end of the hall
     {cave::kDoorRoomArea + 1, 98},  // the passage beyond the door, at its dead end
-    {cave::kChuteTopArea + 1, 250}, // down into the chute: ahead, through its first round
+    {cave::kChuteTopArea, 250},     // down into the chute: halfway along its first round
+    {cave::kChuteTopArea + 1, 250}, // and through its first round
     {cave::kChuteLoopArea, 250},    // the chute: ahead, on every round
     {cave::kRebaseArea + 2, 40},    // where the mantis hides
 };
@@ -355,7 +390,7 @@ std::optional<float> gatheringAlong(size_t index, const Path& course) {
     return std::nullopt;
 }
 
-void leechGathering(AreaSet& area, size_t index) {
+std::optional<Matrix> gatheringPoint(size_t index) {
     for (const LeechGathering& gathering : kLeechGatherings) {
         if (gathering.area != index) {
             continue;
@@ -371,7 +406,14 @@ void leechGathering(AreaSet& area, size_t index) {
         }
         const Path way = cave::courseOf(cave::kShapes[along]);
         const Vec3 at = joined.transformPoint(way.at(way.length() * percent / 100));
-        area.point("rly__lee01", facing(at, joined.transformPoint(way.at(0))));
+        return facing(at, joined.transformPoint(way.at(0)));
+    }
+    return std::nullopt;
+}
+
+void leechGathering(AreaSet& area, size_t index) {
+    if (const std::optional<Matrix> point = gatheringPoint(index)) {
+        area.point("rly__lee01", *point);
     }
 }
 
@@ -475,7 +517,7 @@ void underground(AreaSet& area, size_t index, const Path& course, uint32_t seed)
     if (shape.look == Look::Chute) {
         const Mesh pipe = chutePipe(path, bore.halfWidth, seed);
         area.model(pipe, {.shader = shader::kGround}).land(pipe, kFloor);
-        enemyPoints(area, course, {bore.halfWidth, bore.halfWidth * 2});
+        enemyPoints(area, course, {bore.halfWidth, bore.halfWidth * 2}, {}, leechWayOf(index));
         return;
     }
     const Terrain land(path, caveFloor(bore.halfWidth), 20, seed);
@@ -486,7 +528,7 @@ void underground(AreaSet& area, size_t index, const Path& course, uint32_t seed)
     area.model(dripstone(path, bore, shape.look == Look::Hall ? 1.4f : 1, seed * 31),
                {.shader = shader::kScenery});
     furnishTheDark(area, land, bore, index, seed);
-    enemyPoints(area, course, bore);
+    enemyPoints(area, course, bore, {}, leechWayOf(index));
 }
 
 /// The players climb with their eyes on the course, so that the rock lies a little below it; at

@@ -33,6 +33,11 @@ constexpr int32_t kCrouch = 3;
 constexpr float kWalk = 330;
 constexpr float kCreep = 220;
 constexpr float kSlide = 440;
+/// The water runs slower where the chute's leeches come at the players from ahead: a leech crawls
+/// for where it gathers for a few seconds before it goes for them, and at full speed the players
+/// came to each while it still crawled, and slid on past it; it went for them from behind, and
+/// the view turned round after it.
+constexpr float kSlideAmongLeeches = 200;
 constexpr float kClimb = 140;
 /// Walkers lurch ahead and nod as they slow down, the more the faster they slow: over so many
 /// frames, the nod is a step's. A stop starts well before where the players are to stand.
@@ -516,12 +521,14 @@ void theChute(const Areas& areas) {
     s.attackLimit(1, 2).ride(kRideTube).rideSound(kTubeStream);
     s.direct(kEntryDownTheChute).speed(kSlide, 60);
     Script down = areas[kChuteTopArea + 1].script();
-    down.progress(32).at(20);
-    leeches(down, 3, kLeechStuck);
+    // The leeches crawl for where they gather as soon as they come out: those that clung there
+    // first waited to be seen for a second, and the players came to them meanwhile.
+    down.progress(32).at(20).speed(kSlideAmongLeeches, 60);
+    leeches(down, 3, kLeechCrawling);
     Script loop = areas[kChuteLoopArea].script();
     loop.at(10);
     leeches(loop, 3, kLeechCrawling);
-    standAndFight(loop, kHoldSeconds).leaveLoop();
+    standAndFight(loop, kHoldSeconds).leaveLoop().speed(kSlide, 60);
     Script out = areas[kChuteLoopArea + 1].script();
     out.at(40).direct(kEntryYelp);
     // What still clings to the chute is washed away at its foot.

@@ -1,0 +1,85 @@
+#include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/shown_line.h"
+#include "tests/game/stage/stage_play.h"
+#include "tests/support/screenshot.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using shown_line::showsLine;
+using stage_play::Game;
+
+/// The lines of the slide: the call as the players set off, and the cry near the chute's foot.
+constexpr int32_t kHoldOnToYourHats = 328;
+constexpr int32_t kWhoa = 296;
+/// One picture in so many frames of the slide.
+constexpr int kEvery = 3;
+
+/// The chute's wall close to the eye: grey stone, lit. Further down the way the pipe is dark.
+bool isNearRock(const _sColor8& c) {
+    constexpr int kGrey = 40;
+    constexpr int kLit = 64;
+    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < kGrey &&
+           (c.r + c.g + c.b) / 3 >= kLit;
+}
+
+/// The picture's middle, between the players' bars and the foot of the picture, is nearly all the
+/// wall of the chute: nothing of the way on down it, nor of a leech on it.
+bool isBareRock(const test::Screenshot& shot) {
+    constexpr int kStep = 8;
+    constexpr double kNearlyAll = 0.88;
+    int all = 0;
+    int rock = 0;
+    for (int y = shot.height() / 6; y < shot.height() * 5 / 6; y += kStep) {
+        for (int x = 0; x < shot.width(); x += kStep) {
+            ++all;
+            rock += isNearRock(shot.at(x, y)) ? 1 : 0;
+        }
+    }
+    return double(rock) >= kNearlyAll * double(all);
+}
+
+class CaveChute : public testing::TestWithParam<Game> {};
+
+// Down the chute, from "Hold on to your hats!" to "Whoa!", the view looks on down the way at the
+// leeches that come at the players from ahead. They came out beside and behind the sliding
+// players, and those that lay ahead were still crawling for where they gather when the players
+// came to them: the view turned round to each, and swung back through the rock as it died, so
+// that for a second or more the picture was the chute's bare wall.
+TEST_P(CaveChute, TheViewLooksOnDownTheWayAtTheLeeches) {
+    /// Of the pictures of the slide; on the way down the chute a glimpse of its wall shows as the
+    /// view turns with the bends.
+    constexpr double kMostBare = 0.04;
+    stage_play::Played played(kStage3, GetParam());
+    ASSERT_TRUE(played.start());
+    ASSERT_TRUE(played.playTo(cave::kChuteTopArea)) << "the players never come to the chute";
+    ASSERT_TRUE(played.game.runUntil([&] { return showsLine(kHoldOnToYourHats) || !played.play(); },
+                                     stage_play::kMostFrames));
+    ASSERT_TRUE(showsLine(kHoldOnToYourHats)) << "the stage ended before the slide";
+    int pictures = 0;
+    int bare = 0;
+    int firstBareFrame = -1;
+    int frame = 0;
+    for (; frame < stage_play::kMostFrames && !showsLine(kWhoa); ++frame) {
+        ASSERT_TRUE(played.play()) << "the stage ended on the slide";
+        if (frame % kEvery != 0) {
+            continue;
+        }
+        ++pictures;
+        if (isBareRock(played.game.draw())) {
+            firstBareFrame = bare++ == 0 ? frame : firstBareFrame;
+        }
+    }
+    ASSERT_TRUE(showsLine(kWhoa)) << "no cry near the chute's foot";
+    EXPECT_GT(pictures, 100) << "the slide is hardly seen";
+    EXPECT_LE(double(bare), kMostBare * double(pictures))
+        << "pictures of bare rock, of " << pictures << ", the first " << firstBareFrame
+        << " frames after the players set off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, CaveChute, stage_play::kGames, stage_play::nameOf);
+
+} // namespace
