@@ -26,6 +26,7 @@ constexpr int32_t kLedge = int32_t(cave::kLedgeArea);
 
 using cave_view::areaIndex;
 using cave_view::Game;
+using cave_view::turnedAside;
 
 /// How far, in degrees, the eye looks up from level.
 float lookingUp() {
@@ -68,6 +69,9 @@ constexpr float kHighest = 20;
 /// players and off to one side, and the view turned aside after it; those of the grass beyond come
 /// out a pace or two farther.
 constexpr float kNearest = 60;
+/// Over this many degrees, the eye has turned aside after a spider of the brood that leapt at a
+/// side of the picture; one that leaps at the middle keeps it on the rim ahead.
+constexpr float kMostTurned = 30;
 /// Over this many degrees up, the eye has left the rim for the sky: the leeches crawl on the
 /// ground, and the view over the rim looks a little down.
 constexpr float kMostUp = 20;
@@ -81,10 +85,11 @@ class CaveOpenAirLeeches : public testing::TestWithParam<Game> {};
 // and behind the players, where they stand, turned it aside or round; and those beside where they
 // gather came out a few paces from the players, off to one side. Each comes out on the ground, a
 // little aside of the players' way at most and beyond where they gather, and while they are about
-// the view does not look up at the sky. How far the view turns aside meanwhile is the brood's doing
-// as much as theirs: its spiders fill the picture and draw it a third of a right angle aside in
-// some games. How the fights go is down to the game's luck and to how many play: a few games of one
-// and of two.
+// the view does not look up at the sky. The spiders of the brood leap at a point of the picture,
+// which stays where it is in the picture as the view follows the leap: one that leapt at a side
+// drew the view on after it, well aside from the rim; while the brood is about the view stays
+// within a third of a right angle of the players' way. How the fights go is down to the game's
+// luck and to how many play: a few games of one and of two.
 TEST_P(CaveOpenAirLeeches, CrawlOutOfTheGroundAhead) {
     cave_view::Played cave(GetParam());
     ASSERT_TRUE(cave.started());
@@ -93,6 +98,9 @@ TEST_P(CaveOpenAirLeeches, CrawlOutOfTheGroundAhead) {
     ASSERT_EQ(areaIndex(), kWhereTheMantisHides);
 
     int leechFrames = 0;
+    int broodFrames = 0;
+    int turnedFrames = 0;
+    float mostTurned = 0;
     int upFrames = 0;
     float mostUp = -90;
     std::set<int32_t> cameOut;
@@ -116,6 +124,12 @@ TEST_P(CaveOpenAirLeeches, CrawlOutOfTheGroundAhead) {
             worst = {std::max(worst.bearing, coming.bearing), std::max(worst.height, coming.height),
                      std::min(worst.away, coming.away)};
         }
+        if (gEnemyManager_getEnemyNumAll(kEnemySpider360p) > 0) {
+            const float turned = turnedAside();
+            ++broodFrames;
+            turnedFrames += turned > kMostTurned ? 1 : 0;
+            mostTurned = std::max(mostTurned, turned);
+        }
         if (gEnemyManager_getEnemyNumAll(kEnemyLeech) == 0) {
             continue;
         }
@@ -134,6 +148,10 @@ TEST_P(CaveOpenAirLeeches, CrawlOutOfTheGroundAhead) {
     EXPECT_EQ(upFrames, 0) << "while the leeches were about, " << leechFrames
                            << " frames, the view looked up over " << kMostUp << " degrees in "
                            << upFrames << " (at most " << mostUp << " degrees)";
+    EXPECT_EQ(turnedFrames, 0) << "while the brood was about, " << broodFrames
+                               << " frames, the view turned aside over " << kMostTurned
+                               << " degrees from the players' way in " << turnedFrames
+                               << " (at most " << mostTurned << " degrees)";
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, CaveOpenAirLeeches,

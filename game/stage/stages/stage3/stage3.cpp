@@ -254,6 +254,8 @@ constexpr int32_t kAllAway = -1;
 /// The orders queued in the 360 spiders of a group: walk to a point of the arrangement, attack.
 constexpr int32_t kSpidersGoTo = 2;
 constexpr int32_t kSpidersAttack = 3;
+/// Where the 360 spiders leap at the players from: the middle of the picture, or anywhere in it.
+constexpr int32_t kSpidersLeapAtTheMiddle = 9;
 /// The camel spiders of the galleries, which take those orders once they are down off the walls.
 constexpr int32_t kGalleryGroup = 2;
 constexpr int32_t kSpidersDownFrames = 30;
@@ -782,11 +784,15 @@ void theMantisHides(const Areas& areas) {
     hides.wait(1);
     // The spiders come from the ground ahead, abreast, as the fleas of the rim do: from the nearest
     // points of the floor they could come up beside the players and walk across before their eyes,
-    // the view turned aside after them.
+    // the view turned aside after them. They leap at the middle of the picture: a leap is at its
+    // point of the picture however the view turns, and the view follows the leap, so that one at a
+    // side of the picture drew the view ever further after it, well aside from the rim ahead.
+    hides.enemyCommand(kEnemySpider360, kSpidersLeapAtTheMiddle, 1);
     wave(hides, {.kind = kEnemySpider360p, .count = 3, .offset = {0, 0, kFleasAhead}, .group = 1});
     leeches(hides, 2, kLeechCrawling, 1);
     // Its brood fought, they walk on towards the ledge, and creep again before they come to it.
-    standAndFight(hides, kMantisSeconds).speed(kWalk);
+    standAndFight(hides, kMantisSeconds).enemyCommand(kEnemySpider360, kSpidersLeapAtTheMiddle, 0);
+    hides.speed(kWalk);
     hides.at(70).speed(kCreep, kSlowDownFrames);
     Script ledge = areas[kLedgeArea].script();
     // The rim's own demonstration begins here, and shows the far hills too; it sets off from a
