@@ -11,8 +11,8 @@
 
 namespace {
 
-/// Nearer than this to the eye, a spider's body fills the picture, and passes through it: the
-/// spiders of these stretches attack from several times as far.
+/// Nearer than this to the eye, a spider's body fills the picture, and passes through it, or lies
+/// dead before it: the spiders of these stretches attack from several times as far.
 constexpr float kWithinReach = 10;
 
 /// Where spiders come at the players as they stand: the deep galleries, and the ledge at the end.
@@ -33,7 +33,7 @@ bool isSpider(EnemyKind kind) {
 }
 
 struct Spiders {
-    int frames = 0; ///< Spiders drawn, one for each frame.
+    int frames = 0; ///< Spiders drawn, one for each frame, living or dead.
     int withinReach = 0;
     float nearest = 1e9f;
     int nearestFrame = -1;
@@ -45,8 +45,10 @@ class CaveSpiders : public testing::TestWithParam<stage_play::Game> {};
 // ahead, where they look, and attack from before their eyes. Sent to the nearest points of the
 // floor, which lie beside and behind the players there, they came at them out of sight, in the
 // galleries while the view looked back at the talk, and walked on through their eyes with their
-// bodies over the picture. How the fights go is down to the game's luck and to how many play:
-// each of the six games.
+// bodies over the picture. On the ledge, coming while the players still crept on, they came out
+// where the players crept into them: one that they passed walked back at them through their eyes
+// and lay dead on its back at the lens, its legs up over the picture. How the fights go is down to
+// the game's luck and to how many play: each of the six games.
 TEST_P(CaveSpiders, StopShortOfTheEye) {
     stage_play::Played cave(kStage3, GetParam());
     ASSERT_TRUE(cave.start());
@@ -61,7 +63,7 @@ TEST_P(CaveSpiders, StopShortOfTheEye) {
         }
         Spiders& here = seen[size_t(stretch - kStretches.begin())];
         for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
-            if (!enemy || !enemy->isAlive() || !enemy->drawEnabled || !isSpider(enemy->getKind())) {
+            if (!enemy || !enemy->drawEnabled || !isSpider(enemy->getKind())) {
                 continue;
             }
             ++here.frames;

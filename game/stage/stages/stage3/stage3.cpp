@@ -796,11 +796,13 @@ void theMantisHides(const Areas& areas) {
     hides.at(70).speed(kCreep, kSlowDownFrames);
     Script ledge = areas[kLedgeArea].script();
     // The rim's own demonstration begins here, and shows the far hills too; it sets off from a
-    // standstill as play comes in. The brood comes at the players as they begin to slow for the
-    // ledge, for the way from where they stood as the mantis hid has nothing else on it.
+    // standstill as play comes in.
     stopAt(ledge.show(3, 2, true).progress(95).speed(kCreep), kOnTheLedge);
-    // Its bugs and spiders come out on the rim ahead of them, where the view need not turn round
-    // after them.
+    // Its bugs and spiders come out on the rim ahead of them once they stand, where the view need
+    // not turn round after them. Coming as the players began to slow, they came out short of where
+    // the players stood, who crept on into them: a spider that they passed turned and walked back
+    // at them through their eyes, and lay dead on its back before them.
+    ledge.waitFrames(int32_t(kCreepStopFrames));
     spidersAhead(ledge, kEnemySpider360, 2, 1);
     rollingBugs(ledge, 2, 1);
     horseflies(ledge, 3, 1);
