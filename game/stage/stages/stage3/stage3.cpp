@@ -608,6 +608,11 @@ void roundTheGalleries(const Areas& areas, int32_t galleryFloor) {
 /// breaks loose.
 void theWayOut(const Areas& areas) {
     Script s = areas[kCaveExitArea].script();
+    // The spiders that followed the players out of the galleries die as they come out: a spider
+    // walks to attack from a point before the players' eyes, which here lies in the air beyond the
+    // ledge where they stand, so that one walked off its edge and fell, the view going down after
+    // it.
+    s.killEnemies(kEnemySpider360).killEnemies(kEnemySpider360p);
     // As the players stop their way bends by some 28 degrees, and they nod: the view looks up by
     // as much meanwhile, and stays on the way ahead while nothing is about. The horseflies come
     // once they stand and the view is level again, over the way ahead. Coming down from above as
