@@ -63,6 +63,8 @@ struct Stretch {
     int mostSky;
     /// Over so many degrees, the eye has turned away from the way that the players face.
     float mostAside;
+    /// Under this share of sky, in per cent, it shows the land before the players' faces alone.
+    int leastSky = 0;
     /// It opens only once this one has closed.
     const Stretch* after = nullptr;
     /// Pictures are taken from so many frames after it opens, while the view turns to it.
@@ -88,7 +90,9 @@ const Stretch kValleyView{.name = "the view over the valley",
 /// From a moment after the players set off from the valley floor's last fight, once its view is
 /// over, until they are told "We climb from here.": they walk up to the foot of the valley's side
 /// and look up it to the rim and the sky above it. Looking a little down, as while they fought,
-/// they saw the side's sand rise before them until it was the picture and nothing else.
+/// they saw the side's sand rise before them until it was the picture and nothing else; looking up
+/// no further than on the walk across the floor, the same at its foot, with a strip of sky over
+/// it. Much of the sand there lies in the side's shade, paler than `isSand` counts: the sky tells.
 const Stretch kToTheSide{
     .name = "the walk to the valley's side",
     .opens = [] { return areaIndex() >= kValleyFloor && g_pVehicle->getCourseSpeed() > 0; },
@@ -97,6 +101,7 @@ const Stretch kToTheSide{
     .mostSand = 64,
     .mostSky = 100,
     .mostAside = 180,
+    .leastSky = 9,
     .after = &kValleyView,
     .settleFrames = 10};
 /// From the rim's first step to its fleas: the players walk out onto the rim and stand, looking
@@ -117,6 +122,8 @@ struct Figures {
     int mostSandAt = -1;
     int mostSky = 0;
     int mostSkyAt = -1;
+    int leastSky = 100;
+    int leastSkyAt = -1;
     float mostAside = 0;
     int mostAsideAt = -1;
     int over = 0;
@@ -173,9 +180,10 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
             const int sky = shareOf(shot, isSky);
             const float aside = cave_view::turnedAside();
             ++seen.shots;
-            seen.over +=
-                sand > stretch.mostSand || sky > stretch.mostSky || aside > stretch.mostAside ? 1
-                                                                                              : 0;
+            seen.over += sand > stretch.mostSand || sky > stretch.mostSky ||
+                                 sky < stretch.leastSky || aside > stretch.mostAside
+                             ? 1
+                             : 0;
             if (aside > seen.mostAside) {
                 seen.mostAside = aside;
                 seen.mostAsideAt = in;
@@ -188,6 +196,10 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
                 seen.mostSky = sky;
                 seen.mostSkyAt = in;
             }
+            if (sky < seen.leastSky) {
+                seen.leastSky = sky;
+                seen.leastSkyAt = in;
+            }
         }
     }
     for (size_t i = 0; i < std::size(stretches); ++i) {
@@ -198,7 +210,8 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
                                 << " pictures are sand or sky or look away; the most sand "
                                 << seen.mostSand << "% " << seen.mostSandAt
                                 << " frames in, the most sky " << seen.mostSky << "% "
-                                << seen.mostSkyAt << " frames in, turned aside at most "
+                                << seen.mostSkyAt << " frames in, the least sky " << seen.leastSky
+                                << "% " << seen.leastSkyAt << " frames in, turned aside at most "
                                 << seen.mostAside << " degrees " << seen.mostAsideAt
                                 << " frames in";
     }

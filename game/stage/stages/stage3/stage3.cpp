@@ -182,14 +182,19 @@ constexpr float kLookUpTheSide = 35;
 /// eyes with it; it levels out by the stand for the prompts. Looking up the side on top of the
 /// way's own pitch, they saw the sky and the sun alone as they were told that they climb from
 /// here. They look no higher than the way at first, and further up as it levels out under them,
-/// so that their eyes keep about the height of the stand's above the valley. A step in so many per
+/// so that their eyes keep about the height of the stand's above the valley. On the level ground
+/// before it they look up the side as far as on the rock: looking up less, they saw its sand rise
+/// before them until it was the picture and nothing else as they came to its foot. Along the way,
+/// and not below it, as they take to the rock: the way tips up at once under them while the view
+/// comes round to it, and it dipped through the sand before it rose again. A step in so many per
 /// cent of the side's first area, to so many degrees above the way.
 struct LookUpTheWay {
     float percent;
     float pitch;
 };
 constexpr LookUpTheWay kLooksUpTheSide[] = {
-    {kClimbFrom, kLookAhead}, {56, 2}, {63, 10}, {69, 19}, {75, 28}, {80, kLookUpTheSide}};
+    {0, kLookUpTheSide}, {kClimbFrom, 0}, {56, 2}, {63, 10}, {69, 19}, {75, 28},
+    {80, kLookUpTheSide}};
 /// Before that they walk up to the foot of the side on level ground, and look up it to the rim from
 /// where they set off on the valley's floor. Looking a little down as they came to it, as while
 /// they fought there, and up only once at its foot, they saw the sand of the side before their
