@@ -29,9 +29,9 @@ constexpr int32_t kRebase = int32_t(cave::kRebaseArea);
 /// "Look at the size of this valley." is over so long after the view over it began.
 constexpr int kValleyLineFrames = 234;
 
-/// The valley's sand as it is lit, in the sun and in the shade of its sides: a warm yellow, far
-/// redder than it is blue. Its grass is greener, its rock and the boulders on it greyer, its sky
-/// blue.
+/// The valley's sand in the sun: a warm yellow, far redder than it is blue. In the shade of its
+/// sides it is paler and greyer, and not counted. Its grass is greener, its rock and the boulders
+/// on it greyer, its sky blue.
 bool isSand(const _sColor8& c) {
     constexpr int kFaintest = 120;
     constexpr int kRedderThanBlue = 40;
