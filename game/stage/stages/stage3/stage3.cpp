@@ -774,13 +774,20 @@ void theMantisComes(const Areas& areas) {
     s.bossMusic().attackLimit(2, 3).speed(kWalk);
     Script brood = areas[kRebaseArea + 1].script();
     brood.progress(88).speed(kCreep, kSlowDownFrames).at(10).direct(kEntryMantisHint);
-    camelSpiders(brood, 4, kFloor, 1);
     horseflies(brood, 3, 1);
-    stopAt(brood, kAmongTheBrood).at(60);
+    // Its spiders come out well ahead on the rim, as far as the rim's fleas, once the players are
+    // half way through their stop, and come at them from before their eyes. Coming out at the
+    // nearest points of the floor while the players still walked on, they stood about on the way,
+    // and the players walked on into one and through it, the picture red with its body; coming
+    // out at the start of the stop, they were still crept into.
+    stopAt(brood, kAmongTheBrood).waitFrames(int32_t(kCreepStopFrames) / 2);
+    wave(brood, {.kind = kEnemySpider360, .count = 4, .offset = {0, 0, kFleasAhead}, .group = 1});
     // They stop for where it hides from well before they come to it, once up to speed, and look up
     // by as much as they nod meanwhile. Stopped within the next area's first steps, they nodded
     // into the sand for a second or two as they were told that it hides and comes back.
-    standAndFight(brood, kMantisSeconds).direct(kEntryMantisWounded).speed(kCreep, 40);
+    // What is left of the brood has crumbled away before they creep on, rather than lying dead on
+    // the way for them to walk over, its body under their eyes.
+    endTheFight(standAndFight(brood, kMantisSeconds)).direct(kEntryMantisWounded).speed(kCreep, 40);
     stopAt(brood, kWhereItHides).lookHome(kLookAhead + kStandNod, 0);
 }
 
@@ -802,7 +809,7 @@ void theMantisHides(const Areas& areas) {
     leeches(hides, 2, kLeechCrawling, 1);
     // Its brood fought, they walk on towards the ledge, and creep again before they come to it.
     standAndFight(hides, kMantisSeconds).enemyCommand(kEnemySpider360, kSpidersLeapAtTheMiddle, 0);
-    hides.speed(kWalk);
+    endTheFight(hides).speed(kWalk);
     hides.at(70).speed(kCreep, kSlowDownFrames);
     Script ledge = areas[kLedgeArea].script();
     // The rim's own demonstration begins here, and shows the far hills too; it sets off from a

@@ -1,0 +1,112 @@
+#include "game/core/game_state.h"
+#include "game/enemy/enemy_base.h"
+#include "game/enemy/enemy_manager.h"
+#include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/stage_play.h"
+
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Nearer than this to the eye, a spider's body fills the picture, and passes through it, or lies
+/// dead before it: the brood's spiders attack from several times as far.
+constexpr float kWithinReach = 10;
+/// The brood comes where the players creep in among the mantis's trees, and fights on while it
+/// hides.
+constexpr int32_t kFirst = int32_t(cave::kRebaseArea + 1);
+constexpr int32_t kLast = int32_t(cave::kRebaseArea + 2);
+/// The whole game comes to the end of the cave well within this.
+constexpr int kMostFrames = 3 * stage_play::kMostFrames;
+
+bool isSpider(EnemyKind kind) {
+    return kind == kEnemySpider360 || kind == kEnemySpider360p || kind == kEnemySpider360amenbo;
+}
+
+struct Spiders {
+    /// Counts a spider drawn in this frame, living or dead.
+    void see(const HVZEnemyBase& spider, int frame) {
+        ++frames;
+        const float distance = spider.getDistToCamera();
+        withinReach += distance < kWithinReach ? 1 : 0;
+        if (distance < nearest) {
+            nearest = distance;
+            nearestFrame = frame;
+            nearestKind = int(spider.getKind());
+        }
+    }
+
+    int frames = 0; ///< Spiders drawn, one for each frame.
+    int withinReach = 0;
+    float nearest = 1e9f;
+    int nearestFrame = -1;
+    int nearestKind = -1;
+};
+
+/// Plays on to the end of the cave, and counts the brood's spiders by how near the eye they come.
+Spiders watchTheBrood(test::RunningGame& game, playtest::Bot& bot) {
+    Spiders seen;
+    bool inTheCave = false;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        bot.act(game.cabinet);
+        if (!game.runFrames(1)) {
+            break;
+        }
+        const bool cave = g_Progress.phase == GamePhase::Stage && currentStage() == kStage3;
+        if (inTheCave && !cave) {
+            break;
+        }
+        inTheCave = cave;
+        const int32_t area = stage_play::areaIndex();
+        if (!cave || area < kFirst || area > kLast) {
+            continue;
+        }
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (enemy && enemy->drawEnabled && isSpider(enemy->getKind())) {
+                seen.see(*enemy, frame);
+            }
+        }
+    }
+    return seen;
+}
+
+void expectShortOfTheEye(const Spiders& seen) {
+    EXPECT_GT(seen.frames, 60) << "the brood was about for only " << seen.frames << " frames";
+    EXPECT_EQ(seen.withinReach, 0)
+        << "spider-frames within " << kWithinReach << " units of the eye, of " << seen.frames
+        << "; the nearest " << seen.nearest << " units, at frame " << seen.nearestFrame
+        << ", of kind " << seen.nearestKind;
+}
+
+class ValleyBrood : public testing::TestWithParam<stage_play::Game> {};
+
+// Where the mantis comes down its brood comes at the players from the rim ahead once they stand,
+// and what is left of it has crumbled away before they creep on. Coming out at the nearest points
+// of the floor while the players still walked on, its spiders stood about on the way, and the
+// players walked on into one and through it, the picture flat red with its body; shot down before
+// them, they lay on the way that the players then crept along, under their eyes. How the fights go
+// is down to the game's luck and to how many play: each of the six games, of the stage alone and
+// of the whole game, in which the players come to it otherwise.
+TEST_P(ValleyBrood, StopsShortOfTheEye) {
+    stage_play::Played cave(kStage3, GetParam());
+    ASSERT_TRUE(cave.start());
+    expectShortOfTheEye(watchTheBrood(cave.game, cave.bot));
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ValleyBrood, stage_play::kGames, stage_play::nameOf);
+
+class ValleyBroodWholeGame : public testing::TestWithParam<stage_play::Game> {};
+
+TEST_P(ValleyBroodWholeGame, StopsShortOfTheEye) {
+    const stage_play::Game played = GetParam();
+    test::RunningGame game({.seed = played.seed});
+    playtest::Bot bot({.players = played.players, .seed = played.seed});
+    ASSERT_TRUE(game.started && game.startGame(played.players));
+    expectShortOfTheEye(watchTheBrood(game, bot));
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ValleyBroodWholeGame, stage_play::kGames,
+                         stage_play::nameOf);
+
+} // namespace
