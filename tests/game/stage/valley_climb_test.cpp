@@ -54,10 +54,12 @@ bool climbPromptsRun() {
            g_pActionSequence->sequenceNo == kSequence3_3;
 }
 
-/// The players stand, nothing is left to shoot and no scene has the screen.
+/// The players stand, nothing is left to shoot and no scene has the screen, nor a view of the
+/// stage's direction, such as the one over the valley, which holds them for its lines.
 bool isIdle() {
     return g_pVehicle && g_pVehicle->getCourseSpeed() == 0 &&
-           gEnemyManager_getEnemyNumAlive() == 0 && (!g_pFDScene || g_pFDScene->idle);
+           gEnemyManager_getEnemyNumAlive() == 0 && (!g_pFDScene || g_pFDScene->idle) &&
+           g_GameStatus != kGameStatusHeld;
 }
 
 bool aHorseflyIsAbout() {

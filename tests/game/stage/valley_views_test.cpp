@@ -26,8 +26,6 @@ constexpr int32_t kValleyFloor = int32_t(cave::kValleyFloorArea);
 constexpr int32_t kCliff = int32_t(cave::kCliffArea);
 constexpr int32_t kRim = int32_t(cave::kCliffArea + 3);
 constexpr int32_t kRebase = int32_t(cave::kRebaseArea);
-/// "Look at the size of this valley." is over so long after the view over it began.
-constexpr int kValleyLineFrames = 234;
 
 /// The valley's sand in the sun: a warm yellow, far redder than it is blue. In the shade of its
 /// sides it is paler and greyer, and not counted. Its grass is greener, its rock and the boulders
@@ -45,6 +43,15 @@ bool isSky(const _sColor8& c) {
     constexpr int kFaintest = 150;
     constexpr int kBluerThanRed = 40;
     return c.b > kFaintest && c.b > c.r + kBluerThanRed && c.g > c.r;
+}
+
+/// The dragonflies' bodies: a deep red, far redder than they are green or blue. Nothing else about
+/// the valley floor is so red.
+bool isDragonfly(const _sColor8& c) {
+    constexpr int kFaintest = 120;
+    constexpr int kRedderThanGreen = 70;
+    constexpr int kRedderThanBlue = 50;
+    return c.r > kFaintest && c.r > c.g + kRedderThanGreen && c.r > c.b + kRedderThanBlue;
 }
 
 int shareOf(const test::Screenshot& shot, bool (*test)(const _sColor8&)) {
@@ -65,6 +72,8 @@ struct Stretch {
     float mostAside;
     /// Under this share of sky, in per cent, it shows the land before the players' faces alone.
     int leastSky = 0;
+    /// Over this share, in per cent, a dragonfly hovers before the players' faces.
+    int mostDragonfly = 100;
     /// It opens only once this one has closed.
     const Stretch* after = nullptr;
     /// Pictures are taken from so many frames after it opens, while the view turns to it.
@@ -76,17 +85,33 @@ bool held() {
     return g_GameStatus == kGameStatusHeld;
 }
 
-/// From the view over the valley until "Look at the size of this valley." is over: it looks ahead
-/// along the valley floor to its trees and far sides, the way the players face. Turned back to
-/// where the boulder had been, or to the talk behind them, it swung round through the sand at
-/// their feet, and a boulder in it, for two to four seconds. The valley floor is sand wherever
-/// the view looks: where it looks is what tells.
+/// From the valley floor's first step, where the players stand for the boulder, through the talk
+/// behind them, until the view over the valley: they look back up the valley along the boulder's
+/// way, to its far sides and the sky, and go on doing so once it is down. Turned ahead and a little
+/// down once it was gone, they looked 18 degrees down into the sand of the gully ahead, the
+/// picture all but sand, until their nod was over.
+const Stretch kRockStand{.name = "the stand for the boulder",
+                         .opens = [] { return areaIndex() == kValleyFloor; },
+                         .closes = [] { return areaIndex() != kValleyFloor || held(); },
+                         .mostSand = 50,
+                         .mostSky = 60,
+                         .mostAside = 180,
+                         .leastSky = 8};
+/// While the view over the valley holds the players, "Look at the size of this valley." and "And
+/// something big lives in it.": it shows the valley's breadth, back up the valley to its far sides
+/// and the sky, and no dragonfly at the players' faces. Looking ahead into the gully where the
+/// floor narrows under the valley's side, it showed sand and the gully's walls and no sky; the
+/// dragonflies that came while it played hovered unshot before the eyes, one of them over a third
+/// of the picture.
 const Stretch kValleyView{.name = "the view over the valley",
                           .opens = [] { return areaIndex() == kValleyFloor && held(); },
-                          .closes = [] { return areaIndex() != kValleyFloor; },
-                          .mostSand = 100,
-                          .mostSky = 100,
-                          .mostAside = 30};
+                          .closes = [] { return areaIndex() != kValleyFloor || !held(); },
+                          .mostSand = 50,
+                          .mostSky = 60,
+                          .mostAside = 180,
+                          .leastSky = 8,
+                          .mostDragonfly = 10,
+                          .after = &kRockStand};
 /// From a moment after the players set off from the valley floor's last fight, once its view is
 /// over, until they are told "We climb from here.": they walk up to the foot of the valley's side
 /// and look up it to the rim and the sky above it. Looking a little down, as while they fought,
@@ -124,6 +149,8 @@ struct Figures {
     int mostSkyAt = -1;
     int leastSky = 100;
     int leastSkyAt = -1;
+    int mostDragonfly = 0;
+    int mostDragonflyAt = -1;
     float mostAside = 0;
     int mostAsideAt = -1;
     int over = 0;
@@ -143,10 +170,10 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
         game.runUntil([&] { return areaIndex() >= kValleyFloor || !cave.play(); }, kMostFrames));
     ASSERT_EQ(areaIndex(), kValleyFloor);
 
-    const Stretch* stretches[] = {&kValleyView, &kToTheSide, &kRimStop};
+    const Stretch* stretches[] = {&kRockStand, &kValleyView, &kToTheSide, &kRimStop};
     Figures figures[std::size(stretches)];
-    int openedAt[std::size(stretches)] = {-1, -1, -1};
-    bool closed[std::size(stretches)] = {false, false, false};
+    int openedAt[std::size(stretches)] = {-1, -1, -1, -1};
+    bool closed[std::size(stretches)] = {false, false, false, false};
     const auto hasClosed = [&](const Stretch* stretch) {
         return closed[std::find(std::begin(stretches), std::end(stretches), stretch) -
                       std::begin(stretches)];
@@ -164,9 +191,7 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
                 }
                 openedAt[i] = frame;
             }
-            const bool valleyLineOver =
-                &stretch == &kValleyView && frame - openedAt[i] >= kValleyLineFrames;
-            if (stretch.closes() || valleyLineOver) {
+            if (stretch.closes()) {
                 closed[i] = true;
                 continue;
             }
@@ -178,10 +203,12 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
             Figures& seen = figures[i];
             const int sand = shareOf(shot, isSand);
             const int sky = shareOf(shot, isSky);
+            const int dragonfly = shareOf(shot, isDragonfly);
             const float aside = cave_view::turnedAside();
             ++seen.shots;
             seen.over += sand > stretch.mostSand || sky > stretch.mostSky ||
-                                 sky < stretch.leastSky || aside > stretch.mostAside
+                                 sky < stretch.leastSky || aside > stretch.mostAside ||
+                                 dragonfly > stretch.mostDragonfly
                              ? 1
                              : 0;
             if (aside > seen.mostAside) {
@@ -195,6 +222,10 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
             if (sky > seen.mostSky) {
                 seen.mostSky = sky;
                 seen.mostSkyAt = in;
+            }
+            if (dragonfly > seen.mostDragonfly) {
+                seen.mostDragonfly = dragonfly;
+                seen.mostDragonflyAt = in;
             }
             if (sky < seen.leastSky) {
                 seen.leastSky = sky;
@@ -211,9 +242,10 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
                                 << seen.mostSand << "% " << seen.mostSandAt
                                 << " frames in, the most sky " << seen.mostSky << "% "
                                 << seen.mostSkyAt << " frames in, the least sky " << seen.leastSky
-                                << "% " << seen.leastSkyAt << " frames in, turned aside at most "
-                                << seen.mostAside << " degrees " << seen.mostAsideAt
-                                << " frames in";
+                                << "% " << seen.leastSkyAt << " frames in, the most dragonfly "
+                                << seen.mostDragonfly << "% " << seen.mostDragonflyAt
+                                << " frames in, turned aside at most " << seen.mostAside
+                                << " degrees " << seen.mostAsideAt << " frames in";
     }
 }
 

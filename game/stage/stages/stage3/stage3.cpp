@@ -159,6 +159,14 @@ constexpr float kRockStopFrames = 240;
 /// Above every other enemy's; the highest would be the only one seen, and would be left at the
 /// edge of the picture.
 constexpr int32_t kRockInView = HVZEnemyCameraModule::kHighestPriority - 1;
+/// Once the boulder is down the players look on back up the valley along its way, and over the
+/// valley's view, to its far sides and the sky over them: ahead of them the floor narrows into a
+/// gully of sand under the valley's side. So many degrees up, above their nod as they stop: turned
+/// ahead and a little down once the boulder was gone, they looked 18 degrees down into the sand
+/// until their nod was over.
+constexpr float kLookUpTheValley = 8;
+/// The view over the valley holds the players for as long as its lines.
+constexpr float kValleyViewSeconds = 8.5f;
 /// The frames between one enemy's attack and the next one's.
 constexpr int32_t kBreather = 240;
 /// Degrees of the view's pitch: a little down on the way ahead, and up under the stalactites.
@@ -657,7 +665,8 @@ void theValley(const Areas& areas) {
         .passing(kRockChasesFrom)
         .lookAtEnemies(kRockInView, kRockGroup)
         .passing(kRockStopFrom)
-        .stop(kRockStopFrames);
+        .stop(kRockStopFrames)
+        .lookHome(kLookUpTheValley, kBehind);
     Script floor = areas[kValleyFloorArea].script();
     // The floor's fights are there to fill the leap's prompts, and end with them: the players do
     // not stand on for a swarm circling far up the gully once the prompts are over.
@@ -665,20 +674,20 @@ void theValley(const Areas& areas) {
     standAndFight(floor, kRockSeconds).killEnemies(kEnemySphere);
     leapingBug(floor);
     standAndFight(floor, kHoldSeconds);
-    // The players turn back to the talk before the view over the valley: turned to the people
-    // behind them as it began, the view swung back through the sand at their feet as its first
-    // line was heard, and only then showed what it spoke of.
-    story(floor, kStoryTalk, 3);
+    // The players turn to the talk behind them, and go on looking back up the valley over its
+    // view, which takes their aim for a while; the dragonflies come only once it is over, ahead of
+    // them again. Coming while it played, one hovered unshot at their faces as they were told that
+    // something big lives in it, its body over most of the picture.
+    floor.object({kObjScene, kStage3Scenes, kStoryTalk}).glance(-4, kBehind).wait(3);
+    floor.attackLimit(0, 0)
+        .look(kLookUpTheValley, kBehind)
+        .directAndWait(kEntryValleyView, kValleyViewSeconds)
+        .look(kLookAhead, 0)
+        .attackLimit(1, 2);
     dragonflies(floor, 2);
-    // The view over the valley takes the players' aim for a while, once the boulder is gone: the
-    // dragonflies that came before it may not strike until the next ones come, which it has let
-    // go by then. It looks ahead over the valley from its start, wherever the eyes had been
-    // turned.
-    floor.attackLimit(0, 0).look(kLookAhead, 0).direct(kEntryValleyView);
-    // The next ones wait for the dragonflies of the valley, which would hover before them unshot.
     standAndFight(floor, kHoldSeconds);
     floor.direct(kEntryValleyScream);
-    dragonflies(floor, 3).attackLimit(1, 2);
+    dragonflies(floor, 3);
     standAndFight(floor, kHoldSeconds);
     // On the rock the players could only stand and wait for the climb's prompts: the horseflies of
     // the side come down at them here, where they can still shoot, swarm after swarm, and the last
