@@ -824,12 +824,15 @@ void theMantisHides(const Areas& areas) {
     // The rim's own demonstration begins here, and shows the far hills too; it sets off from a
     // standstill as play comes in.
     stopAt(ledge.show(3, 2, true).progress(95).speed(kCreep), kOnTheLedge);
-    // Its bugs and spiders come out on the rim ahead of them once they stand, where the view need
-    // not turn round after them. Coming as the players began to slow, they came out short of where
-    // the players stood, who crept on into them: a spider that they passed turned and walked back
-    // at them through their eyes, and lay dead on its back before them.
-    ledge.waitFrames(int32_t(kCreepStopFrames));
-    spidersAhead(ledge, kEnemySpider360, 2, 1);
+    // Its bugs and spiders come out on the rim ahead of them half way through their stop, the
+    // first spiders as far ahead as the brood's, where the view need not turn round after them.
+    // Coming as the players began to slow, and no further ahead than the galleries' spiders, they
+    // came out short of where the players stood, who crept on into them: a spider that they passed
+    // turned and walked back at them through their eyes, and lay dead on its back before them.
+    // Coming once they stood, they left the players on the ledge with nothing about for some six
+    // seconds.
+    ledge.waitFrames(int32_t(kCreepStopFrames) / 2);
+    wave(ledge, {.kind = kEnemySpider360, .count = 2, .offset = {0, 0, kFleasAhead}, .group = 1});
     rollingBugs(ledge, 2, 1);
     horseflies(ledge, 3, 1);
     standAndFight(ledge, kMantisSeconds / 2);
