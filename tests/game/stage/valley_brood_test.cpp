@@ -1,9 +1,14 @@
+#include "engine/math/angle.h"
 #include "game/core/game_state.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
+#include "game/player/camera/camera_manager.h"
+#include "game/player/vehicle.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/stage_play.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <gtest/gtest.h>
@@ -17,6 +22,12 @@ constexpr float kWithinReach = 10;
 /// hides.
 constexpr int32_t kFirst = int32_t(cave::kRebaseArea + 1);
 constexpr int32_t kLast = int32_t(cave::kRebaseArea + 2);
+/// Degrees of the eye's pitch: the players look a little down on the way, and nod down as they slow
+/// down and stop for the brood, by less than this below it with the view lifted against their nod.
+/// Left where it was, the view looked down at the path before their feet, some 15 degrees below,
+/// until the spiders came.
+constexpr float kLookAhead = -6;
+constexpr float kMostBelowAhead = 8;
 /// The whole game comes to the end of the cave well within this.
 constexpr int kMostFrames = 3 * stage_play::kMostFrames;
 
@@ -42,12 +53,26 @@ struct Spiders {
     float nearest = 1e9f;
     int nearestFrame = -1;
     int nearestKind = -1;
+    /// The lowest that the eye looks, in degrees, while the players slow down to their stand.
+    float lowestStopping = 90;
+    int lowestStoppingFrame = -1;
 };
+
+/// Degrees up, or down below naught, that the eye looks.
+float eyePitch() {
+    const acpCamera* camera = currentCamera();
+    if (!camera) {
+        return 0;
+    }
+    const _sVector3d look = -camera->getWorldMatrix().axisZ();
+    return _sMath::radiansToDegrees(std::asin(std::clamp(look.y / look.length(), -1.0f, 1.0f)));
+}
 
 /// Plays on to the end of the cave, and counts the brood's spiders by how near the eye they come.
 Spiders watchTheBrood(test::RunningGame& game, playtest::Bot& bot) {
     Spiders seen;
     bool inTheCave = false;
+    float lastSpeed = 0;
     for (int frame = 0; frame < kMostFrames; ++frame) {
         bot.act(game.cabinet);
         if (!game.runFrames(1)) {
@@ -62,6 +87,12 @@ Spiders watchTheBrood(test::RunningGame& game, playtest::Bot& bot) {
         if (!cave || area < kFirst || area > kLast) {
             continue;
         }
+        const float speed = g_pVehicle ? g_pVehicle->getCourseSpeed() : 0;
+        if (area == kFirst && speed < lastSpeed && eyePitch() < seen.lowestStopping) {
+            seen.lowestStopping = eyePitch();
+            seen.lowestStoppingFrame = frame;
+        }
+        lastSpeed = speed;
         for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
             if (enemy && enemy->drawEnabled && isSpider(enemy->getKind())) {
                 seen.see(*enemy, frame);
@@ -77,17 +108,21 @@ void expectShortOfTheEye(const Spiders& seen) {
         << "spider-frames within " << kWithinReach << " units of the eye, of " << seen.frames
         << "; the nearest " << seen.nearest << " units, at frame " << seen.nearestFrame
         << ", of kind " << seen.nearestKind;
+    EXPECT_GE(seen.lowestStopping, kLookAhead - kMostBelowAhead)
+        << "the eye looks " << seen.lowestStopping << " degrees down at frame "
+        << seen.lowestStoppingFrame << ", as the players stop for the brood";
 }
 
 class ValleyBrood : public testing::TestWithParam<stage_play::Game> {};
 
 // Where the mantis comes down its brood comes at the players from the rim ahead once they stand,
-// and what is left of it has crumbled away before they creep on. Coming out at the nearest points
-// of the floor while the players still walked on, its spiders stood about on the way, and the
-// players walked on into one and through it, the picture flat red with its body; shot down before
-// them, they lay on the way that the players then crept along, under their eyes. How the fights go
-// is down to the game's luck and to how many play: each of the six games, of the stage alone and
-// of the whole game, in which the players come to it otherwise.
+// while they look along the way to it rather than down at the path as they stop, and what is left
+// of it has crumbled away before they creep on. Coming out at the nearest points of the floor while
+// the players still walked on, its spiders stood about on the way, and the players walked on into
+// one and through it, the picture flat red with its body; shot down before them, they lay on the
+// way that the players then crept along, under their eyes. How the fights go is down to the game's
+// luck and to how many play: each of the six games, of the stage alone and of the whole game, in
+// which the players come to it otherwise.
 TEST_P(ValleyBrood, StopsShortOfTheEye) {
     stage_play::Played cave(kStage3, GetParam());
     ASSERT_TRUE(cave.start());

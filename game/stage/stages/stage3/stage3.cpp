@@ -782,7 +782,10 @@ void theMantisComes(const Areas& areas) {
     // are among its trees.
     s.bossMusic().attackLimit(2, 3).speed(kWalk);
     Script brood = areas[kRebaseArea + 1].script();
-    brood.progress(88).speed(kCreep, kSlowDownFrames).at(10).direct(kEntryMantisHint);
+    // The view looks up by as much as the players nod as they slow down and stop, and ahead again
+    // once they stand: it looked down at the path before their feet until the spiders came.
+    brood.progress(88).lookHome(kLookAhead + kStandNod, 0).speed(kCreep, kSlowDownFrames);
+    brood.at(10).direct(kEntryMantisHint);
     horseflies(brood, 3, 1);
     // Its spiders come out well ahead on the rim, as far as the rim's fleas, once the players are
     // half way through their stop, and come at them from before their eyes. Coming out at the
@@ -791,12 +794,13 @@ void theMantisComes(const Areas& areas) {
     // out at the start of the stop, they were still crept into.
     stopAt(brood, kAmongTheBrood).waitFrames(int32_t(kCreepStopFrames) / 2);
     wave(brood, {.kind = kEnemySpider360, .count = 4, .offset = {0, 0, kFleasAhead}, .group = 1});
-    // They stop for where it hides from well before they come to it, once up to speed, and look up
-    // by as much as they nod meanwhile. Stopped within the next area's first steps, they nodded
-    // into the sand for a second or two as they were told that it hides and comes back.
+    brood.waitFrames(int32_t(kCreepStopFrames) / 2).lookHome(kLookAhead, 0);
     // What is left of the brood has crumbled away before they creep on, rather than lying dead on
     // the way for them to walk over, its body under their eyes.
     endTheFight(standAndFight(brood, kMantisSeconds)).direct(kEntryMantisWounded).speed(kCreep, 40);
+    // They stop for where it hides from well before they come to it, once up to speed, and look up
+    // by as much as they nod meanwhile. Stopped within the next area's first steps, they nodded
+    // into the sand for a second or two as they were told that it hides and comes back.
     stopAt(brood, kWhereItHides).lookHome(kLookAhead + kStandNod, 0);
 }
 
