@@ -36,7 +36,8 @@ constexpr int kMostStandingFrames = 60;
 /// The prompts' first scene has the whole screen by then.
 constexpr int kSceneFrames = 15;
 /// Longer than this, with the ride at a stand, nothing about and no scene playing, and the players
-/// are left with nothing to do: the view over the valley and the talk there are shorter.
+/// are left with nothing to do: the talk on the valley floor is shorter. The view over the valley
+/// is longer, but holds them for its lines, as a scene would.
 constexpr int kMostIdleFrames = 5 * 60;
 
 bool isSky(const _sColor8& c) {
