@@ -29,9 +29,10 @@ constexpr std::array kStands = {
     Stand{"the ledge", cave::kLedgeArea, true},
 };
 
-/// The players go on as soon as the last enemy in the picture is down: a leech that loses the land
-/// under it falls out of the picture and is gone a second later. A stand that waited for one that
-/// they could not see held them for a second and a half or more before an empty picture.
+/// The players go on as soon as the last enemy in the picture is down, or, shot down on their way,
+/// has crumbled away: a leech that loses the land under it falls out of the picture and is gone a
+/// second later. A stand that waited for one that they could not see held them for a second and a
+/// half or more before an empty picture.
 constexpr int kMostEmptyFrames = 80;
 
 /// What the test saw of one stand.
@@ -74,7 +75,7 @@ TEST_P(CaveStands, EachEndsOnceNothingIsLeftInThePicture) {
                 kStands[i].endsWithTheRescue ? peopleCame : stand.slowed && speed > lastSpeed;
             if (goesOn) {
                 stand.wentOn = frame;
-            } else if (cave_view::enemiesInView() > 0) {
+            } else if (cave_view::enemiesInView(true) > 0) {
                 stand.lastInView = frame;
             }
         }

@@ -35,11 +35,11 @@ inline bool leapPromptsRun() {
            g_pActionSequence->sequenceNo == kSequence3_2;
 }
 
-/// So many live enemies are in the picture.
-inline int enemiesInView() {
+/// So many live enemies are in the picture, or also those whose death still plays there.
+inline int enemiesInView(bool countsDying = false) {
     const auto& enemies = gEnemyManager_getEnemyBasePtr();
-    return int(std::count_if(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
-        return enemy && enemy->isAlive() && held_view::isInView(*enemy);
+    return int(std::count_if(enemies.begin(), enemies.end(), [countsDying](const HVZEnemyBase* e) {
+        return e && (countsDying || e->isAlive()) && held_view::isInView(*e);
     }));
 }
 

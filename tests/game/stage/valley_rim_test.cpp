@@ -6,6 +6,7 @@
 #include "game/player/vehicle.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/cave_view.h"
 #include "tests/game/stage/held_view.h"
 #include "tests/support/running_game.h"
 #include "tests/support/steered_player.h"
@@ -17,21 +18,13 @@
 
 namespace {
 
+using cave_view::enemiesInView;
 using namespace held_view;
 
 constexpr int kMostFrames = 6 * 60 * 60;
 constexpr int kPlayers = 2;
 constexpr int32_t kTop = int32_t(cave::kCliffArea + 2);
 constexpr int32_t kRim = int32_t(cave::kCliffArea + 3);
-
-/// Alive, or also those whose death still plays.
-int enemiesInView(bool countsDying = false) {
-    int count = 0;
-    for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
-        count += enemy && (countsDying || enemy->isAlive()) && isInView(*enemy) ? 1 : 0;
-    }
-    return count;
-}
 
 /// Alive and in view, of that kind.
 bool kindInView(EnemyKind kind) {
