@@ -13,6 +13,7 @@
 #include "tools/playtest/bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -41,6 +42,16 @@ inline int enemiesInView(bool countsDying = false) {
     return int(std::count_if(enemies.begin(), enemies.end(), [countsDying](const HVZEnemyBase* e) {
         return e && (countsDying || e->isAlive()) && held_view::isInView(*e);
     }));
+}
+
+/// Degrees by which the eye looks below the level.
+inline float lookingDown() {
+    const acpCamera* camera = currentCamera();
+    if (!camera) {
+        return 0;
+    }
+    const _sVector3d look = -camera->getWorldMatrix().axisZ();
+    return _sMath::radiansToDegrees(std::asin(std::clamp(-look.y / look.length(), -1.f, 1.f)));
 }
 
 /// How far, in degrees, the eye has turned aside from the way that the players face; none while

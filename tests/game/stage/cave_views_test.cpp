@@ -112,16 +112,6 @@ struct Seen {
     int deepestLookWithEnemyAboveFrame = -1;
 };
 
-/// Degrees by which the eye looks below the level.
-float lookingDown() {
-    const acpCamera* camera = currentCamera();
-    if (!camera) {
-        return 0;
-    }
-    const _sVector3d look = -camera->getWorldMatrix().axisZ();
-    return _sMath::radiansToDegrees(std::asin(std::clamp(-look.y / look.length(), -1.f, 1.f)));
-}
-
 bool anyEnemyAlive() {
     const auto& enemies = gEnemyManager_getEnemyBasePtr();
     return std::any_of(enemies.begin(), enemies.end(),
@@ -171,8 +161,9 @@ TEST_P(CaveViews, TheViewStaysOnTheWayAheadWhereThePlayersStop) {
         }
         Seen& here = seen[size_t(stretch - kStretches.begin())];
         here.enemiesCame = here.enemiesCame || anyEnemyAlive();
-        if (stretch->checksLevel && !here.enemiesCame && lookingDown() > here.deepestLook) {
-            here.deepestLook = lookingDown();
+        if (stretch->checksLevel && !here.enemiesCame &&
+            cave_view::lookingDown() > here.deepestLook) {
+            here.deepestLook = cave_view::lookingDown();
             here.deepestLookFrame = frame;
         }
         if (stretch->checksEnemies && !held_view::nobodyCanShoot(played.players)) {
@@ -182,7 +173,7 @@ TEST_P(CaveViews, TheViewStaysOnTheWayAheadWhereThePlayersStop) {
                 }
                 ++here.enemyFrames;
                 if (isOverThePicture(*enemy)) {
-                    const float down = lookingDown();
+                    const float down = cave_view::lookingDown();
                     here.enemyFramesAboveLookingDown += down > kDeepestLook ? 1 : 0;
                     if (down > here.deepestLookWithEnemyAbove) {
                         here.deepestLookWithEnemyAbove = down;

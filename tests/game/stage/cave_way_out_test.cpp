@@ -94,24 +94,14 @@ bool theFightIsInView(const HVZEnemyBase* straggler) {
     });
 }
 
-/// The eye and where it looks.
+/// Where the eye is.
 struct Eye {
     _sVector3d at;
-    _sVector3d look;
 };
 
 Eye eye() {
     const acpCamera* camera = currentCamera();
-    if (!camera) {
-        return {};
-    }
-    return {camera->getWorldMatrix().translation(),
-            (-camera->getWorldMatrix().axisZ()).normalized()};
-}
-
-/// Degrees by which the eye looks below the level.
-float lookingDown(const Eye& seen) {
-    return _sMath::radiansToDegrees(std::asin(std::clamp(-seen.look.y, -1.f, 1.f)));
+    return camera ? Eye{camera->getWorldMatrix().translation()} : Eye{};
 }
 
 /// Rock lies between the eye and the enemy's body.
@@ -217,8 +207,8 @@ TEST_P(CaveWayOut, TheHorsefliesAreInThePicture) {
             continue;
         }
         const Eye seen = eye();
-        if (!fliesCame && lookingDown(seen) > deepestLook) {
-            deepestLook = lookingDown(seen);
+        if (!fliesCame && cave_view::lookingDown() > deepestLook) {
+            deepestLook = cave_view::lookingDown();
             deepestLookFrame = frame;
         }
         for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {

@@ -5,6 +5,7 @@
 #include "game/player/camera/camera_manager.h"
 #include "game/player/vehicle.h"
 #include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/cave_view.h"
 #include "tests/game/stage/stage_play.h"
 
 #include <algorithm>
@@ -60,12 +61,7 @@ struct Spiders {
 
 /// Degrees up, or down below naught, that the eye looks.
 float eyePitch() {
-    const acpCamera* camera = currentCamera();
-    if (!camera) {
-        return 0;
-    }
-    const _sVector3d look = -camera->getWorldMatrix().axisZ();
-    return _sMath::radiansToDegrees(std::asin(std::clamp(look.y / look.length(), -1.0f, 1.0f)));
+    return -cave_view::lookingDown();
 }
 
 /// Plays on to the end of the cave, and counts the brood's spiders by how near the eye they come.
