@@ -828,16 +828,17 @@ void theMantisHides(const Areas& areas) {
     // The rim's own demonstration begins here, and shows the far hills too; it sets off from a
     // standstill as play comes in.
     stopAt(ledge.show(3, 2, true).progress(95).speed(kCreep), kOnTheLedge);
-    // Its bugs and spiders come out on the rim ahead of them half way through their stop, the
-    // first spiders as far ahead as the brood's, where the view need not turn round after them.
-    // Coming as the players began to slow, and no further ahead than the galleries' spiders, they
-    // came out short of where the players stood, who crept on into them: a spider that they passed
-    // turned and walked back at them through their eyes, and lay dead on its back before them.
-    // Coming once they stood, they left the players on the ledge with nothing about for some six
-    // seconds.
+    // Its bugs come out on the rim ahead of them as they begin to stop, and crawl at them from
+    // there; coming half way through the stop, in some games they held the view turned back over
+    // the players' shoulders for nearly two seconds. Its first spiders come out half way through
+    // the stop, as far ahead as the brood's, where the view need not turn round after them. Coming
+    // as the players began to slow, and no further ahead than the galleries' spiders, they came out
+    // short of where the players stood, who crept on into them: a spider that they passed turned
+    // and walked back at them through their eyes, and lay dead on its back before them. Coming once
+    // they stood, they left the players on the ledge with nothing about for some six seconds.
+    rollingBugs(ledge, 2, 1);
     ledge.waitFrames(int32_t(kCreepStopFrames) / 2);
     wave(ledge, {.kind = kEnemySpider360, .count = 2, .offset = {0, 0, kFleasAhead}, .group = 1});
-    rollingBugs(ledge, 2, 1);
     horseflies(ledge, 3, 1);
     standAndFight(ledge, kMantisSeconds / 2);
     spidersAhead(ledge, kEnemySpider360p, 2, 1);
