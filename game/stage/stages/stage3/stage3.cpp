@@ -531,7 +531,9 @@ void theChute(const Areas& areas) {
     // on it. Stopped within a second, they had nodded down at the floor then, and the view stayed
     // on the floor while the chute lay ahead.
     stopAt(s, kAtTheChute).lookHome(kLookAhead + kStandNod, 0);
-    s.at(30).direct(kEntryChuteAhead).wait(1).lookHome(kLookAhead, 0).wait(5);
+    // The fade comes as the look down it and its lines end: held a second longer, they stood
+    // before the still chute with nothing to do.
+    s.at(30).direct(kEntryChuteAhead).wait(1).lookHome(kLookAhead, 0).wait(4);
     s.killEnemies().directAndWait(kEntryFadeOut, 1).cutScenes(kSceneSlide);
     s.attackLimit(1, 2).ride(kRideTube).rideSound(kTubeStream);
     s.direct(kEntryDownTheChute).speed(kSlide, 60);
