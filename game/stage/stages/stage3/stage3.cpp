@@ -107,6 +107,9 @@ constexpr float kRescueGlanceSeconds = 1.5f;
 constexpr float kRescueLastShotsSeconds = 1.5f;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 4;
+/// The longest that the chute's loop holds them for its leeches: within one time round it, at the
+/// slow water's speed.
+constexpr float kChuteLoopSeconds = 2;
 /// What comes at the players at the falls and at the white bug's rumble: the crawling leeches and
 /// the white bug, which the players stand for there.
 constexpr int32_t kAtTheFalls = 1;
@@ -545,7 +548,10 @@ void theChute(const Areas& areas) {
     Script loop = areas[kChuteLoopArea].script();
     loop.at(10);
     leeches(loop, 3, kLeechCrawling);
-    standAndFight(loop, kHoldSeconds).leaveLoop().speed(kSlide, 60);
+    // They go round the loop once: among the leeches the water runs so slowly that a longer hold
+    // took them round it all again, and on the way round the second time the view swung back from
+    // a leech through the chute's bare wall for a second or so.
+    standAndFight(loop, kChuteLoopSeconds).leaveLoop().speed(kSlide, 60);
     Script out = areas[kChuteLoopArea + 1].script();
     out.at(40).direct(kEntryYelp);
     // What still clings to the chute is washed away at its foot.
