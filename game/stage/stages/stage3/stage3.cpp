@@ -647,7 +647,8 @@ void theWayOut(const Areas& areas) {
     // Only the horseflies hold them there: whatever followed them out of the tunnel and is still
     // about out of sight dies as they leap.
     s.waitUntilCleared({.kind = kEnemyHorsefly, .atMostSeconds = 4});
-    s.killEnemies().wait(1).actionSequence(kSequenceLeap);
+    // The leap comes as the last fly falls: a second later, they stood before the empty ledge.
+    s.killEnemies().wait(0.5f).actionSequence(kSequenceLeap);
     // Out of the cave, into the wind over the valley: the cave's echo ends with whatever else the
     // direction still plays, and the wind blows until the stage ends.
     s.wait(kLeapSeconds).waitForPromptScenes().directAndWait(kEntryClear, 0);
