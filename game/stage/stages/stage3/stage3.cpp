@@ -759,7 +759,9 @@ void alongTheTop(const Areas& areas) {
     rim.progress(82).at(12).stop(kRimStopFrames).waitFrames(kRimSettleFrames);
     fleasAhead(rim);
     standAndFight(rim, kHoldSeconds);
-    endTheFight(rim);
+    // What is left of the fleas crumbles away as the bug comes on from far ahead, rather than
+    // before it comes, with the players standing before the empty rim.
+    rim.killEnemies();
     // Then a bug comes out ahead of them while they still stand, where the view need not turn
     // round after it, and crawls and rolls at them in sight for a second or two. Players who
     // walked on into it met it within a few paces, at their eyes before they could shoot it; it
