@@ -102,9 +102,10 @@ constexpr float kHoveringSeconds = 6;
 /// The longest that each of the mantis's waves holds the players on the rim.
 constexpr float kMantisSeconds = 6;
 /// The moment that the players glance back from the ledge as the helicopter comes for them, and the
-/// longest that what is still about on the ledge holds them after it, to be shot as it lands.
+/// longest that what is still about on the ledge holds them after it, to be shot as it lands: what
+/// outlives that dies as the scene at the end begins.
 constexpr float kRescueGlanceSeconds = 1.5f;
-constexpr float kRescueLastShotsSeconds = 1.5f;
+constexpr float kRescueLastShotsSeconds = 0.5f;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 4;
 /// The longest that the chute's loop holds them for its leeches: within one time round it, at the
