@@ -27,9 +27,9 @@ using stage_play::Game;
 
 /// The second area of the way out is where the leap's prompts take the players.
 constexpr int kMostFrames = 60 * 60;
-/// After the last horsefly and the last enemy of the fight in the picture, the leap comes a second
-/// later and its prompts a few frames after that. A straggler out of sight held them there for up
-/// to four seconds more.
+/// After the last horsefly and the last enemy of the fight in the picture, the leap comes half a
+/// second later and its prompts a few frames after that. A straggler out of sight held them there
+/// for up to four seconds more.
 constexpr int kMostEmptyFrames = 90;
 /// How far behind the eye, on the ground, what follows them out of the tunnel stands out of the
 /// picture as the flies come, whichever way the view then faces.
