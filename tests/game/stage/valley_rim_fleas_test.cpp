@@ -60,6 +60,10 @@ constexpr int kMostFleas = 15;
 /// rim: a view that looks ahead over it shows none, and the fleas hopping at the players do not
 /// lift it.
 constexpr int kMostSkyBelow = 10;
+/// Over this share of the picture, in per cent, what was left of the swarm as its fight ended died
+/// before the players' eyes: crumbling away well ahead on the rim it covers a twentieth of it at
+/// most, while at their eyes the bodies hop up in a cloud over a tenth and more.
+constexpr int kMostFleasDying = 8;
 /// From this share of the picture, in per cent, the swarm is in sight; a few dark stones or shadows
 /// make up less.
 constexpr int kSwarmInSight = 2;
@@ -78,8 +82,9 @@ class ValleyRimFleas : public testing::TestWithParam<Game> {};
 // while their nod on stopping still tipped the view over the edge, drew it round or up into the
 // sky after them. The rolling bug that comes after them is watched too: players who walked on
 // into it had it at their eyes at once, and the view followed it up into the sky as it was flung
-// off. How the fights go is down to the game's luck and to how many play: a few games of one and
-// of two.
+// off. What is left of the swarm as its fight ends dies where it is: fleas that had come to the
+// players' eyes by then hopped up in a cloud of bodies over the picture. How the fights go is down
+// to the game's luck and to how many play: a few games of one and of two.
 TEST_P(ValleyRimFleas, ComeAtThePlayersFromAcrossTheRim) {
     cave_view::Played cave(GetParam());
     ASSERT_TRUE(cave.started());
@@ -96,6 +101,8 @@ TEST_P(ValleyRimFleas, ComeAtThePlayersFromAcrossTheRim) {
     int mostSky = 0;
     int mostSkyAt = -1;
     int skyOver = 0;
+    int mostDying = 0; ///< Once no flea of the swarm is left alive and its bodies crumble away.
+    int mostDyingAt = -1;
     bool swarmSeen = false;
     float mostTurned = 0;
     int mostTurnedAt = -1;
@@ -123,6 +130,12 @@ TEST_P(ValleyRimFleas, ComeAtThePlayersFromAcrossTheRim) {
         }
         ++shots;
         fleaShots += fleas > 0 ? 1 : 0;
+        const bool swarmDying = gEnemyManager_getEnemyNumAll(kEnemyFlea) > 0 &&
+                                gEnemyManager_getEnemyNumAlive(kEnemyFlea) == 0;
+        if (swarmDying && fleas > mostDying) {
+            mostDying = fleas;
+            mostDyingAt = frame;
+        }
         over += fleas > kMostFleas ? 1 : 0;
         if (fleas > most) {
             most = fleas;
@@ -135,6 +148,9 @@ TEST_P(ValleyRimFleas, ComeAtThePlayersFromAcrossTheRim) {
                        << " frames apart were over " << kMostFleas
                        << " per cent fleas; the most was " << most << " per cent at frame "
                        << mostAt << " from the top";
+    EXPECT_LE(mostDying, kMostFleasDying)
+        << "as the swarm's fight ended its bodies covered " << mostDying
+        << " per cent of the picture at frame " << mostDyingAt << " from the top";
     EXPECT_EQ(skyOver, 0) << skyOver << " of " << shots << " pictures had over " << kMostSkyBelow
                           << " per cent sky below their middle; the most was " << mostSky
                           << " per cent at frame " << mostSkyAt << " from the top";

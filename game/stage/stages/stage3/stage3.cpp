@@ -350,12 +350,11 @@ Script& fleas(Script& script, int32_t group = 0) {
                 kFloor);
 }
 
-/// Fleas that come from the ground well ahead of the players, over open ground, rather than from
-/// the nearest point of the floor, which may lie at their feet.
-Script& fleasAhead(Script& script) {
-    return wave(
-        script,
-        {.kind = kEnemyFlea, .count = 1, .offset = {0, 0, kFleasAhead}, .variety = kFleasInTwo});
+/// Fleas that come from the ground well ahead of the players, `ahead` along their way, over open
+/// ground, rather than from the nearest point of the floor, which may lie at their feet.
+Script& fleasAhead(Script& script, float ahead) {
+    return wave(script,
+                {.kind = kEnemyFlea, .count = 1, .offset = {0, 0, ahead}, .variety = kFleasInTwo});
 }
 
 Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
@@ -755,13 +754,17 @@ void alongTheTop(const Areas& areas) {
     // walkers would walk into their way, and from well ahead, for the rim's nearest point of the
     // floor lies at their feet: either way the fleas leapt through the players' eyes. They wait
     // until the players' nod as they stop is over, and come from where the players look, so that
-    // the view need not turn after them.
+    // the view need not turn after them. They come from far enough along the rim that the swarm
+    // is still well ahead as its fight ends, hopping on over the ground towards them: from nearer,
+    // it was at the players' eyes by then, where what was left of it died at once, the whole
+    // swarm's bodies hopping up in a cloud over the picture.
+    constexpr float kRimFleasAhead = -200;
     Script rim = areas[kCliffArea + 3].script();
     rim.progress(82).at(12).stop(kRimStopFrames).waitFrames(kRimSettleFrames);
-    fleasAhead(rim);
+    fleasAhead(rim, kRimFleasAhead);
     standAndFight(rim, kHoldSeconds);
-    // What is left of the fleas crumbles away as the bug comes on from far ahead, rather than
-    // before it comes, with the players standing before the empty rim.
+    // What is left of the fleas crumbles away far ahead as the bug comes on, rather than before it
+    // comes, with the players standing before the empty rim.
     rim.killEnemies();
     // Then a bug comes out ahead of them while they still stand, where the view need not turn
     // round after it, and crawls and rolls at them in sight for a second or two. Players who
