@@ -61,8 +61,8 @@ constexpr int kMostFleas = 15;
 /// lift it.
 constexpr int kMostSkyBelow = 10;
 /// Over this share of the picture, in per cent, what was left of the swarm as its fight ended died
-/// before the players' eyes: crumbling away well ahead on the rim it covers a twentieth of it at
-/// most, while at their eyes the bodies hop up in a cloud over a tenth and more.
+/// before the players' eyes: crumbling away well ahead on the rim it covers about a twentieth of
+/// it, while at their eyes the bodies hop up in a cloud over a tenth and more.
 constexpr int kMostFleasDying = 8;
 /// From this share of the picture, in per cent, the swarm is in sight; a few dark stones or shadows
 /// make up less.

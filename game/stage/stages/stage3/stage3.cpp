@@ -755,9 +755,9 @@ void alongTheTop(const Areas& areas) {
     // floor lies at their feet: either way the fleas leapt through the players' eyes. They wait
     // until the players' nod as they stop is over, and come from where the players look, so that
     // the view need not turn after them. They come from far enough along the rim that the swarm
-    // is still well ahead as its fight ends, hopping on over the ground towards them: from nearer,
-    // it was at the players' eyes by then, where what was left of it died at once, the whole
-    // swarm's bodies hopping up in a cloud over the picture.
+    // is still well ahead as its fight ends, hopping on over the ground towards them, and what is
+    // left of it dies there, small in the picture: from nearer, it was at the players' eyes by
+    // then, and as it died the whole swarm's bodies hopped up in a cloud over the picture.
     constexpr float kRimFleasAhead = -200;
     Script rim = areas[kCliffArea + 3].script();
     rim.progress(82).at(12).stop(kRimStopFrames).waitFrames(kRimSettleFrames);
