@@ -82,20 +82,31 @@ EnemyKind kindOf(int32_t variety) {
     return variety == B::kVarietyWhite ? kEnemyDangoWhite : kEnemyDango;
 }
 
-/// The farthest from the players' way, in radians, that a bug draws the camera round. The camera
-/// does not turn for a target some 15 degrees off the middle of the picture, and the way turns on
-/// under a view that stays: drawn to a quarter turn, the view stood some 10 degrees past it.
+/// The farthest from the way that the view faces while nothing draws it, in radians, that a bug
+/// draws the camera round. The camera does not turn for a target some 15 degrees off the middle of
+/// the picture, and the way turns on under a view that stays: drawn to a quarter turn, the view
+/// stood some 10 degrees past it.
 constexpr float kMostDrawnAside = _sMath::PI / 3;
 
-/// Where the camera is drawn to by a bug at `position`: the bug itself, or, while it is farther
-/// aside from the players' way, the point at its height and distance as far aside as that, on its
-/// side. A strike flings the ball on along the view and the crawl takes it past the players: drawn
-/// by the bug itself, the view went round after it and looked back down the way for as long as it
-/// lived. Pulled on by the screen, the bug comes back into the view from that side.
-_sVector3d cameraDrawnTo(const _sVector3d& position) {
-    const _sVector3d eye = gEnemyManager_getCamPos();
+/// The way that the stage has the view face while nothing draws it: the players' way, turned by
+/// the automatic camera's home. Where the players stand looking back, measured from their way, a
+/// bug that came from where they looked drew the view round onto the bare rock beside them.
+_sVector3d homeWay() {
     const _sVector3d way =
         gEnemyManager_getBaseDirection().horizontal().normalized(_sVector3d::zero);
+    const float fromAhead = g_pAutoCamera ? g_pAutoCamera->getHomeYaw() - _sMath::PI : 0;
+    return _sMatrix34::rotationY(fromAhead).transformDirection(way);
+}
+
+/// Where the camera is drawn to by a bug at `position`: the bug itself, or, while it is farther
+/// aside from the way that the view faces at home, the point at its height and distance as far
+/// aside as that, on its side. A strike flings the ball on along the view and the crawl takes it
+/// past the players: drawn by the bug itself, the view went round after it and looked back down
+/// the way for as long as it lived. Pulled on by the screen, the bug comes back into the view from
+/// that side.
+_sVector3d cameraDrawnTo(const _sVector3d& position) {
+    const _sVector3d eye = gEnemyManager_getCamPos();
+    const _sVector3d way = homeWay();
     const _sVector3d out = (position - eye).horizontal();
     const float ahead = dot(out, way);
     const float distance = out.length();

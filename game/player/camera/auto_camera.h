@@ -33,6 +33,8 @@ public:
 
     /// Where to look when there is no target. A yaw of 180 is ahead.
     void setHomeAngle(float pitchDegrees, float yawDegrees);
+    /// The home's yaw from the ride, in radians: half a turn is ahead.
+    float getHomeYaw() const { return homeYaw_; }
 
     /// Turns the game camera at once.
     void setAngle(float pitchDegrees, float yawDegrees);
