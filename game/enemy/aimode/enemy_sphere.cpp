@@ -24,6 +24,10 @@ constexpr float kSplashSpeed = 30;
 constexpr int32_t kSplashIn = 4;
 constexpr int32_t kSplashOut = 5;
 constexpr const char* kCrashSound = "car_landing.adx";
+/// Land and water, which the ball collides with; a probe so deep under it finds them wherever
+/// the stage has any below it.
+constexpr int32_t kGroundMask = colli::kLand | colli::kWater;
+constexpr float kGroundProbeDepth = 5000;
 
 constexpr float kFrameTime = 1.0f / 60;
 
@@ -162,6 +166,14 @@ void TEnemySphere::beginDamageFunc() {
     body.vV.y = randomFrom(20, 10);
 }
 
+void TEnemySphere::beginDeathFunc() {
+    mode = kModeDeath;
+    // Shot down, it flies up spinning out of the fight. The stage may turn the view to the rock
+    // over all else: the view went up after it into the empty sky for the second that it rose,
+    // while the next enemy came in below.
+    modules.camera.setPriority(-1);
+}
+
 void TEnemySphere::ebProcessPostFunc() {
     HVZEnemyMoveModule& move = modules.move;
     move.delta = body.position() - move.position;
@@ -171,6 +183,15 @@ void TEnemySphere::ebProcessPostFunc() {
         rollOverContact();
     postSound();
     previousMode = mode;
+    // Rolled or knocked off the edge of the land, beside the valley's side, it fell on under the
+    // stage for as long as it lived, the view going down after it into the ground.
+    if (!hasGroundBelow())
+        setTerminate(true);
+}
+
+bool TEnemySphere::hasGroundBelow() const {
+    const _sVector3d p = body.position();
+    return hvzGetCollisionL(p - _sVector3d(0, kGroundProbeDepth, 0), p, kGroundMask) != 0;
 }
 
 void TEnemySphere::rollOverContact() {

@@ -58,7 +58,7 @@ private:
     void ebProcessAIFunc() override;
     void ebProcessPostFunc() override;
     void beginDamageFunc() override;
-    void beginDeathFunc() override { mode = kModeDeath; }
+    void beginDeathFunc() override;
     void beginTerminateFunc() override { beginDeathFunc(); }
 
     void procAiModeNormal();
@@ -69,6 +69,9 @@ private:
     void rollOverContact();
     /// Splashes where the ball enters or leaves water fast.
     void postSound();
+    /// Whether land or water lies anywhere below the ball: none once it has fallen out of the
+    /// stage.
+    bool hasGroundBelow() const;
 
     /// From the ball to the ride; none without a ride.
     std::optional<_sVector3d> toRide() const;

@@ -89,7 +89,10 @@ bool held() {
 /// behind them, until the view over the valley: they look back up the valley along the boulder's
 /// way, to its far sides and the sky, and go on doing so once it is down. Turned ahead and a little
 /// down once it was gone, they looked 18 degrees down into the sand of the gully ahead, the
-/// picture all but sand, until their nod was over.
+/// picture all but sand, until their nod was over. The rolling bug that leaps in from up the
+/// valley drew the view a third of a turn from their way, onto the bare rock of the valley's side,
+/// while it came on behind the picture; a boulder knocked off the land fell on under it, the view
+/// 60 degrees down into the sand after it; one shot down took the view up into the sky after it.
 const Stretch kRockStand{.name = "the stand for the boulder",
                          .opens = [] { return areaIndex() == kValleyFloor; },
                          .closes = [] { return areaIndex() != kValleyFloor || held(); },
