@@ -1,5 +1,6 @@
 #include "game/enemy/aimode/ai_mode_enemy.h"
 #include "game/enemy/aimode/enemy_sphere.h"
+#include "game/player/camera/auto_camera.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
 #include "tests/game/enemy/enemy_stage.h"
@@ -85,9 +86,15 @@ TEST_F(RockStage, AShotKnocksItBackWithoutEndingItsAttackAndDeathSendsItUpSpinni
     EXPECT_GE(rock->body.vV.y, 20 - 98.0f / 60);
     EXPECT_TRUE(rock->getModules().attack.isInAttack());
 
+    // Where the stage turns the view to the rock over all else, the view went up after it into
+    // the empty sky for the second that it rose, dead.
+    rock->getModules().camera.setPriority(HVZEnemyCameraModule::kHighestPriority - 1);
+    stage.runFrames(2);
+    const int32_t offeredAlive = g_pAutoCamera->getPreviousCount();
     const TaskHandle task = rock->getTaskID();
     gEnemyManager_damageEnemy(200, rock->getCenterPos(), 1);
     int frames = 0;
+    int drawnDead = 0;
     while (!hasEnded(task) && frames < 200) {
         stage.runFrames(1);
         ++frames;
@@ -95,8 +102,11 @@ TEST_F(RockStage, AShotKnocksItBackWithoutEndingItsAttackAndDeathSendsItUpSpinni
             break;
         EXPECT_EQ(rock->mode, R::kModeDeath);
         EXPECT_EQ(rock->body.vV.x, 0);
+        // The blow lands after its frame's offer, which the camera counts in the next frame.
+        drawnDead += frames > 2 && g_pAutoCamera->getPreviousCount() >= offeredAlive;
     }
     EXPECT_EQ(frames, 61);
+    EXPECT_EQ(drawnDead, 0) << "frames of its death in which the dead rock drew the view";
 }
 
 TEST_F(RockStage, TheRockIsDrawnWhereItRolls) {
@@ -155,6 +165,33 @@ TEST_F(StandingRockStage, EveryLeapEndsOnThePlayersWhereverItComesDown) {
         const TaskHandle task = rock->getTaskID();
         rock->setTerminate(true);
         EXPECT_TRUE(stage.runUntil([&] { return hasEnded(task); }, 120));
+    }
+}
+
+// Knocked off the edge of the land, a rock fell on under the stage for as long as it lived, and
+// the view went down after it into the ground. High over the land in a leap, it stays.
+TEST_F(StandingRockStage, ARockWithNoLandBelowItIsGoneAtOnce) {
+    struct Case {
+        const char* where;
+        _sVector3d from; // from the ride
+        bool stays;
+    };
+    for (const Case& c : {Case{"high over the road", {0, 300, 100}, true},
+                          Case{"under the road", {0, -400, 100}, false},
+                          Case{"far aside of the land", {20000, 10, 0}, false}}) {
+        SCOPED_TRACE(c.where);
+        auto* rock = static_cast<R*>(spawnEnemy({.kind = kEnemySphere}, 0));
+        ASSERT_NE(rock, nullptr);
+        *rock->body.getmPosW() = _sMatrix34::fromTranslation(g_pVehicle->getPos() + c.from);
+        rock->body.vV = {};
+        rock->mode = R::kModeNormal;
+        const TaskHandle task = rock->getTaskID();
+        stage.runFrames(3);
+        EXPECT_EQ(!hasEnded(task), c.stays);
+        if (!hasEnded(task)) {
+            rock->setTerminate(true);
+            EXPECT_TRUE(stage.runUntil([&] { return hasEnded(task); }, 120));
+        }
     }
 }
 
