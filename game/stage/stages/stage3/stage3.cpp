@@ -664,18 +664,22 @@ void theWayOut(const Areas& areas) {
 /// The valley: the boulder comes rolling after the players, then a rolling bug, then the
 /// dragonflies, which fly in only once nothing else is about, and last the horseflies of its side.
 /// The bug comes once the boulder is down or gone: both at once would be more than the players can
-/// watch. The players walk on through the second area while it falls behind, and turn to it as it
-/// rolls after them. They stand where they stopped for it until they have talked: a walker who
-/// stops at once nods into the ground.
+/// watch. The players walk on into the second area while it falls behind, turned back to it, and
+/// watch it roll after them. They stand where they stopped for it until they have talked: a walker
+/// who stops at once nods into the ground.
 void theValley(const Areas& areas) {
+    // The players turn back up the valley as the second area begins, whether the boulder is
+    // still about or has rolled off the land: turned only as they stopped, with no boulder to draw
+    // the view, it was still swinging across the bare rock of the valley's side as they stood.
     areas[kValleyFloorArea - 1]
         .script()
         .progress(68)
+        .passing(0)
+        .lookHome(kLookUpTheValley, kBehind)
         .passing(kRockChasesFrom)
         .lookAtEnemies(kRockInView, kRockGroup)
         .passing(kRockStopFrom)
-        .stop(kRockStopFrames)
-        .lookHome(kLookUpTheValley, kBehind);
+        .stop(kRockStopFrames);
     Script floor = areas[kValleyFloorArea].script();
     // The floor's fights are there to fill the leap's prompts, and end with them: the players do
     // not stand on for a swarm circling far up the gully once the prompts are over.
