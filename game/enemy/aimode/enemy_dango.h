@@ -122,6 +122,7 @@ public:
     TaskHandle loopSound = kNoTask;
     TaskHandle bumpSound = kNoTask;
     int32_t framesWithoutContact = 0;
+    int32_t framesKnockedOut = 0;
     float writhePhase = 0;
     float rolledRadius = 11;
     int32_t effectCooldown = 0; ///< Frames.
