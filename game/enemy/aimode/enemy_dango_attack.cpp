@@ -28,8 +28,8 @@ constexpr float kGiveUpTime = 5;
 constexpr float kGiveUpSpeed = 50;
 constexpr float kDeep = -100;
 constexpr float kWhiteCapAfterKnock = 150;
-/// So long out of the picture, a knocked white ball is lost to the fight.
-constexpr int32_t kKnockedOutFrames = 60;
+/// So long wholly out of the picture, a knocked white ball is lost to the fight.
+constexpr int32_t kKnockedOutFrames = 45;
 constexpr const char* kDeathEffect = "ny_dead_isopoda01.fdr";
 constexpr const char* kPieceCrash = "ny_hit_dragonfly01.fdr";
 
@@ -179,11 +179,13 @@ void TEnemyDango::procAiModeTOAttack() {
             funcGoScreenCenter(s_fScreenCenter);
             body.vV += cameraPush({0, 0, -0.3f * s_fScreenCenter});
         }
-        // Nothing pulls a knocked white ball back onto the screen. A second out of the picture,
-        // where no one can shoot it, and it leaves the fight rather than rolling on until it drops
-        // off the land. Flung back from beside the eye, it is still out of the picture.
+        // Nothing pulls a knocked white ball back onto the screen. Three quarters of a second
+        // wholly out of the picture, where no one can see or shoot it, and it leaves the fight
+        // rather than rolling on until it drops off the land. Flung back from beside the eye, it is
+        // still out.
         const bool knocked = previousMode == AIMODE_DAMAGE || framesKnockedOut > 0;
-        const bool knockedOut = isWhite() && knocked && offScreen;
+        const bool knockedOut =
+            isWhite() && knocked && !EnemyView::isInScreen(body.position(), body.fCollisionR);
         framesKnockedOut = knockedOut ? framesKnockedOut + 1 : 0;
         if (framesKnockedOut > kKnockedOutFrames)
             setTerminate(true);

@@ -1,5 +1,6 @@
 #include "game/enemy/aimode/enemy_dango.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/enemy/enemy_view.h"
 #include "game/object/decoration/chain_object.h"
 #include "game/object/prop/sphere_prop.h"
 #include "game/player/player.h"
@@ -206,6 +207,87 @@ TEST_F(BugStage, ShotAsItRollsAtTheScreenItIsKnockedAwayFromTheHit) {
         EXPECT_GE(went, 0.75f * topStep)
             << "it went back by " << went << " in the frame of the hit, having come on by "
             << before;
+    }
+}
+
+// Nothing pulls a knocked white ball back at the screen. Knocked wholly out of the picture, beside
+// the players on land that runs on for 150 more, it rolled on where no one could see or shoot it
+// until it dropped off the land, and a stand waited for it. It is gone within a second; one that
+// comes back into the picture in time, or lies at its edge half in view, stays in the fight.
+TEST_F(BugStage, TheWhiteOneKnockedOutOfThePictureIsGoneWithinASecond) {
+    B* bug = make(B::kVarietyWhite);
+    ASSERT_NE(bug, nullptr);
+    const TaskHandle task = bug->getTaskID();
+    ASSERT_TRUE(stage.runUntil(
+        [&] {
+            return hasEnded(task) ||
+                   (bug->currentMode == B::AIMODE_TOATTACK && bug->isRolled() && bug->modeTime > 1);
+        },
+        60 * 40));
+    ASSERT_FALSE(hasEnded(task)) << "the bug was gone before it rolled at the screen";
+    // Any of the ball in the picture.
+    const auto inPicture = [&] {
+        return EnemyView::isInScreen(bug->body.position(), bug->body.fCollisionR);
+    };
+    // On the ground at that place in the camera's axes.
+    const auto onGround = [&](const _sVector3d& seen) {
+        _sVector3d at = gEnemyManager_getViewMatrixInv().transformPoint(seen);
+        at.y = bug->rolledRadius;
+        return at;
+    };
+    // Knocked as a shot knocks it, sideways away from the hit, from beside the players.
+    const auto knock = [&] {
+        bug->body.setPosition(onGround({-150, 0, -30}));
+        bug->modeTime = 0;
+        bug->previousMode = B::AIMODE_DAMAGE;
+        bug->body.vA = {};
+        bug->body.vV = gEnemyManager_getViewMatrixInv().transformDirection({-100, 0, -10}) +
+                       _sVector3d(0, 50, 0);
+    };
+    // Lying at the left edge of the picture, its middle out of it and the rest in view.
+    _sVector3d edge = {0, 0, -100};
+    while (EnemyView::isInScreen(onGround(edge), 0) && edge.x > -150)
+        edge.x -= 1;
+    edge.x -= 0.5f * bug->rolledRadius;
+    ASSERT_FALSE(EnemyView::isInScreen(onGround(edge), 0));
+    ASSERT_TRUE(EnemyView::isInScreen(onGround(edge), bug->rolledRadius));
+    struct Case {
+        const char* name;
+        int backInPictureAt; ///< frame after the knock; -1 for never
+        bool atTheEdge;
+        bool gone;
+    };
+    for (const Case& c :
+         {Case{"comes back", 30, false, false}, Case{"at the edge", -1, true, false},
+          Case{"stays out", -1, false, true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(hasEnded(task));
+        knock();
+        int outFrames = 0;
+        for (int frame = 0; frame < 60 && !hasEnded(task); ++frame) {
+            if (frame == c.backInPictureAt) {
+                // Shot back into the middle of the picture, far off, and out again.
+                bug->body.setPosition(onGround({0, 0, -250}));
+                stage.runFrames(1);
+                ASSERT_FALSE(hasEnded(task));
+                EXPECT_TRUE(inPicture());
+                knock();
+            }
+            if (c.atTheEdge) {
+                bug->body.setPosition(onGround(edge));
+                bug->body.vV = {};
+            }
+            stage.runFrames(1);
+            if (!hasEnded(task))
+                outFrames += !inPicture();
+        }
+        EXPECT_EQ(hasEnded(task), c.gone) << "out of the picture for " << outFrames << " frames";
+        if (c.backInPictureAt >= 0) {
+            EXPECT_GE(outFrames, 58) << "it did not stay out of the picture";
+        }
+        if (c.atTheEdge) {
+            EXPECT_EQ(outFrames, 0) << "it left the picture";
+        }
     }
 }
 
