@@ -28,6 +28,9 @@ namespace {
 /// Names are handed out from 1 and freed ones are given again, so a live object has a small name.
 constexpr GLuint kHighestNameProbed = 1 << 16;
 
+/// As many pages as the game's stage loader asks for in one collection.
+constexpr int32_t kPagesPerCollection = 1024;
+
 template <class IsObject>
 int32_t countNames(IsObject isObject) {
     int32_t count = 0;
@@ -110,6 +113,10 @@ Holdings Holdings::now(size_t ownBytes) {
     held.soundHandles = hvzSound_getHeldCount();
     held.glObjects = countGlObjects();
     held.databaseSlots = countDatabases();
+    // Of what was freed since the allocator's last collection, the part still resident differs by
+    // a few megabytes from one run of the same games to the next, with the memory in use the same.
+    // Collected first, as the game does ahead of each load, the figure is what the process holds.
+    while (pgrel_collect(kPagesPerCollection) > 0) {}
     held.residentMb = double(residentBytes()) / (1024.0 * 1024.0);
     held.heapMb = (double(allocatedBytes()) - double(ownBytes)) / (1024.0 * 1024.0);
     held.heapFreeMb = double(keptFreeBytes()) / (1024.0 * 1024.0);

@@ -17,7 +17,7 @@ struct Holdings {
     int32_t soundHandles = 0;  ///< Kept cue handles and reserved voices.
     int32_t glObjects = 0;     ///< Textures, buffers, framebuffers, shaders and programs.
     int32_t databaseSlots = 0; ///< Scene databases in a slot or under a name.
-    double residentMb = 0;     ///< Resident memory now.
+    double residentMb = 0;     ///< Resident memory once free pages are handed back.
     double heapMb = 0;         ///< Taken from the allocator now, less the playtest's own record.
     double heapFreeMb = 0;     ///< Freed, but kept by the allocator rather than given back.
 

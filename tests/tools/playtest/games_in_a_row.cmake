@@ -1,8 +1,9 @@
 # Three coin games in one process, lost by two idle players: at each title screen after a game the
 # tasks, handles, effect slots, sound handles, GL objects and scene databases are back at the same
 # counts, and the allocator holds within 2% of what it held after the second game. Without a
-# sanitizer, which keeps freed memory on purpose, so does the process's resident memory: the stage
-# banks' memory goes back to the system when they are released.
+# sanitizer, which keeps freed memory on purpose, so does the process's resident memory once the
+# allocator's free pages are handed back, as before each load: the stage banks' memory goes back to
+# the system when they are released.
 
 cmake_minimum_required(VERSION 3.25)
 
