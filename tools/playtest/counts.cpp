@@ -9,6 +9,8 @@
 #include "platform/pages/pages.h"
 #include "tools/playtest/json.h"
 
+#include <algorithm>
+
 #include <malloc.h>
 
 #ifndef __has_feature
@@ -72,7 +74,8 @@ size_t allocatedBytes() {
 #endif
 }
 
-/// Given back to the allocator and kept by it, which counts as resident once it has been touched.
+/// Given back to the allocator and kept by it. A collection hands its whole pages back to the
+/// system, so after one this is mostly address space rather than resident memory.
 size_t keptFreeBytes() {
 #ifdef HVZ_SANITIZER_ALLOCATOR
     return __sanitizer_get_free_bytes();
@@ -92,6 +95,7 @@ void Holdings::write(Json& out) const {
     out.key("gl_objects").number(int64_t(glObjects));
     out.key("database_slots").number(int64_t(databaseSlots));
     out.key("resident_mb").number(residentMb, 1);
+    out.key("collected_mb").number(collectedMb, 1);
     out.key("heap_mb").number(heapMb, 2);
     out.key("heap_free_mb").number(heapFreeMb, 1);
     out.end();
@@ -115,9 +119,13 @@ Holdings Holdings::now(size_t ownBytes) {
     held.databaseSlots = countDatabases();
     // Of what was freed since the allocator's last collection, the part still resident differs by
     // a few megabytes from one run of the same games to the next, with the memory in use the same.
-    // Collected first, as the game does ahead of each load, the figure is what the process holds.
+    // Collected first, as the game does ahead of each load, the figure is what the process holds;
+    // what the collection handed back tells whether the game's own collections give back its
+    // freed memory.
+    const double uncollectedMb = double(residentBytes()) / (1024.0 * 1024.0);
     while (pgrel_collect(kPagesPerCollection) > 0) {}
     held.residentMb = double(residentBytes()) / (1024.0 * 1024.0);
+    held.collectedMb = std::max(0.0, uncollectedMb - held.residentMb);
     held.heapMb = (double(allocatedBytes()) - double(ownBytes)) / (1024.0 * 1024.0);
     held.heapFreeMb = double(keptFreeBytes()) / (1024.0 * 1024.0);
     return held;

@@ -18,8 +18,9 @@ struct Holdings {
     int32_t glObjects = 0;     ///< Textures, buffers, framebuffers, shaders and programs.
     int32_t databaseSlots = 0; ///< Scene databases in a slot or under a name.
     double residentMb = 0;     ///< Resident memory once free pages are handed back.
+    double collectedMb = 0;    ///< Freed since the game last collected, and resident until now.
     double heapMb = 0;         ///< Taken from the allocator now, less the playtest's own record.
-    double heapFreeMb = 0;     ///< Freed, but kept by the allocator rather than given back.
+    double heapFreeMb = 0;     ///< Freed and kept by the allocator, though not its whole pages.
 
     /// As one object.
     void write(Json& out) const;

@@ -2,8 +2,8 @@
 # tasks, handles, effect slots, sound handles, GL objects and scene databases are back at the same
 # counts, and the allocator holds within 2% of what it held after the second game. Without a
 # sanitizer, which keeps freed memory on purpose, so does the process's resident memory once the
-# allocator's free pages are handed back, as before each load: the stage banks' memory goes back to
-# the system when they are released.
+# allocator's free pages are handed back, as before each load. The game hands the stage banks'
+# memory back itself: at each title, that collection finds less than a tenth as much to give back.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -30,21 +30,42 @@ foreach(game RANGE 2 ${games})
         endif()
     endforeach()
 endforeach()
+# CMake's arithmetic is in integers: compare in tenths of a megabyte. CMake gives a figure back
+# with all the digits of a double, so `<variable>_shown` holds it to one decimal.
+function(tenths_of figure variable)
+    string(REGEX REPLACE "\\.([0-9]).*$" "\\1" tenths "${figure}")
+    string(REGEX REPLACE "(\\.[0-9]).*$" "\\1" shown "${figure}")
+    set(${variable} ${tenths} PARENT_SCOPE)
+    set(${variable}_shown ${shown} PARENT_SCOPE)
+endfunction()
+
 string(JSON second GET "${report}" titles 2)
 string(JSON last GET "${report}" titles ${games})
-# CMake's arithmetic is in integers: compare in tenths of a megabyte.
 function(expect_within_two_percent figure)
     string(JSON before GET "${second}" ${figure})
     string(JSON after GET "${last}" ${figure})
-    string(REGEX REPLACE "\\.([0-9]).*$" "\\1" before_tenths "${before}")
-    string(REGEX REPLACE "\\.([0-9]).*$" "\\1" after_tenths "${after}")
+    tenths_of("${before}" before_tenths)
+    tenths_of("${after}" after_tenths)
     math(EXPR limit "${before_tenths} * 102 / 100")
     if(after_tenths GREATER limit)
-        message(FATAL_ERROR "${figure} grew from ${before} MB after game 2 to ${after} MB "
-                            "after game ${games}:\n${errors}")
+        message(FATAL_ERROR "${figure} grew from ${before_tenths_shown} MB after game 2 to "
+                            "${after_tenths_shown} MB after game ${games}:\n${errors}")
     endif()
 endfunction()
 expect_within_two_percent(heap_mb)
 if(NOT SANITIZE)
     expect_within_two_percent(resident_mb)
+    foreach(game RANGE 1 ${games})
+        string(JSON title GET "${report}" titles ${game})
+        string(JSON resident GET "${title}" resident_mb)
+        string(JSON collected GET "${title}" collected_mb)
+        tenths_of("${resident}" resident_tenths)
+        tenths_of("${collected}" collected_tenths)
+        math(EXPR limit "${resident_tenths} / 10")
+        if(collected_tenths GREATER limit)
+            message(FATAL_ERROR "at the title after game ${game} the game still held "
+                                "${collected_tenths_shown} MB that it had freed, beside "
+                                "${resident_tenths_shown} MB resident:\n${errors}")
+        endif()
+    endforeach()
 endif()
