@@ -261,7 +261,7 @@ void leechPoint(AreaSet& area, const char* kind, int& label, const std::optional
 std::optional<Matrix> gatheringPoint(size_t index);
 
 /// Where the leeches lie in wait where the players slide in and down the chute: about the point
-/// where they gather, some 250 on ahead of where they come, a few paces apart across the chute,
+/// where they gather, well on ahead of where they come, a few paces apart across the chute,
 /// in the picture as the players slide down to them. Beside the way, the nearest came out beside
 /// and behind the sliding players, and the view turned round into the rock after each and swung
 /// back through it as it died.
@@ -362,21 +362,24 @@ void enemyPoints(AreaSet& area, const Path& course, const Bore& bore,
 /// apart from the others, and none behind where the players are when leeches come.
 struct LeechGathering {
     size_t area;
-    /// Along the area's course; past 100, on along the areas that follow it, where an area that
-    /// runs on into itself is followed by its next round.
+    /// Along the area's course; past 100, on along the areas that follow it as the players take
+    /// them: the chute's round is followed by the way out of it.
     float percent;
 };
-/// The chute runs on into itself. The points of each round are about from the round before it
-/// until the round after it, while they lie behind the players: a point halfway along the next
-/// round lay behind them through the second half of that round, and leeches that set out for it
-/// then turned back under them. Each round's point lies halfway along the round after the next,
-/// ahead for as long as it is about, and the way down into the chute has one in its second round.
+/// The chute runs on into itself, but the players slide round it once and then on down the way
+/// out of it. The points of each area are about from the area before it until the area after it,
+/// while they lie behind the players: a point halfway along the next area lay behind them through
+/// the second half of that area, and leeches that set out for it then turned back under them. So
+/// the points lie halfway along the area after the next, ahead for as long as they are about, and
+/// the round's own is halfway down the way out. Points on the rounds that the players never slide
+/// lay off their way beyond the rock, and as they came to the way out the view turned down and
+/// aside after a leech there, onto the chute's bare wall.
 constexpr LeechGathering kLeechGatherings[] = {
     {3, 10},                        // the falls: the players stand at the end of the hall
     {cave::kDoorRoomArea + 1, 98},  // the passage beyond the door, at its dead end
-    {cave::kChuteTopArea, 250},     // down into the chute: halfway along its first round
-    {cave::kChuteTopArea + 1, 250}, // and through its first round
-    {cave::kChuteLoopArea, 250},    // the chute: ahead, on every round
+    {cave::kChuteTopArea, 250},     // down into the chute: halfway along its round
+    {cave::kChuteTopArea + 1, 250}, // and through its round: halfway down the way out
+    {cave::kChuteLoopArea, 150},    // the chute's round: halfway down the way out too
     {cave::kRebaseArea + 2, 40},    // where the mantis hides
 };
 
@@ -402,7 +405,7 @@ std::optional<Matrix> gatheringPoint(size_t index) {
         for (; percent > 100; percent -= 100) {
             joined =
                 joined * AreaSet(cave::kParts[along], cave::courseOf(cave::kShapes[along])).joint();
-            along = along == cave::kChuteLoopArea ? along : along + 1;
+            ++along;
         }
         const Path way = cave::courseOf(cave::kShapes[along]);
         const Vec3 at = joined.transformPoint(way.at(way.length() * percent / 100));

@@ -48,11 +48,13 @@ class CaveChute : public testing::TestWithParam<Game> {};
 // leeches that come at the players from ahead. They came out beside and behind the sliding
 // players, and those that lay ahead were still crawling for where they gather when the players
 // came to them: the view turned round to each, and swung back through the rock as it died, so
-// that for a second or more the picture was the chute's bare wall.
+// that for a second or more the picture was the chute's bare wall. Later, leeches that crawled
+// for the rounds of the chute that the players never slide drew the view down and aside onto its
+// wall as they came to the way out.
 TEST_P(CaveChute, TheViewLooksOnDownTheWayAtTheLeeches) {
-    /// Of the pictures of the slide; on the way down the chute a glimpse of its wall shows as the
-    /// view turns with the bends.
-    constexpr double kMostBare = 0.04;
+    /// Of the pictures of the slide; on the way down the chute a glimpse of its wall may show as
+    /// the view turns with the bends.
+    constexpr double kMostBare = 0.01;
     stage_play::Played played(kStage3, GetParam());
     ASSERT_TRUE(played.start());
     ASSERT_TRUE(played.playTo(cave::kChuteTopArea)) << "the players never come to the chute";
