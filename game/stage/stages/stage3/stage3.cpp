@@ -601,7 +601,14 @@ void theDeepGalleries(const Areas& areas) {
     story(on, kStoryLum, 3);
     horseflies(on, 2);
     spidersAhead(on, kEnemySpider360p, 2);
-    standAndFight(on, kHoldSeconds).speed(kWalk);
+    // They walk on once these spiders' bodies have crumbled away, which takes nearly two seconds:
+    // the spiders attack from before their eyes, and one that fell there lay on the way, which the
+    // players walked on through with its legs over the picture.
+    constexpr float kBodiesGoneSeconds = 2;
+    standAndFight(on, kHoldSeconds)
+        .waitUntilCleared(
+            {.kind = kEnemySpider360p, .atMostSeconds = kBodiesGoneSeconds, .countsDying = true})
+        .speed(kWalk);
     // Fleas that struck and left would hold up the way out of the galleries.
     on.at(90).killEnemies(kEnemyFlea);
 }
