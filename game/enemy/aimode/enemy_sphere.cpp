@@ -3,6 +3,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/random.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/enemy/enemy_view.h"
 #include "game/object/physics/vector_util.h"
 #include "game/player/vehicle.h"
 #include "game/score/effect_bridge.h"
@@ -28,6 +29,11 @@ constexpr const char* kCrashSound = "car_landing.adx";
 /// the stage has any below it.
 constexpr int32_t kGroundMask = colli::kLand | colli::kWater;
 constexpr float kGroundProbeDepth = 5000;
+/// Falling faster than this, on the land or not, nothing holds it up: a sixth of a second's fall.
+constexpr float kHeldUpFall = 16;
+/// Fallen so far under where the land last held it up, it has dropped under the land: sliding
+/// down the valley's side into a gap in its floor, it vanished in sight once 20 under.
+constexpr float kFallOutOfSight = 200;
 
 constexpr float kFrameTime = 1.0f / 60;
 
@@ -140,6 +146,11 @@ void TEnemySphere::procAiModeAttack() {
         modules.attack.hitAttack(HVZEnemyAttackModule::ATTACK_TYPE_BITE,
                                  HVZEnemyAttackModule::ATTACK_POSTYPE_WORLD, body.position(), roll);
         mode = kModeEscape;
+        // It cannot strike again until it has rolled far off and comes back at the players: the
+        // stage may turn the view to the rock over all else, and it held the view where the
+        // blow had thrown it, against the valley's side beside the players, until the stand was
+        // over.
+        modules.camera.setPriority(-1);
     }
     body.vA += horizontal(*d) * kFallPull;
 }
@@ -150,6 +161,7 @@ void TEnemySphere::procAiModeEscape() {
         return;
     modules.attack.endAttack();
     mode = kModeNormal;
+    modules.camera.setPriority(HVZEnemyCameraModule::kHighestPriority + 1); // coming back at them
 }
 
 void TEnemySphere::procAiModeDeath() {
@@ -184,8 +196,20 @@ void TEnemySphere::ebProcessPostFunc() {
     postSound();
     previousMode = mode;
     // Rolled or knocked off the edge of the land, beside the valley's side, it fell on under the
-    // stage for as long as it lived, the view going down after it into the ground.
-    if (!hasGroundBelow())
+    // stage for as long as it lived, the view going down after it into the ground. It is gone
+    // once it has dropped far under the land, or out of the picture; it may lie on the land
+    // at the edge with nothing under its middle, and there it stays. Ended as soon as nothing was
+    // under its middle, it vanished in sight as it lay on the edge. Sliding down the land's side
+    // it touches the land, but nothing holds it up.
+    const bool heldUp = body.bLand && body.vV.y > -kHeldUpFall;
+    if (heldUp)
+        landHeight = body.position().y;
+    if (heldUp || hasGroundBelow())
+        return;
+    modules.camera.setPriority(-1);
+    const _sVector3d p = body.position();
+    if (!landHeight || p.y < *landHeight - kFallOutOfSight ||
+        !EnemyView::isInScreen(p, body.fCollisionR))
         setTerminate(true);
 }
 

@@ -73,6 +73,9 @@ private:
     /// stage.
     bool hasGroundBelow() const;
 
+    /// The height of the ball's middle when it last lay on the land.
+    std::optional<float> landHeight;
+
     /// From the ball to the ride; none without a ride.
     std::optional<_sVector3d> toRide() const;
 };

@@ -1,6 +1,9 @@
+#include "game/core/front_draw.h"
 #include "game/core/game_state.h"
+#include "game/enemy/aimode/enemy_sphere.h"
 #include "game/enemy/enemy_kind.h"
 #include "game/enemy/enemy_manager.h"
+#include "game/enemy/enemy_view.h"
 #include "game/player/vehicle.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/cave_view.h"
@@ -59,6 +62,47 @@ int shareOf(const test::Screenshot& shot, bool (*test)(const _sColor8&)) {
            (shot.width() * shot.height());
 }
 
+/// The share of sky, in per cent, of the picture beside the boulder. Coming down on the players,
+/// the boulder hides much of the picture before their faces, and it is no land: looking up the
+/// valley as it struck, the picture was 7 % sky, and 10 % of what the boulder left of it.
+int skyBesideTheBoulder(const test::Screenshot& shot) {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    float x = 0, y = 0, radius = 0;
+    for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+        if (!enemy || enemy->getKind() != kEnemySphere || !enemy->drawEnabled) {
+            continue;
+        }
+        const _sVector3d seen = EnemyView::project(*enemy->getCenterPos());
+        if (seen.z <= 0) {
+            continue;
+        }
+        const float scale = float(shot.width()) / front::kScreenSize.x;
+        x = seen.x * scale;
+        y = seen.y * scale;
+        radius = EnemyView::projectLength(TEnemySphere::kRadius, seen.z) * scale;
+        left = std::clamp(int(x - radius), 0, shot.width());
+        right = std::clamp(int(x + radius) + 1, 0, shot.width());
+        top = std::clamp(int(y - radius), 0, shot.height());
+        bottom = std::clamp(int(y + radius) + 1, 0, shot.height());
+        break;
+    }
+    int hidden = 0;
+    int hiddenSky = 0;
+    for (int row = top; row < bottom; ++row) {
+        for (int column = left; column < right; ++column) {
+            const float dx = float(column) + 0.5f - x;
+            const float dy = float(row) + 0.5f - y;
+            if (dx * dx + dy * dy <= radius * radius) {
+                ++hidden;
+                hiddenSky += isSky(shot.at(column, row)) ? 1 : 0;
+            }
+        }
+    }
+    const int all = shot.width() * shot.height();
+    const int sky = shot.countIn(0, 0, shot.width(), shot.height(), isSky);
+    return hidden < all ? (sky - hiddenSky) * 100 / (all - hidden) : 0;
+}
+
 /// A stretch of the way where the picture must show what the players meet: `opens` and `closes`
 /// say, frame by frame, where it begins and where it has ended.
 struct Stretch {
@@ -70,7 +114,8 @@ struct Stretch {
     int mostSky;
     /// Over so many degrees, the eye has turned away from the way that the players face.
     float mostAside;
-    /// Under this share of sky, in per cent, it shows the land before the players' faces alone.
+    /// Under this share of sky beside the boulder, in per cent, it shows the land before the
+    /// players' faces alone.
     int leastSky = 0;
     /// Over this share, in per cent, a dragonfly hovers before the players' faces.
     int mostDragonfly = 100;
@@ -92,7 +137,9 @@ bool held() {
 /// picture all but sand, until their nod was over. The rolling bug that leaps in from up the
 /// valley drew the view a third of a turn from their way, onto the bare rock of the valley's side,
 /// while it came on behind the picture; a boulder knocked off the land fell on under it, the view
-/// 60 degrees down into the sand after it; one shot down took the view up into the sky after it.
+/// 60 degrees down into the sand after it; one shot down took the view up into the sky after it;
+/// one that had struck and bounced off, out of the fight until it had rolled far away, held the
+/// view where it lay against the foot of the valley's side until the stand was over.
 const Stretch kRockStand{.name = "the stand for the boulder",
                          .opens = [] { return areaIndex() == kValleyFloor; },
                          .closes = [] { return areaIndex() != kValleyFloor || held(); },
@@ -136,6 +183,8 @@ const Stretch kToTheSide{
 /// along the way across it, its far edge and the sky above it at the top of the picture; the
 /// view turns aside after the fleas alone. Stopped within half a second, they nodded straight
 /// down into the sand at their feet for a second, and the view came back up through the sky.
+/// Walking on as soon as the top's last dragonfly was shot down over their heads, they came out
+/// onto the rim looking up after it, into the sky.
 const Stretch kRimStop{
     .name = "the stop on the rim",
     .opens = [] { return areaIndex() == kRim; },
@@ -206,11 +255,12 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
             Figures& seen = figures[i];
             const int sand = shareOf(shot, isSand);
             const int sky = shareOf(shot, isSky);
+            const int skyBeside = skyBesideTheBoulder(shot);
             const int dragonfly = shareOf(shot, isDragonfly);
             const float aside = cave_view::turnedAside();
             ++seen.shots;
             seen.over += sand > stretch.mostSand || sky > stretch.mostSky ||
-                                 sky < stretch.leastSky || aside > stretch.mostAside ||
+                                 skyBeside < stretch.leastSky || aside > stretch.mostAside ||
                                  dragonfly > stretch.mostDragonfly
                              ? 1
                              : 0;
@@ -230,8 +280,8 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
                 seen.mostDragonfly = dragonfly;
                 seen.mostDragonflyAt = in;
             }
-            if (sky < seen.leastSky) {
-                seen.leastSky = sky;
+            if (skyBeside < seen.leastSky) {
+                seen.leastSky = skyBeside;
                 seen.leastSkyAt = in;
             }
         }

@@ -759,7 +759,13 @@ void alongTheTop(const Areas& areas) {
     // hold back the top's own dragonflies.
     top.at(10).stop(kWalkStopFrames).killEnemies(kEnemyHorsefly);
     dragonflies(top, 3, kDragonflyHovering);
-    standAndFight(top, kHoveringSeconds).killEnemies().speed(kWalk);
+    // The players walk on as the last one's fall is nearly over: the view follows a dragonfly as
+    // it dies, and one shot down as it hovered over their heads took the view up after it into
+    // the empty sky for its second. Walking on at once, they came out onto the rim still looking
+    // up into it; waiting for the whole fall, they stood on before the empty top.
+    constexpr float kLastFallSeconds = 0.75f;
+    standAndFight(top, kHoveringSeconds).killEnemies();
+    top.waitUntilCleared({.atMostSeconds = kLastFallSeconds, .countsDying = true}).speed(kWalk);
     // The fleas lay their way from where they start to where the players' eyes are as they come,
     // and strike at the screen from its end. They come once the players stand on the rim, for
     // walkers would walk into their way, and from well ahead, for the rim's nearest point of the

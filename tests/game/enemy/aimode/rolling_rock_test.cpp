@@ -1,5 +1,7 @@
+#include "game/core/front_draw.h"
 #include "game/enemy/aimode/ai_mode_enemy.h"
 #include "game/enemy/aimode/enemy_sphere.h"
+#include "game/enemy/enemy_view.h"
 #include "game/player/camera/auto_camera.h"
 #include "game/player/player.h"
 #include "game/player/vehicle.h"
@@ -7,6 +9,7 @@
 #include "tests/support/screenshot.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -36,18 +39,36 @@ protected:
     static float playersLife() { return g_pPlayer1->getLife() + g_pPlayer2->getLife(); }
 };
 
+// Where the stage turns the view to the rock over all else, it draws the view while it may strike:
+// once it has struck it bounces off and cannot strike again until it has rolled far off and comes
+// back, and the view held it where the blow had thrown it, against the valley's side beside the
+// players, for the rest of their stand.
 TEST_F(RockStage, ItFallsBehindChasesLeapsAndLandsOnTheRideOnceARound) {
     R* rock = make();
     ASSERT_NE(rock, nullptr);
     EXPECT_EQ(rock->mode, R::kModeEscape);
+    rock->getModules().camera.setPriority(HVZEnemyCameraModule::kHighestPriority - 1);
     const float lifeBefore = playersLife();
     std::vector<int32_t> modes{rock->mode};
     int hits = 0;
     float life = lifeBefore;
+    int inMode = 0;
+    int32_t offeredChasing = -1;
+    int drawnStruck = 0;
+    int drawnChasingAgain = 0;
     stage.runUntil(
         [&] {
             const int32_t before = modes.back();
+            // The camera counts a frame's targets in the next.
+            const int32_t offered = g_pAutoCamera->getPreviousCount();
+            if (++inMode > 2 && modes.size() == 2)
+                offeredChasing = offered;
+            if (inMode > 2 && modes.size() == 4)
+                drawnStruck += offered >= offeredChasing;
+            if (inMode > 2 && modes.size() == 5)
+                drawnChasingAgain += offered >= offeredChasing;
             if (rock->mode != before) {
+                inMode = 0;
                 const _sVector3d d = toRide(rock);
                 switch (rock->mode) {
                 case R::kModeNormal:
@@ -68,12 +89,15 @@ TEST_F(RockStage, ItFallsBehindChasesLeapsAndLandsOnTheRideOnceARound) {
                 ++hits;
                 life = playersLife();
             }
-            return modes.size() >= 5;
+            return modes.size() >= 5 && inMode >= 10;
         },
         60 * 60);
     EXPECT_THAT(modes, testing::ElementsAre(6, 1, 5, 6, 1));
     EXPECT_EQ(hits, 1);
     EXPECT_EQ(lifeBefore - playersLife(), 10);
+    EXPECT_GT(offeredChasing, 0);
+    EXPECT_EQ(drawnStruck, 0) << "frames after its strike in which it drew the view";
+    EXPECT_EQ(drawnChasingAgain, 8) << "of the first frames of its next chase";
 }
 
 TEST_F(RockStage, AShotKnocksItBackWithoutEndingItsAttackAndDeathSendsItUpSpinning) {
@@ -193,6 +217,45 @@ TEST_F(StandingRockStage, ARockWithNoLandBelowItIsGoneAtOnce) {
             EXPECT_TRUE(stage.runUntil([&] { return hasEnded(task); }, 120));
         }
     }
+}
+
+// A rock that rolls off the edge of the land in the players' sight drops under the edge before it
+// is gone, and the view does not go down after it meanwhile. Ended as soon as nothing lay under
+// its middle, it vanished as it lay on the edge, whole in sight, with the view turned to it.
+TEST_F(StandingRockStage, ARockRollingOffTheLandInSightDropsUnderTheEdgeBeforeItIsGone) {
+    auto* rock = static_cast<R*>(spawnEnemy({.kind = kEnemySphere}, 0));
+    ASSERT_NE(rock, nullptr);
+    // The road's edge lies some 300 aside of the ride, 100 on.
+    const _sMatrix34 ride =
+        _sMatrix34::fromTranslation(g_pVehicle->getPos()) * g_pVehicle->getRotation();
+    *rock->body.getmPosW() = _sMatrix34::fromTranslation(ride.transformPoint({270, 10, -100}));
+    rock->body.vV = ride.transformDirection({20, 0, 0});
+    rock->mode = R::kModeEscape; // it rolls free of the ride
+    rock->getModules().camera.setPriority(HVZEnemyCameraModule::kHighestPriority - 1);
+    const TaskHandle task = rock->getTaskID();
+    std::optional<float> road;
+    float top = 0;
+    bool inSight = false;
+    int frames = 0;
+    int drawnUnderTheRoad = 0;
+    const int32_t offeredOnTheRoad = g_pAutoCamera->getPreviousCount() + 1;
+    for (; frames < 600 && !hasEnded(task); ++frames) {
+        const _sVector3d seen = EnemyView::project(rock->body.position());
+        inSight = seen.z > 0 && seen.x >= 0 && seen.x < front::kScreenSize.x && seen.y >= 0 &&
+                  seen.y < front::kScreenSize.y;
+        if (!road && rock->body.bLand)
+            road = rock->body.position().y - TEnemySphere::kRadius; // the road's level
+        top = rock->body.position().y + TEnemySphere::kRadius;
+        // The camera counts a frame's targets in the next.
+        drawnUnderTheRoad +=
+            road && top < *road && g_pAutoCamera->getPreviousCount() >= offeredOnTheRoad;
+        stage.runFrames(1);
+    }
+    ASSERT_TRUE(hasEnded(task)) << "still there after " << frames << " frames";
+    ASSERT_TRUE(road.has_value()) << "never on the road";
+    EXPECT_TRUE(!inSight || top < *road) << "vanished in sight, its top " << top - *road
+                                         << " over the road, " << frames << " frames on";
+    EXPECT_EQ(drawnUnderTheRoad, 0) << "frames in which the rock under the road drew the view";
 }
 
 } // namespace
