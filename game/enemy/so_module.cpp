@@ -239,6 +239,10 @@ void HVZEnemySOModule::processPost() {
 
 void HVZEnemySOModule::draw() {
     const bool culls = s_bEnableCulling && cullingEnabled;
-    if (object_ && (!culls || EnemyView::isInScreen(center_, cullRadius)))
+    if (object_ && (!culls || reachesIntoView()))
         object_->addScene();
+}
+
+bool HVZEnemySOModule::reachesIntoView() const {
+    return object_ && EnemyView::isInScreen(center_, cullRadius);
 }

@@ -80,6 +80,9 @@ public:
     void processAnimOptionData();
     void processPost();
     void draw();
+    /// Whether any of the model may show in the picture: the reach round its middle by which a
+    /// culling enemy's drawing is left out.
+    bool reachesIntoView() const;
 
     /// The root motion moves the enemy, and the node "offset" stays at rest. Otherwise the node
     /// moves and the enemy stays.

@@ -246,9 +246,17 @@ bool TEnemySpiderBase::isViewBlocked() const {
     return modules.checker.getCollisionL(raised, gEnemyManager_getCamPos()) != 0;
 }
 
+void TEnemySpiderBase::leaveOutOfView() {
+    leavesOutOfView_ = true;
+    if (!modules.so.reachesIntoView())
+        setTerminate(true);
+}
+
 void TEnemySpiderBase::ebProcessPrevFunc() {
     translationCommand_ = {};
     rotationCommand_ = {};
+    if (leavesOutOfView_ && !modules.so.reachesIntoView())
+        setTerminate(true);
 }
 
 void TEnemySpiderBase::ebProcessSequenceFunc() {

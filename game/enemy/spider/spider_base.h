@@ -182,6 +182,9 @@ public:
 
     // For the stage's commands.
     void setWalkAway(bool on) { walkAway_ = on; }
+    /// Ends the spider once none of it is in the picture, at once if none is now. Its legs reach
+    /// far beyond its middle: with its middle past the edge of the picture it may still be seen.
+    void leaveOutOfView();
     void setDeathHeight(float upper, float lower);
     void queueCommand(const SCommand& command) { commands_.push_back(command); }
     void setMissileWait(int32_t slot);
@@ -349,6 +352,7 @@ protected:
     AIMode aiMode_ = AI_NONE;
     float moveSpeedFactor_ = 1.0f;
     bool walkAway_ = false;
+    bool leavesOutOfView_ = false;
     std::deque<SCommand> commands_;
     bool commandArrived_ = false;
     _sVector3d commandTarget_;

@@ -119,7 +119,7 @@ void EnemySpider_setDeathHeight(float* values) {
 void EnemySpider_killOutOfScreen() {
     forEachSpider(kEnemySpider, kAnyEnemyGroup, [](TEnemySpiderBase& spider) {
         if (!HVZEnemyBase::isInScreen(spider.getPosition(), 1.0f))
-            spider.setTerminate(true);
+            spider.leaveOutOfView();
     });
 }
 

@@ -2,6 +2,7 @@
 #include "game/enemy/spider/water_spider_c.h"
 #include "game/score/effect_bridge.h"
 #include "tests/game/enemy/spider/spider_stage.h"
+#include "tests/support/screenshot.h"
 
 #include <set>
 
@@ -344,6 +345,48 @@ TEST_F(SpiderStage, EachSpidersWalkCoversItsPaceAFrameAtEachFrameSpeed) {
         gEnemyManager_damageEnemy(100000, nullptr, 0);
         stage.runFrames(2);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The stage's order to send away the spiders that are out of view keeps one that stands just past
+// the edge of the picture with its legs in it, drawn there, until it is wholly out of the picture;
+// one wholly beyond the edge goes at once.
+TEST_F(SpiderStage, SentAwayOutOfViewASpiderStaysWhileItsLegsAreInThePicture) {
+    constexpr float kDepth = 100;
+    // How far to the right the middle of a spider at that depth leaves the picture.
+    float edge = 0;
+    while (EnemyView::isInScreen(placeAt({edge, 0, -kDepth}).translation(), 1.0f))
+        edge += 0.5f;
+    command({5, 1});
+    Spider* partly = spawnSpider(kEnemySpider, {edge + 3, 0, -kDepth});
+    Spider* wholly = spawnSpider(kEnemySpider, {-edge - 40, 0, -kDepth});
+    command({5, 0});
+    stage.runFrames(2);
+    // Pixels of the whole picture that the spider changes.
+    const auto drawnPixels = [&](Spider* spider) {
+        const test::Screenshot with = stage.draw();
+        spider->drawEnabled = false;
+        stage.runFrames(1);
+        const test::Screenshot without = stage.draw();
+        spider->drawEnabled = true;
+        stage.runFrames(1);
+        return with.differingAround(without, with.width() / 2, with.height() / 2, with.width());
+    };
+    EXPECT_GT(drawnPixels(partly), 2000);
+
+    const TaskHandle partlyTask = partly->getTaskID(), whollyTask = wholly->getTaskID();
+    ASSERT_FALSE(EnemyView::isInScreen(partly->getPosition(), 1.0f)) << "its middle is out";
+    command({7});
+    stage.runFrames(2);
+    EXPECT_TRUE(hasEnded(whollyTask));
+    ASSERT_FALSE(hasEnded(partlyTask));
+    EXPECT_GT(drawnPixels(partly), 2000);
+    // Carried where the other stood, wholly out of the picture, it goes.
+    partly->getModules().move.setPosition(placeAt({-edge - 40, 0, -kDepth}).translation());
+    EXPECT_TRUE(stage.runUntil([&] { return hasEnded(partlyTask); }, 3));
 }
 
 } // namespace
