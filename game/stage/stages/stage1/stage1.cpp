@@ -390,7 +390,12 @@ void theFork(const Areas& areas) {
     on.at(50);
     spiders(on, 4);
     Script thicket = areas[kJeepLeadsOn + 2].script();
-    thicket.progress(65);
+    // The fork's wave is fought at the eye, and a spider of it that dies there lies beside the
+    // road as the ride drives on into the thicket; the view, which watches a dead spider while it
+    // lies there, turned off the road after it to the bodies heaped between the guns. So from here
+    // on the fork's wave is left to the road as well, wherever the waves are holding up.
+    thicket.passing(0).lookAtEnemies(kLeftToTheRoad);
+    thicket.at(0).progress(65);
     jeep(thicket, kJeepRemove);
     spiders(thicket, 3, kThicketsWave).lookAtEnemies(kLeftToTheRoad, kThicketsWave);
     thicket.at(50);
