@@ -344,8 +344,12 @@ void theCrewInTrouble(const Areas& areas, int32_t undergrowth) {
 void theCrewsJeepComesUp(const Areas& areas) {
     Script s = areas[kJeepComesUp].script();
     // Its route is laid out from this area's origin, so it sets off here whatever the waves are
-    // holding up.
-    s.passing(0);
+    // holding up. A spider that the slow ride kept at its side through the crew's fight, by the
+    // eye but under or behind the picture where nobody can shoot it, holds up the fight and
+    // follows the ride, and it came at the eye in front of the jeep as the view turned round to
+    // it. So as the jeep sets off the spiders out of the picture are sent away, as each wave sends
+    // away those before it: one whose legs still show goes once none of it does.
+    s.passing(0).enemyCommand(kEnemySpider, kSpidersOutOfViewLeave);
     jeep(s, kJeepFightWithAlly);
     s.at(0).progress(45);
     Script flies = areas[kJeepComesUp + 1].script();
