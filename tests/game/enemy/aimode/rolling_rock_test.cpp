@@ -133,12 +133,20 @@ TEST_F(RockStage, AShotKnocksItBackWithoutEndingItsAttackAndDeathSendsItUpSpinni
     EXPECT_EQ(drawnDead, 0) << "frames of its death in which the dead rock drew the view";
 }
 
+// Where the stage turns the view to it, the rock's ball covers the picture about its middle. It is
+// looked at once it has rolled, with its middle well inside the picture and below the players'
+// panels: made within a frame, it is first drawn in the next, and the panels hide what lies under
+// them.
 TEST_F(RockStage, TheRockIsDrawnWhereItRolls) {
+    constexpr float kBelowThePanels = 120;
+    constexpr int kAround = 30;
     R* rock = make();
+    rock->getModules().camera.setPriority(HVZEnemyCameraModule::kHighestPriority - 1);
+    int frames = 0;
     ASSERT_TRUE(stage.runUntil(
         [&] {
-            return EnemyView::isInScreen(rock->body.position(), 0, 0, kEnemyCamera, 0) &&
-                   toCameraSpace(rock->body.mPosW).translation().z < -30;
+            return frames++ > 0 && EnemyView::isInScreen(rock->body.position(), -R::kRadius) &&
+                   EnemyView::project(rock->body.position()).y > kBelowThePanels;
         },
         60 * 40));
     const test::Screenshot with = stage.draw();
@@ -148,7 +156,9 @@ TEST_F(RockStage, TheRockIsDrawnWhereItRolls) {
     rock->drawEnabled = false;
     stage.runFrames(1);
     const test::Screenshot without = stage.draw();
-    EXPECT_GT(with.differingAround(without, int(at.x), int(at.y), 30), 100);
+    // Most of the square about its middle.
+    EXPECT_GT(with.differingAround(without, int(at.x), int(at.y), kAround),
+              (2 * kAround) * (2 * kAround) / 2);
 }
 
 /// The players stand on a level road, where they have stopped for the rock.
