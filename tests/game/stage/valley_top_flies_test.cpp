@@ -218,17 +218,11 @@ INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ValleyTopHoveringFlies,
                                          cave_view::Game{2, 2}, cave_view::Game{2, 3}),
                          cave_view::nameOf);
 
-/// Once the top's dragonflies are down, the players walk on as soon as what is left is out of the
-/// picture: within a second, to the kill of what outlives the fight. Something left about out of
-/// sight would hold them there before the empty top until the stand's six seconds were out.
+/// Once the top's dragonflies are down, the players walk on as soon as nothing is left in the
+/// picture: within a second of the last of them, alive or falling dead, leaving it, to the kill
+/// of what outlives the fight. Something left about out of sight would hold them there before the
+/// empty top until the stand's six seconds were out.
 constexpr int kMostEmptyFrames = 60;
-
-bool anEnemyIsInView() {
-    const auto& enemies = gEnemyManager_getEnemyBasePtr();
-    return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
-        return enemy && enemy->isAlive() && isInView(*enemy);
-    });
-}
 
 class ValleyTopStand : public testing::TestWithParam<cave_view::Game> {};
 
@@ -252,7 +246,7 @@ TEST_P(ValleyTopStand, EndsOnceNothingIsLeftInThePicture) {
         walkedOnAt = cameAt >= 0 && speed > speedBefore ? frame : -1;
         speedBefore = speed;
         cameAt = cameAt < 0 && dragonflies().hovering ? frame : cameAt;
-        lastSeen = cameAt >= 0 && anEnemyIsInView() ? frame : lastSeen;
+        lastSeen = cameAt >= 0 && cave_view::enemiesInView(true) > 0 ? frame : lastSeen;
     }
     ASSERT_GE(cameAt, 0) << "the top's hovering dragonflies never came";
     ASSERT_GE(walkedOnAt, 0) << "the players never walk on from the top";
