@@ -1,6 +1,11 @@
+#include "engine/render/scene/tree.h"
+#include "game/core/front_draw.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
+#include "game/enemy/enemy_modules.h"
+#include "game/enemy/enemy_view.h"
 #include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/held_view.h"
 #include "tests/game/stage/stage_play.h"
 
 #include <algorithm>
@@ -32,10 +37,31 @@ bool isSpider(EnemyKind kind) {
     return kind == kEnemySpider360 || kind == kEnemySpider360p || kind == kEnemySpider360amenbo;
 }
 
+/// Whether the spider's middle is ahead of the eye, or any of its bones lies in the picture before
+/// the lens: one behind the eye whose legs do not reach into the picture is not seen, however near.
+bool isSeen(const HVZEnemyBase& spider) {
+    if (EnemyView::project(*spider.getCenterPos()).z > 0) {
+        return true;
+    }
+    const _sTree* tree = spider.getModules().so.getTree();
+    for (uint32_t bone = 0; tree && bone < tree->ulNodeNumber; ++bone) {
+        const _sMatrix34* at = tree->getNodeWorldMatrix(bone);
+        if (!at) {
+            continue;
+        }
+        const _sVector3d seen = EnemyView::project(at->translation());
+        if (seen.z > held_view::kNearest && seen.x >= 0 && seen.x < front::kScreenSize.x &&
+            seen.y >= 0 && seen.y < front::kScreenSize.y) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct Spiders {
-    int frames = 0; ///< Spiders drawn, one for each frame, living or dead.
-    int withinReach = 0;
-    float nearest = 1e9f;
+    int frames = 0;       ///< Spiders drawn, one for each frame, living or dead.
+    int withinReach = 0;  ///< Of those seen.
+    float nearest = 1e9f; ///< Of those seen.
     int nearestFrame = -1;
 };
 
@@ -68,6 +94,10 @@ TEST_P(CaveSpiders, StopShortOfTheEye) {
             }
             ++here.frames;
             const float distance = enemy->getDistToCamera();
+            // What the players see: one behind the eye may pass it unseen.
+            if ((distance >= here.nearest && distance >= kWithinReach) || !isSeen(*enemy)) {
+                continue;
+            }
             here.withinReach += distance < kWithinReach ? 1 : 0;
             if (distance < here.nearest) {
                 here.nearest = distance;
