@@ -5,6 +5,7 @@
 #include "game/object/ally/vehicle_ally.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/player.h"
+#include "game/player/vehicle.h"
 #include "game/stage/stages/stage1/forest_areas.h"
 #include "tests/game/stage/forest_scenery.h"
 #include "tests/game/stage/stage_play.h"
@@ -249,6 +250,44 @@ TEST_P(ForestCrewsJeep, TheViewKeepsToTheRoadBesideTheJeep) {
     EXPECT_LE(large, kMostFramesLarge) << "frames with the jeep over a third of the picture";
     EXPECT_LE(sightOn, kMostShareSightOn * fighting)
         << "frames with a sight on the jeep, of " << fighting << " with something to shoot";
+}
+
+// The ride pulls up at the fork and stands for the warning and the arrows. Held beside it, the
+// crew's jeep came up level with its place ahead as the ride stopped and slid down the verge
+// towards the road, and stood by the guns, its back, roll bar and crates over the lower middle of
+// the picture, for as long as the ride stood, in every game, and the flies were fought over it.
+// It leads on down the road as the ride pulls up, and waits at the fork.
+TEST_P(ForestCrewsJeep, TheJeepLeadsOnAsTheRideStandsAtTheFork) {
+    /// Standing by the guns the jeep covered at most 0.26 to 0.44 of the picture, by the game; led
+    /// on, at most 0.08, as it passes ahead down the road while the ride comes to a stand.
+    constexpr double kMostJeep = 0.15;
+    const Game& played = GetParam();
+    stage_play::Played road(kStage1, played);
+    ASSERT_TRUE(road.start());
+    ASSERT_TRUE(road.playTo(forest::kJeepLeadsOn));
+
+    int standing = 0;
+    bool stood = false;
+    Worst<std::greater<>> mostJeep{0};
+    for (int frame = 0; frame < kMostFrames && areaIndex() == int32_t(forest::kJeepLeadsOn) &&
+                        !(stood && g_pVehicle->getGroundSpeed() > 0);
+         ++frame) {
+        ASSERT_TRUE(road.play());
+        if (g_pVehicle->getGroundSpeed() > 0) {
+            continue;
+        }
+        stood = true;
+        const TVehicleAlly* jeep = TVehicleAlly::m_pVehicleAlly;
+        if (!jeep || &cameraManager()->current() != &cameraManager()->get(kCameraGame)) {
+            continue;
+        }
+        ++standing;
+        mostJeep.take(shareOfTheCrewsJeep(*jeep), frame);
+    }
+    ASSERT_TRUE(stood) << "the ride did not stand at the fork";
+    ASSERT_GT(standing, 2 * 60) << "frames of the stand in the game's view";
+    EXPECT_LT(mostJeep.value, kMostJeep)
+        << "most of the picture under the jeep as the ride stood, at frame " << mostJeep.frame;
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ForestCrewsJeep, stage_play::kGames, stage_play::nameOf);

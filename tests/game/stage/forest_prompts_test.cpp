@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kMostFrames = 6 * 60 * 60;
 /// A second after the last prompt and its scene, the ride has set off and the road has come
-/// nearer: two thirds of the picture and more have changed. Standing, the sights, the shots and
-/// the leaves change less than half of it.
+/// nearer: 58% of the picture and more has changed, looking down the road at the fork. Standing,
+/// the sights, the shots and the leaves change a quarter of it there.
 constexpr int kDriveOnFrames = 60;
 
 bool sequenceRuns(ActionSequenceNo sequence) {
@@ -73,7 +73,7 @@ TEST_P(ForestPrompts, TheRideDrivesOnAsSoonAsTheyAreOver) {
         EXPECT_GT(g_pVehicle->getFrame() - whereTheyStood, 0) << "the ride still stands";
         const int changed = driving.differingAround(*atTheEnd, driving.width() / 2,
                                                     driving.height() / 2, driving.width());
-        EXPECT_GT(changed, driving.width() * driving.height() * 2 / 3);
+        EXPECT_GT(changed, driving.width() * driving.height() / 2);
     }
 }
 

@@ -378,14 +378,18 @@ void besideTheCrewsJeep(const Areas& areas) {
 }
 
 /// A warning, and the first prompts: the arrows. The ride stands for as long as they take, and
-/// then for whatever scene is still playing. Then the crew's jeep sets off ahead down the road,
-/// waits at the fork, and is left behind.
+/// then for whatever scene is still playing. The crew's jeep sets off ahead down the road as the
+/// ride pulls up, waits at the fork, and is left behind.
 void theFork(const Areas& areas) {
     Script s = areas[kJeepLeadsOn].script();
     s.progress(55).at(15).direct(kEntryCaution).actionSequence(kSequenceCaution);
-    s.at(45).stop(40).rideSound(kJeepLowSpeed).wait(2).actionSequence(kSequenceArrows);
+    // Held beside a standing ride the jeep came up level with its place ahead, which it trails
+    // only while the ride drives, and slid down the verge towards the road: it stood by the guns
+    // all through the stand, and the flies were fought over it. So it leads on as the ride stops.
+    s.at(45).stop(40).rideSound(kJeepLowSpeed);
+    jeep(s, kJeepSuggestedRoute).wait(2).actionSequence(kSequenceArrows);
     s.waitForActionSequence().waitForPromptScenes();
-    jeep(s, kJeepSuggestedRoute).speed(kCruise).rideSound(kJeepMidSpeed);
+    s.speed(kCruise).rideSound(kJeepMidSpeed);
     s.at(80).direct(kEntryHardBrake).stop(kHardBrakeFrames).rideSound(kJeepLowSpeed);
     s.jolt(kLurchFrames, kLurch).wait(kStandsSeconds).speed(kCruise).rideSound(kJeepMidSpeed);
     Script on = areas[kJeepLeadsOn + 1].script();
