@@ -123,6 +123,7 @@ public:
     TaskHandle bumpSound = kNoTask;
     int32_t framesWithoutContact = 0;
     int32_t framesKnockedOut = 0;
+    int32_t framesAside = 0;
     float writhePhase = 0;
     float rolledRadius = 11;
     int32_t effectCooldown = 0; ///< Frames.
@@ -161,6 +162,8 @@ private:
 
     // The attack, damage and death; enemy_dango_attack.cpp.
     void procAiModeTOAttack();
+    /// Sets off at the point before the eyes, where it rolls at the screen from.
+    void jumpAtTheScreen();
     void procAiModeAttack();
     void procAiModeDeath();
     void bumpEffects(float distance);

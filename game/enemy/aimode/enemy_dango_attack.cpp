@@ -30,6 +30,8 @@ constexpr float kDeep = -100;
 constexpr float kWhiteCapAfterKnock = 150;
 /// So long wholly out of the picture, a knocked white ball is lost to the fight.
 constexpr int32_t kKnockedOutFrames = 45;
+/// So long out of the picture, a white ball that was never knocked sets off at the screen again.
+constexpr int32_t kAsideFrames = 45;
 constexpr const char* kDeathEffect = "ny_dead_isopoda01.fdr";
 constexpr const char* kPieceCrash = "ny_hit_dragonfly01.fdr";
 
@@ -148,24 +150,27 @@ void TEnemyDango::bumpEffects(float distance) {
     }
 }
 
+void TEnemyDango::jumpAtTheScreen() {
+    const float x = _sRandom::range(-2, 2);
+    const float d = variety == kVarietyPoint ? s_fAttackOffsetDepthE : s_fAttackOffsetDepth;
+    target = _sMatrix34::fromTranslation({x, 0, d});
+    body.vGravity.y = isWhite() ? s_fAttackAeYC : s_fAttackAeY;
+    body.vA = {};
+    body.vALocal = {};
+    body.vV = {};
+    body.setTrajectoryJump(targetPoint() - body.position(), s_fAttackOffsetYtop);
+    body.vV.x *= 0.5f;
+    body.vV.z *= 0.5f;
+    if (isWhite())
+        body.vV.y = 0;
+    for (const auto& mass : spine.pMass)
+        mass->vGravity.y = body.vGravity.y;
+    hvzAudio_request3d_add_base(kCueJump, 0, body.position());
+}
+
 void TEnemyDango::procAiModeTOAttack() {
-    if (justChanged && !isRolled()) {
-        const float x = _sRandom::range(-2, 2);
-        const float d = variety == kVarietyPoint ? s_fAttackOffsetDepthE : s_fAttackOffsetDepth;
-        target = _sMatrix34::fromTranslation({x, 0, d});
-        body.vGravity.y = isWhite() ? s_fAttackAeYC : s_fAttackAeY;
-        body.vA = {};
-        body.vALocal = {};
-        body.vV = {};
-        body.setTrajectoryJump(targetPoint() - body.position(), s_fAttackOffsetYtop);
-        body.vV.x *= 0.5f;
-        body.vV.z *= 0.5f;
-        if (isWhite())
-            body.vV.y = 0;
-        for (const auto& mass : spine.pMass)
-            mass->vGravity.y = body.vGravity.y;
-        hvzAudio_request3d_add_base(kCueJump, 0, body.position());
-    }
+    if (justChanged && !isRolled())
+        jumpAtTheScreen();
     if (justChanged)
         takeSlot();
     const _sVector3d d = targetPoint() - body.position();
@@ -189,6 +194,17 @@ void TEnemyDango::procAiModeTOAttack() {
         framesKnockedOut = knockedOut ? framesKnockedOut + 1 : 0;
         if (framesKnockedOut > kKnockedOutFrames)
             setTerminate(true);
+        // Nor does anything steer one that was never knocked once it has set off. Pushed aside by
+        // another as it curled up, it rolled out of the picture beside the players, where it came
+        // to rest in the rock, or struck beside the eye and was flung away to roll off the land
+        // far off, while a stand waited for it. Three quarters of a second with its middle out of
+        // the picture, and it sets off at the players again as it first did.
+        const bool aside = isWhite() && !knocked && offScreen;
+        framesAside = aside ? framesAside + 1 : 0;
+        if (framesAside > kAsideFrames) {
+            framesAside = 0;
+            jumpAtTheScreen();
+        }
         const bool onLand = body.bLand || body.bWall || body.bSphere;
         if (onLand)
             body.vV += cameraPush({0, 0, windPush(c.z)});

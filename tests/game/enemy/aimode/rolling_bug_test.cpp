@@ -291,6 +291,55 @@ TEST_F(BugStage, TheWhiteOneKnockedOutOfThePictureIsGoneWithinASecond) {
     }
 }
 
+// Nor does anything steer a white ball that was never knocked once it has set off. Pushed aside by
+// the other as it curled up, it rolled out of the picture beside the players, and either came to
+// rest in the rock there or rolled on until it dropped off the land far off, while a stand waited
+// for it. Out of the picture for three quarters of a second, it sets off at the players again and
+// is back in the picture within two and a half seconds.
+TEST_F(BugStage, TheWhiteOneRolledOutOfThePictureUnknockedComesBackIntoIt) {
+    B* bug = make(B::kVarietyWhite);
+    ASSERT_NE(bug, nullptr);
+    const TaskHandle task = bug->getTaskID();
+    // Where the drawn ball's middle is, in the picture.
+    const auto inPicture = [&] { return EnemyView::isInScreen(rootOf(bug), 0); };
+    struct Case {
+        const char* name;
+        float sideways; ///< Its speed away from the picture, in the camera's axes.
+    };
+    for (const Case& c : {Case{"at rest beside the players", 0}, Case{"rolling away", -60}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(stage.runUntil(
+            [&] {
+                return hasEnded(task) || (bug->currentMode == B::AIMODE_TOATTACK &&
+                                          bug->isRolled() && bug->modeTime > 1);
+            },
+            60 * 40));
+        ASSERT_FALSE(hasEnded(task)) << "the bug was gone before it rolled at the screen";
+        // Set off from gathering, never knocked, on the ground beside the players with 150 of
+        // land left to the side.
+        const _sMatrix34& eye = gEnemyManager_getViewMatrixInv();
+        _sVector3d at = eye.transformPoint({-150, 0, -30});
+        at.y = bug->rolledRadius;
+        bug->body.setPosition(at);
+        bug->previousMode = B::AIMODE_PROVOKE;
+        bug->body.vA = {};
+        bug->body.vV = eye.transformDirection({c.sideways, 0, 0});
+        stage.runFrames(1);
+        ASSERT_FALSE(inPicture());
+        int frames = 1;
+        stage.runUntil(
+            [&] {
+                ++frames;
+                return hasEnded(task) || inPicture();
+            },
+            4 * 60);
+        ASSERT_FALSE(hasEnded(task)) << "it was gone " << frames << " frames later, unseen";
+        EXPECT_TRUE(inPicture()) << "it was still out of the picture " << frames << " frames later";
+        EXPECT_LE(frames, 150) << "it came back into the picture only " << frames
+                               << " frames later";
+    }
+}
+
 TEST_F(BugStage, KilledItFallsIntoEightPiecesAndItsAntennaeFollowItOut) {
     const int32_t antennaeBefore = TObjChain::s_iCount;
     B* bug = make(0);
