@@ -1,5 +1,8 @@
 // The scripted scenes of the stages, as the stage events ask for them.
 
+#include "game/object/event_scenes.h"
+
+#include "engine/runtime/id_manager.h"
 #include "game/object/anim_object.h"
 #include "game/object/character.h"
 #include "game/object/event_manager.h"
@@ -94,6 +97,8 @@ constexpr Play kScene50[] = {{"si_dorn.zfo", "tt_dorn_st3_e.oxa"},
                              {"si_fesk.zfo", "tt_fesk_st3_e.oxa"},
                              {"ny_fal_auth.zfo", "tt_gun_st3_e.oxa"},
                              {"su_helicopter.zfo", "tt_heli_st3_e.oxa"}};
+/// The rescue's helicopter, the last of its models.
+TaskHandle s_rescueHelicopter = kNoTask;
 
 // Stage 5: on and beside the elephant, and the plant.
 constexpr const char* kNeckModels[] = {"si_tarsel.zfo", "si_tarsel_pendant.zfo", "ny_stick.zfo"};
@@ -147,6 +152,10 @@ constexpr char kPilotModel[] = "si_pilot.zfo";
 constexpr Play kRatline = {"tt_ratline.zfo", "tt_ratline_st6_b.oxa"};
 
 } // namespace
+
+const TObjAnim* rescueHelicopter() {
+    return _sIdManager::getAs<TObjAnim>(s_rescueHelicopter);
+}
 
 void HvzObjEventManager::dispatchScene(int32_t stage, int32_t scene) {
     switch (stage) {
@@ -273,7 +282,7 @@ void HvzObjEventManager::dispatchStage3(int32_t scene) {
         playAllAt(kScene40, kStandThere);
         break;
     case 50:
-        playAllAt(kScene50, kStandThere);
+        s_rescueHelicopter = playAllAt(kScene50, kStandThere)->taskId;
         break;
     default:
         break;

@@ -127,4 +127,11 @@ inline const HVZEnemyBase* lookedAt() {
     return nearest;
 }
 
+/// In front of the eye and on the screen.
+inline bool isInView(const _sVector3d& point) {
+    const _sVector3d seen = EnemyView::project(point);
+    return seen.z > held_view::kNearest && seen.x >= 0 && seen.x < front::kScreenSize.x &&
+           seen.y >= 0 && seen.y < front::kScreenSize.y;
+}
+
 } // namespace cave_view

@@ -101,11 +101,21 @@ constexpr int32_t kGalleryAreasAtMost = 2;
 constexpr float kHoveringSeconds = 6;
 /// The longest that each of the mantis's waves holds the players on the rim.
 constexpr float kMantisSeconds = 6;
-/// The moment that the players glance back from the ledge as the helicopter comes for them, and the
-/// longest that what is still about on the ledge holds them after it, to be shot as it lands: what
-/// outlives that dies as the scene at the end begins.
-constexpr float kRescueGlanceSeconds = 1.5f;
-constexpr float kRescueLastShotsSeconds = 0.5f;
+/// The helicopter comes for the players behind them on the ledge as its fight ends, and a second
+/// later they turn to watch it lift, before the scene at the end: a white bug's burst is looked at
+/// for a second, over all that the stage turns the view to, and a glance back as the fight ended
+/// was pulled off the helicopter within a sixth of a second, to the trees and the empty path.
+constexpr float kBurstLookSeconds = 1.1f;
+/// The longest that they wait on for what still crumbles then.
+constexpr float kRescueLastGoneSeconds = 1;
+/// They turn to so many degrees up, the helicopter whole from the foot of its body to its rotor
+/// and the end of its tail, which points at them, and look up after it as it lifts and down a
+/// little as it flies off: to one pitch after the other, a step every so often, for the view eases
+/// to each within a few frames. Looking up to the last pitch at once, the view swept past the
+/// helicopter, its foot under the picture.
+constexpr float kRescuePitch = 15;
+constexpr float kRescueLookUps[] = {22, 30, 35, 39, 42, 40, 36};
+constexpr float kRescueLookUpSeconds = 0.2f;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 4;
 /// The longest that the chute's loop holds them for its leeches: within one time round it, at the
@@ -876,13 +886,19 @@ void theMantisHides(const Areas& areas) {
     spidersAhead(ledge, kEnemySpider360p, 2, 1);
     whiteBugs(ledge, 2, 1);
     standAndFight(ledge, kMantisSeconds);
-    // The helicopter comes in ahead as the players glance back at the others. What is still about
-    // on the ledge they shoot as it lands, before the scene at the end shows them all.
-    story(ledge, kStoryRescue, kRescueGlanceSeconds)
-        .waitUntilCleared({.atMostSeconds = kRescueLastShotsSeconds})
-        .direct(kEntryCaveEnd)
-        .wait(1)
-        .waitForCutScenes();
+    // The helicopter comes for them behind the players as the fight ends, and what outlives it
+    // dies. They turn to watch the helicopter once the last bursts are no longer looked at and what
+    // died has crumbled away, and look up after it as it lifts; then the scene at the end shows
+    // them all.
+    ledge.object({kObjScene, kStage3Scenes, kStoryRescue})
+        .killEnemies()
+        .wait(kBurstLookSeconds)
+        .waitUntilCleared({.atMostSeconds = kRescueLastGoneSeconds, .countsDying = true});
+    ledge.look(kRescuePitch, kBehind);
+    for (const float pitch : kRescueLookUps) {
+        ledge.lookHome(pitch, kBehind).wait(kRescueLookUpSeconds);
+    }
+    ledge.direct(kEntryCaveEnd).wait(1).waitForCutScenes();
 }
 
 } // namespace
