@@ -416,10 +416,15 @@ Script& endTheFight(Script& script) {
 }
 
 /// One of the story scenes of the cave's people, played at the current area's origin, where the
-/// players have just come from: they turn to watch it.
+/// players have just come from: they turn to watch it, and the steps after it come while they
+/// still look back.
+Script& watchStory(Script& script, int32_t scene, float seconds) {
+    return script.object({kObjScene, kStage3Scenes, scene}).glance(-4, kBehind).wait(seconds);
+}
+
+/// The same, and then they look ahead again.
 Script& story(Script& script, int32_t scene, float seconds) {
-    script.object({kObjScene, kStage3Scenes, scene}).glance(-4, kBehind);
-    return script.wait(seconds).look(kLookAhead, 0);
+    return watchStory(script, scene, seconds).look(kLookAhead, 0);
 }
 
 Script& walk(Script& script) {
@@ -607,8 +612,13 @@ void theDeepGalleries(const Areas& areas) {
     stopAt(s, kInTheGalleries).at(60);
     horseflies(s, 3);
     Script on = areas[kDeepGalleriesArea + 1].script();
+    // The swarm comes from the floor where the players were as it came, behind them once they
+    // stand, and is fought there as they look back at the talk. What is left of it crumbles away
+    // as they turn ahead again: a flea leaps at a point of the screen fixed as it sets out, and
+    // those still about as the view swung round to the spiders ahead struck from behind the eye,
+    // out of the picture, up to seven blows landing in a frame.
     on.at(20);
-    story(on, kStoryLum, 3);
+    watchStory(on, kStoryLum, 3).killEnemies(kEnemyFlea).look(kLookAhead, 0);
     horseflies(on, 2);
     spidersAhead(on, kEnemySpider360p, 2);
     // They walk on once these spiders' bodies have crumbled away, which takes nearly two seconds:
