@@ -629,8 +629,6 @@ void theDeepGalleries(const Areas& areas) {
         .waitUntilCleared(
             {.kind = kEnemySpider360p, .atMostSeconds = kBodiesGoneSeconds, .countsDying = true})
         .speed(kWalk);
-    // Fleas that struck and left would hold up the way out of the galleries.
-    on.at(90).killEnemies(kEnemyFlea);
 }
 
 /// Round and round the galleries among the spiders until they are down; the camel spiders of the
