@@ -591,11 +591,17 @@ void theStalactites(const Areas& areas) {
     pSpiders(s, 1);
     s.stop(30);
     standAndFight(s, kHoldSeconds).killEnemies().wait(kLookUpSeconds).speed(kCreep, 40);
-    // As they stop under the last small ones, nodding, they look up at the great one beyond them.
-    stopAt(s, kUnderTheStalactites).lookHome(kLookUpAtTheGreatOne, 0).at(60);
-    camelSpiders(s, 1, kRoof);
-    // The view follows the spider down from the roof, away from the great stalactite ahead: once
-    // the spider is down, or dies as the fight ends, they look up again at the great one and walk
+    // As they stop under the last small ones a camel spider comes down off the roof ahead of them,
+    // by the great stalactite, and they look ahead to meet it. The nearest point of the roof hangs
+    // over their heads as they slow down, and the spider comes down so far on from it along the
+    // way, ahead of the point's axes: at the point itself it came down some 15 from their eyes,
+    // behind them, and walked round them out of the picture and back across it, its underside over
+    // the whole picture; and looking up at the great one meanwhile, they saw it only once it was
+    // down and the view had swung down after it.
+    constexpr float kOnToTheGreatOne = 70;
+    stopAt(s, kUnderTheStalactites).lookHome(kLookAhead, 0).at(60);
+    wave(s, {.kind = kEnemySpider360, .offset = {0, 0, -kOnToTheGreatOne}}, kRoof);
+    // Once the spider is down, or dies as the fight ends, they look up at the great one and walk
     // on under it.
     standAndFight(s, kHoldSeconds).killEnemies().lookHome(kLookUpAtTheGreatOne, 0);
     s.wait(kLookUpAtTheGreatOneSeconds).speed(kWalk);
