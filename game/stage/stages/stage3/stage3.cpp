@@ -592,12 +592,14 @@ void theStalactites(const Areas& areas) {
     s.stop(30);
     standAndFight(s, kHoldSeconds).killEnemies().wait(kLookUpSeconds).speed(kCreep, 40);
     // As they stop under the last small ones a camel spider comes down off the roof ahead of them,
-    // by the great stalactite, and they look ahead to meet it. The nearest point of the roof hangs
-    // over their heads as they slow down, and the spider comes down so far on from it along the
-    // way, ahead of the point's axes: at the point itself it came down some 15 from their eyes,
-    // behind them, and walked round them out of the picture and back across it, its underside over
-    // the whole picture; and looking up at the great one meanwhile, they saw it only once it was
-    // down and the view had swung down after it.
+    // by the great stalactite, and they look ahead to meet it. Made at the roof's point over their
+    // heads, it came down some 15 from their eyes, behind them, and walked round them and back
+    // across the picture, its underside over the whole of it; looking up at the great one
+    // meanwhile, they saw it only once it was down.
+    /// How far ahead of the roof's nearest point the spider is made. It is made as the players
+    /// start to slow down, always at the same place on the way, where the nearest point is the
+    /// one over their heads; it faces back along the way, so that its -z is ahead, and so far on
+    /// lies the roof just short of the great stalactite, some 45 to 50 ahead of where they stand.
     constexpr float kOnToTheGreatOne = 70;
     stopAt(s, kUnderTheStalactites).lookHome(kLookAhead, 0).at(60);
     wave(s, {.kind = kEnemySpider360, .offset = {0, 0, -kOnToTheGreatOne}}, kRoof);
