@@ -158,16 +158,19 @@ void usrAdvLoop::beginFrontScreen(Step step) {
     enter(step);
 }
 
+// Each screen ends on a frame gone black, which the next comes up out of; the title takes over the
+// picture in the frame the last one ends instead. Drawn together, the black would lie over the
+// title's backdrop, in its layer, and the title's controls panel would stand over both on black.
 void usrAdvLoop::runFrontScreen() {
     loader_.step();
     const FrontStep& front = *frontStepOf(step_);
-    drawFrontScreen(front.screen, framesInStep_, front.frames);
-    if (framesInStep_ < front.frames) {
+    const bool ends = framesInStep_ >= front.frames;
+    if (ends && &front == std::end(kFrontSteps) - 1) {
+        beginTitle();
         return;
     }
-    if (&front == std::end(kFrontSteps) - 1) {
-        beginTitle();
-    } else {
+    drawFrontScreen(front.screen, framesInStep_, front.frames);
+    if (ends) {
         beginFrontScreen((&front + 1)->step);
     }
 }

@@ -18,6 +18,7 @@
 #include "tests/support/running_game.h"
 #include "tests/support/temporary_directory.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -149,6 +150,84 @@ TEST(Attract, TheRankingFollowsTheDemonstrationWithoutAnEmptyFrame) {
         return framesOfRanking == kFramesSeen;
     }));
     EXPECT_THAT(test::flickersIn(looks), testing::IsEmpty());
+}
+
+/// How lit the title's controls panel and the picture beside it are, each as a share of how they
+/// look once the title stands.
+struct PanelLight {
+    float text;    ///< the panel's bright pixels: its text
+    float picture; ///< the mean of the picture to the left and right of the panel
+};
+
+/// In window pixels: the panel, and the bands of picture beside it, clear of the logo.
+constexpr int kPanelLeft = 290;
+constexpr int kPanelRight = 1070;
+constexpr int kPanelTop = 548;
+constexpr int kPanelBottom = 720;
+
+PanelLight panelLightIn(const test::Screenshot& shot) {
+    constexpr int kBright = 200;
+    const int text = shot.countIn(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, [](_sColor8 c) {
+        return std::max({c.r, c.g, c.b}) >= kBright;
+    });
+    int64_t sum = 0;
+    int samples = 0;
+    for (int y = kPanelTop; y < kPanelBottom; ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (x < kPanelLeft || x >= kPanelRight) {
+                const _sColor8 pixel = shot.at(x, y);
+                sum += pixel.r + pixel.g + pixel.b;
+                ++samples;
+            }
+        }
+    }
+    return {float(text), float(sum) / float(3 * samples)};
+}
+
+// The title's controls panel comes in with the title's picture, whichever way the title comes
+// up: after the notice has gone dark, or when a coin cuts the notice short while it goes. In none
+// of the title's first frames is the panel's text lit more than the picture beside it.
+TEST(Attract, TheTitlesControlsPanelComesInWithItsPicture) {
+    constexpr int kTitleFramesSeen = 40;
+    constexpr float kLeeway = 0.2f;
+    struct Way {
+        const char* name;
+        int coinFramesBeforeNoticeEnds; ///< none when 0
+    };
+    constexpr Way kWays[] = {{"after the notice", 0}, {"on a coin in the notice", 10}};
+    for (const Way& way : kWays) {
+        SCOPED_TRACE(way.name);
+        test::RunningGame game;
+        ASSERT_TRUE(game.started);
+        ASSERT_TRUE(game.runUntil([] { return stepNow() == Step::Notice; }));
+        constexpr int kNoticeFramesSkipped = usrAdvLoop::kNoticeFrames - 20;
+        game.runFrames(kNoticeFramesSkipped);
+        std::vector<PanelLight> lights;
+        for (int frame = kNoticeFramesSkipped; lights.size() < kTitleFramesSeen; ++frame) {
+            if (way.coinFramesBeforeNoticeEnds > 0 &&
+                frame == usrAdvLoop::kNoticeFrames - way.coinFramesBeforeNoticeEnds) {
+                game.cabinet.insertCoin();
+            }
+            ASSERT_TRUE(game.runFrames(1));
+            const test::Screenshot shot = game.draw();
+            if (stepNow() == Step::Title) {
+                if (lights.empty()) {
+                    test::keepScreenshot(shot, "title_first_picture");
+                }
+                lights.push_back(panelLightIn(shot));
+            }
+        }
+        const PanelLight standing = lights.back();
+        ASSERT_GT(standing.text, 0);
+        ASSERT_GT(standing.picture, 0);
+        for (size_t frame = 0; frame < lights.size(); ++frame) {
+            const float text = lights[frame].text / standing.text;
+            const float picture = lights[frame].picture / standing.picture;
+            EXPECT_LE(text, picture + kLeeway)
+                << "title frame " << frame << ": the panel's text is lit " << text
+                << " of its full, the picture beside it " << picture;
+        }
+    }
 }
 
 // The demonstration begins under the title, in the frame in which its stage has loaded, and the
