@@ -203,7 +203,9 @@ TEST(Attract, TheTitlesControlsPanelComesInWithItsPicture) {
         constexpr int kNoticeFramesSkipped = usrAdvLoop::kNoticeFrames - 20;
         game.runFrames(kNoticeFramesSkipped);
         std::vector<PanelLight> lights;
-        for (int frame = kNoticeFramesSkipped; lights.size() < kTitleFramesSeen; ++frame) {
+        constexpr int kLastFrame = usrAdvLoop::kNoticeFrames + 2 * kTitleFramesSeen;
+        for (int frame = kNoticeFramesSkipped;
+             frame < kLastFrame && lights.size() < size_t(kTitleFramesSeen); ++frame) {
             if (way.coinFramesBeforeNoticeEnds > 0 &&
                 frame == usrAdvLoop::kNoticeFrames - way.coinFramesBeforeNoticeEnds) {
                 game.cabinet.insertCoin();
@@ -217,6 +219,8 @@ TEST(Attract, TheTitlesControlsPanelComesInWithItsPicture) {
                 lights.push_back(panelLightIn(shot));
             }
         }
+        ASSERT_EQ(lights.size(), size_t(kTitleFramesSeen))
+            << "the title came up late or not at all";
         const PanelLight standing = lights.back();
         ASSERT_GT(standing.text, 0);
         ASSERT_GT(standing.picture, 0);
