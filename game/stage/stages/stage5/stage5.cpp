@@ -4,6 +4,7 @@
 
 #include "game/direction/entries.h"
 #include "game/enemy/enemy_registry.h"
+#include "game/player/ride/course_speed.h"
 #include "game/player/ride/ride_kind.h"
 #include "game/player/ride/seats.h"
 #include "game/player/stage_events.h"
@@ -43,6 +44,11 @@ constexpr float kStrollFrames = 90;
 /// Where they stand for the great spider's return, a little way into the lane beyond the square:
 /// they come to it at a walk from the square's fight, and slow from well before it, in the square.
 constexpr Stand kBeforeTheSpider = {112, kWalk, kWalkerStopFrames, kSquareCourseFrames};
+/// The view cuts ahead of the players so far before they slow for the elephant's house, in percent
+/// of its area: two frames at a walk, for the cut shows in the frame after the step that makes it,
+/// and the fleas are ended by the next step, in that frame.
+constexpr float kCutBeforeTheStop =
+    2 * kWalk / CourseSpeed::kUnitsPerFrame * 100 / kElephantHouseCourseFrames;
 /// The prompts start as the players come to rest: so far before the stand, in percent of the lane.
 constexpr float kPromptsBeforeTheStand = 5;
 /// Where they stand before the elephant's house.
@@ -293,7 +299,16 @@ void theSpiderReturns(const Areas& areas) {
 /// The elephant: it is sighted, the players climb on, and it rises and rams the gates.
 void theElephant(const Areas& areas) {
     Script s = areas[kElephantHouseArea].script();
-    stopAt(s.progress(30), kByTheElephantsHouse)
+    // The players come to it looking back down the lane at the fleas that follow them. Just
+    // before they slow the view cuts to the way ahead, level, and the fleas, behind them then,
+    // give up in the frame that shows it. Turned round by itself once the fleas were dead, the
+    // view looked sideways as the players nodded to a stand, which rolled the picture by up to
+    // fifteen degrees over a hut, and then showed the bare path. The fleas no longer draw the
+    // view from the frame of the cut on: it swung on after them, behind it, by some twenty degrees.
+    const float cut = slowsFrom(kByTheElephantsHouse) - kCutBeforeTheStop;
+    s.progress(30).passing(cut).lookAtEnemies(kLookAwayFromThem);
+    s.at(cut).look(kLookAhead, 0).removeEnemies(kEnemyFlea);
+    stopAt(s, kByTheElephantsHouse)
         .at(40)
         .killEnemies()
         .direct(kEntryElephantSighted)
