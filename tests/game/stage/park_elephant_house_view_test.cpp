@@ -1,3 +1,4 @@
+#include "content/data/stage5/park_layout.h"
 #include "engine/math/scalar.h"
 #include "game/core/front_draw.h"
 #include "game/enemy/enemy_base.h"
@@ -7,6 +8,7 @@
 #include "game/player/camera/camera_manager.h"
 #include "game/player/vehicle.h"
 #include "game/score/cut_scene_player.h"
+#include "game/stage/enemy_arrange.h"
 #include "game/stage/stages/stage5/park_areas.h"
 #include "tests/game/stage/stage_play.h"
 
@@ -29,6 +31,11 @@ constexpr float kFarAhead = 1000;
 /// The walkers' nod, seen from straight ahead, tips the picture up and down and leans it by a
 /// fraction of a degree at most; seen sideways it leaned the picture by up to 14.5 degrees.
 constexpr float kMostLeanDegrees = 3;
+/// The middle of the gateway's lintel, where its gold sun stands over the way beyond the house.
+constexpr float kLintel = park::kGatewayHeight;
+/// The walkers' nod may take the gateway out of the top of the picture for a moment as they come
+/// to a stand, no longer.
+constexpr int kMostFramesWithoutTheGate = 15;
 /// From where they begin to slow to the elephant's scene takes some three seconds.
 constexpr int kFewestFramesToTheScene = 150;
 
@@ -97,11 +104,17 @@ class ParkElephantHouse : public testing::TestWithParam<stage_play::Game> {};
 // hut, and then showed the bare path, with the house and the way out of the picture. From where
 // they begin to slow to the elephant's scene the picture is level, and the way ahead in it. No
 // flea that comes on in the picture ends there but by a shot: ended with the view still on them,
-// they vanished before the players' eyes.
+// they vanished before the players' eyes. The players nod down by some fifteen degrees as they
+// slow, and the view kept its own height meanwhile: for two and a half seconds it showed the dirt
+// path before their feet alone, with the house and the gateway beyond it above the picture, until
+// the elephant's scene began. The gateway's lintel, over the way ahead, stays in the picture.
 TEST_P(ParkElephantHouse, ThePlayersStandLookingLevelDownTheWay) {
     stage_play::Played park(kStage5, GetParam());
     ASSERT_TRUE(park.start());
     ASSERT_TRUE(park.playTo(kHouse)) << "the stage ended before the elephant's house";
+    _sMatrix34 gates;
+    ASSERT_NE(HVZEnemyArrange_getMatrix(&gates, "esp__mon02a"), 0);
+    const _sVector3d lintel = gates.translation() + _sVector3d{0, kLintel, 0};
 
     float speed = g_pVehicle->getCourseSpeed();
     bool slowing = false;
@@ -110,6 +123,9 @@ TEST_P(ParkElephantHouse, ThePlayersStandLookingLevelDownTheWay) {
     int leanestFrame = -1;
     int framesOffTheWay = 0;
     int firstOffTheWay = -1;
+    int longestWithoutTheGate = 0;
+    int endOfLongest = -1;
+    int withoutTheGate = 0;
     std::map<TaskHandle, LiveFlea> fleas;
     int vanished = 0;
     for (int frame = 0; frame < kMostFrames && !isCutScenePlaying(); ++frame) {
@@ -131,6 +147,11 @@ TEST_P(ParkElephantHouse, ThePlayersStandLookingLevelDownTheWay) {
             firstOffTheWay = firstOffTheWay < 0 ? frames : firstOffTheWay;
             ++framesOffTheWay;
         }
+        withoutTheGate = isInThePicture(lintel) ? 0 : withoutTheGate + 1;
+        if (withoutTheGate > longestWithoutTheGate) {
+            longestWithoutTheGate = withoutTheGate;
+            endOfLongest = frames;
+        }
         ++frames;
     }
     ASSERT_TRUE(isCutScenePlaying()) << "the elephant's scene never came";
@@ -139,6 +160,8 @@ TEST_P(ParkElephantHouse, ThePlayersStandLookingLevelDownTheWay) {
         << "degrees that the picture leant, " << leanestFrame << " frames into the stop";
     EXPECT_EQ(framesOffTheWay, 0) << "frames of " << frames << " without the way ahead, from frame "
                                   << firstOffTheWay << " of the stop";
+    EXPECT_LE(longestWithoutTheGate, kMostFramesWithoutTheGate)
+        << "frames on end without the gateway, up to frame " << endOfLongest << " of the stop";
     EXPECT_EQ(vanished, 0) << "fleas that ended in the picture without being shot";
 }
 

@@ -49,6 +49,18 @@ constexpr Stand kBeforeTheSpider = {112, kWalk, kWalkerStopFrames, kSquareCourse
 /// and the fleas are ended by the next step, in that frame.
 constexpr float kCutBeforeTheStop =
     2 * kWalk / CourseSpeed::kUnitsPerFrame * 100 / kElephantHouseCourseFrames;
+/// Slowing to a stand by the elephant's house, the players nod down by some fifteen degrees until
+/// they stand, and the view looks up by as much meanwhile: it looked ahead at its own height, and
+/// showed the dirt path before their feet alone, with the gate and the house above the picture,
+/// until the elephant's scene began. It looks up once the nod has reached it, so far after they
+/// start to slow, in percent of the area (seventeen frames at a walk), and down again once the
+/// nod has left it, so long after they are told of the elephant, a second and a half or so before
+/// they stand. Raised or lowered with the slowing itself, it swung up to the sky or dipped into
+/// the path, for the nod comes to the view more slowly than the view turns.
+constexpr float kStopNod = 15;
+constexpr float kNodSeen =
+    17 * kWalk / CourseSpeed::kUnitsPerFrame * 100 / kElephantHouseCourseFrames;
+constexpr float kNodGoneSeconds = 1.7f;
 /// The prompts start as the players come to rest: so far before the stand, in percent of the lane.
 constexpr float kPromptsBeforeTheStand = 5;
 /// Where they stand before the elephant's house.
@@ -308,12 +320,17 @@ void theElephant(const Areas& areas) {
     const float cut = slowsFrom(kByTheElephantsHouse) - kCutBeforeTheStop;
     s.progress(30).passing(cut).lookAtEnemies(kLookAwayFromThem);
     s.at(cut).look(kLookAhead, 0).removeEnemies(kEnemyFlea);
+    areas[kElephantHouseArea]
+        .script()
+        .passing(slowsFrom(kByTheElephantsHouse) + kNodSeen)
+        .lookHome(kLookAhead + kStopNod, 0);
     stopAt(s, kByTheElephantsHouse)
         .at(40)
         .killEnemies()
         .direct(kEntryElephantSighted)
         .lights(kLightsElephantHouse);
-    s.wait(2).lights(kLightsMounting).actionSequence(kSequenceMounting);
+    s.wait(kNodGoneSeconds).lookHome(kLookAhead, 0);
+    s.wait(2 - kNodGoneSeconds).lights(kLightsMounting).actionSequence(kSequenceMounting);
     s.wait(kMountingSeconds).waitForPromptScenes();
     // It charges until it has rammed the gates, with its head up before the players' eyes: the
     // gates stand early in the next area. The players are on it from its rising on.
