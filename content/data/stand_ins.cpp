@@ -29,15 +29,21 @@ struct Skyline {
     Color far;
     Color verge;
     Color way;
-    float wayWidth; ///< Of the picture's width, where it meets its lower edge.
+    float wayWidth; ///< Of the width it is painted for, where it meets its lower edge.
     uint32_t seed;
+    /// How many times as wide as the quad it is painted for the quad is that it is drawn on: the
+    /// crowns run on to either side of the middle, as many again for each width, and the way keeps
+    /// its width.
+    float widths = 1;
 };
 
+/// Texels across the width that a picture is painted for, and up it.
 constexpr int kWidth = 128;
 constexpr int kHeight = 64;
 /// The way's level on the quad, from its top.
 constexpr float kHorizon = stand_in::kHeight / (stand_in::kHeight + stand_in::kBelow);
 
+/// `u` across the width that the picture is painted for, 0.5 in the middle; `v` down it.
 Color paint(const Skyline& sky, float u, float v) {
     if (v > kHorizon) {
         const float depth = (v - kHorizon) / (1 - kHorizon);
@@ -56,9 +62,11 @@ Color paint(const Skyline& sky, float u, float v) {
 }
 
 Image picture(const Skyline& sky, bool lookingBack) {
-    return Image::generate(kWidth, kHeight, [&](int x, int y) {
-        const float u = (float(x) + 0.5f) / kWidth;
-        return paint(sky, lookingBack ? 1 - u : u, (float(y) + 0.5f) / kHeight);
+    const int width = int(std::lround(kWidth * sky.widths));
+    return Image::generate(width, kHeight, [&](int x, int y) {
+        const float across = (float(x) + 0.5f) / float(width);
+        const float u = ((lookingBack ? 1 - across : across) - 0.5f) * sky.widths + 0.5f;
+        return paint(sky, u, (float(y) + 0.5f) / kHeight);
     });
 }
 
@@ -86,7 +94,13 @@ Skyline skylineOf(int32_t stage) {
     case kStage1:
         return {mix(kForestGreen, kInk, 0.2f), mix(kMoss, kSky, 0.35f), kOlive, kSoil, 0.1f, 3};
     default:
-        return {mix(kForestGreen, kInk, 0.25f), mix(kOlive, kSky, 0.35f), kGrass, kClay, 0.12f, 7};
+        return {mix(kForestGreen, kInk, 0.25f),
+                mix(kOlive, kSky, 0.35f),
+                kGrass,
+                kClay,
+                0.12f,
+                7,
+                park::kStandInsWidened / park::kStandInsPaintedFor};
     }
 }
 

@@ -59,6 +59,18 @@ constexpr Look lookOf(size_t area) {
     return area >= kFirstPark ? Look::Park : Look::Village;
 }
 
+/// The pictures that stand in for the areas beyond those drawn reach six times as far to the
+/// sides of the way as the forest's: along the river, on its bends, the view looks out across the
+/// water and the far bank past where those ended, and the band of far crowns stopped there in a
+/// straight cut down to the hills, with the sky beside it. At three times as far the cut still
+/// came into the picture where the view turned after a frog on the bank, far down the river.
+inline constexpr float kStandInsWidened = 6;
+/// Their pictures are painted for quads three times as wide as the forest's: on the wider quads
+/// the far crowns run on to either side, as many again for each such width, as wide as they are
+/// painted, and the way between its verges is no wider. Stretched across them, the crowns' tops
+/// stood twice as wide.
+inline constexpr float kStandInsPaintedFor = 3;
+
 /// The surface of the river, below the road.
 inline constexpr float kWaterLevel = -4;
 

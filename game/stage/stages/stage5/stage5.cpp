@@ -449,13 +449,6 @@ void theHeliport(const Areas& areas) {
     s.direct(kEntryParkEnd).waitForCutScenes();
 }
 
-/// The pictures that stand in for the areas beyond those drawn reach six times as far to the
-/// sides of the way as the forest's: along the river, on its bends, the view looks out across the
-/// water and the far bank past where those ended, and the band of far crowns stopped there in a
-/// straight cut down to the hills, with the sky beside it. At three times as far the cut still
-/// came into the picture where the view turned after a frog on the bank, far down the river.
-constexpr float kStandInsWidened = 6;
-
 LodQuad widened(LodQuad quad) {
     for (_sVector3d& corner : quad.corners) {
         corner.x *= kStandInsWidened;
