@@ -173,9 +173,11 @@ TEST_P(ParkPool, AWaterBugThatComesUpAgainLungesInSight) {
 /// at its pace while the water bugs leap at them.
 constexpr int32_t kFirstReach = int32_t(park::kFishPool + 1);
 constexpr int32_t kRuin = int32_t(park::kFirstRuin);
-/// A leap ends 30 in front of the eyes, up to 10 to a side: a bug in flight stays further than
-/// this before them, along the view. One that the ride overtook came to within 11 of them, and in
-/// one game behind them.
+/// A leap ends 30 in front of the eyes, up to 10 to a side: a bug in flight in or near the picture
+/// stays further than this before them, along the view. One that the ride overtook came to within
+/// 11 of them, and in one game behind them. A bug that leaps from far off to one side is nearer
+/// than this along the view while it is still well out of the picture: it is watched from when it
+/// comes within so far of the picture's edges, or of the eyes.
 constexpr float kLeastLeapDepth = 20;
 
 /// A water bug in flight in its leap at the players, before it strikes and sinks back.
@@ -188,9 +190,10 @@ bool inFlight(const HVZEnemyBase& enemy) {
            (sequence == TEnemyLethocerus::kAttack02A || sequence == TEnemyLethocerus::kAttack02B);
 }
 
-/// How little before the eyes, along the view, the water bugs came in flight in their leaps.
+/// How little before the eyes, along the view, the water bugs came in flight in their leaps, while
+/// in or near the picture.
 struct LeapWatch {
-    int frames = 0; ///< Frames of bugs in flight.
+    int frames = 0; ///< Frames of bugs in flight in or near the picture.
     float shallowest = 1e9f;
     int shallowestAt = -1;
 
@@ -203,6 +206,9 @@ struct LeapWatch {
                 continue;
             }
             seen = true;
+            if (!EnemyView::isInScreen(*enemy->getCenterPos(), kLeastLeapDepth)) {
+                continue;
+            }
             ++frames;
             const float depth = -dot(*enemy->getCenterPos() - view.translation(), view.axisZ());
             if (depth < shallowest) {
@@ -250,7 +256,7 @@ TEST_P(ParkPool, LeapingWaterBugsStayBeforeTheEyes) {
     }
     ASSERT_EQ(areaIndex(), kRuin) << "the elephant never came to the ruin";
     ASSERT_TRUE(hit) << "no water bug waited in the picture to be made to leap";
-    ASSERT_GT(leaps.frames, 0) << "no water bug leapt";
+    ASSERT_GT(leaps.frames, 0) << "no water bug leapt in or near the picture";
     EXPECT_GT(leaps.shallowest, kLeastLeapDepth)
         << "a leaping water bug's body was " << leaps.shallowest << " before the eyes at frame "
         << leaps.shallowestAt << ", over " << leaps.frames << " frames of bugs in flight";
