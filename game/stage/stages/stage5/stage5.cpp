@@ -49,17 +49,19 @@ constexpr Stand kBeforeTheSpider = {112, kWalk, kWalkerStopFrames, kSquareCourse
 /// and the fleas are ended by the next step, in that frame.
 constexpr float kCutBeforeTheStop =
     2 * kWalk / CourseSpeed::kUnitsPerFrame * 100 / kElephantHouseCourseFrames;
-/// Slowing to a stand by the elephant's house, the players nod down by some fifteen degrees until
-/// they stand, and the view looks up by as much meanwhile: it looked ahead at its own height, and
-/// showed the dirt path before their feet alone, with the gate and the house above the picture,
-/// until the elephant's scene began. It looks up once the nod has reached it, so far after they
-/// start to slow, in percent of the area (seventeen frames at a walk), and down again once the
-/// nod has left it, so long after they are told of the elephant, a second and a half or so before
-/// they stand. Raised or lowered with the slowing itself, it swung up to the sky or dipped into
-/// the path, for the nod comes to the view more slowly than the view turns.
+/// Slowing to a stand by the elephant's house, the players nod down by some fifteen degrees, and
+/// the view looks up by as much while they do: looking ahead at its own height, it showed the dirt
+/// path before their feet alone, with the gateway and the house above the picture, until the
+/// elephant's scene began.
 constexpr float kStopNod = 15;
+/// It looks up once the nod has reached it, so far after they start to slow, in percent of the
+/// area: seventeen frames at a walk. Raised as they began to slow, it swung up to the sky before
+/// the nod came to it.
 constexpr float kNodSeen =
     17 * kWalk / CourseSpeed::kUnitsPerFrame * 100 / kElephantHouseCourseFrames;
+/// It looks level again once the nod has left it, so long after they are told of the elephant: a
+/// quarter of a second after they stand. Lowered as they stood, it dipped into the path, for the
+/// view turns faster than the nod fades from it.
 constexpr float kNodGoneSeconds = 1.7f;
 /// The prompts start as the players come to rest: so far before the stand, in percent of the lane.
 constexpr float kPromptsBeforeTheStand = 5;
