@@ -15,6 +15,7 @@
 #include "game/stage/stages/stage2/river_areas.h"
 #include "game/stage/stages/stages.h"
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -306,12 +307,23 @@ Script& waterBugsGone(Script& script) {
             {.kind = kEnemyLethocerus, .atMostSeconds = kBugGoneSeconds, .countsDying = true});
 }
 
-Script& striders(Script& script, int32_t count, int32_t group = 0) {
-    return wave(script, {.kind = kEnemyGerris,
-                         .count = count,
-                         .offset = {0, 0, -160},
-                         .group = group,
-                         .value = 30});
+/// Striders come up the river at the standing boat one at a time, each from far ahead, where it
+/// is made facing the boat: its first strokes carry it straight at the bow. One on the boat's way
+/// nearer than that, or under a boat that came on at it, skated in under the eyes in the bow, the
+/// view followed it down, and its legs filled the picture; and one that its group sent to leap
+/// from there leapt through the eyes. From so far it is shot on its way, or leaps as it comes,
+/// whole in the picture, and strikes from in front of the players.
+Script& stridersOneByOne(Script& script, std::initializer_list<float> sides) {
+    constexpr float kAhead = -300;
+    // Long enough for it to come up, leap, strike and stand a second before the players after its
+    // strike: after that it skated about under the bow, so what outlives it dies where it stands.
+    constexpr float kStriderSeconds = 2.5f;
+    for (const float side : sides) {
+        wave(script, {.kind = kEnemyGerris, .offset = {side, 0, kAhead}});
+        script.waitUntilCleared({.kind = kEnemyGerris, .atMostSeconds = kStriderSeconds})
+            .killEnemies(kEnemyGerris);
+    }
+    return script;
 }
 
 Script& waterSpiders(Script& script, EnemyKind kind, int32_t count, float side = 0,
@@ -401,14 +413,17 @@ void theJetty(const Areas& areas) {
     s.waitFrames(kCastOffFrames).rideSound(kBoatRun);
 }
 
-/// Downstream: striders skate up and leap at the boat, fish leap at it, and the boat stands while
-/// water bugs surface on either side of it; more striders skate round the boat ahead of the
-/// narrows and drift off.
+/// Downstream: the boat stands while striders skate up and leap at it one at a time, fish leap at
+/// it, and the boat stands while water bugs surface on either side of it and two more striders
+/// come up.
 void downstream(const Areas& areas) {
     Script s = areas[kDownstreamArea].script();
-    // They go for the boat one at a time until the narrows come near, where they give up.
+    // The boat stands for the striders as soon as it is under way, and sets off once they are
+    // done with.
     s.progress(22).at(0);
-    striders(s, 3);
+    stridersOneByOne(comeToAStand(s), {0, -30, 30})
+        .speed(kCruise, kStandFrames)
+        .rideSound(kBoatRun);
     // The boarding's talk runs on after its scene; the next line waits for it.
     s.at(50).direct(kEntryStriders);
     fish(s, 2, kFishPairs);
@@ -421,18 +436,18 @@ void downstream(const Areas& areas) {
     waterBugs(s, 1, -30);
     waterBugs(s, 1, 30);
     s.waitUntilCleared({.kind = kEnemyLethocerus, .atMostSeconds = kWaterBugsSeconds});
-    waterBugsGone(s).speed(kCruise, kStandFrames).rideSound(kBoatRun);
+    // Two more striders come up at the boat while it stands there: the boat under way ran down
+    // those that it met on its way as the narrows came near, before they drifted off ahead of it.
+    stridersOneByOne(waterBugsGone(s), {-20, 20}).speed(kCruise, kStandFrames).rideSound(kBoatRun);
     Script on = areas[kDownstreamArea + 1].script();
     on.progress(30).at(0).direct(kEntryUnderway);
-    on.at(10);
-    striders(on, 4);
     on.at(45).direct(kEntryRiverTalk);
     on.at(60).speed(kDrift, 60).rideSound(kBoatLowSpeed);
     school(on, 8);
     standAndFight(on, 12).speed(kCruise, 60).rideSound(kBoatRun);
 }
 
-/// The narrows: the striders drift off; a crash upstream, a scream, and water spiders.
+/// The narrows: a crash upstream, a scream, and water spiders.
 void theNarrows(const Areas& areas) {
     Script s = areas[kNarrowsArea].script();
     s.progress(38).at(10).direct(kEntryCrash);
