@@ -1,15 +1,11 @@
-#include "engine/render/scene/tree.h"
-#include "game/core/front_draw.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_modules.h"
-#include "game/enemy/enemy_view.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/held_view.h"
 #include "tests/game/stage/stage_play.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -20,45 +16,6 @@ constexpr int kMostFrames = 60 * 60;
 /// A camel spider draws its whole body within this of the eye. As it is made it stands far off,
 /// where it draws only its eyes, until it is put at its point.
 constexpr float kDrawnWhole = 220;
-/// Bones nearer the eye's plane than this are behind the lens, and draw nothing.
-constexpr float kBehindTheLens = 0.1f;
-
-/// What the picture shows of the spider in one frame.
-struct Seen {
-    bool inPicture = false; ///< Any of its bones lies in the picture, before the lens.
-    float share = 0;        ///< Of the picture, the box about its bones takes, clipped to it.
-};
-
-/// The spider's bones through the camera that the picture is drawn with.
-Seen seenOf(const HVZEnemyBase& spider) {
-    Seen seen;
-    const _sTree* tree = spider.getModules().so.getTree();
-    float left = 1e9f;
-    float right = -1e9f;
-    float top = 1e9f;
-    float bottom = -1e9f;
-    for (uint32_t bone = 0; tree && bone < tree->ulNodeNumber; ++bone) {
-        const _sMatrix34* at = tree->getNodeWorldMatrix(bone);
-        const _sVector3d point = at ? EnemyView::project(at->translation()) : _sVector3d{};
-        if (point.z <= kBehindTheLens) {
-            continue;
-        }
-        left = std::min(left, point.x);
-        right = std::max(right, point.x);
-        top = std::min(top, point.y);
-        bottom = std::max(bottom, point.y);
-        seen.inPicture = seen.inPicture || (point.z > held_view::kNearest && point.x >= 0 &&
-                                            point.x < front::kScreenSize.x && point.y >= 0 &&
-                                            point.y < front::kScreenSize.y);
-    }
-    const float wide =
-        std::clamp(right, 0.f, front::kScreenSize.x) - std::clamp(left, 0.f, front::kScreenSize.x);
-    const float high =
-        std::clamp(bottom, 0.f, front::kScreenSize.y) - std::clamp(top, 0.f, front::kScreenSize.y);
-    seen.share =
-        wide > 0 && high > 0 ? wide * high / (front::kScreenSize.x * front::kScreenSize.y) : 0;
-    return seen;
-}
 
 /// What the picture showed of the hall's camel spider, from the frame it came out to its death.
 struct Watched {
@@ -118,7 +75,7 @@ TEST_P(CaveHallSpider, ComesDownWholeInThePicture) {
         }
         watched.attacked = watched.attacked || spider->getModules().attack.isInAttack();
         ++watched.frames;
-        const Seen seen = seenOf(*spider);
+        const held_view::BonesSeen seen = held_view::bonesSeen(*spider);
         watched.inPicture += seen.inPicture ? 1 : 0;
         if (seen.share > watched.mostShare) {
             watched.mostShare = seen.share;

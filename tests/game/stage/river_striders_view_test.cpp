@@ -1,67 +1,19 @@
-#include "engine/render/scene/tree.h"
-#include "game/core/front_draw.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
-#include "game/enemy/enemy_modules.h"
-#include "game/enemy/enemy_view.h"
 #include "game/stage/stages/stage2/river_areas.h"
+#include "tests/game/stage/held_view.h"
 #include "tests/game/stage/river_view.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace river_view;
-
-/// Bones nearer the eye's plane than this are behind the lens, and draw nothing.
-constexpr float kBehindTheLens = 0.1f;
-
-/// What the picture shows of a strider in one frame, through the camera that it is drawn with.
-struct Seen {
-    float nearest = 1e9f; ///< From the eye to its nearest bone.
-    float share = 0;      ///< Of the picture, the box about its bones before the lens, clipped.
-    bool whole = false;   ///< Every bone lies in the picture, before the lens.
-};
-
-Seen seenOf(const HVZEnemyBase& strider) {
-    Seen seen;
-    const _sTree* tree = strider.getModules().so.getTree();
-    const _sVector3d eye = gEnemyManager_getCamPos();
-    float left = 1e9f;
-    float right = -1e9f;
-    float top = 1e9f;
-    float bottom = -1e9f;
-    seen.whole = tree && tree->ulNodeNumber > 0;
-    for (uint32_t bone = 0; tree && bone < tree->ulNodeNumber; ++bone) {
-        const _sMatrix34* at = tree->getNodeWorldMatrix(bone);
-        if (!at) {
-            continue;
-        }
-        seen.nearest = std::min(seen.nearest, distance(at->translation(), eye));
-        const _sVector3d point = EnemyView::project(at->translation());
-        seen.whole = seen.whole && point.z > kBehindTheLens && point.x >= 0 &&
-                     point.x < front::kScreenSize.x && point.y >= 0 &&
-                     point.y < front::kScreenSize.y;
-        if (point.z <= kBehindTheLens) {
-            continue;
-        }
-        left = std::min(left, point.x);
-        right = std::max(right, point.x);
-        top = std::min(top, point.y);
-        bottom = std::max(bottom, point.y);
-    }
-    const float wide =
-        std::clamp(right, 0.f, front::kScreenSize.x) - std::clamp(left, 0.f, front::kScreenSize.x);
-    const float high =
-        std::clamp(bottom, 0.f, front::kScreenSize.y) - std::clamp(top, 0.f, front::kScreenSize.y);
-    seen.share =
-        wide > 0 && high > 0 ? wide * high / (front::kScreenSize.x * front::kScreenSize.y) : 0;
-    return seen;
-}
 
 /// The closest that the striders came, and the most of the picture that one took.
 struct Closest {
@@ -70,7 +22,7 @@ struct Closest {
     float share = 0;
     int shareFrame = -1;
 
-    void add(const Seen& seen, int frame) {
+    void add(const held_view::BonesSeen& seen, int frame) {
         if (seen.nearest < nearest) {
             nearest = seen.nearest;
             nearestFrame = frame;
@@ -105,22 +57,37 @@ TEST_P(RiverStriders, AreFoughtWholeInThePictureAndKeepOutOfTheEye) {
 
     Closest live;
     Closest dying;
-    std::map<const HVZEnemyBase*, bool> seenWhole; ///< Each strider, and whether it was whole.
+    // A strider that ends may make room for the next at the same address: one that was not there
+    // in the frame before is a new one.
+    std::vector<bool> seenWhole; ///< Each strider that came, and whether it was ever whole.
+    std::map<const HVZEnemyBase*, size_t> about;
     for (int frame = 0; frame < kMostFrames && areaIndex() <= int32_t(river::kNarrowsArea);
          ++frame) {
         ASSERT_TRUE(river.play()) << "the stage ended downstream at frame " << frame;
+        std::map<const HVZEnemyBase*, size_t> stillAbout;
         for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
-            if (enemy->getKind() != kEnemyGerris || !enemy->drawEnabled) {
+            if (enemy->getKind() != kEnemyGerris) {
                 continue;
             }
-            const Seen seen = seenOf(*enemy);
+            const auto was = about.find(enemy);
+            const size_t strider = was != about.end() ? was->second : seenWhole.size();
+            if (strider == seenWhole.size()) {
+                seenWhole.push_back(false);
+            }
+            stillAbout[enemy] = strider;
+            if (!enemy->drawEnabled) {
+                continue;
+            }
+            const held_view::BonesSeen seen = held_view::bonesSeen(*enemy);
             (enemy->isDead() ? dying : live).add(seen, frame);
-            seenWhole[enemy] = seenWhole[enemy] || seen.whole;
+            seenWhole[strider] = seenWhole[strider] || seen.whole;
         }
+        about = std::move(stillAbout);
     }
     ASSERT_FALSE(seenWhole.empty()) << "no strider came";
-    for (const auto& [strider, whole] : seenWhole) {
-        EXPECT_TRUE(whole) << "a strider was never whole in the picture";
+    for (size_t strider = 0; strider < seenWhole.size(); ++strider) {
+        EXPECT_TRUE(seenWhole[strider]) << "strider " << strider + 1 << " of " << seenWhole.size()
+                                        << " was never whole in the picture";
     }
     EXPECT_GE(live.nearest, kNearestLive) << "a live strider's bone at frame " << live.nearestFrame;
     EXPECT_LE(live.share, kMostShareLive) << "of the picture at frame " << live.shareFrame;

@@ -139,6 +139,8 @@ constexpr int32_t kBroodRow = 6;
 /// The first of the brood is a group of its own, on which the view turns as it comes up.
 constexpr int32_t kFirstOfTheBrood = 2;
 constexpr int32_t kFirstOfTheBroodInView = 5;
+/// The longest that the brood's first three are fought before the water bug comes up among them.
+constexpr float kFirstOfTheBroodSeconds = 12;
 
 // Varieties of the kinds' own orders.
 constexpr int32_t kLeechesCrawl = 4; ///< Out of the reeds at the "lee" points.
@@ -669,6 +671,10 @@ void theRaft(const Areas& areas) {
     raft.lookAtEnemies(kFirstOfTheBroodInView, kFirstOfTheBrood);
     frogs(raft, 2, kBroodRow, 1);
     raft.wait(kRaftSceneSeconds - kBroodJumpsOutSeconds).attackLimit(2, 2);
+    // The water bug comes up once these are done with. One that rose before the bow as they waited
+    // drew the view down to the water, where it stayed while a frog leapt from the water ahead,
+    // and the frog's arc rose out of the top of the picture.
+    raft.waitUntilCleared({.kind = kEnemyFrog, .atMostSeconds = kFirstOfTheBroodSeconds});
     waterBugs(raft, 1, 30, 1);
     standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossTalk);
     frogs(raft, 3, 7, 1);
