@@ -51,6 +51,12 @@ constexpr int32_t kClingMask = colli::kEnemyWall | colli::kLand360;
 constexpr float kCaveDropLength = 100;
 constexpr float kRideChaseSquared = 10;
 constexpr float kBossMotionX = 20;
+/// Out of an attack a camel spider turning round toward the point ahead of the players steps on
+/// only while their eye lies farther off than this, or more than `kEyeClearance` to the side of its
+/// way; else it turns where it stands. Walking on as it turned, in a bend wider than its way to
+/// them, it went through their eye.
+constexpr float kEyeKeepOff = 30;
+constexpr float kEyeClearance = 20;
 constexpr float kStage5MotionParam = 40;
 
 HVZEnemyBase* make360(const _sMatrix34& matrix, const HVZEnemyOptionData* options,
@@ -264,6 +270,10 @@ void TEnemySpider360::runAIMode() {
     case AI_MISSILE:
         calcMissile();
         break;
+    case AI_ATTACK:
+        runSharedAIMode();
+        turningRound_ = aiMode_ != AI_ATTACK;
+        break;
     default:
         runSharedAIMode();
         break;
@@ -290,7 +300,10 @@ void TEnemySpider360::runToAttack() {
         if (framesInMode_ % kAttackTurnDst == kAttackTurnDst - 1)
             setDstPos();
         moveTarget_ = camera + attackOffset_;
-        if (!AImoveToWorldPos(moveTarget_, false))
+        const bool arrived = AImoveToWorldPos(moveTarget_, false);
+        if (turningRound_)
+            turnRound(arrived);
+        if (!arrived)
             return;
     } else {
         const float squared = getSqDistToCamera();
@@ -320,6 +333,26 @@ void TEnemySpider360::runToAttack() {
     }
     if (!isViewBlocked())
         beginAttackNow();
+}
+
+void TEnemySpider360::turnRound(bool arrived) {
+    const bool blocked = hasEyeInItsWay(moveTarget_);
+    if (blocked)
+        translationCommand_.z = 0;
+    const bool facesItsWay = dot(modules.so.getVecFront(), moveTarget_ - getPosition()) > 0;
+    turningRound_ = !arrived && (blocked || !facesItsWay);
+}
+
+bool TEnemySpider360::hasEyeInItsWay(const _sVector3d& target) const {
+    const _sVector3d toEye = gEnemyManager_getCamPos() - getPosition();
+    const _sVector3d front = modules.so.getVecFront();
+    const float ahead = dot(front, toEye);
+    if (ahead <= 0 || toEye.lengthSquared() >= kEyeKeepOff * kEyeKeepOff)
+        return false;
+    // A target beyond the eye is walked to all the same: turning would never clear the way.
+    if (dot(front, target - getPosition()) >= ahead)
+        return false;
+    return toEye.lengthSquared() - ahead * ahead < kEyeClearance * kEyeClearance;
 }
 
 void TEnemySpider360::runAttackWait() {

@@ -104,6 +104,11 @@ private:
     void runMoveToTarget();
     void runToAttack();
     void runAttackWait();
+    /// One frame of the way on after an attack, until the spider faces its way with the eye out
+    /// of it: it does not step on while the eye lies close in its way.
+    void turnRound(bool arrived);
+    /// Whether the players' eye lies close ahead, in the way of a step, and `target` short of it.
+    bool hasEyeInItsWay(const _sVector3d& target) const;
     bool isBossFighting() const;
 
     std::unique_ptr<_sTree> farTree_;
@@ -112,6 +117,9 @@ private:
     _sVector3d moveTarget_;
     int32_t framesOffScreen_ = 0;
     bool drewFar_ = false;
+    /// Out of an attack, until it faces its way on: it stands facing the players, its way on
+    /// behind it.
+    bool turningRound_ = false;
 };
 
 // The factories, by placement and by position.
