@@ -624,9 +624,16 @@ void theDeepGalleries(const Areas& areas) {
     // stand, and is fought there as they look back at the talk. What is left of it crumbles away
     // as they turn ahead again: a flea leaps at a point of the screen fixed as it sets out, and
     // those still about as the view swung round to the spiders ahead struck from behind the eye,
-    // out of the picture, up to seven blows landing in a frame.
+    // out of the picture, up to seven blows landing in a frame. Their teller talks for three
+    // seconds and goes as the talk ends, and the view cuts ahead in that frame: it cuts four frames
+    // after the wait for the talk has run out, the fleas' end between them, and waiting out the
+    // whole talk it stayed on the bare rock where the teller had stood for those frames.
+    constexpr float kLumTalkSeconds = 3;
+    constexpr float kWaitToTheCutSeconds = 4.0f / 60;
     on.at(20);
-    watchStory(on, kStoryLum, 3).killEnemies(kEnemyFlea).look(kLookAhead, 0);
+    watchStory(on, kStoryLum, kLumTalkSeconds - kWaitToTheCutSeconds)
+        .killEnemies(kEnemyFlea)
+        .look(kLookAhead, 0);
     horseflies(on, 2);
     spidersAhead(on, kEnemySpider360p, 2);
     // They walk on once these spiders' bodies have crumbled away, which takes nearly two seconds:
