@@ -94,6 +94,13 @@ bool theFightIsInView(const HVZEnemyBase* straggler) {
     });
 }
 
+/// Some enemy's death still plays: the view may follow what dies until it has crumbled away.
+bool aDeathPlays() {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::any_of(enemies.begin(), enemies.end(),
+                       [](const HVZEnemyBase* enemy) { return enemy && !enemy->isAlive(); });
+}
+
 /// Where the eye is.
 struct Eye {
     _sVector3d at;
@@ -184,6 +191,9 @@ TEST_P(CaveWayOut, TheLeapComesOnceNothingIsLeftInThePicture) {
 // the players out of the galleries, is down to the game's luck and to how many play.
 TEST_P(CaveWayOut, TheHorsefliesAreInThePicture) {
     /// Degrees below the level: the view's own look ahead, and some of the nod that it makes up.
+    /// The nod's look is taken while no death plays: the galleries' last spider may be shot at the
+    /// players' feet as they come out, and the view follows it down to the floor where it dies,
+    /// 18 degrees below the level, and is back up on the way ahead a quarter of a second later.
     constexpr float kDeepestLook = 16;
     /// Horsefly-frames as they fly into the picture: shot down there, the flies may be about for
     /// only a few frames more than that, so this is a count of frames, not a share of their fight.
@@ -207,7 +217,7 @@ TEST_P(CaveWayOut, TheHorsefliesAreInThePicture) {
             continue;
         }
         const Eye seen = eye();
-        if (!fliesCame && cave_view::lookingDown() > deepestLook) {
+        if (!fliesCame && !aDeathPlays() && cave_view::lookingDown() > deepestLook) {
             deepestLook = cave_view::lookingDown();
             deepestLookFrame = frame;
         }
