@@ -7,6 +7,7 @@
 #include "game/player/vehicle.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/cave_view.h"
+#include "tests/game/stage/held_view.h"
 #include "tests/game/stage/shown_line.h"
 #include "tests/support/running_game.h"
 #include "tests/support/screenshot.h"
@@ -103,6 +104,18 @@ int skyBesideTheBoulder(const test::Screenshot& shot) {
     return hidden < all ? (sky - hiddenSky) * 100 / (all - hidden) : 0;
 }
 
+/// Something that comes at the players, other than the boulder, is alive in the picture: a bug
+/// rolling up at them there stands before the valley's sides and the sky beyond them, and the
+/// picture shows what they meet, however little sky lies about it. Leaping at them up the valley
+/// as they stood for the boulder, one left 7 % of the picture sky.
+bool aFoeOtherThanTheBoulderIsInView() {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
+        return enemy && enemy->isAlive() && enemy->getKind() != kEnemySphere &&
+               held_view::isInView(*enemy);
+    });
+}
+
 /// A stretch of the way where the picture must show what the players meet: `opens` and `closes`
 /// say, frame by frame, where it begins and where it has ended.
 struct Stretch {
@@ -115,7 +128,7 @@ struct Stretch {
     /// Over so many degrees, the eye has turned away from the way that the players face.
     float mostAside;
     /// Under this share of sky beside the boulder, in per cent, it shows the land before the
-    /// players' faces alone.
+    /// players' faces alone: asked only of pictures with nothing else that comes at them in it.
     int leastSky = 0;
     /// Over this share, in per cent, a dragonfly hovers before the players' faces.
     int mostDragonfly = 100;
@@ -256,12 +269,13 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
             const int sand = shareOf(shot, isSand);
             const int sky = shareOf(shot, isSky);
             const int skyBeside = skyBesideTheBoulder(shot);
+            const bool showsWhatComes = aFoeOtherThanTheBoulderIsInView();
+            const bool landAlone = skyBeside < stretch.leastSky && !showsWhatComes;
             const int dragonfly = shareOf(shot, isDragonfly);
             const float aside = cave_view::turnedAside();
             ++seen.shots;
-            seen.over += sand > stretch.mostSand || sky > stretch.mostSky ||
-                                 skyBeside < stretch.leastSky || aside > stretch.mostAside ||
-                                 dragonfly > stretch.mostDragonfly
+            seen.over += sand > stretch.mostSand || sky > stretch.mostSky || landAlone ||
+                                 aside > stretch.mostAside || dragonfly > stretch.mostDragonfly
                              ? 1
                              : 0;
             if (aside > seen.mostAside) {
@@ -280,7 +294,7 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
                 seen.mostDragonfly = dragonfly;
                 seen.mostDragonflyAt = in;
             }
-            if (skyBeside < seen.leastSky) {
+            if (!showsWhatComes && skyBeside < seen.leastSky) {
                 seen.leastSky = skyBeside;
                 seen.leastSkyAt = in;
             }
