@@ -191,8 +191,8 @@ TEST_P(CaveWayOut, TheLeapComesOnceNothingIsLeftInThePicture) {
 // the players out of the galleries, is down to the game's luck and to how many play.
 TEST_P(CaveWayOut, TheHorsefliesAreInThePicture) {
     /// Degrees below the level: the view's own look ahead, and some of the nod that it makes up.
-    /// The nod's look is taken while no death plays: the galleries' last spider may be shot at the
-    /// players' feet as they come out, and the view follows it down to the floor where it dies,
+    /// The nod's look is taken while no death plays: the galleries' last spider may die at the
+    /// players' feet as they come out, and the view follows it down to the floor where it bursts,
     /// 18 degrees below the level, and is back up on the way ahead a quarter of a second later.
     constexpr float kDeepestLook = 16;
     /// Horsefly-frames as they fly into the picture: shot down there, the flies may be about for
