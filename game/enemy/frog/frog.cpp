@@ -151,6 +151,11 @@ void frogCommand(int32_t* ints, float* floats) {
     swarm->startAttack();
 }
 
+void resetFrogStatics() {
+    TEnemyFrog::resetStatics();
+    FrogManager::resetStatics();
+}
+
 bool isSwarmAtWork() {
     const FrogManager* swarm = FrogManager::instance();
     return swarm && !swarm->isFinish();
@@ -161,7 +166,7 @@ const EnemyRegistration kRegistration({.kind = kEnemyFrog,
                                        .spawn = spawnFrogs,
                                        .command = frogCommand,
                                        .isBusy = isSwarmAtWork,
-                                       .resetStatics = TEnemyFrog::resetStatics,
+                                       .resetStatics = resetFrogStatics,
                                        .endStage = FrogManager::deleteInstance});
 
 } // namespace

@@ -27,6 +27,11 @@ void FrogManager::deleteInstance() {
     my = nullptr;
 }
 
+void FrogManager::resetStatics() {
+    random_p_num = 0;
+    random_m_num = 0;
+}
+
 void FrogManager::init() {
     attackStarted_ = finished_ = false;
     maxAlive_ = kMaxAlive;

@@ -36,12 +36,17 @@ public:
     int32_t getSpawnedNum() const { return spawned_; }
     /// The wait after the release of frog number `released` (from 0) of `count`.
     static int32_t spawnWaitAfter(int32_t released, int32_t count);
+    /// Before every stage: the run of releases on one side starts again, so that the swarms of a
+    /// stage do not depend on those of an earlier stage or game.
+    static void resetStatics();
 
 private:
     FrogManager();
     void release();
 
     static inline FrogManager* my = nullptr;
+    /// Releases in a row to the one side and to the other; a run carries on into the next swarm of
+    /// the stage.
     static inline int32_t random_p_num = 0;
     static inline int32_t random_m_num = 0;
 
