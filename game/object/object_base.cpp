@@ -86,8 +86,21 @@ bool TObjBase::alivetimer() {
     return false;
 }
 
+bool TObjBase::endsInNextLifeStep() const {
+    if (terminateRequested)
+        return true;
+    float life = lifeTimer;
+    if (targetLost && attachMode != ATTACHMODE_KEEP) {
+        if (attachMode != ATTACHMODE_CAP)
+            return true;
+        if (life == kUnlimited || life > lifeCap)
+            life = lifeCap;
+    }
+    return life != kUnlimited && life - kFrameSeconds <= 0;
+}
+
 void TObjBase::offerCameraTarget(float weight) {
-    if (!cameraMatrix || cameraGroup <= 0)
+    if (!cameraMatrix || cameraGroup <= 0 || endsInNextLifeStep())
         return;
     if (cameraTimed) {
         if (cameraDelay > 0) {
@@ -98,7 +111,7 @@ void TObjBase::offerCameraTarget(float weight) {
             return;
         cameraDuration -= kFrameSeconds;
     }
-    hvzSetAutoCamTarget(cameraMatrix->translation(), weight, 0, cameraGroup);
+    hvzSetAutoCamTarget(cameraMatrix->translation(), weight, 0, cameraGroup, getTaskId());
 }
 
 void TObjBase::calcBase() {

@@ -52,7 +52,9 @@ public:
     /// Applies the attach mode, without ending the task.
     void procAttachCheck();
     bool isDrawable() const { return s_bDrawAll && drawEnabled; }
-    /// For `calc`: gives the automatic camera this frame's target, as the camera members ask.
+    /// For `calc`: gives the automatic camera this frame's target, as the camera members ask. An
+    /// object that its next life step ends offers none: the camera would count it only in a later
+    /// step, with the object gone.
     void offerCameraTarget(float weight);
 
     void calcBase();
@@ -92,6 +94,9 @@ public:
 
 private:
     TObjBase(TASK_LINK_METHOD method, _sTask* parent);
+
+    /// Whether the next life step ends the object, as this step has left it.
+    bool endsInNextLifeStep() const;
 
     bool stopsAfterStep() const {
         return stopMode == kStopAfterStep || stopMode == kStopAfterStepToo;

@@ -108,11 +108,27 @@ HVZAutoCamera::~HVZAutoCamera() {
     }
 }
 
-void HVZAutoCamera::setTarget(const _sVector3d& position, float, int32_t flags, int32_t type) {
+void HVZAutoCamera::setTarget(const _sVector3d& position, float, int32_t flags, int32_t type,
+                              TaskHandle offerer) {
     if (count_ < kMaxTargets && type >= 0 && type <= kAutoCamExclusive) {
-        targets_[count_++] = {position, flags, type};
+        targets_[count_++] = {position, flags, type, offerer};
         isExclusive_ |= type == kAutoCamExclusive;
     }
+}
+
+void HVZAutoCamera::dropTargetsOfTheGone() {
+    const auto isGone = [](const Target& target) {
+        if (target.offerer == kNoTask) {
+            return false;
+        }
+        const _sTask* offerer = _sIdManager::get(target.offerer);
+        return !offerer || offerer->isTaskDying();
+    };
+    const std::span kept(targets_.begin(),
+                         std::remove_if(targets_.begin(), targets_.begin() + count_, isGone));
+    count_ = int32_t(kept.size());
+    isExclusive_ = std::ranges::any_of(
+        kept, [](const Target& target) { return target.type == kAutoCamExclusive; });
 }
 
 void HVZAutoCamera::setHomeAngle(float pitchDegrees, float yawDegrees) {
@@ -152,6 +168,7 @@ void HVZAutoCamera::calc() {
     if (!camera || !camera->isEnabled()) {
         return;
     }
+    dropTargetsOfTheGone();
     if (count_ == 0) {
         steerHome(*camera);
     } else {
@@ -203,9 +220,10 @@ void HVZAutoCamera::turn(acpCameraGame& camera) const {
     camera.setAng(angles, false);
 }
 
-void hvzSetAutoCamTarget(const _sVector3d& position, float weight, int32_t flags, int32_t type) {
+void hvzSetAutoCamTarget(const _sVector3d& position, float weight, int32_t flags, int32_t type,
+                         TaskHandle offerer) {
     if (g_pAutoCamera) {
-        g_pAutoCamera->setTarget(position, weight, flags, type);
+        g_pAutoCamera->setTarget(position, weight, flags, type, offerer);
     }
 }
 

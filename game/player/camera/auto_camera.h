@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/vector3.h"
+#include "engine/runtime/id_manager.h"
 #include "game/core/task.h"
 
 #include <array>
@@ -17,6 +18,10 @@ inline constexpr int32_t kAutoCamExclusive = 5;
 
 /// Steers the game camera: towards the targets that were registered since its last step, or home
 /// when there are none. It sets `g_pAutoCamera` for its lifetime.
+///
+/// The objects made after the camera run after it in a frame, so that a step steers by what they
+/// offered in the frame before (or, while the game camera was off, in all the frames since its
+/// last step). A target that names the task offering it is forgotten once that task has ended.
 class HVZAutoCamera : public _acpTask<HVZAutoCamera> {
 public:
     static constexpr int32_t kMaxTargets = 256;
@@ -25,8 +30,10 @@ public:
     ~HVZAutoCamera() override;
 
     /// Asks for a world point to be in view, for one frame. The weight has no effect. A surplus
-    /// target and one of an unknown type are dropped.
-    void setTarget(const _sVector3d& position, float weight, int32_t flags, int32_t type);
+    /// target and one of an unknown type are dropped. A target of an `offerer` that has ended by
+    /// the next step does not count there.
+    void setTarget(const _sVector3d& position, float weight, int32_t flags, int32_t type,
+                   TaskHandle offerer = kNoTask);
     void setWatch(const _sVector3d& position, float weight, int32_t flags, int32_t type) {
         setTarget(position, weight, flags, type);
     }
@@ -51,8 +58,12 @@ private:
         _sVector3d position;
         int32_t flags = 0;
         int32_t type = 0;
+        TaskHandle offerer = kNoTask;
     };
 
+    /// Forgets the targets whose offerers have ended since they offered them; the step is then
+    /// exclusive only if one of the rest is.
+    void dropTargetsOfTheGone();
     void steerHome(acpCameraGame& camera);
     void steerToTargets(acpCameraGame& camera);
     void turn(acpCameraGame& camera) const;
@@ -71,7 +82,8 @@ private:
 inline HVZAutoCamera* g_pAutoCamera = nullptr;
 
 // The same from anywhere; they do nothing without an automatic camera.
-void hvzSetAutoCamTarget(const _sVector3d& position, float weight, int32_t flags, int32_t type);
+void hvzSetAutoCamTarget(const _sVector3d& position, float weight, int32_t flags, int32_t type,
+                         TaskHandle offerer = kNoTask);
 void hvzSetWatchCamTarget(const _sVector3d& position, float weight, int32_t flags, int32_t type);
 void hvzSetAutoCamHomeAngle(float pitchDegrees, float yawDegrees);
 void hvzSetAutoCamAngle(float pitchDegrees, float yawDegrees);

@@ -1,6 +1,7 @@
 #include "content/kit/modelling.h"
 #include "engine/render/scene/scene_manager.h"
 #include "game/core/views.h"
+#include "game/object/anim_object.h"
 #include "game/player/camera/auto_camera.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/camera/looping_camera.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,64 @@ TEST(Cameras, TheAutomaticCameraDropsTargetsOfNoTypeAndBeyondItsRoom) {
     stage.runFrames(1);
     EXPECT_EQ(g_pAutoCamera->getPreviousCount(), HVZAutoCamera::kMaxTargets);
     EXPECT_EQ(g_pAutoCamera->getTargetCount(), 0);
+}
+
+/// Degrees between where the main view looks as it is drawn and `look`, across the way.
+float drawnAsideFrom(const _sVector3d& look) {
+    return _sMath::radiansToDegrees(
+        angleBetween(mainView()->getCameraDirection().horizontal(), look.horizontal()));
+}
+
+// The camera steers by what the objects offered in the frame before, and a scene's person that
+// ended by then, its animation played through, still turned the view by some degrees towards
+// where it had stood, alone in the camera's eye; so did any object that its life timer, a lost
+// hold or another task ended. Each here offers the place 60 degrees aside in every step that it
+// lives, and its end must leave the view where it was.
+TEST(Cameras, TheTargetOfAnObjectThatHasGoneTurnsNoView) {
+    struct Case {
+        const char* how;
+        std::function<void(TObjAnim&)> prepare;
+        bool endedByAnother = false;
+    };
+    const Case cases[] = {
+        {"its animation played through", [](TObjAnim&) {}},
+        {"its life ran out",
+         [](TObjAnim& object) {
+             object.endMode = TObjAnim::kEndNever;
+             object.lifeTimer = TObjBase::kFrameSeconds * 1.5f;
+         }},
+        {"it lost its hold",
+         [](TObjAnim& object) {
+             object.endMode = TObjAnim::kEndNever;
+             object.setForcedAttachOff();
+         }},
+        {"another ended it", [](TObjAnim& object) { object.endMode = TObjAnim::kEndNever; }, true},
+    };
+    SmallStage stage;
+    stage.start();
+    stage.runFrames(5);
+    const _sMatrix34 place = _sMatrix34::fromTranslation(pointAside(60, 100));
+    for (const Case& c : cases) {
+        stage.runFrames(120); // home again
+        const _sVector3d look = mainView()->getCameraDirection();
+        TObjAnim* object = new TObjAnim("no_such_model", "no_such_animation");
+        object->cameraGroup = kAutoCamExclusive;
+        object->cameraMatrix = &place;
+        c.prepare(*object);
+        const TaskHandle id = object->taskId;
+        stage.runFrames(1);
+        if (c.endedByAnother) {
+            ASSERT_NE(_sIdManager::get(id), nullptr) << c.how;
+            object->terminate();
+        }
+        float most = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            stage.runFrames(1);
+            ASSERT_EQ(_sIdManager::get(id), nullptr) << c.how;
+            most = std::max(most, drawnAsideFrom(look));
+        }
+        EXPECT_LT(most, 0.2f) << "the view turned " << most << " degrees when " << c.how;
+    }
 }
 
 } // namespace

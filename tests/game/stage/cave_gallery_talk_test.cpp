@@ -3,6 +3,7 @@
 #include "engine/render/scene/scene_manager.h"
 #include "engine/render/scene/vertex_blend_model.h"
 #include "game/core/views.h"
+#include "game/enemy/enemy_manager.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/cave_view.h"
 #include "tests/game/stage/stage_play.h"
@@ -43,7 +44,24 @@ std::optional<_sVector3d> tellerDrawnAt() {
     return std::nullopt;
 }
 
-class CaveGalleryTalk : public testing::TestWithParam<stage_play::Game> {};
+/// Degrees between the way ahead and the way that the main view looks as it is drawn.
+float drawnLookAside() {
+    const _sSceneManager* view = mainView();
+    const _sVector3d look = view ? view->getCameraDirection().horizontal() : _sVector3d{};
+    return _sMath::radiansToDegrees(angleBetween(look, gEnemyManager_getBaseDirection()));
+}
+
+class CaveGalleryTalk : public testing::TestWithParam<stage_play::Game> {
+protected:
+    static constexpr int32_t kTalkArea = int32_t(cave::kDeepGalleriesArea) + 1;
+
+    void SetUp() override {
+        ASSERT_TRUE(played.start());
+        ASSERT_TRUE(played.playTo(kTalkArea)) << "the players never reach the galleries' talk";
+    }
+
+    stage_play::Played played{kStage3, GetParam()};
+};
 
 } // namespace
 
@@ -52,10 +70,6 @@ class CaveGalleryTalk : public testing::TestWithParam<stage_play::Game> {};
 // frames before the cut, the view still on where the teller had stood: the players saw the teller
 // vanish. In no frame is the view on that place with the teller gone, and it does cut ahead then.
 TEST_P(CaveGalleryTalk, CutsAheadAsTheTellerGoes) {
-    constexpr int32_t kTalkArea = int32_t(cave::kDeepGalleriesArea) + 1;
-    stage_play::Played played(kStage3, GetParam());
-    ASSERT_TRUE(played.start());
-    ASSERT_TRUE(played.playTo(kTalkArea)) << "the players never reach the galleries' talk";
     int talkFrames = 0;
     _sVector3d lastPlace;
     int goneFrames = 0;  ///< Since the teller went.
@@ -90,3 +104,33 @@ TEST_P(CaveGalleryTalk, CutsAheadAsTheTellerGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, CaveGalleryTalk, stage_play::kGames, stage_play::nameOf);
+
+// As the teller went the view cut ahead, and then slid some 12 degrees aside within five frames
+// and rested some 8 degrees off the way: the camera still steered by the teller, whose place it
+// had been told to look at alone in the teller's last frame. Once the teller has gone the view
+// keeps to the way ahead until the flies draw it, which they do half a second later at the
+// soonest.
+TEST_P(CaveGalleryTalk, KeepsToTheWayAheadOnceTheTellerHasGone) {
+    constexpr int kFramesBeforeTheFlies = 30;
+    constexpr float kMostAside = 3; ///< Degrees.
+    int talkFrames = 0;
+    bool gone = false;
+    for (int frame = 0; frame < stage_play::kMostFrames && !gone; ++frame) {
+        ASSERT_TRUE(played.play()) << "the stage ended in the galleries at frame " << frame;
+        const bool drawn = tellerDrawnAt().has_value();
+        talkFrames += drawn;
+        gone = talkFrames > 0 && !drawn;
+    }
+    ASSERT_TRUE(gone) << "the teller never went";
+    float mostAside = drawnLookAside();
+    int mostAt = 0;
+    for (int frame = 1; frame < kFramesBeforeTheFlies; ++frame) {
+        ASSERT_TRUE(played.play()) << "the stage ended " << frame << " frames after the talk";
+        if (const float aside = drawnLookAside(); aside > mostAside) {
+            mostAside = aside;
+            mostAt = frame;
+        }
+    }
+    EXPECT_LT(mostAside, kMostAside) << "the view looked " << mostAside << " degrees off the way "
+                                     << mostAt << " frames after the teller went";
+}
