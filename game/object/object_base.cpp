@@ -60,18 +60,26 @@ void TObjBase::nameAfterTask() {
     std::snprintf(name, sizeof name, "%d", getTaskId());
 }
 
-void TObjBase::procAttachCheck() {
+void TObjBase::applyAttachMode(float& life, bool& ends) const {
     if (!targetLost || attachMode == ATTACHMODE_KEEP)
         return;
     if (attachMode != ATTACHMODE_CAP)
-        terminateRequested = true;
-    else if (lifeTimer == kUnlimited || lifeTimer > lifeCap)
-        lifeTimer = lifeCap;
+        ends = true;
+    else if (life == kUnlimited || life > lifeCap)
+        life = lifeCap;
+}
+
+void TObjBase::procAttachCheck() {
+    applyAttachMode(lifeTimer, terminateRequested);
+}
+
+bool TObjBase::isEndedByAll() const {
+    return s_bTerminateAll || (endsWithCutScene && isCutScenePlaying());
 }
 
 bool TObjBase::alivetimer() {
     procAttachCheck();
-    if (s_bTerminateAll || (endsWithCutScene && isCutScenePlaying()))
+    if (isEndedByAll())
         terminateRequested = true;
 
     if (!terminateRequested) {
@@ -87,20 +95,14 @@ bool TObjBase::alivetimer() {
 }
 
 bool TObjBase::endsInNextLifeStep() const {
-    if (terminateRequested)
-        return true;
     float life = lifeTimer;
-    if (targetLost && attachMode != ATTACHMODE_KEEP) {
-        if (attachMode != ATTACHMODE_CAP)
-            return true;
-        if (life == kUnlimited || life > lifeCap)
-            life = lifeCap;
-    }
-    return life != kUnlimited && life - kFrameSeconds <= 0;
+    bool ends = terminateRequested || isEndedByAll();
+    applyAttachMode(life, ends);
+    return ends || (life != kUnlimited && life - kFrameSeconds <= 0);
 }
 
 void TObjBase::offerCameraTarget(float weight) {
-    if (!cameraMatrix || cameraGroup <= 0 || endsInNextLifeStep())
+    if (!cameraMatrix || cameraGroup <= 0)
         return;
     if (cameraTimed) {
         if (cameraDelay > 0) {

@@ -52,9 +52,10 @@ public:
     /// Applies the attach mode, without ending the task.
     void procAttachCheck();
     bool isDrawable() const { return s_bDrawAll && drawEnabled; }
-    /// For `calc`: gives the automatic camera this frame's target, as the camera members ask. An
-    /// object that its next life step ends offers none: the camera would count it only in a later
-    /// step, with the object gone.
+    /// Whether the next life step ends the object, as things stand now.
+    bool endsInNextLifeStep() const;
+    /// For `calc`: gives the automatic camera this frame's target, as the camera members ask. The
+    /// target names the object, so that the camera passes it over once the object is ending.
     void offerCameraTarget(float weight);
 
     void calcBase();
@@ -95,8 +96,10 @@ public:
 private:
     TObjBase(TASK_LINK_METHOD method, _sTask* parent);
 
-    /// Whether the next life step ends the object, as this step has left it.
-    bool endsInNextLifeStep() const;
+    /// The attach mode's rule on a life timer and a terminate flag.
+    void applyAttachMode(float& life, bool& ends) const;
+    /// Whether the terminate-all flag or a cut scene ends the object.
+    bool isEndedByAll() const;
 
     bool stopsAfterStep() const {
         return stopMode == kStopAfterStep || stopMode == kStopAfterStepToo;

@@ -1,5 +1,6 @@
 #include "game/player/camera/auto_camera.h"
 
+#include "game/object/object_base.h"
 #include "game/player/camera/axis_framing.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/rotation.h"
@@ -122,7 +123,13 @@ void HVZAutoCamera::dropTargetsOfTheGone() {
             return false;
         }
         const _sTask* offerer = _sIdManager::get(target.offerer);
-        return !offerer || offerer->isTaskDying();
+        if (!offerer || offerer->isTaskDying()) {
+            return true;
+        }
+        // An object offers in the frame that it is last drawn and goes in its own next step,
+        // which comes after this one.
+        const auto* object = dynamic_cast<const TObjBase*>(offerer);
+        return object && object->endsInNextLifeStep();
     };
     const std::span kept(targets_.begin(),
                          std::remove_if(targets_.begin(), targets_.begin() + count_, isGone));

@@ -21,7 +21,8 @@ inline constexpr int32_t kAutoCamExclusive = 5;
 ///
 /// The objects made after the camera run after it in a frame, so that a step steers by what they
 /// offered in the frame before (or, while the game camera was off, in all the frames since its
-/// last step). A target that names the task offering it is forgotten once that task has ended.
+/// last step). A target that names the task offering it is forgotten once that task has ended, or
+/// is an object that its next life step ends.
 class HVZAutoCamera : public _acpTask<HVZAutoCamera> {
 public:
     static constexpr int32_t kMaxTargets = 256;
@@ -30,8 +31,8 @@ public:
     ~HVZAutoCamera() override;
 
     /// Asks for a world point to be in view, for one frame. The weight has no effect. A surplus
-    /// target and one of an unknown type are dropped. A target of an `offerer` that has ended by
-    /// the next step does not count there.
+    /// target and one of an unknown type are dropped. A target of an `offerer` that has ended, or
+    /// is an object about to end, by the next step does not count there.
     void setTarget(const _sVector3d& position, float weight, int32_t flags, int32_t type,
                    TaskHandle offerer = kNoTask);
     void setWatch(const _sVector3d& position, float weight, int32_t flags, int32_t type) {
@@ -61,8 +62,8 @@ private:
         TaskHandle offerer = kNoTask;
     };
 
-    /// Forgets the targets whose offerers have ended since they offered them; the step is then
-    /// exclusive only if one of the rest is.
+    /// Forgets the targets whose offerers have ended since they offered them, or are objects about
+    /// to end; the step is then exclusive only if one of the rest is.
     void dropTargetsOfTheGone();
     void steerHome(acpCameraGame& camera);
     void steerToTargets(acpCameraGame& camera);
