@@ -56,12 +56,33 @@ Rig bugRig(const std::string& name, const Shell& shell) {
     return rig;
 }
 
-/// The whole body curls by `amount` of a turn, plate by plate, into a ball.
+/// Each plate turns so far from the one before as the bug curls up: the shell nearly closes.
+constexpr float kCurlDegrees = 44;
+/// The closed ball is drawn so much larger than the bug's shell, for its plates to reach the
+/// rolled body's sphere and so the floor that the ball rolls on.
+constexpr float kBallSwell = 1.15f;
+
+/// The whole body curls by `amount` of a turn, plate by plate, into a ball. The closed ball lies
+/// about the body's point, for the rolled body is a sphere about it, which rolls on the floor and
+/// turns about its middle: a ball drawn off that point would swing about as it rolled.
 Pose curled(float amount) {
     Pose pose;
     for (size_t i = 1; i < kSpine.size(); ++i)
-        pose.turn(kSpine[i], {-44 * amount, 0, 0});
-    return pose.shift(kSpine[0], {0, 9 * amount, -6 * amount});
+        pose.turn(kSpine[i], {-kCurlDegrees * amount, 0, 0});
+    // The middle of the closed shell at its own size: the first two joints keep their line, and
+    // each bone after turns down a plate's share more than the one before.
+    const float turn = kCurlDegrees * _sMath::PI / 180;
+    Vec3 middle = jointAt(0);
+    Vec3 at = jointAt(1);
+    for (size_t i = 1; i < kSpine.size(); ++i) {
+        middle += at;
+        at += Vec3(0, -std::sin(turn * float(i)), -std::cos(turn * float(i))) * kPlateGap;
+    }
+    middle = middle / float(kSpine.size());
+    const float swell = 1 + (kBallSwell - 1) * amount;
+    const Vec3 pivot = jointAt(0);
+    return pose.scale(kSpine[0], swell)
+        .shift(kSpine[0], (-pivot - (middle - pivot) * swell) * amount);
 }
 
 Motion rollUp() {
