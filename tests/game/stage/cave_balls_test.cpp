@@ -2,8 +2,7 @@
 #include "game/enemy/aimode/enemy_dango.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_view.h"
-#include "game/stage/stages/stage3/cave_areas.h"
-#include "tests/game/stage/stage_play.h"
+#include "tests/game/stage/cave_view.h"
 
 #include <cstdint>
 #include <iterator>
@@ -33,7 +32,7 @@ float offCentreOf(const Bug& bug) {
     return distance(middle, bug.body.position()) / bug.rolledRadius;
 }
 
-class CaveBalls : public testing::TestWithParam<stage_play::Game> {};
+class CaveBalls : public testing::TestWithParam<cave_view::Game> {};
 
 } // namespace
 
@@ -43,34 +42,25 @@ class CaveBalls : public testing::TestWithParam<stage_play::Game> {};
 // it, toward the players and up, so that the ball came nearer their eyes than it was and swung
 // about as it rolled. Each closed ball, grey or white, is drawn about its body.
 TEST_P(CaveBalls, AreDrawnAboutTheirBodies) {
-    constexpr int32_t kDoorRoom = int32_t(cave::kDoorRoomArea);
-    stage_play::Played played(kStage3, GetParam());
-    ASSERT_TRUE(played.start());
+    cave_view::Played cave(GetParam());
+    ASSERT_TRUE(cave.started());
     int rolled[2] = {};
     float most[2] = {};
     int mostAt[2] = {-1, -1};
-    for (int frame = 0; frame < stage_play::kMostFrames && stage_play::areaIndex() < kDoorRoom;
-         ++frame) {
-        ASSERT_TRUE(played.play()) << "the stage ended before the door room";
-        for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
-            const Bug* bug =
-                enemy && enemy->drawEnabled && enemy->isAlive() &&
-                        (enemy->getKind() == kEnemyDango || enemy->getKind() == kEnemyDangoWhite)
-                    ? dynamic_cast<const Bug*>(enemy)
-                    : nullptr;
-            if (!bug || bug->getModules().so.getCurrentSequence() != Bug::Sequence_MANMARU) {
-                continue;
-            }
-            const int white = bug->isWhite() ? 1 : 0;
-            ++rolled[white];
-            const float offCentre = offCentreOf(*bug);
-            if (offCentre > most[white]) {
-                most[white] = offCentre;
-                mostAt[white] = frame;
-            }
+    const bool cameToTheDoor = cave_view::watchRollingBugsToTheDoor(cave, [&](const Bug& bug,
+                                                                              int frame) {
+        if (!bug.isAlive() || bug.getModules().so.getCurrentSequence() != Bug::Sequence_MANMARU) {
+            return;
         }
-    }
-    ASSERT_EQ(stage_play::areaIndex(), kDoorRoom) << "the players never came to the door room";
+        const int white = bug.isWhite() ? 1 : 0;
+        ++rolled[white];
+        const float offCentre = offCentreOf(bug);
+        if (offCentre > most[white]) {
+            most[white] = offCentre;
+            mostAt[white] = frame;
+        }
+    });
+    ASSERT_TRUE(cameToTheDoor) << "the players never came to the door room";
     for (int white = 0; white < 2; ++white) {
         SCOPED_TRACE(white ? "the white bug" : "the grey bugs");
         ASSERT_GT(rolled[white], 0) << "no closed ball was drawn";
@@ -80,4 +70,8 @@ TEST_P(CaveBalls, AreDrawnAboutTheirBodies) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, CaveBalls, stage_play::kGames, stage_play::nameOf);
+INSTANTIATE_TEST_SUITE_P(Games, CaveBalls,
+                         testing::Values(cave_view::Game{1, 1}, cave_view::Game{1, 2},
+                                         cave_view::Game{1, 3}, cave_view::Game{2, 1},
+                                         cave_view::Game{2, 2}, cave_view::Game{2, 3}),
+                         cave_view::nameOf);

@@ -54,6 +54,8 @@ bool whiteBugNear() {
 constexpr float kMostCovered = 0.25f;
 /// The shots that land on the bug as it comes show, all the same.
 constexpr float kHitsSeen = 0.002f;
+/// Once it is near, the shots of two players knock it back out of reach within half a second.
+constexpr int kLeastNearFrames = 20;
 
 class CaveBurst : public testing::TestWithParam<Game> {};
 
@@ -64,7 +66,8 @@ class CaveBurst : public testing::TestWithParam<Game> {};
 // picture. The pictures of the frames in which the bug is near tell how much of them the drops
 // cover; the hits that land on it there must still be seen. Shots that land on the bug as it comes
 // knock it back, and in some games it never came near: the players hold their fire until it has
-// come, and shoot it from then on.
+// come, and shoot it from then on. It comes out well ahead of players who stand for it, and comes
+// near only as the wait for it runs on.
 TEST_P(CaveBurst, DropsOfTheWhiteBugLeaveTheViewOpen) {
     cave_view::Played cave(GetParam());
     ASSERT_TRUE(cave.started());
@@ -93,8 +96,8 @@ TEST_P(CaveBurst, DropsOfTheWhiteBugLeaveTheViewOpen) {
         }
     }
     ASSERT_EQ(areaIndex(), kDoorRoom) << "the players never came to the door room";
-    ASSERT_GT(nearFrames, 30) << "the white bug was near the eye for only " << nearFrames
-                              << " frames";
+    ASSERT_GT(nearFrames, kLeastNearFrames)
+        << "the white bug was near the eye for only " << nearFrames << " frames";
     EXPECT_GT(mostCovered, kHitsSeen)
         << "no drop was seen in the " << nearFrames << " frames that the white bug was near";
     EXPECT_LT(mostCovered, kMostCovered)

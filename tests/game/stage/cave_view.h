@@ -5,9 +5,11 @@
 #include "game/core/stage_number.h"
 #include "game/direction/action_sequence.h"
 #include "game/direction/prompt/prompt_types.h"
+#include "game/enemy/aimode/enemy_dango.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/stage/stage_manager.h"
+#include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/held_view.h"
 #include "tests/support/running_game.h"
 #include "tools/playtest/bot.h"
@@ -132,6 +134,31 @@ inline bool isInView(const _sVector3d& point) {
     const _sVector3d seen = EnemyView::project(point);
     return seen.z > held_view::kNearest && seen.x >= 0 && seen.x < front::kScreenSize.x &&
            seen.y >= 0 && seen.y < front::kScreenSize.y;
+}
+
+/// Plays the cave from its mouth to the sealed door, and shows `visit(bug, frame)` each rolling
+/// bug, grey or white, that is drawn in each frame, alive or dying. False if the players did not
+/// come to the door room.
+template <class Visit>
+bool watchRollingBugsToTheDoor(Played& cave, Visit visit) {
+    constexpr int kMostFrames = 5 * 60 * 60;
+    constexpr int32_t kDoorRoom = int32_t(cave::kDoorRoomArea);
+    for (int frame = 0; frame < kMostFrames && areaIndex() < kDoorRoom; ++frame) {
+        if (!cave.play()) {
+            return false;
+        }
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            const TEnemyDango* bug =
+                enemy && enemy->drawEnabled &&
+                        (enemy->getKind() == kEnemyDango || enemy->getKind() == kEnemyDangoWhite)
+                    ? dynamic_cast<const TEnemyDango*>(enemy)
+                    : nullptr;
+            if (bug) {
+                visit(*bug, frame);
+            }
+        }
+    }
+    return areaIndex() == kDoorRoom;
 }
 
 } // namespace cave_view

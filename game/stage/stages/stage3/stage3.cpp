@@ -118,6 +118,10 @@ constexpr float kRescueLookUps[] = {22, 30, 35, 39, 42, 40, 36};
 constexpr float kRescueLookUpSeconds = 0.2f;
 /// The longest that a wave on the way holds them.
 constexpr float kHoldSeconds = 4;
+/// The longest that the white bug holds them at the rumble. Unhurt, it rolls at players who stand
+/// only slowly, and from where it comes out it comes near their eyes some five seconds later; shot,
+/// it is knocked back as a ball, and lives on through the whole hold.
+constexpr float kRumbleSeconds = 6;
 /// The longest that the chute's loop holds them for its leeches: within one time round it, at the
 /// slow water's speed.
 constexpr float kChuteLoopSeconds = 2;
@@ -264,6 +268,12 @@ constexpr float kFleasAhead = -120;
 /// negative z as for the fleas. Rolling bugs are scattered up to a hundred units nearer or farther,
 /// and players who walk on do not pass even the nearest before it rolls at them.
 constexpr float kBugsAhead = -200;
+/// Where the white bug comes out at the rumble, as the players begin to stop: they creep on some 90
+/// meanwhile, while it crawls at them, and they stand with it still well ahead. Rolled up it is
+/// some 40 across, more than the picture within some 50 of the eye. Coming out where the rolling
+/// bugs do, it rolled at them as they crept on into it, and came within some 35 of their eyes, over
+/// the whole picture and the sights.
+constexpr float kWhiteBugAhead = -300;
 /// Where the bug of the valley floor still comes out: behind the players, where the view turns
 /// round after it. Brought ahead, the bug that leaps in there draws out the fight, and the cave
 /// runs over its time.
@@ -503,8 +513,8 @@ void theFalls(const Areas& areas) {
     // wait for the fight, and would come after them out of the room if they walked on. What
     // outlives it dies here, the leeches still hanging behind them too, for the view to the chamber
     // ahead holds them next.
-    whiteBugs(rumble, 1, kAtTheFalls);
-    rumble.waitUntilCleared({.group = kAtTheFalls, .atMostSeconds = kHoldSeconds});
+    whiteBugs(rumble, 1, kAtTheFalls, kWhiteBugAhead);
+    rumble.waitUntilCleared({.group = kAtTheFalls, .atMostSeconds = kRumbleSeconds});
     rumble.killEnemies().speed(kWalk);
 }
 
