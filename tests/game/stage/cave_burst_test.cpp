@@ -24,6 +24,9 @@ constexpr int32_t kRumble = int32_t(cave::kFallsArea) + 1;
 constexpr int32_t kDoorRoom = int32_t(cave::kDoorRoomArea);
 /// The bug is watched while it is so near the eye: it comes in rolled up and sticks to the screen.
 constexpr float kNear = 60;
+/// The players hold their fire until the bug is so near, about to stick to the screen: shots that
+/// land on it as it comes knock it back out of reach.
+constexpr float kFireWithin = 35;
 
 /// The drops that a shot knocks off a rolling bug are teal; the cave about it is grey and brown,
 /// and the bug itself white. The first player's gauge and sight are sky blue, bluer than green,
@@ -40,10 +43,10 @@ float tealShare(const test::Screenshot& shot) {
     return float(teal) / float(shot.width() * shot.height());
 }
 
-bool whiteBugNear() {
+bool whiteBugWithin(float reach) {
     for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
         if (enemy && enemy->isAlive() && enemy->getKind() == kEnemyDangoWhite &&
-            distance(*enemy->getCenterPos(), gEnemyManager_getCamPos()) < kNear) {
+            distance(*enemy->getCenterPos(), gEnemyManager_getCamPos()) < reach) {
             return true;
         }
     }
@@ -54,8 +57,6 @@ bool whiteBugNear() {
 constexpr float kMostCovered = 0.25f;
 /// The shots that land on the bug as it comes show, all the same.
 constexpr float kHitsSeen = 0.002f;
-/// Once it is near, the shots of two players knock it back out of reach within half a second.
-constexpr int kLeastNearFrames = 20;
 
 class CaveBurst : public testing::TestWithParam<Game> {};
 
@@ -65,9 +66,8 @@ class CaveBurst : public testing::TestWithParam<Game> {};
 // bug's harmless hits have no finer variant for close by: for a second the drops covered the whole
 // picture. The pictures of the frames in which the bug is near tell how much of them the drops
 // cover; the hits that land on it there must still be seen. Shots that land on the bug as it comes
-// knock it back, and in some games it never came near: the players hold their fire until it has
-// come, and shoot it from then on. It comes out well ahead of players who stand for it, and comes
-// near only as the wait for it runs on.
+// knock it back, and in some games it never came near: the players hold their fire until it is
+// about to stick to the screen, and shoot it from then on.
 TEST_P(CaveBurst, DropsOfTheWhiteBugLeaveTheViewOpen) {
     cave_view::Played cave(GetParam());
     ASSERT_TRUE(cave.started());
@@ -75,14 +75,16 @@ TEST_P(CaveBurst, DropsOfTheWhiteBugLeaveTheViewOpen) {
         cave.game.runUntil([&] { return areaIndex() >= kRumble || !cave.play(); }, kMostFrames));
     ASSERT_EQ(areaIndex(), kRumble) << "the players never came to the falls' second area";
 
+    bool firing = false;
     int nearFrames = 0;
     float mostCovered = 0;
     int mostCoveredAt = -1;
     for (int frame = 0; frame < kMostFrames && areaIndex() < kDoorRoom; ++frame) {
-        if (!cave.play(nearFrames == 0)) {
+        if (!cave.play(!firing)) {
             break;
         }
-        if (!whiteBugNear()) {
+        firing = firing || whiteBugWithin(kFireWithin);
+        if (!whiteBugWithin(kNear)) {
             continue;
         }
         ++nearFrames;
@@ -96,8 +98,8 @@ TEST_P(CaveBurst, DropsOfTheWhiteBugLeaveTheViewOpen) {
         }
     }
     ASSERT_EQ(areaIndex(), kDoorRoom) << "the players never came to the door room";
-    ASSERT_GT(nearFrames, kLeastNearFrames)
-        << "the white bug was near the eye for only " << nearFrames << " frames";
+    ASSERT_GT(nearFrames, 30) << "the white bug was near the eye for only " << nearFrames
+                              << " frames";
     EXPECT_GT(mostCovered, kHitsSeen)
         << "no drop was seen in the " << nearFrames << " frames that the white bug was near";
     EXPECT_LT(mostCovered, kMostCovered)
