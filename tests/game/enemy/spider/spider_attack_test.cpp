@@ -1,11 +1,17 @@
 #include "game/core/game_param.h"
+#include "game/enemy/enemy_view.h"
 #include "game/stage/bank_manager.h"
 #include "tests/game/enemy/spider/spider_stage.h"
+
+#include <optional>
 
 namespace {
 
 using test::SpiderStage;
 using Spider = TEnemySpiderBase;
+
+/// Pixels from its jump's target at which a spider may come to cling to the picture.
+constexpr float kLandingSlack = 24;
 
 /// Whether the current step carries the attack jump.
 bool isJumping(const HVZEnemySOModule& so) {
@@ -20,14 +26,15 @@ TEST_F(SpiderStage, EachWalkingSpiderWalksUpJumpsAtTheScreenAndHitsOncePerAttack
         EnemyKind kind;
         float distance;
         float leastWalk;
-    } kinds[] = {{kEnemySpider, 160, 20},
-                 {kEnemySpider360, 160, 20},
-                 {kEnemySpider360p, 160, 20},
+        bool clings; ///< To the picture, where it jumped to; else it rides with the players.
+    } kinds[] = {{kEnemySpider, 160, 20, true},
+                 {kEnemySpider360, 160, 20, true},
+                 {kEnemySpider360p, 160, 20, true},
                  // It attacks from 80 to 100 away, and otherwise closes in on the camera.
-                 {kEnemySpider360amenbo, 85, 0},
-                 {kEnemySpider5, 160, 20},
-                 {kEnemySpiderWaterA, 160, 20},
-                 {kEnemySpiderWaterB, 160, 20}};
+                 {kEnemySpider360amenbo, 85, 0, true},
+                 {kEnemySpider5, 160, 20, true},
+                 {kEnemySpiderWaterA, 160, 20, true},
+                 {kEnemySpiderWaterB, 160, 20, false}};
     for (const auto& kind : kinds) {
         SCOPED_TRACE(HVZEnemyBase::getEnemyName(kind.kind));
         Spider* spider = spawnSpider(kind.kind, {20, 0, -kind.distance});
@@ -43,10 +50,14 @@ TEST_F(SpiderStage, EachWalkingSpiderWalksUpJumpsAtTheScreenAndHitsOncePerAttack
         const float lifeBefore = lifeOfPlayers();
         const float rate = g_GameParam.getPlayerDamageRate();
         int flightFrames = 0;
+        std::optional<_sVector3d> landedOnScreen;
         const HVZEnemySOModule& so = spider->getModules().so;
         ASSERT_TRUE(stage.runUntil(
             [&] {
-                flightFrames += isJumping(so);
+                const bool jumping = isJumping(so);
+                if (flightFrames > 0 && !jumping && !landedOnScreen)
+                    landedOnScreen = EnemyView::project(spider->getPosition());
+                flightFrames += jumping;
                 return spider->getAIMode() != Spider::AI_ATTACK;
             },
             600));
@@ -56,6 +67,13 @@ TEST_F(SpiderStage, EachWalkingSpiderWalksUpJumpsAtTheScreenAndHitsOncePerAttack
         EXPECT_LE(target.x, 1260);
         EXPECT_GE(target.y, 100);
         EXPECT_LE(target.y, 668);
+        // It clings to the picture where it jumped to, near enough for its blow to reach.
+        ASSERT_TRUE(landedOnScreen);
+        if (kind.clings) {
+            EXPECT_NEAR(landedOnScreen->x, target.x, kLandingSlack);
+            EXPECT_NEAR(landedOnScreen->y, target.y, kLandingSlack);
+            EXPECT_NEAR(landedOnScreen->z, target.z, 1) << "its depth in the picture";
+        }
         stage.runFrames(30);
         // The game's difficulty scales the blow, and eases it while the players are hurt.
         const float blow = HVZEnemyParamTbl[kind.kind].attackDamage * rate;
