@@ -252,16 +252,17 @@ void TEnemySpiderBase::attackJump(const SAnimOptionData& option) {
     if (guidesCamera && so.getCurrentSequenceCategory() != kSequenceAppearAttack)
         hvzSetAutoCamTarget(end, 1.0f, 0, HVZEnemyCameraModule::kHighestPriority);
 
-    const float lastFrame = so.getFrameCount() - 1;
+    // The clip stops as it reaches its last frame and moves on before that frame is placed, so
+    // the last frame placed lies within one frame's step of it. The cave spider comes in along
+    // its end handle, from 100 beyond its end: a flight timed to the clip's last frame would
+    // leave it clinging some 6 units short, out of reach of its own blow whenever it jumps away
+    // from the middle of the picture. Its flight is timed to the last frame placed instead.
+    float lastFrame = so.getFrameCount() - 1;
+    if (type_ == TYPE_CAVE)
+        lastFrame -= so.getFrameSpeed();
     float t = std::clamp(so.getCurrentFrame() / std::max(lastFrame, 1.0f), 0.0f, 1.0f);
     if (type_ == TYPE_COMMON || type_ == TYPE_WATER_B)
         t = std::sqrt(t);
-    // The clip stops on its last frame and moves on before that frame's options run, so the
-    // flight is last placed one frame short of its end. The cave spider's end handle carries it
-    // on toward the eye: one frame short it would cling some 6 units beyond its end, out of reach
-    // of its own blow whenever it jumps away from the middle of the picture.
-    if (type_ == TYPE_CAVE && so.getCurrentFrame() + so.getFrameSpeed() >= lastFrame)
-        t = 1;
 
     _sVector3d h0, h1;
     switch (type_) {
