@@ -3,6 +3,7 @@
 #include "game/enemy/enemy_view.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/core/picture_looks.h"
+#include "tests/game/enemy/aimode/bug_drops.h"
 #include "tests/game/stage/cave_view.h"
 #include "tests/support/screenshot.h"
 
@@ -27,21 +28,6 @@ constexpr float kNear = 60;
 /// The players hold their fire until the bug is so near, about to stick to the screen: shots that
 /// land on it as it comes knock it back out of reach.
 constexpr float kFireWithin = 35;
-
-/// The drops that a shot knocks off a rolling bug are teal; the cave about it is grey and brown,
-/// and the bug itself white. The first player's gauge and sight are sky blue, bluer than green,
-/// which the drops never are.
-bool isTeal(_sColor8 pixel) {
-    constexpr int kOverRed = 50;
-    constexpr int kBlueOverGreen = 15;
-    return pixel.g > pixel.r + kOverRed && pixel.b > pixel.r + kOverRed &&
-           pixel.b < pixel.g + kBlueOverGreen;
-}
-
-float tealShare(const test::Screenshot& shot) {
-    const int teal = shot.countIn(0, 0, shot.width(), shot.height(), isTeal);
-    return float(teal) / float(shot.width() * shot.height());
-}
 
 bool whiteBugWithin(float reach) {
     for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
@@ -89,7 +75,7 @@ TEST_P(CaveBurst, DropsOfTheWhiteBugLeaveTheViewOpen) {
         }
         ++nearFrames;
         const test::Screenshot shot = cave.game.draw();
-        const float covered = tealShare(shot);
+        const float covered = test::bugDropsShare(shot);
         if (covered > mostCovered) {
             mostCovered = covered;
             mostCoveredAt = frame;
