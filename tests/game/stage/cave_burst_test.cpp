@@ -46,10 +46,9 @@ constexpr float kHitsSeen = 0.002f;
 
 class CaveBurst : public testing::TestWithParam<Game> {};
 
-// By the falls the white bug rolls at the players and sticks to the screen, where it cannot be
-// hurt for a moment; both players go on shooting it, and every shot that lands on it there knocks
-// off its drops of teal a hand's breadth from the eye. Each was drawn at its full size, for the
-// bug's harmless hits have no finer variant for close by: for a second the drops covered the whole
+// By the falls the white bug rolls at the players and sticks to the screen; both players go on
+// shooting it, and every shot that lands on it there knocks off its drops of teal a hand's breadth
+// from the eye. Each was drawn at its full size: for a second the drops covered much of the
 // picture. The pictures of the frames in which the bug is near tell how much of them the drops
 // cover; the hits that land on it there must still be seen. Shots that land on the bug as it comes
 // knock it back, and in some games it never came near: the players hold their fire until it is

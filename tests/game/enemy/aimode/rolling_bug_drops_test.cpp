@@ -57,10 +57,13 @@ constexpr float kMostCovered = 0.25f;
 /// The drops of the shots that land on it farther off show, all the same.
 constexpr float kHitsSeen = 0.002f;
 
-// The white bug rolls at the players and sticks to the screen, where no shot hurts it, and the
-// players go on shooting it there and as it is flung off: each shot knocks off its teal drops a
-// hand's breadth from the eye, which the bug's harmless hits have no finer variant for. Drawn at
-// their full size, they covered most of the picture. Farther off, its drops must still be seen.
+// The white bug rolls at the players and sticks to the screen, and they go on shooting it there
+// and as it is flung off. Knocked just as it reaches the screen, it clings with its no-damage
+// window still open, so that no shot hurts it: each knocks off its harmless teal drops a hand's
+// breadth from the eye, which have no finer variant for close by. Drawn at their full size, they
+// covered most of the picture. The game opens that window at the screen only while one player is
+// in play; here both shoot it, for the most drops that may land there. Farther off, its drops
+// must still be seen.
 TEST_F(WhiteBugDrops, ShotsOnTheBugStuckToTheScreenLeaveThePictureOpen) {
     enemyKindEntry(kEnemyDango)
         .spawn({.kind = kEnemyDango, .offset = {0, 0, 120}, .variety = B::kVarietyWhite});
@@ -71,7 +74,7 @@ TEST_F(WhiteBugDrops, ShotsOnTheBugStuckToTheScreenLeaveThePictureOpen) {
     ASSERT_TRUE(stage.runUntil(
         [&] { return hasEnded(task) || bug->currentMode == B::AIMODE_ATTACK; }, 60 * 40));
     ASSERT_FALSE(hasEnded(task)) << "the bug was gone before it stuck to the screen";
-    // As one that was knocked on its way in sticks: no shot hurts it for a while.
+    // As one knocked just as it reached the screen clings: no shot hurts it while it does.
     bug->setNoDamageMode(true);
     const float dropsBefore = test::bugDropsShare(stage.draw());
     ASSERT_LT(dropsBefore, kHitsSeen) << "the picture was teal before a shot";
