@@ -534,19 +534,24 @@ void theSealedDoor(const Areas& areas) {
     // come through it after them.
     walk(s).speed(kWalk);
     story(s, kStoryThrough, 2);
-    // The camel spiders come up the passage at the players, in view, and the leeches cling ahead.
-    // From the dead end on, views hold the players, who cannot shoot then, until they slide:
-    // nothing may strike or stand before them in that time.
+    // The leeches cling ahead, and the camel spiders come up the passage at the players, in view,
+    // once they stand at its dead end. From the dead end on, views hold the players, who cannot
+    // shoot then, until they slide: nothing may strike or stand before them in that time.
     Script beyond = areas[kDoorRoomArea + 1].script();
-    beyond.progress(25).at(15);
-    camelSpiders(beyond, 2, kFloor);
-    beyond.at(30);
+    beyond.progress(25).at(30);
     leeches(beyond, 2, kLeechStuck);
-    beyond.at(55).stop(45);
-    // The spiders come up from the floor's nearest points, which may lie beside or behind the
-    // players, and one may still be about as they stop. They are fought there before the view
-    // turns away, or one would stand frozen before the players' faces through it. A leech may
-    // still cling at the edge of the picture then: what is left dies with the spiders.
+    // The spiders come from the way ahead once the players stand and their nod is over, so long
+    // after they begin to stop. Made at the floor's nearest points as the players walked
+    // in, they came out a few steps from them, beside and behind, and walked on through their
+    // eyes toward the point before them that they leap from; made ahead while the players still
+    // walked, they stood at that point and were walked into; made while the players nodded, they
+    // came with the view down on the floor, above the picture.
+    constexpr float kUntilTheyStand = 1;
+    beyond.at(55).stop(45).wait(kUntilTheyStand);
+    spidersAhead(beyond, kEnemySpider360, 2);
+    // They are fought there before the view turns away, or one would stand frozen before the
+    // players' faces through it. A leech may still cling at the edge of the picture then: what is
+    // left dies with the spiders.
     beyond.waitUntilCleared({.kind = kEnemySpider360, .atMostSeconds = kHoldSeconds}).killEnemies();
     beyond.attackLimit(0, 0).direct(kEntryDeadEnd);
     beyond.wait(kDeadEndLineSeconds).direct(kEntryDraught).speed(kCreep);
