@@ -1,7 +1,9 @@
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/spider/spider_base.h"
+#include "game/player/camera/camera_manager.h"
 #include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/cave_view.h"
 #include "tests/game/stage/held_view.h"
 #include "tests/game/stage/stage_play.h"
 
@@ -92,6 +94,32 @@ TEST_P(CaveFirstSpiders, ComeFromAheadAndStopShortOfTheEye) {
             << "spider " << number << " was in the picture in " << seen.attackShown << " of the "
             << seen.attackFrames << " frames of its attacks";
     }
+}
+
+// The players stop for the dead end, and the view stays on the way ahead as they do, for the
+// spiders that come up it. Walkers nod down as they stop, the more the faster: stopped within a
+// second from walking pace, they looked some 70 degrees down into the floor of the passage for a
+// second, with nothing in the picture, just before the spiders came.
+TEST_P(CaveFirstSpiders, TheViewStaysOnThePassageAsThePlayersStop) {
+    /// Degrees below the level: the view's own look ahead, and less than a stand's nod more.
+    constexpr float kDeepestLook = 20;
+    stage_play::Played cave(kStage3, GetParam());
+    ASSERT_TRUE(cave.start());
+    ASSERT_TRUE(cave.playTo(kPassage));
+    float deepest = 0;
+    int deepestFrame = -1;
+    for (int frame = 0; frame < stage_play::kMostFrames && stage_play::areaIndex() == kPassage;
+         ++frame) {
+        ASSERT_TRUE(cave.play());
+        if (&cameraManager()->current() == &cameraManager()->get(kCameraGame) &&
+            cave_view::lookingDown() > deepest) {
+            deepest = cave_view::lookingDown();
+            deepestFrame = frame;
+        }
+    }
+    ASSERT_GT(stage_play::areaIndex(), kPassage) << "the players never left the passage";
+    EXPECT_LT(deepest, kDeepestLook) << "the eye looks down into the floor, " << deepest
+                                     << " degrees at frame " << deepestFrame << " of the passage";
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, CaveFirstSpiders, stage_play::kGames,

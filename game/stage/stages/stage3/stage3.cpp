@@ -531,23 +531,31 @@ void theSealedDoor(const Areas& areas) {
     s.at(45).killEnemies().wait(1).actionSequence(kSequenceDoor);
     s.waitForActionSequence().waitForPromptScenes();
     // They walk on into the passage as soon as the door gives, and look back at the people who
-    // come through it after them.
+    // come through it after them; the view is back on the way ahead before they are in the
+    // passage.
     walk(s).speed(kWalk);
-    story(s, kStoryThrough, 2);
+    watchStory(s, kStoryThrough, 2);
     // The leeches cling ahead, and the camel spiders come up the passage at the players, in view,
     // once they stand at its dead end. From the dead end on, views hold the players, who cannot
     // shoot then, until they slide: nothing may strike or stand before them in that time.
+    // They stop for the dead end as slowly as there is room for in the passage, from soon after
+    // they come into it, whatever the look back still waits for; once they have begun to nod, the
+    // view looks up by a stand's nod until they stand. Stopped within a second from walking
+    // pace, they nodded some 70 degrees down, and the view was on the floor for a second.
+    constexpr float kPassageCourseFrames = 180;
+    constexpr Stand kAtTheDeadEnd = {73.7f, kWalk, kCreepStopFrames, kPassageCourseFrames};
     Script beyond = areas[kDoorRoomArea + 1].script();
-    beyond.progress(25).at(30);
+    beyond.progress(25).passing(slowsFrom(kAtTheDeadEnd)).stop(kAtTheDeadEnd.frames);
+    beyond.passing(30).lookHome(kLookAhead + kStandNod, 0).at(30);
     leeches(beyond, 2, kLeechStuck);
-    // The spiders come from the way ahead once the players stand and their nod is over, so long
-    // after they begin to stop. Made at the floor's nearest points as the players walked
-    // in, they came out a few steps from them, beside and behind, and walked on through their
-    // eyes toward the point before them that they leap from; made ahead while the players still
-    // walked, they stood at that point and were walked into; made while the players nodded, they
-    // came with the view down on the floor, above the picture.
+    // The spiders come from the way ahead once the players stand and their nod is over, and the
+    // view looks ahead again. Made at the floor's nearest points as the players walked in, they
+    // came out a few steps from them, beside and behind, and walked on through their eyes toward
+    // the point before them that they leap from; made ahead while the players still walked, they
+    // stood at that point and were walked into; made while the players nodded, they came with
+    // the view down on the floor, above the picture.
     constexpr float kUntilTheyStand = 1;
-    beyond.at(55).stop(45).wait(kUntilTheyStand);
+    beyond.at(70).wait(kUntilTheyStand).lookHome(kLookAhead, 0);
     spidersAhead(beyond, kEnemySpider360, 2);
     // They are fought there before the view turns away, or one would stand frozen before the
     // players' faces through it. A leech may still cling at the edge of the picture then: what is
