@@ -91,6 +91,19 @@ public:
         return runUntil([phase] { return g_Progress.phase == phase; }, frameLimit);
     }
 
+    /// Plays on with `play`, which steers the players, runs one frame and says whether the game
+    /// goes on, until the condition holds; false when the game stopped or the limit ran out first.
+    /// Each frame is steered: `play` runs the frames itself.
+    template <class Condition, class Play>
+    bool playUntil(Condition holds, Play play, int frameLimit = kPatienceFrames) {
+        while (!holds()) {
+            if (frameLimit-- == 0 || !play()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     /// Each holds the switch for one frame and lets go of it for one.
     void pressStart(int side) { tap(&platform::ScriptedCabinet::setStart, side); }
     void pullTrigger(int side) { tap(&platform::ScriptedCabinet::setTrigger, side); }

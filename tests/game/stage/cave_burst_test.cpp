@@ -56,8 +56,8 @@ class CaveBurst : public testing::TestWithParam<Game> {};
 TEST_P(CaveBurst, DropsOfTheWhiteBugLeaveTheViewOpen) {
     cave_view::Played cave(GetParam());
     ASSERT_TRUE(cave.started());
-    ASSERT_TRUE(
-        cave.game.runUntil([&] { return areaIndex() >= kRumble || !cave.play(); }, kMostFrames));
+    ASSERT_TRUE(cave.game.playUntil([&] { return areaIndex() >= kRumble; },
+                                    [&] { return cave.play(); }, kMostFrames));
     ASSERT_EQ(areaIndex(), kRumble) << "the players never came to the falls' second area";
 
     bool firing = false;

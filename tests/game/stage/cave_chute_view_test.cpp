@@ -58,8 +58,8 @@ TEST_P(CaveChute, TheViewLooksOnDownTheWayAtTheLeeches) {
     stage_play::Played played(kStage3, GetParam());
     ASSERT_TRUE(played.start());
     ASSERT_TRUE(played.playTo(cave::kChuteTopArea)) << "the players never come to the chute";
-    ASSERT_TRUE(played.game.runUntil([&] { return showsLine(kHoldOnToYourHats) || !played.play(); },
-                                     stage_play::kMostFrames));
+    ASSERT_TRUE(played.game.playUntil([&] { return showsLine(kHoldOnToYourHats); },
+                                      [&] { return played.play(); }, stage_play::kMostFrames));
     ASSERT_TRUE(showsLine(kHoldOnToYourHats)) << "the stage ended before the slide";
     int pictures = 0;
     int bare = 0;

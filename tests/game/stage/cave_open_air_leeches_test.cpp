@@ -93,8 +93,8 @@ class CaveOpenAirLeeches : public testing::TestWithParam<Game> {};
 TEST_P(CaveOpenAirLeeches, CrawlOutOfTheGroundAhead) {
     cave_view::Played cave(GetParam());
     ASSERT_TRUE(cave.started());
-    ASSERT_TRUE(cave.game.runUntil(
-        [&] { return areaIndex() >= kWhereTheMantisHides || !cave.play(); }, kMostFrames));
+    ASSERT_TRUE(cave.game.playUntil([&] { return areaIndex() >= kWhereTheMantisHides; },
+                                    [&] { return cave.play(); }, kMostFrames));
     ASSERT_EQ(areaIndex(), kWhereTheMantisHides);
 
     int leechFrames = 0;

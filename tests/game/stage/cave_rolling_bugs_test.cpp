@@ -87,8 +87,8 @@ TEST_P(CaveRollingBugs, ComeAtThePlayersFromAhead) {
     const Stretch& stretch = GetParam().stretch;
     cave_view::Played cave(GetParam().game);
     ASSERT_TRUE(cave.started());
-    ASSERT_TRUE(cave.game.runUntil([&] { return areaIndex() >= stretch.from || !cave.play(); },
-                                   kMostFrames));
+    ASSERT_TRUE(cave.game.playUntil([&] { return areaIndex() >= stretch.from; },
+                                    [&] { return cave.play(); }, kMostFrames));
     ASSERT_EQ(areaIndex(), stretch.from) << "the players never came to the stretch";
 
     std::map<std::pair<const HVZEnemyBase*, int32_t>, Watch> watches;

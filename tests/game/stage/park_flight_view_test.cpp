@@ -346,8 +346,8 @@ int perMilleOf(const Screenshot& shot, bool (*holds)(const _sColor8&)) {
 TEST(ParkFlight, ThePlayedParkLiesFarBelowTheHelicopter) {
     stage_play::Played played(kStage5, {.players = 2, .seed = 2});
     ASSERT_TRUE(played.start());
-    ASSERT_TRUE(played.game.runUntil([&] { return closingScenePlays() || !played.play(); },
-                                     stage_play::kMostFrames) &&
+    ASSERT_TRUE(played.game.playUntil([&] { return closingScenePlays(); },
+                                      [&] { return played.play(); }, stage_play::kMostFrames) &&
                 closingScenePlays())
         << "the stage ended without its closing scenes";
 

@@ -271,9 +271,11 @@ bool playThroughTheBoarding(Played& played) {
         return isCutScenePlaying() && g_pFDScene->currentScene() == kBoardingScene;
     };
     return played.start() &&
-           played.game.runUntil([&] { return boarding() || !played.play(); }, kMostFrames) &&
+           played.game.playUntil([&] { return boarding(); }, [&] { return played.play(); },
+                                 kMostFrames) &&
            boarding() &&
-           played.game.runUntil([&] { return !boarding() || !played.play(); }, kMostFrames);
+           played.game.playUntil([&] { return !boarding(); }, [&] { return played.play(); },
+                                 kMostFrames);
 }
 
 // As "Everybody aboard?" ends the pair stand on the jetty a moment, and then look out from their

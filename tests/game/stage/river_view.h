@@ -170,7 +170,8 @@ public:
     /// Plays until the boat has come to the area; false if it does not.
     bool playTo(int32_t area) {
         return started &&
-               game.runUntil([&] { return areaIndex() >= area || !play(); }, kMostFrames) &&
+               game.playUntil([&] { return areaIndex() >= area; }, [&] { return play(); },
+                              kMostFrames) &&
                areaIndex() == area;
     }
 

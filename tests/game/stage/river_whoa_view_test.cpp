@@ -43,7 +43,8 @@ class RiverWhoa : public testing::TestWithParam<Game> {};
 TEST_P(RiverWhoa, TheViewStaysOnTheRiverAsTheOarsAreTakenUp) {
     PlayersOnTheRiver river(GetParam());
     ASSERT_TRUE(river.playTo(river::kBelowTheFallsArea)) << "the boat never drifts there";
-    ASSERT_TRUE(river.game.runUntil([&] { return showsLine(kWhoa) || !river.play(); }, kMostFrames))
+    ASSERT_TRUE(river.game.playUntil([&] { return showsLine(kWhoa); }, [&] { return river.play(); },
+                                     kMostFrames))
         << "no one cries out as the oars are taken up";
     ASSERT_TRUE(showsLine(kWhoa)) << "the stage ended before the oars were taken up";
 

@@ -70,7 +70,8 @@ struct Played {
     /// Plays on until the ride comes into the area; false if the stage ended, or the time ran
     /// out, before it did.
     bool playTo(int32_t area) {
-        return game.runUntil([&] { return areaIndex() >= area || !play(); }, kMostFrames) &&
+        return game.playUntil([&] { return areaIndex() >= area; }, [&] { return play(); },
+                              kMostFrames) &&
                areaIndex() == area;
     }
 

@@ -231,8 +231,8 @@ TEST_P(ValleyViews, ShowWhatThePlayersMeet) {
     cave_view::Played cave(GetParam());
     ASSERT_TRUE(cave.started());
     test::RunningGame& game = cave.game;
-    ASSERT_TRUE(
-        game.runUntil([&] { return areaIndex() >= kValleyFloor || !cave.play(); }, kMostFrames));
+    ASSERT_TRUE(game.playUntil([&] { return areaIndex() >= kValleyFloor; },
+                               [&] { return cave.play(); }, kMostFrames));
     ASSERT_EQ(areaIndex(), kValleyFloor);
 
     const Stretch* stretches[] = {&kRockStand, &kValleyView, &kToTheSide, &kRimStop};
