@@ -50,7 +50,9 @@ class CaveChute : public testing::TestWithParam<Game> {};
 // came to them: the view turned round to each, and swung back through the rock as it died, so
 // that for a second or more the picture was the chute's bare wall. Later, leeches that crawled
 // for the rounds of the chute that the players never slide drew the view down and aside onto its
-// wall as they came to the way out.
+// wall as they came to the way out. Into the chute's round the players slid onto the leeches as
+// they leapt: one went under the eye and behind, the view turning round after it, or was shot just
+// before the players' faces and flew off aside into the wall with the view after it.
 TEST_P(CaveChute, TheViewLooksOnDownTheWayAtTheLeeches) {
     /// Of the pictures of the slide; on the way down the chute a glimpse of its wall may show as
     /// the view turns with the bends.
