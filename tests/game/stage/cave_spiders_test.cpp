@@ -4,6 +4,7 @@
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_modules.h"
 #include "game/enemy/enemy_view.h"
+#include "game/enemy/spider/spider_base.h"
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/held_view.h"
 #include "tests/game/stage/stage_play.h"
@@ -20,16 +21,18 @@ namespace {
 /// dead before it: the spiders of these stretches attack from several times as far.
 constexpr float kWithinReach = 10;
 
-/// Where spiders come at the players as they stand: the deep galleries, and the ledge at the end.
+/// Where spiders come at the players: as they stand in the deep galleries and on the ledge at the
+/// end, and as they walk round the gallery loop.
 struct Stretch {
     const char* name;
     int32_t first;
     int32_t last;
 };
 
-constexpr std::array<Stretch, 2> kStretches = {{
+constexpr std::array<Stretch, 3> kStretches = {{
     {"the deep galleries", int32_t(cave::kDeepGalleriesArea),
      int32_t(cave::kDeepGalleriesArea + 1)},
+    {"the gallery loop", int32_t(cave::kGalleryLoopArea), int32_t(cave::kCaveExitArea - 1)},
     {"the ledge", int32_t(cave::kLedgeArea), int32_t(cave::kLedgeArea)},
 }};
 
@@ -63,7 +66,29 @@ struct Spiders {
     int withinReach = 0;  ///< Of those seen.
     float nearest = 1e9f; ///< Of those seen.
     int nearestFrame = -1;
+    /// Spider-frames outside an attack with a bone in the picture within reach of the eye: a leg
+    /// or the body over the picture, though the spider's middle may be further off.
+    int bonesWithinReach = 0;
+    float nearestBone = 1e9f;
+    int nearestBoneFrame = -1;
 };
+
+/// Counts a spider outside its attack whose bones the picture shows within reach of the eye.
+void countBones(const HVZEnemyBase& enemy, int frame, Spiders& here) {
+    const auto* spider = dynamic_cast<const TEnemySpiderBase*>(&enemy);
+    if (!spider || !spider->isInitialized() || spider->getAIMode() == TEnemySpiderBase::AI_ATTACK) {
+        return;
+    }
+    const held_view::BonesSeen bones = held_view::bonesSeen(enemy);
+    if (!bones.inPicture || bones.nearest >= kWithinReach) {
+        return;
+    }
+    ++here.bonesWithinReach;
+    if (bones.nearest < here.nearestBone) {
+        here.nearestBone = bones.nearest;
+        here.nearestBoneFrame = frame;
+    }
+}
 
 class CaveSpiders : public testing::TestWithParam<stage_play::Game> {};
 
@@ -75,6 +100,11 @@ class CaveSpiders : public testing::TestWithParam<stage_play::Game> {};
 // where the players crept into them: one that they passed walked back at them through their eyes
 // and lay dead on its back at the lens, its legs up over the picture. How the fights go is down to
 // the game's luck and to how many play: each of the six games.
+// Round the gallery loop, where the players walk on, the spiders were made at the nearest points of
+// the walls and the floor, beside and behind them: the view turned after one made nearer than the
+// point before the eye that it makes for, and that point went on ahead of it as it came, so that
+// it walked a wide bend past the eye, its legs and body over a third of the picture though its
+// middle kept further off; those sent on from the walls to the floor walked past the eye to it.
 TEST_P(CaveSpiders, StopShortOfTheEye) {
     stage_play::Played cave(kStage3, GetParam());
     ASSERT_TRUE(cave.start());
@@ -93,6 +123,7 @@ TEST_P(CaveSpiders, StopShortOfTheEye) {
                 continue;
             }
             ++here.frames;
+            countBones(*enemy, frame, here);
             const float distance = enemy->getDistToCamera();
             // What the players see: one behind the eye may pass it unseen.
             if ((distance >= here.nearest && distance >= kWithinReach) || !isSeen(*enemy)) {
@@ -113,6 +144,10 @@ TEST_P(CaveSpiders, StopShortOfTheEye) {
             << kStretches[i].name << ": spider-frames within " << kWithinReach
             << " units of the eye, of " << here.frames << "; the nearest " << here.nearest
             << " units, at frame " << here.nearestFrame;
+        EXPECT_EQ(here.bonesWithinReach, 0)
+            << kStretches[i].name << ": spider-frames out of an attack with bones in the picture "
+            << "within " << kWithinReach << " units of the eye; the nearest " << here.nearestBone
+            << " units, at frame " << here.nearestBoneFrame;
     }
 }
 

@@ -281,6 +281,8 @@ constexpr float kBugsBehind = 120;
 /// How far ahead of the players the spiders of the deep galleries and of the ledge come out, toward
 /// negative z as for the fleas: in the galleries, short of where the passage bends out of sight.
 constexpr float kSpidersAhead = -90;
+/// How far behind the players the spiders of the gallery loop come out, along the way they came.
+constexpr float kSpidersBehind = -kSpidersAhead;
 /// Where the horseflies of the way out come in: over the way ahead of the players, toward negative
 /// z as for the fleas, in the straight last stretch of the tunnel.
 constexpr _sVector3d kHorsefliesAhead = {0, 30, -80};
@@ -288,23 +290,10 @@ constexpr int32_t kDragonflyAhead = 0;
 constexpr int32_t kDragonflyHovering = 1; ///< Each at one of the "tnb" points, hovering there.
 /// An order of this variety sends every dragonfly away, or every leech.
 constexpr int32_t kAllAway = -1;
-/// The orders queued in the 360 spiders of a group: walk to a point of the arrangement, attack.
-constexpr int32_t kSpidersGoTo = 2;
-constexpr int32_t kSpidersAttack = 3;
 /// Where the 360 spiders leap at the players from: the middle of the picture, or anywhere in it.
 constexpr int32_t kSpidersLeapAtTheMiddle = 9;
-/// The camel spiders of the galleries, which take those orders once they are down off the walls.
-constexpr int32_t kGalleryGroup = 2;
-constexpr int32_t kSpidersDownFrames = 30;
 /// Straight up, where the horseflies go when sent away.
 constexpr _sVector3d kSkywards{0, 1, 0};
-
-/// The 360 spiders of `group` walk to the nearest point of the arrangement under `point`, the data
-/// id of a key of `kind`, and attack from there.
-Script& spidersCloseIn(Script& script, int32_t group, EnemyKind kind, int32_t point) {
-    return script.enemyCommand(kEnemySpider360, kSpidersGoTo, group, point, {float(kind), 0, 0})
-        .enemyCommand(kEnemySpider360, kSpidersAttack, group);
-}
 
 /// Rolling bugs come out so far `along` the players' way and crawl at them: from ahead, in view.
 /// The bugs that look for cracks of their own come up from the nearest, which may lie behind the
@@ -343,10 +332,6 @@ Script& leeches(Script& script, int32_t count, int32_t variety, int32_t group = 
                          .value = 20});
 }
 
-Script& camelSpiders(Script& script, int32_t count, const char* key = kWall, int32_t group = 0) {
-    return wave(script, {.kind = kEnemySpider360, .count = count, .group = group}, key);
-}
-
 /// The cave spiders keep to the dark, and follow the players closely along the walls.
 Script& caveSpiders(Script& script, int32_t count, const char* key = kWall, int32_t group = 0) {
     return wave(script, {.kind = kEnemySpider360amenbo, .count = count, .group = group}, key);
@@ -363,6 +348,19 @@ Script& pSpiders(Script& script, int32_t count, const char* key = kFloor, int32_
 Script& spidersAhead(Script& script, EnemyKind kind, int32_t count, int32_t group = 0) {
     return wave(script,
                 {.kind = kind, .count = count, .offset = {0, 0, kSpidersAhead}, .group = group});
+}
+
+/// Spiders that come after the players along the way behind them, while they walk on looking back,
+/// and walk up to their attack before their eyes, the players walking away from them meanwhile.
+/// They come close abreast: one that came further aside than that, while the view followed another,
+/// walked a wide bend toward its point before the eye and through the picture at the eye.
+Script& spidersBehind(Script& script, EnemyKind kind, int32_t count) {
+    constexpr float kAbreast = 12;
+    for (int32_t i = 0; i < count; ++i) {
+        const float aside = (float(i) - float(count - 1) / 2) * kAbreast;
+        wave(script, {.kind = kind, .count = 1, .offset = {aside, 0, kSpidersBehind}});
+    }
+    return script;
 }
 
 Script& fleas(Script& script, int32_t group = 0) {
@@ -657,13 +655,17 @@ void theDeepGalleries(const Areas& areas) {
     // out of the picture, up to seven blows landing in a frame. Their teller talks for three
     // seconds and goes as the talk ends, and the view cuts ahead in that frame: it cuts four frames
     // after the wait for the talk has run out, the fleas' end between them, and waiting out the
-    // whole talk it stayed on the bare rock where the teller had stood for those frames.
+    // whole talk it stayed on the bare rock where the teller had stood for those frames. The cave
+    // spiders that followed them along the walls die as it cuts: such a spider nearer than it
+    // leaps from walks to the eye, and one still about then stood beside the players' eyes with its
+    // legs over the edge of the picture until they walked on.
     constexpr float kLumTalkSeconds = 3;
     constexpr float kWaitToTheCutSeconds = 4.0f / 60;
     on.at(20);
     watchStory(on, kStoryLum, kLumTalkSeconds - kWaitToTheCutSeconds)
         .killEnemies(kEnemyFlea)
-        .look(kLookAhead, 0);
+        .look(kLookAhead, 0)
+        .killEnemies(kEnemySpider360amenbo);
     horseflies(on, 2);
     spidersAhead(on, kEnemySpider360p, 2);
     // They walk on once these spiders' bodies have crumbled away, which takes nearly two seconds:
@@ -676,23 +678,32 @@ void theDeepGalleries(const Areas& areas) {
         .speed(kWalk);
 }
 
-/// Round and round the galleries among the spiders until they are down; the camel spiders of the
-/// walls go for the players from the points of `galleryFloor`.
-void roundTheGalleries(const Areas& areas, int32_t galleryFloor) {
+/// Round and round the galleries with the spiders after them until they are down.
+void roundTheGalleries(const Areas& areas) {
     Script loop = areas[kGalleryLoopArea].script();
     loop.progress(55);
-    // The camel spiders come down off the walls onto the floor beside the players before they go
-    // for them.
-    camelSpiders(loop, 3, kWall, kGalleryGroup);
-    spidersCloseIn(loop.waitFrames(kSpidersDownFrames), kGalleryGroup, kEnemySpider360,
-                   galleryFloor);
-    pSpiders(loop, 2);
-    caveSpiders(loop, 1);
+    // The players walk on round the loop looking back, and the spiders come after them up the way
+    // behind once the view has turned round, whole in the picture. A spider makes for a point
+    // before the eye, wherever the view looks, and the view follows the spiders. Made at the
+    // nearest points of the walls and the floor, beside and behind the players as they walked on
+    // looking ahead, some came out nearer the eye than that point: the view turned after them and
+    // their point went on ahead of them as they came, so that they walked a wide bend past the eye,
+    // their bodies over the picture; those sent on from the walls to the nearest point of the
+    // floor walked on past the eye to it. Made ahead, they stood before the players, who walked
+    // into them and their bodies.
+    constexpr float kTurnRoundSeconds = 1.5f;
+    loop.lookHome(kLookAhead, kBehind).wait(kTurnRoundSeconds);
+    spidersBehind(loop, kEnemySpider360, 3);
+    spidersBehind(loop, kEnemySpider360p, 2);
+    spidersBehind(loop, kEnemySpider360amenbo, 1);
     // Once round at most: what is still about follows the players out.
     loop.loopUntilCleared(kGalleryAreasAtMost);
     Script round = areas[kGalleryLoopArea + 1].script();
     round.passing(40);
-    camelSpiders(round, 2, kRoof);
+    spidersBehind(round, kEnemySpider360, 2);
+    // They look ahead again before the way out.
+    Script last = areas[kGalleryLoopArea + 2].script();
+    last.at(50).lookHome(kLookAhead, 0);
 }
 
 /// The way out: the light ahead, and the leap from the ledge to the valley floor, where a boulder
@@ -958,8 +969,6 @@ void theMantisHides(const Areas& areas) {
 
 void describeStage3(StageBuilder& stage) {
     preloadTheCave(stage);
-    // Where the galleries' camel spiders are sent to: the same key as the floor's spiders'.
-    const int32_t galleryFloor = stage.key(kEnemySpider360, kFloor);
     const Areas areas = layOutTheCave(stage);
     theMouth(areas);
     theFalls(areas);
@@ -967,7 +976,7 @@ void describeStage3(StageBuilder& stage) {
     theChute(areas);
     theStalactites(areas);
     theDeepGalleries(areas);
-    roundTheGalleries(areas, galleryFloor);
+    roundTheGalleries(areas);
     theWayOut(areas);
     theValley(areas);
     theClimb(areas);
