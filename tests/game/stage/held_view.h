@@ -48,6 +48,7 @@ inline constexpr float kBehindTheLens = 0.1f;
 struct BonesSeen {
     float nearest = 1e9f;   ///< From the eye to its nearest bone.
     float share = 0;        ///< Of the picture, the box about its bones before the lens, clipped.
+    float shown = 0;        ///< Of that box, the part that lies in the picture: 1 when all of it.
     bool inPicture = false; ///< Some bone lies in the picture, in front of the eye.
     bool whole = false;     ///< Every bone lies in the picture, before the lens.
 };
@@ -84,6 +85,9 @@ inline BonesSeen bonesSeen(const HVZEnemyBase& enemy) {
     const float wide = std::clamp(right, 0.f, size.x) - std::clamp(left, 0.f, size.x);
     const float high = std::clamp(bottom, 0.f, size.y) - std::clamp(top, 0.f, size.y);
     seen.share = wide > 0 && high > 0 ? wide * high / (size.x * size.y) : 0;
+    if (right > left && bottom > top && seen.share > 0) {
+        seen.shown = wide * high / ((right - left) * (bottom - top));
+    }
     return seen;
 }
 

@@ -5,12 +5,14 @@
 #include "game/enemy/enemy_manager.h"
 #include "game/object/physics/surroundings.h"
 #include "game/stage/stages/stage2/river_areas.h"
+#include "tests/game/stage/held_view.h"
 #include "tests/game/stage/river_view.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,13 +43,6 @@ constexpr int kSpiders = 3;
 /// Closer than this to a spider's centre the eye is among its legs.
 constexpr float kAmongTheLegs = 12;
 
-bool aSpiderIsThere() {
-    const auto& enemies = gEnemyManager_getEnemyBasePtr();
-    return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
-        return enemy->getKind() == kEnemySpiderWC;
-    });
-}
-
 /// How near the eye is to the nearest spider, alive or dying.
 float nearestSpider() {
     float nearest = 1e9f;
@@ -63,6 +58,37 @@ float nearestSpider() {
     return nearest;
 }
 
+/// One spider's life on the water, from when it comes up until it has sunk.
+struct SpiderLife {
+    int frames = 0;      ///< Drawn.
+    int nearlyWhole = 0; ///< Of those, with nearly all of it in the picture.
+    int aliveFrames = 0; ///< From coming up to being struck.
+    bool struck = false;
+};
+
+/// The spiders' lives, in the order in which they came.
+struct SpiderLives {
+    /// After each frame: the spiders there, each with the place of its life in `lives`.
+    std::vector<std::pair<const HVZEnemyBase*, size_t>> there() {
+        auto spiders = come.there();
+        lives.resize(come.count());
+        for (const auto& [enemy, index] : spiders) {
+            SpiderLife& life = lives[index];
+            life.struck = life.struck || enemy->isDead();
+            life.aliveFrames += life.struck ? 0 : 1;
+        }
+        return spiders;
+    }
+
+    size_t struck() const {
+        return size_t(std::count_if(lives.begin(), lives.end(),
+                                    [](const SpiderLife& life) { return life.struck; }));
+    }
+
+    Lives come{kEnemySpiderWC};
+    std::vector<SpiderLife> lives;
+};
+
 class RiverSpidersOnTheWater : public testing::TestWithParam<Game> {};
 
 // In the still water three spiders sit on the water ahead of the boat, and the players strike
@@ -73,7 +99,7 @@ TEST_P(RiverSpidersOnTheWater, AreStruckWithoutTheEyeComingIntoThem) {
     ASSERT_TRUE(river.playTo(int32_t(river::kStillWaterArea + 2))) << "the boat never rows there";
 
     int shots = 0;
-    std::set<const HVZEnemyBase*> struck;
+    SpiderLives spiders;
     int most = 0; ///< The largest share of the picture that a spider filled, in per cent.
     int fullestFrame = -1;
     float nearest = 1e9f;
@@ -81,12 +107,7 @@ TEST_P(RiverSpidersOnTheWater, AreStruckWithoutTheEyeComingIntoThem) {
     for (int frame = 0; frame < kMostFrames && areaIndex() <= int32_t(river::kRaftInSightArea);
          ++frame) {
         ASSERT_TRUE(river.play());
-        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
-            if (enemy->getKind() == kEnemySpiderWC && enemy->isDead()) {
-                struck.insert(enemy);
-            }
-        }
-        if (!aSpiderIsThere()) {
+        if (spiders.there().empty()) {
             continue;
         }
         if (const float near = nearestSpider(); near < nearest) {
@@ -104,10 +125,62 @@ TEST_P(RiverSpidersOnTheWater, AreStruckWithoutTheEyeComingIntoThem) {
         }
     }
     ASSERT_GT(shots, 20) << "the spiders were there too briefly";
-    EXPECT_EQ(struck.size(), size_t(kSpiders)) << "spiders struck";
+    EXPECT_EQ(spiders.struck(), size_t(kSpiders)) << "spiders struck";
     EXPECT_LT(most, kInTheSpider) << "per cent of the picture at frame " << fullestFrame << ", of "
                                   << shots << " pictures with spiders there";
     EXPECT_GT(nearest, kAmongTheLegs) << "units from a spider's centre at frame " << nearestFrame;
+}
+
+// The spiders come up on the water before the bow one at a time, where the oars reach them, and
+// each is seen nearly whole, with the water about it, as it waits, is struck, rears and sinks. Made
+// 18 to 27 from the eyes, with the view drawn down to their feet, their legs spread over the whole
+// picture and their backs went over the top of it.
+TEST_P(RiverSpidersOnTheWater, AreSeenNearlyWholeWithinTheOarsReach) {
+    /// Nearly whole: the picture shows this much of the box about its bones, the tips of a leg
+    /// or two out of it at most.
+    constexpr float kNearlyWhole = 0.85f;
+    /// Of its frames, alive and sinking, a spider is nearly whole in so many at least.
+    constexpr float kMostOfItsFrames = 0.8f;
+    /// Seen whole on the water from the bow, a spider takes a third of the picture; its legs
+    /// spread over half of it or more only once the eyes are close among them.
+    constexpr float kMostShare = 0.45f;
+    /// An oar's blow meets a spider in reach at the first or second swing; one out of reach
+    /// waits unstruck until it sinks by itself, three seconds after it came up.
+    constexpr int kStruckWithinFrames = 120;
+    PlayersOnTheRiver river(GetParam());
+    ASSERT_TRUE(river.playTo(int32_t(river::kStillWaterArea + 2))) << "the boat never rows there";
+
+    SpiderLives spiders;
+    float mostShare = 0;
+    int fullestFrame = -1;
+    for (int frame = 0; frame < kMostFrames && areaIndex() <= int32_t(river::kRaftInSightArea);
+         ++frame) {
+        ASSERT_TRUE(river.play());
+        for (const auto& [enemy, index] : spiders.there()) {
+            if (!enemy->drawEnabled) {
+                continue;
+            }
+            SpiderLife& spider = spiders.lives[index];
+            ++spider.frames;
+            const held_view::BonesSeen seen = held_view::bonesSeen(*enemy);
+            spider.nearlyWhole += seen.shown >= kNearlyWhole ? 1 : 0;
+            if (seen.share > mostShare) {
+                mostShare = seen.share;
+                fullestFrame = frame;
+            }
+        }
+    }
+    ASSERT_EQ(spiders.lives.size(), size_t(kSpiders)) << "spiders that came";
+    for (size_t index = 0; index < spiders.lives.size(); ++index) {
+        const SpiderLife& spider = spiders.lives[index];
+        EXPECT_TRUE(spider.struck && spider.aliveFrames <= kStruckWithinFrames)
+            << "spider " << index + 1 << " was struck only after " << spider.aliveFrames
+            << " frames on the water";
+        EXPECT_GE(spider.nearlyWhole, kMostOfItsFrames * spider.frames)
+            << "spider " << index + 1 << " was nearly whole in the picture in "
+            << spider.nearlyWhole << " of its " << spider.frames << " frames";
+    }
+    EXPECT_LE(mostShare, kMostShare) << "of the picture at frame " << fullestFrame;
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, RiverSpidersOnTheWater,

@@ -5,8 +5,6 @@
 #include "tests/game/stage/river_view.h"
 
 #include <cstdint>
-#include <map>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -57,24 +55,14 @@ TEST_P(RiverStriders, AreFoughtWholeInThePictureAndKeepOutOfTheEye) {
 
     Closest live;
     Closest dying;
-    // A strider that ends may make room for the next at the same address: one that was not there
-    // in the frame before is a new one.
+    Lives striders(kEnemyGerris);
     std::vector<bool> seenWhole; ///< Each strider that came, and whether it was ever whole.
-    std::map<const HVZEnemyBase*, size_t> about;
     for (int frame = 0; frame < kMostFrames && areaIndex() <= int32_t(river::kNarrowsArea);
          ++frame) {
         ASSERT_TRUE(river.play()) << "the stage ended downstream at frame " << frame;
-        std::map<const HVZEnemyBase*, size_t> stillAbout;
-        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
-            if (enemy->getKind() != kEnemyGerris) {
-                continue;
-            }
-            const auto was = about.find(enemy);
-            const size_t strider = was != about.end() ? was->second : seenWhole.size();
-            if (strider == seenWhole.size()) {
-                seenWhole.push_back(false);
-            }
-            stillAbout[enemy] = strider;
+        const auto there = striders.there();
+        seenWhole.resize(striders.count());
+        for (const auto& [enemy, strider] : there) {
             if (!enemy->drawEnabled) {
                 continue;
             }
@@ -82,7 +70,6 @@ TEST_P(RiverStriders, AreFoughtWholeInThePictureAndKeepOutOfTheEye) {
             (enemy->isDead() ? dying : live).add(seen, frame);
             seenWhole[strider] = seenWhole[strider] || seen.whole;
         }
-        about = std::move(stillAbout);
     }
     ASSERT_FALSE(seenWhole.empty()) << "no strider came";
     for (size_t strider = 0; strider < seenWhole.size(); ++strider) {

@@ -15,8 +15,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -127,6 +129,40 @@ struct WaterBugWatch {
             deckiestFrame = frame;
         }
     }
+};
+
+/// The enemies of one kind that come one after another, each counted from when it comes until it
+/// ends. One that ends may make room for the next at the same address: one that was not there in
+/// the frame before is a new one.
+class Lives {
+public:
+    explicit Lives(EnemyKind kind) : kind_(kind) {}
+
+    /// After each frame: the enemies of the kind that are there, each with the number of its life,
+    /// from 0 in the order in which they came.
+    std::vector<std::pair<const HVZEnemyBase*, size_t>> there() {
+        std::map<const HVZEnemyBase*, size_t> stillAbout;
+        std::vector<std::pair<const HVZEnemyBase*, size_t>> enemies;
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (enemy->getKind() != kind_) {
+                continue;
+            }
+            const auto was = about_.find(enemy);
+            const size_t life = was != about_.end() ? was->second : count_++;
+            stillAbout[enemy] = life;
+            enemies.emplace_back(enemy, life);
+        }
+        about_ = std::move(stillAbout);
+        return enemies;
+    }
+
+    /// How many have come so far.
+    size_t count() const { return count_; }
+
+private:
+    EnemyKind kind_;
+    size_t count_ = 0;
+    std::map<const HVZEnemyBase*, size_t> about_;
 };
 
 /// A game on the river: how many play it, and the seed of its random numbers.

@@ -79,25 +79,25 @@ constexpr float kStillFrogSeconds = 3;
 /// takes to sink out of sight.
 constexpr float kLastFrogsSeconds = 8;
 constexpr float kFrogGoneSeconds = 3;
-/// The longest that the view stays on each of the spiders on the water: long enough for one
-/// player to strike it.
-constexpr float kSpiderOnTheWaterSeconds = 2;
+/// The longest that each of the spiders on the water waits to be struck: long enough for one
+/// player to row a blow at it. One that outlives it sinks unstruck, and the next comes up.
+constexpr float kSpiderOnTheWaterSeconds = 3;
 /// The longest that a struck spider takes to sink out of sight.
 constexpr float kSpiderSinksSeconds = 3;
-/// Where they sit from the standing boat: so far ahead that the players in the bow see them whole
-/// and the oars still reach them, and so far apart that each is struck on its own.
-constexpr float kSpidersAhead = -50;
-constexpr float kSpidersApart = 20;
-/// The camera's priorities of a spider that the view is on, and of one that it is not on.
-constexpr int32_t kSpiderInView = 4;
-constexpr int32_t kSpiderOutOfView = 0;
-/// Each spider is a group of its own, so that the view can be sent to it and taken off it; the
-/// one ahead first, where the view rests as the boat stands.
-struct Spider {
-    float side;
-    int32_t group;
-};
-constexpr Spider kSpidersOnTheWater[] = {{0, 1}, {-kSpidersApart, 2}, {kSpidersApart, 3}};
+/// In the bow, looking ahead, the players' eyes sit so far ahead of the boat's middle, from which
+/// its enemies are placed.
+constexpr float kEyesAhead = 32;
+/// Where the spiders come up from the players' eyes: straight ahead, and as far as an oar's blow
+/// still meets them at the first swing or two (at 48 it no longer does). Their legs spread some 50
+/// across, so even from there a spider spans most of the picture's width: two side by side did not
+/// fit, and one beside the bow was cut off at the edge. Nearer, its legs reached past the edges of
+/// the picture and under the eyes.
+constexpr float kSpidersFromTheEyes = 40;
+/// The view looks level over the water while they are there: from its rest a little below the
+/// level, the legs of a struck spider, which rear as it sinks, rose out of the top of the picture.
+constexpr float kSpidersPitch = 0;
+/// How many come, one after the other.
+constexpr int32_t kSpidersOnTheWater = 3;
 /// Where the boat stands for enemies that it would otherwise run over or leave behind, it comes to
 /// a stand over so many frames, and sets off again as slowly.
 constexpr int32_t kStandFrames = 60;
@@ -592,8 +592,8 @@ void theStillWater(const Areas& areas) {
 
 /// Spiders sit on the water ahead, waiting to be struck. A boat that drifted on up to them came
 /// into them, and the view with it, alive and dying; so the boat comes to a stand first, and they
-/// come in a row across the water ahead of it, where the oars reach them from the bow, and the
-/// boat cruises on once they are struck.
+/// come up one at a time before the bow, where the oars reach them, and the boat cruises on once
+/// they are struck.
 void theSpidersOnTheWater(const Areas& areas) {
     Script reach = areas[kStillWaterArea + 2].script();
     reach.progress(82).at(20);
@@ -602,25 +602,17 @@ void theSpidersOnTheWater(const Areas& areas) {
     // The horseflies that are left leave the boat to the spiders, which come once the flies are
     // out of sight and the boat is at rest.
     horsefliesFlyOff(reach.at(45));
-    comeToAStandOnTheOars(reach);
-    for (const Spider& spider : kSpidersOnTheWater) {
-        waterSpiders(reach, kEnemySpiderWC, 1, spider.side, spider.group, kSpidersAhead);
-    }
-    // From the bow they sit too far apart to be in the picture together, and a struck one sinks
-    // for a few seconds: while it drew the view, the view stayed down on the water before the bow
-    // with the others out of the picture. So the view is led to one spider at a time, and leaves
-    // each as soon as it is struck, whichever the players strike first.
-    for (const Spider& spider : kSpidersOnTheWater) {
-        reach.lookAtEnemies(kSpiderInView, spider.group)
+    comeToAStandOnTheOars(reach.lookHome(kSpidersPitch, 0));
+    // Each comes up where the last sank, once it has gone: two at once did not fit in the picture.
+    for (int32_t spider = 0; spider < kSpidersOnTheWater; ++spider) {
+        waterSpiders(reach, kEnemySpiderWC, 1, 0, 0, -(kEyesAhead + kSpidersFromTheEyes));
+        reach.waitUntilCleared({.kind = kEnemySpiderWC, .atMostSeconds = kSpiderOnTheWaterSeconds})
+            .killEnemies(kEnemySpiderWC)
             .waitUntilCleared({.kind = kEnemySpiderWC,
-                               .group = spider.group,
-                               .atMostSeconds = kSpiderOnTheWaterSeconds})
-            .lookAtEnemies(kSpiderOutOfView, spider.group);
+                               .atMostSeconds = kSpiderSinksSeconds,
+                               .countsDying = true});
     }
-    // The boat stands while the last of them sink, rather than run over them.
-    reach.waitUntilCleared(
-        {.kind = kEnemySpiderWC, .atMostSeconds = kSpiderSinksSeconds, .countsDying = true});
-    reach.removeEnemies(kEnemySpiderWC).speed(kCruise, kStandFrames);
+    reach.removeEnemies(kEnemySpiderWC).lookHome(kHomePitch, 0).speed(kCruise, kStandFrames);
 }
 
 /// The raft is sighted, and the boat comes up to it. The demonstrations start here and at the
