@@ -39,16 +39,17 @@ class RiverStriders : public testing::TestWithParam<Game> {};
 // Downstream of the jetty the striders skate up the river at the boat, each leaps at the players
 // and strikes, and they are shot on the water before it. They keep out of the eye and are seen
 // whole: each one is whole in the picture at some time, a live one keeps its legs well away from
-// the eye and takes at most half the picture as it strikes, and one shot in its leap, which glides
-// on towards the players as it dies, stops short of them. Made on the boat's way and facing it
-// while the boat cruised at them, they skated under the bow, the view followed them down, and a
-// leg covered the picture and the guns; one elected to leap from beside the eye leapt through it.
+// the eye and takes at most half the picture as it strikes, and a dying one, which glides on for a
+// second, keeps as far: the boat sets off only once the last is gone. Made on the boat's way and
+// facing it while the boat cruised at them, they skated under the bow, the view followed them
+// down, and a leg covered the picture and the guns; one elected to leap from beside the eye leapt
+// through it. A boat that set off as the last of them died ran the eyes to within 5 of its bones.
 TEST_P(RiverStriders, AreFoughtWholeInThePictureAndKeepOutOfTheEye) {
     /// Its legs reach some twenty from its middle; at its strike it stands about thirty off.
     constexpr float kNearestLive = 12;
     constexpr float kMostShareLive = 0.5f;
     /// A strider dying on the water in front of the bow.
-    constexpr float kNearestDying = 4;
+    constexpr float kNearestDying = 12;
     constexpr float kMostShareDying = 0.9f;
     PlayersOnTheRiver river(GetParam());
     ASSERT_TRUE(river.playTo(int32_t(river::kDownstreamArea))) << "the boat never casts off";

@@ -320,12 +320,16 @@ Script& stridersOneByOne(Script& script, std::initializer_list<float> sides) {
     // Long enough for it to come up, leap, strike and stand a second before the players after its
     // strike: after that it skated about under the bow, so what outlives it dies where it stands.
     constexpr float kStriderSeconds = 2.5f;
+    // A dying strider glides on where it was going for a second or so: a boat that set off at
+    // once ran the players' eyes into the last of them.
+    constexpr float kStriderGoneSeconds = 3;
     for (const float side : sides) {
         wave(script, {.kind = kEnemyGerris, .offset = {side, 0, kAhead}});
         script.waitUntilCleared({.kind = kEnemyGerris, .atMostSeconds = kStriderSeconds})
             .killEnemies(kEnemyGerris);
     }
-    return script;
+    return script.waitUntilCleared(
+        {.kind = kEnemyGerris, .atMostSeconds = kStriderGoneSeconds, .countsDying = true});
 }
 
 Script& waterSpiders(Script& script, EnemyKind kind, int32_t count, float side = 0,
