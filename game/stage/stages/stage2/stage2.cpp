@@ -71,6 +71,11 @@ constexpr float kRaftFrogAside = 40;
 /// behind another frog's leap or a fish's: on the way itself the boat, drifting or cruising, ran on
 /// up to one that waited, and it leapt from under the players' faces and over their heads.
 constexpr float kFrogsAside = 40;
+/// How far ahead of the boat's middle the still water's frogs come up. A frog waits its turn there
+/// behind a fish's leap and the last frog's fall while the boat drifts on: from 110 ahead the boat
+/// had come nearly abreast of it, and it leapt from some 40 beside the eyes, its arc so close over
+/// them that the view tipped up into the treetops and its head rose out of the top of the picture.
+constexpr float kStillFrogsAhead = -180;
 /// The longest that the first frog is fought before that view, and each of the still water's
 /// frogs after it: the boat drifts on meanwhile, and the next frog waits for it.
 constexpr float kFirstFrogSeconds = 3;
@@ -347,13 +352,21 @@ Script& largerWaterSpider(Script& script, float side) {
 }
 
 Script& frogs(Script& script, int32_t count, int32_t row = 0, int32_t group = 0, float side = 0,
-              float apart = 30) {
+              float apart = 30, float ahead = -110) {
     return wave(script, {.kind = kEnemyFrog,
                          .count = count,
-                         .offset = {side, 0, -110},
+                         .offset = {side, 0, ahead},
                          .group = group,
                          .variety = row,
                          .value = apart});
+}
+
+/// What is left of the frogs dies where it is, and the steps after wait until the dead have sunk
+/// out of sight.
+Script& frogsGone(Script& script) {
+    return script.killEnemies(kEnemyFrog)
+        .waitUntilCleared(
+            {.kind = kEnemyFrog, .atMostSeconds = kFrogGoneSeconds, .countsDying = true});
 }
 
 /// The river's areas, in the order of `kParts`.
@@ -582,10 +595,10 @@ void theStillWater(const Areas& areas) {
     // that the swarm still comes in its own stretch.
     Script on = areas[kStillWaterArea + 1].script();
     on.at(25);
-    frogs(on, 1, 8, 0, kFrogsAside);
+    frogs(on, 1, 8, 0, kFrogsAside, 0, kStillFrogsAhead);
     standAndFight(on, kStillFrogSeconds);
     fish(on, 2, kFishPairs, 40);
-    frogs(on, 1, 5, 0, -kFrogsAside);
+    frogs(on, 1, 5, 0, -kFrogsAside, 0, kStillFrogsAhead);
     standAndFight(on, kStillFrogSeconds);
     on.at(70);
     // The swarm circles above the middle of the view, wherever that looks: a view that followed
@@ -627,7 +640,12 @@ void theRaftInSight(const Areas& areas) {
     s.ride(kRideBoat).rideSound(kEngineOff).water(kWaterStill).at(30).direct(kEntryRaftSighted);
     // The frog comes up beside the boat's way as the raft is sighted: on the way itself the boat,
     // which runs on after the spiders, came over it, and the view followed it down into the hull.
+    // Beside it the boat, still cruising as the frog waited its turn, came abreast of it, and it
+    // leapt from beside the players' eyes, its arc over their heads. So the boat comes to a stand
+    // on the oars as it comes up, and cruises on once it and its body are gone.
+    s.stop(kStandFrames);
     frogs(s, 1, 4, 0, kRaftFrogAside);
+    frogsGone(standAndFight(s, kStillFrogSeconds)).speed(kCruise, kStandFrames);
     Script reach = areas[kRaftInSightArea + 1].script();
     // The boat comes to a stand on the oars for the last two frogs, which come up together as it
     // slows, one either side of its way: the second waits while the first leaps, and at the boat's
@@ -637,11 +655,7 @@ void theRaftInSight(const Areas& areas) {
     // once both are gone, the dead with them.
     reach.progress(88).at(40).stop(kStandFrames);
     frogs(reach, 2, 8, 0, 0, 2 * kFrogsAside);
-    standAndFight(reach, kLastFrogsSeconds)
-        .killEnemies(kEnemyFrog)
-        .waitUntilCleared(
-            {.kind = kEnemyFrog, .atMostSeconds = kFrogGoneSeconds, .countsDying = true})
-        .speed(kCruise, kStandFrames);
+    frogsGone(standAndFight(reach, kLastFrogsSeconds)).speed(kCruise, kStandFrames);
 }
 
 /// The raft, where the great frog's brood swarms off it.
@@ -673,6 +687,10 @@ void theRaft(const Areas& areas) {
     raft.waitUntilCleared({.kind = kEnemyFrog, .atMostSeconds = kFirstOfTheBroodSeconds});
     waterBugs(raft, 1, 30, 1);
     standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossTalk);
+    // A water bug shot in front of the boat holds the view down on it as it dies: the next of the
+    // brood, leaping meanwhile, rose out of the top of the picture. So they come once it has gone
+    // and the view is back on the water ahead.
+    waterBugsGone(raft).waitFrames(kViewBackFrames);
     frogs(raft, 3, 7, 1);
     horseflies(raft, 2, 1);
     standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossWounded);
