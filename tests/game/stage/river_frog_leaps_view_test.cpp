@@ -144,6 +144,9 @@ TEST_P(RiverFrogLeaps, FrogsStrikeInThePicture) {
                 continue;
             }
             const bool starts = leaping.count(frog) == 0;
+            if (starts && frog->getState() != TEnemyFrog::kLeap) {
+                continue; // The strike of a leap already counted, which lasts a few frames.
+            }
             Leap& leap = leaping[frog];
             leap.type = frog->getType();
             if (starts) {
