@@ -1,8 +1,10 @@
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
+#include "game/object/physics/surroundings.h"
 #include "game/stage/stages/stage2/river_areas.h"
 #include "tests/game/stage/held_view.h"
 #include "tests/game/stage/river_view.h"
+#include "tests/game/stage/shown_line.h"
 
 #include <cstdint>
 #include <vector>
@@ -82,6 +84,44 @@ TEST_P(RiverStriders, AreFoughtWholeInThePictureAndKeepOutOfTheEye) {
     EXPECT_GE(dying.nearest, kNearestDying)
         << "a dying strider's bone at frame " << dying.nearestFrame;
     EXPECT_LE(dying.share, kMostShareDying) << "of the picture at frame " << dying.shareFrame;
+}
+
+// The boat sets off from the jetty, comes to a stand for the first striders and, once they are done
+// with, goes on down the river: "Full speed ahead." is said as it goes, not as it stands. Said at
+// the end of the boarding's talk, the line came up while the boat lay still on the water waiting
+// for the striders.
+TEST_P(RiverStriders, FullSpeedAheadIsSaidWithTheBoatUnderWay) {
+    /// The line in the talk.
+    constexpr int32_t kFullSpeedAhead = 50;
+    /// How far the boat goes in a frame, at the least, while the line is up: at its cruise it goes
+    /// about 1, and standing, a tenth or two as it rides the swell.
+    constexpr float kUnderWay = 0.5f;
+    PlayersOnTheRiver river(GetParam());
+    ASSERT_TRUE(river.started) << "the game never starts";
+
+    int shown = 0;
+    float slowest = 1e9f;
+    int slowestFrame = -1;
+    _sVector3d was;
+    for (int frame = 0; frame < kMostFrames && areaIndex() < int32_t(river::kNarrowsArea);
+         ++frame) {
+        ASSERT_TRUE(river.play()) << "the stage ended before the narrows at frame " << frame;
+        const _sMatrix34* ride = rideMatrix();
+        ASSERT_NE(ride, nullptr) << "no ride at frame " << frame;
+        const float went = (ride->translation() - was).length();
+        was = ride->translation();
+        if (frame == 0 || !shown_line::showsLine(kFullSpeedAhead)) {
+            continue;
+        }
+        ++shown;
+        if (went < slowest) {
+            slowest = went;
+            slowestFrame = frame;
+        }
+    }
+    ASSERT_GT(shown, 0) << "\"Full speed ahead.\" was never said";
+    EXPECT_GE(slowest, kUnderWay) << "the boat's way in a frame with \"Full speed ahead.\" up, at "
+                                  << "frame " << slowestFrame << ", of " << shown << " frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RiverStriders, kGames, nameOf);

@@ -106,6 +106,10 @@ constexpr int32_t kSpidersOnTheWater = 3;
 /// Where the boat stands for enemies that it would otherwise run over or leave behind, it comes to
 /// a stand over so many frames, and sets off again as slowly.
 constexpr int32_t kStandFrames = 60;
+/// Where downstream, in percent of the area, fish leap at the boat under way, and where it comes to
+/// its stand for the striders and the water bugs: the boarding's talk is over by then.
+constexpr float kFishDownstream = 15;
+constexpr float kStandDownstream = 77;
 /// The longest that the boat stands there for its water bugs, and that a bug takes to die. A bug
 /// that outlives the stand dies unshot, in view: players who let their guns drop for a while
 /// still shoot it within ten seconds.
@@ -432,26 +436,23 @@ void theJetty(const Areas& areas) {
     s.waitFrames(kCastOffFrames).rideSound(kBoatRun);
 }
 
-/// Downstream: the boat stands while striders skate up and leap at it one at a time, fish leap at
-/// it, and the boat stands while water bugs surface on either side of it and two more striders
-/// come up.
+/// Downstream: the boat runs on down the river through the end of the boarding's talk while fish
+/// leap at it; then it stands while striders skate up and leap at it one at a time, water bugs
+/// surface on either side of it, and two more striders come up.
 void downstream(const Areas& areas) {
     Script s = areas[kDownstreamArea].script();
-    // The boat stands for the striders as soon as it is under way, and sets off once they are
-    // done with.
     s.progress(22).at(0);
-    stridersOneByOne(comeToAStand(s), {0, -30, 30})
-        .speed(kCruise, kStandFrames)
-        .rideSound(kBoatRun);
-    // The boarding's talk runs on after its scene; the next line waits for it.
-    s.at(50).direct(kEntryStriders);
-    fish(s, 2, kFishPairs);
+    fish(s.at(kFishDownstream), 2, kFishPairs);
+    // The boarding's talk runs on after its scene and ends as the boat goes, "Full speed ahead."
+    // The striders are called as the boat comes to a stand for them, once that line is down: a
+    // boat that stood for them as soon as it was under way lay still on the water through it.
+    s.at(kStandDownstream).direct(kEntryStriders);
+    stridersOneByOne(comeToAStand(s), {0, -30, 30});
     // A water bug lunges from close in front of the boat, or leaps onto the water there, and stays
     // where it struck, with the view held on it; shot, it drifts there as it dies, with the view
     // still on it. A boat under way would run over it, and the view would follow it down into the
-    // deck. So the boat stands for both of the stretch's bugs, at rest before they surface, and
-    // sets off once they are down and gone: what outlives the wait dies in front of it first.
-    comeToAStand(s.at(80));
+    // deck. So the boat stands on for both of the stretch's bugs, and sets off once they are down
+    // and gone: what outlives the wait dies in front of it first.
     waterBugs(s, 1, -30);
     waterBugs(s, 1, 30);
     s.waitUntilCleared({.kind = kEnemyLethocerus, .atMostSeconds = kWaterBugsSeconds});
