@@ -92,12 +92,13 @@ constexpr float kSpiderSinksSeconds = 3;
 /// In the bow, looking ahead, the players' eyes sit so far ahead of the boat's middle, from which
 /// its enemies are placed.
 constexpr float kEyesAhead = 32;
-/// Where the spiders come up from the players' eyes: straight ahead, and as far as an oar's blow
-/// still meets them at the first swing or two (at 48 it no longer does). Their legs spread some 50
-/// across, so even from there a spider spans most of the picture's width: two side by side did not
-/// fit, and one beside the bow was cut off at the edge. Nearer, its legs reached past the edges of
-/// the picture and under the eyes.
-constexpr float kSpidersFromTheEyes = 40;
+/// Where the spiders come up from the players' eyes: straight ahead, and well within an oar's
+/// blow, so that the first swing meets them (at 48 none does, and from 40, at the edge of its
+/// reach, a swing often fell short and each spider sat out its time unstruck before it sank).
+/// Their legs spread some 50 across, so even from there a spider spans most of the picture's
+/// width: two side by side did not fit, and one beside the bow was cut off at the edge. Much
+/// nearer, its legs reached past the edges of the picture and under the eyes.
+constexpr float kSpidersFromTheEyes = 36;
 /// The view looks level over the water while they are there: from its rest a little below the
 /// level, the legs of a struck spider, which rear as it sinks, rose out of the top of the picture.
 constexpr float kSpidersPitch = 0;
@@ -123,8 +124,10 @@ constexpr int32_t kViewBackFrames = 40;
 constexpr float kWaterSpidersSeconds = 12;
 /// How long the horseflies sent off take to fly out of sight.
 constexpr float kFliesGoneSeconds = 3;
-/// The longest that each of the brood's waves holds the boat at the raft.
+/// The longest that each of the brood's waves holds the boat at the raft, and that the fish
+/// which come with the last of it are fought once the brood is beaten.
 constexpr float kBroodSeconds = 30;
+constexpr float kLastFishSeconds = 2;
 /// The scene at the raft, in which the players look round for the great frog: how long it holds
 /// them, and when into it their view turns from the water by the bow to the water on the right
 /// ahead, where the first of the brood comes up, as they cry that it jumped out of the river.
@@ -206,10 +209,14 @@ Script& horseflies(Script& script, int32_t count, int32_t group = 0) {
     return wave(script, {.kind = kEnemyHorsefly, .count = count, .group = group}, kSky);
 }
 
-/// The horseflies that are left give up and fly off, and are gone once they are out of sight.
+/// The horseflies that are left give up and fly off.
+Script& horsefliesFlyAway(Script& script) {
+    return script.enemyCommand(kEnemyHorsefly, kHorseflyFlyAway, 0, 0, {0, 1, 0});
+}
+
+/// The same, and they are gone once they are out of sight.
 Script& horsefliesFlyOff(Script& script) {
-    script.enemyCommand(kEnemyHorsefly, kHorseflyFlyAway, 0, 0, {0, 1, 0});
-    return script.wait(kFliesGoneSeconds).removeEnemies(kEnemyHorsefly);
+    return horsefliesFlyAway(script).wait(kFliesGoneSeconds).removeEnemies(kEnemyHorsefly);
 }
 
 Script& leeches(Script& script, int32_t count, int32_t variety = kLeechesCrawl) {
@@ -295,11 +302,6 @@ Script& horseflyChase(Script& script) {
 /// The boat comes to a stand, its engine low, and the steps after wait until it is at rest.
 Script& comeToAStand(Script& script) {
     return script.stop(kStandFrames).rideSound(kBoatLowSpeed).waitFrames(kStandFrames);
-}
-
-/// The same below the falls, where the engine is dead and the oars hold the boat.
-Script& comeToAStandOnTheOars(Script& script) {
-    return script.stop(kStandFrames).waitFrames(kStandFrames);
 }
 
 Script& waterBugs(Script& script, int32_t count, float side = 30, int32_t group = 0) {
@@ -617,10 +619,16 @@ void theSpidersOnTheWater(const Areas& areas) {
     reach.progress(82).at(20);
     frogs(reach, 1, 7, 0, kFrogsAside);
     standAndFight(reach, kStillFrogSeconds);
-    // The horseflies that are left leave the boat to the spiders, which come once the flies are
-    // out of sight and the boat is at rest.
-    horsefliesFlyOff(reach.at(45));
-    comeToAStandOnTheOars(reach.lookHome(kSpidersPitch, 0));
+    // The horseflies that are left leave the boat to the spiders as it comes to a stand, and these
+    // come once the boat is at rest and the flies are out of sight, or at once if none was left.
+    // A stand begun only once the flies had had their time to go, shot or not, held the players
+    // over open water for some five seconds.
+    horsefliesFlyAway(reach.at(45).stop(kStandFrames))
+        .waitFrames(kStandFrames)
+        .waitUntilCleared(
+            {.kind = kEnemyHorsefly, .atMostSeconds = kFliesGoneSeconds - kStandFrames / 60.0f})
+        .removeEnemies(kEnemyHorsefly)
+        .lookHome(kSpidersPitch, 0);
     // Each comes up where the last sank, once it has gone: two at once did not fit in the picture.
     for (int32_t spider = 0; spider < kSpidersOnTheWater; ++spider) {
         waterSpiders(reach, kEnemySpiderWC, 1, 0, 0, -(kEyesAhead + kSpidersFromTheEyes));
@@ -698,7 +706,11 @@ void theRaft(const Areas& areas) {
     // The last of the brood swarms off the raft, a few at a time.
     raft.enemyCommand(kEnemyFrog, kFrogSwarm, kSwarmFrogs, 0, {0, 0, -150});
     fish(raft, 3, kFishPairs, 40);
-    standAndFight(raft, kBroodSeconds).wait(2);
+    // Once the brood is beaten, a fish still about has a moment for its last leap and is gone:
+    // one that swam on under the water, out of the guns' way, held the players for up to seven
+    // seconds after the fight was over.
+    raft.waitUntilCleared({.kind = kEnemyFrog, .atMostSeconds = kBroodSeconds});
+    standAndFight(raft, kLastFishSeconds).killEnemies(kEnemyFishMicro).wait(2);
     raft.direct(kEntryRiverEnd).wait(1).waitForCutScenes();
 }
 
