@@ -79,12 +79,8 @@ public:
     /// Runs frames until the condition holds; false when it did not within the limit.
     template <class Condition>
     bool runUntil(Condition holds, int frameLimit = kPatienceFrames) {
-        while (!holds()) {
-            if (frameLimit-- == 0 || !runFrames(1)) {
-                return false;
-            }
-        }
-        return true;
+        return playUntil(
+            holds, [this] { return runFrames(1); }, frameLimit);
     }
 
     bool runUntil(GamePhase phase, int frameLimit = kPatienceFrames) {

@@ -70,8 +70,7 @@ TEST_P(RiverDeck, TheViewStaysOnTheWater) {
         return game.runFrames(1) && g_Progress.phase == GamePhase::Stage;
     };
     const int32_t area = int32_t(stretch.area);
-    ASSERT_TRUE(
-        game.playUntil([&] { return areaIndex() >= area; }, [&] { return play(); }, kMostFrames));
+    ASSERT_TRUE(game.playUntil([&] { return areaIndex() >= area; }, play, kMostFrames));
     ASSERT_EQ(areaIndex(), area) << "the boat never comes to the " << stretch.name;
 
     DeckWatch deck;

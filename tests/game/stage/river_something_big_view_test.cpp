@@ -60,7 +60,7 @@ TEST_P(RiverSomethingBig, TheViewStaysOnTheRiverAsTheyLookForIt) {
     const auto looksRound = [] {
         return areaIndex() == int32_t(river::kFloatingArea) && showsLine(kAaah);
     };
-    ASSERT_TRUE(game.playUntil([&] { return looksRound(); }, [&] { return play(); }, kMostFrames));
+    ASSERT_TRUE(game.playUntil([&] { return looksRound(); }, play, kMostFrames));
     ASSERT_TRUE(looksRound()) << "the stage ended before the players looked round at the raft";
 
     int pictures = 0;

@@ -90,8 +90,7 @@ TEST_P(ValleyRimFleas, ComeAtThePlayersFromAcrossTheRim) {
     ASSERT_TRUE(cave.started());
     test::RunningGame& game = cave.game;
     const auto play = [&] { return cave.play(); };
-    ASSERT_TRUE(
-        game.playUntil([&] { return areaIndex() >= kTop; }, [&] { return play(); }, kMostFrames));
+    ASSERT_TRUE(game.playUntil([&] { return areaIndex() >= kTop; }, play, kMostFrames));
     ASSERT_EQ(areaIndex(), kTop);
 
     int shots = 0;

@@ -581,13 +581,12 @@ void theChute(const Areas& areas) {
     // first waited to be seen for a second, and the players came to them meanwhile.
     down.progress(32).at(20).speed(kSlideAmongLeeches, 60);
     leeches(down, 3, kLeechCrawling);
-    // Into the round the water all but stills, for there the leeches that lay in wait go for the
-    // players: at the slow water's speed they slid onto a leech in its leap, and it went under the
-    // eye and behind, the view turning round after it, or died some 16 before their faces with the
-    // view looking steeply down, and flew off aside into the wall with the view after it. This
-    // slowly, each is shot some 40 or more ahead.
-    /// Half the slow water's speed.
-    constexpr float kRoundAmongLeeches = 100;
+    // Into the round the water runs at half the slow water's speed, for there the leeches that
+    // crawled ahead of the players go for them. At the slow water's speed the players slid onto a
+    // leech in its leap: it went under the eye and behind, the view turning round after it, or died
+    // some 16 before their faces with the view looking steeply down, and flew off aside into the
+    // wall with the view after it. This slowly, each is shot some 40 or more ahead.
+    constexpr float kRoundAmongLeeches = kSlideAmongLeeches / 2;
     Script loop = areas[kChuteLoopArea].script();
     loop.at(10).speed(kRoundAmongLeeches, 30);
     leeches(loop, 3, kLeechCrawling);
