@@ -92,9 +92,10 @@ constexpr float kSpiderSinksSeconds = 3;
 /// In the bow, looking ahead, the players' eyes sit so far ahead of the boat's middle, from which
 /// its enemies are placed.
 constexpr float kEyesAhead = 32;
-/// Where the spiders come up from the players' eyes: straight ahead, and well within an oar's
-/// blow, so that the first swing meets them (at 48 none does, and from 40, at the edge of its
-/// reach, a swing often fell short and each spider sat out its time unstruck before it sank).
+/// Where the spiders come up from the players' eyes: straight ahead, and where the blade of an
+/// oar's blow comes down on the water, some 28 to 40 ahead of the eyes, so that the first swing
+/// meets them (at 48 none does; from 40, at the blade's far edge, a spider was often left to sit
+/// out its time unstruck before it sank).
 /// Their legs spread some 50 across, so even from there a spider spans most of the picture's
 /// width: two side by side did not fit, and one beside the bow was cut off at the edge. Much
 /// nearer, its legs reached past the edges of the picture and under the eyes.
