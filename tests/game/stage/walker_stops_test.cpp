@@ -51,6 +51,8 @@ constexpr StageStart kStages[] = {
 
 /// The stops that still nod more, each no more than it does: those whose place in play hangs on the
 /// end of a wait or a fight before them, and those with no room for a slower stop in their area.
+/// The passage beyond the cave's sealed door stops from walking pace as slowly as the cave's stands
+/// do, with the view raised by a stand's nod as they stop.
 struct SteepStop {
     int32_t stage;
     const char* part;
@@ -60,7 +62,7 @@ struct SteepStop {
 
 constexpr SteepStop kSteepStops[] = {
     {kStage3, "parts01b_01", 50, 85},  {kStage3, "parts01c_01", 45, 65},
-    {kStage3, "parts01c_02", 55, 85},  {kStage3, "parts02a_01", 30, 65},
+    {kStage3, "parts01c_02", 19, 30},  {kStage3, "parts02a_01", 30, 65},
     {kStage3, "parts02c", 5, 85},      {kStage3, "parts02f_01", 0, 30},
     {kStage3, "parts03b_02", 12, 125}, {kStage3, "parts04a", 40, 95},
     {kStage3, "parts04c_01", 0, 35},   {kStage5, "parts02a", 15, 65},
