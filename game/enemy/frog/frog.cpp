@@ -632,19 +632,27 @@ void TEnemyFrog::moveLeap() {
     // when the boat ran on under a long leap, and the frog, big so near, rose out of the top of
     // the picture over a view already tipped up as far as it goes. Elsewhere the frog keeps to
     // its point on the screen, or to the world's from land, and the view turns after it.
+    //
+    // A frog that leapt from land at a point held in the world is carried off it by what pushes
+    // it. Any other strikes where it aimed, pushed aside for the frame alone: two of the brood
+    // leaping at once with crossing arcs pushed each other all the way across, and one struck on
+    // the far side of the picture from where it had aimed, behind a player's score.
+    const bool carriesPush = type_ != kGroupFrog && landAttack_;
+    if (carriesPush)
+        leapWorldTarget_ += push;
     _sVector3d start = leapStart_;
     _sVector3d target;
     if (type_ != kMachineGunFrog) {
-        leapWorldTarget_ += push;
         const _sVector3d carried = gEnemyManager_getCamPos() - leapEye_;
         start += carried;
         target = leapWorldTarget_ + carried;
     } else if (landAttack_) {
-        leapWorldTarget_ += push;
         target = leapWorldTarget_;
     } else {
-        target = screenTargetInWorld() + push;
+        target = screenTargetInWorld();
     }
+    if (!carriesPush)
+        target += push;
     _sVector3d at = start + (target - start) * t;
     at.y += 4 * arcHeight_ * t * (1 - t);
     if (type_ != kMachineGunFrog)

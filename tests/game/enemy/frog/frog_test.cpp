@@ -1,8 +1,12 @@
 #include "game/enemy/enemy_registry.h"
 #include "game/enemy/frog/frog.h"
 #include "game/enemy/frog/frog_manager.h"
+#include "game/player/camera/auto_camera.h"
 #include "game/player/camera/camera.h"
 #include "tests/game/enemy/water/pond_stage.h"
+
+#include <algorithm>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -279,6 +283,78 @@ TEST_F(PondStage, OarFrogsLeapingFromTheWaterWithTwoPlayersTakeTurnsAtTheScreens
     EXPECT_LT(left, 0.3f);
     EXPECT_GE(right, 0.7f);
     EXPECT_LT(right, 0.9f);
+}
+
+// Two of the brood leap at once from side by side, the one on the left at the right of the
+// picture and the other at its left, so that their arcs cross and their bodies push each other
+// apart as they pass. Each strikes where it aimed, on its own side of the picture: a frog that
+// kept every push that it took in the point where it would strike was carried across the other's
+// arc and struck on the far side of the picture, behind a player's score or out of the picture.
+// The view is held ahead, as it stood when they aimed, rather than turned after one of them.
+TEST_F(PondStage, TwoFrogsWhoseLeapsCrossStrikeEachOnItsOwnSideOfThePicture) {
+    const std::function<void()> keepAlive = stage.everyFrame;
+    stage.everyFrame = [keepAlive] {
+        keepAlive();
+        hvzSetAutoCamAngle(0, 180);
+    };
+    const _sVector2d size = windowSize();
+    /// How far across the picture, as a share of its width, a frog's chest strikes from where it
+    /// aimed: within 0.11 as it lands; one that kept the pushes was carried 0.24 to 0.59 across.
+    constexpr float kMostOff = 0.15f;
+    /// Two frogs' bodies touch when their middles are nearer than this.
+    constexpr float kTouching = 10;
+    int crossed = 0;
+    float nearest = 1000; ///< The two chests' least distance apart in the middle of the leaps.
+    for (int pair = 0; pair < 40 && crossed < 2; ++pair) {
+        std::vector<TEnemyFrog*> frogs;
+        std::vector<TaskHandle> tasks;
+        for (const float x : {60.0f, 60.5f}) {
+            frogs.push_back(new TEnemyFrog(_sMatrix34::fromTranslation({x, 20, -70}), nullptr,
+                                           TEnemyFrog::kGroupFrog));
+            tasks.push_back(frogs.back()->getTaskID());
+        }
+        const auto leaping = [&] {
+            return std::all_of(frogs.begin(), frogs.end(), [](const TEnemyFrog* frog) {
+                return frog->getState() == TEnemyFrog::kLeap;
+            });
+        };
+        ASSERT_TRUE(stage.runUntil(leaping, 10)) << "pair " << pair << " did not leap together";
+        const bool crossing = frogs[0]->getScreenTarget().x > size.x / 2 &&
+                              frogs[1]->getScreenTarget().x < size.x / 2;
+        if (!crossing) {
+            for (TEnemyFrog* frog : frogs)
+                frog->setTerminate(true);
+            stage.runFrames(2);
+            continue;
+        }
+        ++crossed;
+        std::vector<bool> struck(frogs.size(), false);
+        int frame = 0;
+        ASSERT_TRUE(stage.runUntil(
+            [&] {
+                const float t = float(++frame) / float(frogs[0]->getLeapFrames());
+                if (leaping() && t > 0.3f && t < 0.8f)
+                    nearest = std::min(
+                        nearest, distance(*frogs[0]->getCenterPos(), *frogs[1]->getCenterPos()));
+                for (size_t i = 0; i < frogs.size(); ++i) {
+                    if (struck[i] || frogs[i]->getState() != TEnemyFrog::kHit)
+                        continue;
+                    struck[i] = true;
+                    const _sVector3d seen = EnemyView::project(*frogs[i]->getCenterPos());
+                    EXPECT_GT(seen.z, 0) << "pair " << pair << " frog " << i;
+                    EXPECT_NEAR(seen.x / size.x, frogs[i]->getScreenTarget().x / size.x, kMostOff)
+                        << "pair " << pair << " frog " << i << " struck across the picture";
+                }
+                return struck[0] && struck[1];
+            },
+            200))
+            << "pair " << pair;
+        ASSERT_TRUE(stage.runUntil([&] { return hasEnded(tasks[0]) && hasEnded(tasks[1]); }, 200));
+    }
+    ASSERT_EQ(crossed, 2) << "too few pairs leapt across each other";
+    EXPECT_LT(nearest, kTouching) << "the frogs passed clear of each other";
+    EXPECT_EQ(blows.size(), 4u);
+    EXPECT_EQ(HVZEnemyAttackModule::getInAttackNum(), 0);
 }
 
 TEST(FrogTurn, RotateVTurnsOneDirectionIntoAnotherAndNeverGivesNaN) {
