@@ -5,8 +5,11 @@
 #include "tests/game/stage/held_view.h"
 #include "tests/game/stage/river_view.h"
 #include "tests/game/stage/shown_line.h"
+#include "tests/game/stage/stage_play.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,6 +38,15 @@ struct Closest {
 };
 
 class RiverStriders : public testing::TestWithParam<Game> {};
+class RiverStridersPlayed : public testing::TestWithParam<stage_play::Game> {};
+
+/// Whether a strider is there, alive or dying, and drawn.
+bool aStriderIsThere() {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
+        return enemy->getKind() == kEnemyGerris && enemy->drawEnabled;
+    });
+}
 
 } // namespace
 
@@ -124,4 +136,41 @@ TEST_P(RiverStriders, FullSpeedAheadIsSaidWithTheBoatUnderWay) {
                                   << "frame " << slowestFrame << ", of " << shown << " frames";
 }
 
+// The striders are shot as they leap at the players, often halfway: one that dies in its leap
+// glides on under the bow and past the eyes. The view that followed it looked down into the deck
+// for most of a second, with the planks filling the picture and both sights on them. The view stays
+// on the water while the striders are about, alive or dying. The players aim as the playtest's bot
+// does.
+TEST_P(RiverStridersPlayed, KeepTheViewOnTheWaterAsTheyDie) {
+    stage_play::Played river(kStage2, GetParam());
+    ASSERT_TRUE(river.start()) << "the game never starts";
+    ASSERT_TRUE(river.playTo(int32_t(river::kDownstreamArea))) << "the boat never casts off";
+
+    int shots = 0;
+    int mostDeck = 0; ///< In per cent of the upper half of the picture.
+    int deckiestFrame = -1;
+    for (int frame = 0; frame < kMostFrames && areaIndex() < int32_t(river::kNarrowsArea);
+         ++frame) {
+        ASSERT_TRUE(river.play()) << "the stage ended downstream at frame " << frame;
+        if (frame % kFramesBetweenShots != 0 || !aStriderIsThere()) {
+            continue;
+        }
+        ++shots;
+        const int deck = deckAhead(river.game.draw());
+        if (deck > mostDeck) {
+            mostDeck = deck;
+            deckiestFrame = frame;
+        }
+    }
+    ASSERT_GT(shots, 10) << "the striders were about too briefly";
+    EXPECT_LT(mostDeck, kLookingIntoTheDeck)
+        << "per cent of the upper half of the picture at frame " << deckiestFrame << ", of "
+        << shots << " pictures with striders about";
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, RiverStriders, kGames, nameOf);
+// Games in which a strider shot in its leap glided under the bow with the view after it.
+INSTANTIATE_TEST_SUITE_P(LeapsShotShort, RiverStridersPlayed,
+                         testing::Values(stage_play::Game{2, 3}, stage_play::Game{2, 11},
+                                         stage_play::Game{2, 14}),
+                         stage_play::nameOf);

@@ -327,8 +327,14 @@ Script& waterBugsGone(Script& script) {
 /// view followed it down, and its legs filled the picture; and one that its group sent to leap
 /// from there leapt through the eyes. From so far it is shot on its way, or leaps as it comes,
 /// whole in the picture, and strikes from in front of the players.
+/// One that is shot in its leap glides on at the players as it dies, under the bow and past the
+/// eyes, and a view that followed it there looked down into the deck for most of a second. So once
+/// one is down the view lets it go and stays on the water ahead, where the next one comes up: the
+/// striders come in a group of their own, whose dead alone are let go.
 Script& stridersOneByOne(Script& script, std::initializer_list<float> sides) {
     constexpr float kAhead = -300;
+    constexpr int32_t kStriders = 1;
+    constexpr int32_t kLetGo = -1;
     // Long enough for it to come up, leap, strike and stand a second before the players after its
     // strike: after that it skated about under the bow, so what outlives it dies where it stands.
     constexpr float kStriderSeconds = 2.5f;
@@ -336,9 +342,10 @@ Script& stridersOneByOne(Script& script, std::initializer_list<float> sides) {
     // once ran the players' eyes into the last of them.
     constexpr float kStriderGoneSeconds = 3;
     for (const float side : sides) {
-        wave(script, {.kind = kEnemyGerris, .offset = {side, 0, kAhead}});
+        wave(script, {.kind = kEnemyGerris, .offset = {side, 0, kAhead}, .group = kStriders});
         script.waitUntilCleared({.kind = kEnemyGerris, .atMostSeconds = kStriderSeconds})
-            .killEnemies(kEnemyGerris);
+            .killEnemies(kEnemyGerris)
+            .lookAtEnemies(kLetGo, kStriders);
     }
     return script.waitUntilCleared(
         {.kind = kEnemyGerris, .atMostSeconds = kStriderGoneSeconds, .countsDying = true});
