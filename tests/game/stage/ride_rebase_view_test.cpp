@@ -29,6 +29,8 @@ using namespace river_view;
 constexpr float kFarthestStep = 100; ///< Farther in one frame, the world has been moved back.
 constexpr int kFramesBefore = 6;
 constexpr int kFramesAfter = 20;
+/// Of the deck's pixels in the frame before, that a frame keeps at least.
+constexpr float kLeastDeckKept = 0.5f;
 /// In the axes of the camera, from one frame to the next.
 constexpr float kFarthestShift = 1;
 
@@ -71,9 +73,14 @@ TEST(RiverRebase, TheBoatFloatsOnAsTheWorldIsMovedBack) {
     for (int frame = 0; frame < *move - kFramesBefore; ++frame) {
         ASSERT_TRUE(river.play());
     }
-    int deckBefore = 100; ///< The least share of the picture that the deck filled, in per cent.
-    int deckAfter = 100;
-    int leastShot = -1;
+    // The planks that a frame shows, against the frame before it. A fight over the bow, its sparks,
+    // the guns' flashes and a fish's splash, covers some of them and uncovers them again from one
+    // frame to the next; a boat that is not drawn where it floats leaves none.
+    int deckBefore = -1; ///< Pixels of the deck, in the frame before.
+    float leastKept = 1; ///< The least share of them that a frame from the move on kept.
+    int leastFrame = -1;
+    int deckWas = 0;
+    int deckThen = 0;
     float steepestStep = 0; ///< Of the ride's height from one frame to the next.
     int steepestFrame = -1;
     bool hasMoved = false;
@@ -89,19 +96,22 @@ TEST(RiverRebase, TheBoatFloatsOnAsTheWorldIsMovedBack) {
             steepestStep = step;
             steepestFrame = frame;
         }
-        const int deck = percentOf(river.game.draw(), isDeck);
-        if (frame < 0) {
-            deckBefore = std::min(deckBefore, deck);
-        } else if (deck < deckAfter) {
-            deckAfter = deck;
-            leastShot = frame;
+        const test::Screenshot shot = river.game.draw();
+        const int deck = shot.countIn(0, 0, shot.width(), shot.height(), isDeck);
+        ASSERT_GT(deck, 0) << "no deck in the picture at frame " << frame;
+        if (frame >= 0 && float(deck) / float(deckBefore) < leastKept) {
+            leastKept = float(deck) / float(deckBefore);
+            leastFrame = frame;
+            deckWas = deckBefore;
+            deckThen = deck;
         }
+        deckBefore = deck;
     }
     ASSERT_TRUE(hasMoved);
     EXPECT_LT(steepestStep, 1.0f) << "the boat leapt at frame " << steepestFrame;
-    EXPECT_GE(deckAfter * 10, deckBefore * 7)
-        << "the deck filled " << deckBefore << "% of the picture before the move and " << deckAfter
-        << "% at frame " << leastShot << " after it";
+    EXPECT_GE(leastKept, kLeastDeckKept)
+        << "the deck filled " << deckWas << " pixels at frame " << leastFrame - 1 << " and "
+        << deckThen << " at frame " << leastFrame << " of the move";
 }
 
 /// A part seen from the camera: where its origin is, and where its axes reach to at a span, so
