@@ -663,8 +663,15 @@ void TEnemyGerris::beginDeathFunc() {
     m.so.clearStack();
     m.so.requestSequence(own(kDead1));
     m.attack.endAttack();
-    if (mode_ >= kAttacking && mode_ <= 7)
-        velocity_ += gameCameraMatrix().transformDirection({0, 0, -7});
+    if (mode_ >= kAttacking && mode_ <= 7) {
+        const _sMatrix34& camera = gameCameraMatrix();
+        // Shot in its leap, it dies going at the players as fast as it leapt, and the push back
+        // took only a part of that: its body glided on through their eyes and filled the picture.
+        // It keeps its way across the view, loses its way at the eye, and is pushed back.
+        const _sVector3d atTheEye = camera.transformDirection({0, 0, 1});
+        velocity_ -= atTheEye * std::max(dot(velocity_, atTheEye), 0.f);
+        velocity_ += camera.transformDirection({0, 0, -7});
+    }
     mode_ = kDead;
     setDamping(0.98f);
     leaveGroup();

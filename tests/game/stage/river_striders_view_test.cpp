@@ -168,6 +168,34 @@ TEST_P(RiverStridersPlayed, KeepTheViewOnTheWaterAsTheyDie) {
         << shots << " pictures with striders about";
 }
 
+// One shot in its leap dies going at the players as fast as it leapt: it glided on, dying, into
+// their eyes, its legs across the picture and then its body filling it. A dying strider keeps its
+// bones off the eyes and leaves most of the picture to the river.
+TEST_P(RiverStridersPlayed, DieOnTheWaterBeforeTheEyes) {
+    /// Its legs reach some twenty from its middle: so near, its middle is past the bow.
+    constexpr float kNearest = 12;
+    constexpr float kMostShare = 0.9f;
+    stage_play::Played river(kStage2, GetParam());
+    ASSERT_TRUE(river.start()) << "the game never starts";
+    ASSERT_TRUE(river.playTo(int32_t(river::kDownstreamArea))) << "the boat never casts off";
+
+    Closest dying;
+    int framesDying = 0;
+    for (int frame = 0; frame < kMostFrames && areaIndex() < int32_t(river::kNarrowsArea);
+         ++frame) {
+        ASSERT_TRUE(river.play()) << "the stage ended downstream at frame " << frame;
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            if (enemy->getKind() == kEnemyGerris && enemy->drawEnabled && enemy->isDead()) {
+                dying.add(held_view::bonesSeen(*enemy), frame);
+                ++framesDying;
+            }
+        }
+    }
+    ASSERT_GT(framesDying, 0) << "no strider died downstream";
+    EXPECT_GE(dying.nearest, kNearest) << "a dying strider's bone at frame " << dying.nearestFrame;
+    EXPECT_LE(dying.share, kMostShare) << "of the picture at frame " << dying.shareFrame;
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, RiverStriders, kGames, nameOf);
 // Games in which a strider shot in its leap glided under the bow with the view after it.
 INSTANTIATE_TEST_SUITE_P(LeapsShotShort, RiverStridersPlayed,

@@ -327,10 +327,10 @@ Script& waterBugsGone(Script& script) {
 /// view followed it down, and its legs filled the picture; and one that its group sent to leap
 /// from there leapt through the eyes. From so far it is shot on its way, or leaps as it comes,
 /// whole in the picture, and strikes from in front of the players.
-/// One that is shot in its leap glides on at the players as it dies, under the bow and past the
-/// eyes, and a view that followed it there looked down into the deck for most of a second. So once
-/// one is down the view lets it go and stays on the water ahead, where the next one comes up: the
-/// striders come in a group of their own, whose dead alone are let go.
+/// A dying one draws the view no more: one shot in its leap glided on at the players as it died,
+/// under the bow, and a view that followed it there looked down into the deck for most of a second.
+/// So once one is down the view lets it go and stays on the water ahead, where the next one comes
+/// up: the striders come in a group of their own, whose dead alone are let go.
 Script& stridersOneByOne(Script& script, std::initializer_list<float> sides) {
     constexpr float kAhead = -300;
     constexpr int32_t kStriders = 1;
