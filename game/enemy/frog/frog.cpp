@@ -633,10 +633,11 @@ void TEnemyFrog::moveLeap() {
     // the picture over a view already tipped up as far as it goes. Elsewhere the frog keeps to
     // its point on the screen, or to the world's from land, and the view turns after it.
     //
-    // A frog that leapt from land at a point held in the world is carried off it by what pushes
-    // it. Any other strikes where it aimed, pushed aside for the frame alone: two of the brood
-    // leaping at once with crossing arcs pushed each other all the way across, and one struck on
-    // the far side of the picture from where it had aimed, behind a player's score.
+    // An oar or machine-gun frog that leapt from land keeps what pushes it in the point where it
+    // strikes. The brood, and a frog that leapt from the water, are pushed aside for the frame
+    // alone and strike where they aimed: two of the brood leaping at once with crossing arcs
+    // pushed each other all the way across, and one struck on the far side of the picture from
+    // where it had aimed, behind a player's score.
     const bool carriesPush = type_ != kGroupFrog && landAttack_;
     if (carriesPush)
         leapWorldTarget_ += push;
