@@ -136,11 +136,11 @@ TEST_P(RiverStriders, FullSpeedAheadIsSaidWithTheBoatUnderWay) {
                                   << "frame " << slowestFrame << ", of " << shown << " frames";
 }
 
-// The striders are shot as they leap at the players, often halfway: one that dies in its leap
-// glides on under the bow and past the eyes. The view that followed it looked down into the deck
-// for most of a second, with the planks filling the picture and both sights on them. The view stays
-// on the water while the striders are about, alive or dying. The players aim as the playtest's bot
-// does.
+// The striders are shot as they leap at the players, often halfway: one that died in its leap
+// glided on under the bow and past the eyes, and the view that followed it looked down into the
+// deck for most of a second, with the planks filling the picture and both sights on them. The view
+// stays on the water while the striders are about, alive or dying. The players aim as the
+// playtest's bot does.
 TEST_P(RiverStridersPlayed, KeepTheViewOnTheWaterAsTheyDie) {
     stage_play::Played river(kStage2, GetParam());
     ASSERT_TRUE(river.start()) << "the game never starts";
