@@ -1,6 +1,7 @@
 #include "game/object/decoration/rope.h"
 
 #include "game/object/physics/surroundings.h"
+#include "game/player/camera/camera_manager.h"
 #include "game/render/shadow_flags.h"
 
 namespace {
@@ -108,7 +109,8 @@ void TObjMsdRopePlayer::calc() {
 }
 
 void TObjMsdRopePlayer::draw() {
-    if (s_bDrawAll && !isOnHiddenGun(firstMass()))
+    // It hangs from the weapon before the player's eyes, which a scene's picture does not show.
+    if (s_bDrawAll && !isOnHiddenGun(firstMass()) && !isScenesPicture())
         tree.addScene();
 }
 

@@ -111,14 +111,16 @@ const _sMatrix34* acpUdeAnimMod::getWorldMatrix() const {
     return player_ && player_->tree() ? &player_->tree()->mtxRoot : nullptr;
 }
 
-void acpUdeAnimMod::addmodel() {
+void acpUdeAnimMod::addmodel(bool shown) {
     if (!player_ || isFinishRequested_) {
         return;
     }
     if (!isPlayFrozen()) {
         player_->model().update();
     }
-    player_->model().addScene();
+    if (shown) {
+        player_->model().addScene();
+    }
 }
 
 void acpUdeAnimMod::setModelDepthBias(int32_t on) {

@@ -37,8 +37,8 @@ public:
     void setWorldMatrix(const _sMatrix34* matrix);
     /// Where the model was last placed; null without a model.
     const _sMatrix34* getWorldMatrix() const;
-    /// Steps the motion, unless the game is paused, and draws the model.
-    void addmodel();
+    /// Steps the motion, unless the game is paused, and draws the model if it is `shown`.
+    void addmodel(bool shown = true);
     void setModelDepthBias(int32_t on);
 
     /// The first handle that holds no decoration, -1 when both do.

@@ -78,9 +78,13 @@ bool PlayerArms::put() {
     }
     addWeaponMotion(weapon, left);
 
+    // Lowered over a cut scene's first frames, before the players' eyes out in the stage, the arms
+    // stood in the scene's scenery: a blue sleeve between the trees beyond the cast. They move on
+    // as ever, unseen.
+    const bool inThePicture = !isScenesPicture();
     for (ArmPart part : {kHeldItem, kLeftArm, kRightArm}) {
         parts_[part].setWorldMatrix(part == kLeftArm ? &left : &weapon);
-        parts_[part].addmodel();
+        parts_[part].addmodel(inThePicture);
     }
     return true;
 }

@@ -85,6 +85,12 @@ inline acpCamera* currentCamera() {
     return cameraManager() ? &cameraManager()->current() : nullptr;
 }
 
+/// Whether this frame's picture is a cut scene's, taken from its own camera: the players' eyes,
+/// and what they hold before them, are elsewhere.
+inline bool isScenesPicture() {
+    return cameraManager() && cameraManager()->frameStartSlot == kCameraScene;
+}
+
 // For a debugger: restart the current camera, or hold it still.
 void dbgCamStartMode(void*);
 void dbgCamStopMode(void*);

@@ -3,6 +3,9 @@
 #include "game/player/arms/player_arms.h"
 #include "game/player/camera/camera_manager.h"
 #include "game/player/player.h"
+#include "game/score/cut_scene_player.h"
+#include "tests/game/core/picture_looks.h"
+#include "tests/game/score/stage_scenes.h"
 #include "tests/support/small_stage.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +132,48 @@ TEST(Arms, TheTrinketsAndTheStrapTakeTheFirstFreeHandles) {
     }
     g_pPlayer1->changeGmode(kGunModeOar, true); // no strap on an oar
     EXPECT_EQ(g_pPlayer1->arms().part(kHeldItem).getNullDecorationId(), 0);
+}
+
+/// The left player's sleeve, cobalt: the first stage's opening scene shows nothing so blue.
+bool isLeftSleeve(const _sColor8& c) {
+    return c.b > c.r + 120 && c.b > c.g + 80;
+}
+/// Pixels of it in the picture, between the bars.
+int leftSleeveIn(const test::Screenshot& shot) {
+    return shot.countIn(0, shot.height() / 10, shot.width(), shot.height() * 9 / 10, isLeftSleeve);
+}
+
+// A cut scene takes the weapons down as it starts, and its pictures are taken from its own camera,
+// far from the players' eyes, before which the arms are held. Drawn as they were lowered, over the
+// scene's first 18 pictures, the arms stood in its scenery where the players' view had been: over
+// the crew's heads here, and on the river's bank, a blue sleeve between the trees beyond the cast.
+// None of the scene's pictures shows them.
+TEST(Arms, NotInTheScenesPictures) {
+    constexpr int32_t kSceneAt = 60;
+    constexpr int32_t kScene = 3; // an opening scene of the first stage
+    SmallStage stage;
+    stage.addArea("field").plan.script().waitFrames(kSceneAt).cutScenes(kScene);
+    stage.start(2);
+    test::loadStageScenes(kStage1);
+    ASSERT_TRUE(stage.runUntil(isScenesPicture, 2 * kSceneAt))
+        << "the scene's camera is never shown";
+    // Over the lowering of the weapons, and on.
+    constexpr int kLooked = 3 * Stance::kRaiseFrames;
+    int looked = 0;
+    int most = 0;
+    int mostAt = -1;
+    for (; looked < kLooked && isScenesPicture(); ++looked) {
+        const test::Screenshot shot = stage.draw();
+        if (const int sleeve = leftSleeveIn(shot); sleeve > most) {
+            most = sleeve;
+            mostAt = looked;
+            test::keepScreenshot(shot, "arms_in_the_scene");
+        }
+        stage.runFrames(1);
+    }
+    ASSERT_EQ(looked, kLooked) << "the scene is that short";
+    EXPECT_EQ(most, 0) << "pixels of the left player's sleeve in the scene's picture " << mostAt;
+    g_pFDScene->del();
 }
 
 } // namespace
