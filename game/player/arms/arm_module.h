@@ -38,7 +38,7 @@ public:
     /// Where the model was last placed; null without a model.
     const _sMatrix34* getWorldMatrix() const;
     /// Steps the motion, unless the game is paused, and draws the model if it is `shown`.
-    void addmodel(bool shown = true);
+    void addmodel(bool shown);
     void setModelDepthBias(int32_t on);
 
     /// The first handle that holds no decoration, -1 when both do.

@@ -78,9 +78,8 @@ bool PlayerArms::put() {
     }
     addWeaponMotion(weapon, left);
 
-    // Lowered over a cut scene's first frames, before the players' eyes out in the stage, the arms
-    // stood in the scene's scenery: a blue sleeve between the trees beyond the cast. They move on
-    // as ever, unseen.
+    // A cut scene lowers the arms over its first pictures, which its own camera takes far from the
+    // players' eyes: drawn there, they would stand in the scene's scenery. They move on, unseen.
     const bool inThePicture = !isScenesPicture();
     for (ArmPart part : {kHeldItem, kLeftArm, kRightArm}) {
         parts_[part].setWorldMatrix(part == kLeftArm ? &left : &weapon);

@@ -122,6 +122,12 @@ acpCameraSpline& acpCameraManager::spline() const {
     return static_cast<acpCameraSpline&>(get(kCameraSpline));
 }
 
+bool isScenesPicture() {
+    const _sSceneManager* view = mainView();
+    return cameraManager() && view &&
+           view->getAttachedCamera() == &cameraManager()->get(kCameraScene);
+}
+
 void dbgCamStartMode(void*) {
     if (acpCamera* camera = currentCamera()) {
         camera->init();

@@ -86,10 +86,10 @@ inline acpCamera* currentCamera() {
 }
 
 /// Whether this frame's picture is a cut scene's, taken from its own camera: the players' eyes,
-/// and what they hold before them, are elsewhere.
-inline bool isScenesPicture() {
-    return cameraManager() && cameraManager()->frameStartSlot == kCameraScene;
-}
+/// and what they hold before them, are elsewhere. It goes by the camera that the main view took,
+/// not the one that the frame began with: in the frame in which the scene's camera takes over, the
+/// picture is already the scene's, and in the one in which it hands back, the play's.
+bool isScenesPicture();
 
 // For a debugger: restart the current camera, or hold it still.
 void dbgCamStartMode(void*);

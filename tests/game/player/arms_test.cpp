@@ -142,12 +142,17 @@ bool isLeftSleeve(const _sColor8& c) {
 int leftSleeveIn(const test::Screenshot& shot) {
     return shot.countIn(0, shot.height() / 10, shot.width(), shot.height() * 9 / 10, isLeftSleeve);
 }
+/// Pixels of it where the left player holds the weapon in play: the picture's lower left quarter.
+int leftSleeveHeldIn(const test::Screenshot& shot) {
+    return shot.countIn(0, shot.height() * 3 / 4, shot.width() / 2, shot.height(), isLeftSleeve);
+}
 
 // A cut scene takes the weapons down as it starts, and its pictures are taken from its own camera,
 // far from the players' eyes, before which the arms are held. Drawn as they were lowered, over the
 // scene's first 18 pictures, the arms stood in its scenery where the players' view had been: over
 // the crew's heads here, and on the river's bank, a blue sleeve between the trees beyond the cast.
-// None of the scene's pictures shows them.
+// None of the scene's pictures shows them, from its first on; the frame that calls the scene is
+// still the play's, and shows the weapons.
 TEST(Arms, NotInTheScenesPictures) {
     constexpr int32_t kSceneAt = 60;
     constexpr int32_t kScene = 3; // an opening scene of the first stage
@@ -155,23 +160,22 @@ TEST(Arms, NotInTheScenesPictures) {
     stage.addArea("field").plan.script().waitFrames(kSceneAt).cutScenes(kScene);
     stage.start(2);
     test::loadStageScenes(kStage1);
-    ASSERT_TRUE(stage.runUntil(isScenesPicture, 2 * kSceneAt))
-        << "the scene's camera is never shown";
+    ASSERT_TRUE(stage.runUntil(isCutScenePlaying, 2 * kSceneAt)) << "the scene is never called";
+    EXPECT_GT(leftSleeveHeldIn(stage.draw()), 0) << "the weapons are gone as the scene is called";
     // Over the lowering of the weapons, and on.
     constexpr int kLooked = 3 * Stance::kRaiseFrames;
-    int looked = 0;
     int most = 0;
     int mostAt = -1;
-    for (; looked < kLooked && isScenesPicture(); ++looked) {
+    for (int looked = 0; looked < kLooked; ++looked) {
+        stage.runFrames(1);
+        ASSERT_TRUE(isCutScenePlaying()) << "the scene is that short";
         const test::Screenshot shot = stage.draw();
         if (const int sleeve = leftSleeveIn(shot); sleeve > most) {
             most = sleeve;
             mostAt = looked;
             test::keepScreenshot(shot, "arms_in_the_scene");
         }
-        stage.runFrames(1);
     }
-    ASSERT_EQ(looked, kLooked) << "the scene is that short";
     EXPECT_EQ(most, 0) << "pixels of the left player's sleeve in the scene's picture " << mostAt;
     g_pFDScene->del();
 }
