@@ -4,6 +4,7 @@
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/object/physics/surroundings.h"
+#include "game/player/vehicle.h"
 #include "game/stage/stages/stage2/river_areas.h"
 #include "tests/game/stage/held_view.h"
 #include "tests/game/stage/river_view.h"
@@ -191,5 +192,58 @@ INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, RiverSpidersOnTheWater,
                              return std::to_string(game.param.players) + "PlayersSeed" +
                                     std::to_string(game.param.seed);
                          });
+
+class RiverSpidersBelowTheFalls : public testing::TestWithParam<Game> {};
+
+// Below the falls, as the deck's talk ends on "Then we row.", two water spiders come up side by
+// side on the water ahead and go for the players. The boat is at rest while they are about, alive
+// or dying, and until one begins its strike the eyes keep well off it, so that it is seen whole
+// on the water ahead. Before a boat that cruised on from the falls they were shot as it came up
+// to them, and it ran the eyes in among them as they died, their fading legs across half the
+// picture.
+TEST_P(RiverSpidersBelowTheFalls, AreFoughtAheadOfTheBoatAtRest) {
+    /// From further than this a spider, its legs some 50 across, fits in the picture. From the
+    /// boat at rest they kept 85 or more from the eyes until they struck; the boat that cruised
+    /// into them brought the eyes within 9 to 57 of them.
+    constexpr float kWellOff = 60;
+    /// Slower than this over the water, in units a frame, the boat is at rest: it rocks up and
+    /// down there, and cruised at 1.
+    constexpr float kAtRest = 0.05f;
+    constexpr size_t kSpiders = 2;
+    PlayersOnTheRiver river(GetParam());
+    ASSERT_TRUE(river.playTo(int32_t(river::kRapidsArea + 2))) << "the boat never comes there";
+
+    Lives come{kEnemySpiderWaterA};
+    std::vector<bool> leapt;
+    float nearest = 1e9f;
+    int nearestFrame = -1;
+    float fastest = 0;
+    int fastestFrame = -1;
+    for (int frame = 0; frame < kMostFrames && areaIndex() <= int32_t(river::kBelowTheFallsArea);
+         ++frame) {
+        ASSERT_TRUE(river.play());
+        const auto spiders = come.there();
+        leapt.resize(come.count());
+        if (!spiders.empty() && rideVelocity().horizontal().length() > fastest) {
+            fastest = rideVelocity().horizontal().length();
+            fastestFrame = frame;
+        }
+        for (const auto& [enemy, index] : spiders) {
+            leapt[index] = leapt[index] || enemy->getModules().attack.isInAttack();
+            if (leapt[index] || !enemy->drawEnabled) {
+                continue;
+            }
+            if (const float near = held_view::bonesSeen(*enemy).nearest; near < nearest) {
+                nearest = near;
+                nearestFrame = frame;
+            }
+        }
+    }
+    ASSERT_EQ(come.count(), kSpiders) << "spiders that came";
+    EXPECT_LT(fastest, kAtRest) << "units a frame that the boat made at frame " << fastestFrame;
+    EXPECT_GT(nearest, kWellOff) << "units from the eyes to a spider at frame " << nearestFrame;
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, RiverSpidersBelowTheFalls, kGames, nameOf);
 
 } // namespace

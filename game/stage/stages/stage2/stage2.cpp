@@ -120,8 +120,8 @@ constexpr float kBugGoneSeconds = 4;
 /// How long the view takes to come back to the water ahead from a bug that died in front of the
 /// boat.
 constexpr int32_t kViewBackFrames = 40;
-/// The longest that the boat stands in the narrows for its water spiders, which leap at it one at
-/// a time.
+/// The longest that the boat stands for its water spiders, which leap at it one at a time: in the
+/// narrows, and below the falls.
 constexpr float kWaterSpidersSeconds = 12;
 /// How long the horseflies sent off take to fly out of sight.
 constexpr float kFliesGoneSeconds = 3;
@@ -553,13 +553,19 @@ void theRapids(const Areas& areas) {
     rocks.at(20).stop(30).rideSound(kBoatLowSpeed).killEnemies().direct(kEntryRiverPrompts);
     rocks.wait(kRapidsSeconds).waitForPromptScenes().speed(kCruise, 60).rideSound(kBoatHighSpeed);
     Script below = areas[kRapidsArea + 2].script();
-    below.progress(65).at(30);
+    below.progress(65);
+    // Two water spiders come up side by side on the water ahead as the deck's talk ends. Before a
+    // boat that cruised on from the falls they were shot as it came up to them, and it ran into
+    // them as they died: their fading legs spread across half the picture and under the eyes. So
+    // the boat is at rest before they surface, and stands on for the water bug after them, by
+    // which time the dead have sunk; what outlives the wait dies where it is.
+    comeToAStand(below.at(30));
     waterSpiders(below, kEnemySpiderWaterA, 2, -20);
+    below.waitUntilCleared({.kind = kEnemySpiderWaterA, .atMostSeconds = kWaterSpidersSeconds})
+        .killEnemies(kEnemySpiderWaterA);
     // A water bug lunges from close in front of the boat and stays there while it strikes, with
     // the view held on it, and dies there when it is shot: a boat under way would run over it, and
-    // the view would follow it down into the deck. So the boat stands while the bug is about, and
-    // is at rest before it surfaces.
-    comeToAStand(below.at(50));
+    // the view would follow it down into the deck. So it too comes while the boat stands.
     waterBugs(below, 1, 30);
     standAndFight(below, kWaterBugsSeconds);
     // What outlives the wait dies where it is before the boat leaves it.
