@@ -109,6 +109,18 @@ int32_t randomMod(uint32_t n) {
     return int32_t(_sRandom::getRandMT_U32() % n);
 }
 
+/// Whether a river frog has struck the players and still clings to the screen or slides off it.
+bool aRiverFrogHasStruck() {
+    for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+        const auto* frog = dynamic_cast<const TEnemyFrog*>(enemy);
+        if (frog && frog->getType() != TEnemyFrog::kMachineGunFrog &&
+            (frog->getState() == TEnemyFrog::kHit || frog->getState() == TEnemyFrog::kCling ||
+             frog->getState() == TEnemyFrog::kSlideOff))
+            return true;
+    }
+    return false;
+}
+
 /// Whether the players look back the way the ride has come, as they do at the river's oars.
 bool looksAstern() {
     const _sVector3d view =
@@ -342,6 +354,8 @@ void TEnemyFrog::ebProcessPrevFunc() {
         setMaxInAttackNum(bothPlayers() ? 3 : 2);
     }
 
+    leaveTheViewToAStrike();
+
     if (splashCooldown_ > 0)
         --splashCooldown_;
     if (splashPending_ && splashCooldown_ == 0) {
@@ -350,6 +364,21 @@ void TEnemyFrog::ebProcessPrevFunc() {
         playCue(kCueSplash, splashPosition_);
         splashCooldown_ = kSplashCooldown;
         splashPending_ = false;
+    }
+}
+
+void TEnemyFrog::leaveTheViewToAStrike() {
+    // The view looked up after a river frog's leap, and once it had struck it came down onto the
+    // next one waiting on the water, went on past it below its rest and stayed there, held by it,
+    // until that one leapt: its arc rose out of the top of the picture before the view came up
+    // after it. So while one clings to the screen or slides off it, those still waiting their turn
+    // leave the view to come back to its rest over the water ahead.
+    const bool waiting = state_ == kSettle || state_ == kWait || state_ == kApproach ||
+                         state_ == kHopStart || state_ == kHop;
+    const bool leaves = type_ == kOarFrog && waiting && aRiverFrogHasStruck();
+    if (leaves != leavesTheView_) {
+        modules.camera.setPriority(leaves ? -1 : HVZEnemyCameraModule::kHighestPriority + 1);
+        leavesTheView_ = leaves;
     }
 }
 

@@ -110,6 +110,8 @@ private:
     void requestLandingWait();
     void queueLandingWait(bool onWater);
     void turnToCamera(int32_t step);
+    /// Offers the frog to the view, or not, as the strikes of the others ask.
+    void leaveTheViewToAStrike();
 
     // The states of the life.
     void settle();
@@ -182,6 +184,8 @@ private:
     int32_t attackWait_ = 0;
     int32_t lastFrogWait_ = 60;
     bool slowLeap_ = false;
+    /// Whether the frog has stopped offering itself to the view while another's strike has it.
+    bool leavesTheView_ = false;
 };
 
 extern const EnemyData EnemyFrogData;

@@ -212,5 +212,9 @@ TEST_P(RiverFrogLeaps, FrogsStrikeInThePicture) {
 
 // Games in which frogs struck the players from the picture's top corners.
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, RiverFrogLeaps, kGames, nameOf);
+// A game in which the view came down from a leap at the raft onto the next frog waiting on the
+// water, went on past it below its rest and stayed there, held by it, until that one leapt: its
+// arc rose out of the top of the picture before the view came up after it.
+INSTANTIATE_TEST_SUITE_P(HeldDownAfterAStrike, RiverFrogLeaps, testing::Values(Game{1, 6}), nameOf);
 
 } // namespace
