@@ -14,6 +14,8 @@
 #include "game/core/stage_number.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -121,19 +123,24 @@ Mesh passageWalls(const Path& path, const Bore& bore, uint32_t seed) {
         });
 }
 
+/// How far the chute's rock stands out of its round, or in.
+constexpr float kChuteRoughness = 2;
+
 /// The pipe that the water wore: round, with a channel at its bottom.
 Mesh chutePipe(const Path& path, float radius, uint32_t seed) {
-    // Round from its bottom, where the course runs, up the right side, over the top and down the
-    // left, so that it faces in.
+    // Round from its top, down the left side, under the bottom, where the course runs, and up the
+    // right, so that it faces in. The round closes on itself only to within a rounding: where it
+    // closed along the bottom, in the groove that crawling leeches slide down into, they fell
+    // through the floor out of the chute.
     std::vector<Vec2> section;
     constexpr int kSides = 14;
     for (int i = 0; i <= kSides; ++i) {
-        const float angle = _sMath::PI2 * float(i) / kSides;
+        const float angle = _sMath::PI + _sMath::PI2 * float(i) / kSides;
         section.push_back({-radius * std::sin(angle), radius - radius * std::cos(angle)});
     }
     const int segments = std::max(_sMath::toInt(path.length() / 10), 4);
     return sweep(section, path, segments, kSlate)
-        .roughened(2, seed)
+        .roughened(kChuteRoughness, seed)
         .faceted()
         .paintedFaces([seed](const Vertex& vertex) {
             const float n = noise(vertex.position * 0.08f, seed);
@@ -257,21 +264,61 @@ void leechPoint(AreaSet& area, const char* kind, int& label, const std::optional
     }
 }
 
-/// The point where the leeches of an area gather, if they do.
-std::optional<Matrix> gatheringPoint(size_t index);
+/// A place on a way: so far along its course, which lies so in the frame of an area before it or
+/// its own.
+struct OnTheWay {
+    Matrix joined;
+    Path way;
+    float along;
 
-/// Where the leeches lie in wait where the players slide in and down the chute: about the point
-/// where they gather, well on ahead of where they come, a few paces apart across the chute,
-/// in the picture as the players slide down to them. Beside the way, the nearest came out beside
-/// and behind the sliding players, and the view turned round into the rock after each and swung
-/// back through it as it died.
-struct LeechWay {
-    std::optional<Matrix> gathering;
+    Vec3 at(float distance, float left = 0, float up = 0) const {
+        return joined.transformPoint(way.beside(distance, left, up));
+    }
+    /// Facing back along the way, toward the players as they come.
+    Matrix facingBack(const Vec3& point) const { return facing(point, at(0)); }
 };
 
-LeechWay leechWayOf(size_t index) {
-    const bool downTheChute = index >= cave::kChuteTopArea && index <= cave::kChuteLoopArea;
-    return downTheChute ? LeechWay{gatheringPoint(index)} : LeechWay{};
+/// Where the leeches of an area gather, if they do.
+std::optional<OnTheWay> gatheringOf(size_t index);
+
+/// How much higher than the chute's course at `along` its floor lies at its highest within
+/// `reach` of the point `left` of the course there: the floor rises up the pipe's round to the
+/// sides, up the way behind and with the roughness of its rock.
+float chuteFloorTop(const Path& way, float along, float left, float reach) {
+    const float radius = boreOf(Look::Chute).halfWidth;
+    const float course = way.at(along).y;
+    float top = -radius;
+    for (const float alongBy : {-reach, 0.0f, reach}) {
+        for (const float leftBy : {-reach, 0.0f, reach}) {
+            const float aside = std::min(std::abs(left + leftBy), radius);
+            const float round = radius - std::sqrt(radius * radius - aside * aside);
+            top = std::max(top, way.at(along + alongBy).y - course + round);
+        }
+    }
+    return top + kChuteRoughness;
+}
+
+/// Where the leeches lie in wait where the players slide in and down the chute: about a place on
+/// its way well on ahead of where they come, a few paces apart across the chute, in the picture
+/// as the players slide down to them. Beside the way, the nearest came out beside and behind the
+/// sliding players, and the view turned round into the rock after each and swung back through it
+/// as it died.
+struct LeechWay {
+    std::optional<OnTheWay> about;
+};
+
+/// How far along the chute's round its own leeches lie in wait: ahead of where the players slide
+/// as they come, on the round's own floor. About where they gather, halfway down the way out, no
+/// floor was there yet, for the round runs on into itself until the players leave it, and they
+/// fell away into the dark and were gone within a second, never to come at the players.
+constexpr float kRoundLeechesPercent = 60;
+
+LeechWay leechWayOf(size_t index, const Path& course) {
+    if (index == cave::kChuteLoopArea) {
+        return {OnTheWay{Matrix::unit, course, course.length() * kRoundLeechesPercent / 100}};
+    }
+    const bool downTheChute = index >= cave::kChuteTopArea && index < cave::kChuteLoopArea;
+    return downTheChute ? LeechWay{gatheringOf(index)} : LeechWay{};
 }
 
 /// Where enemies come from: the floor ahead and beside the way, the walls, the roof, the air;
@@ -284,15 +331,20 @@ void enemyPoints(AreaSet& area, const Path& course, const Bore& bore,
     int label = 1;
     int leech = 0;
     // A point of a leech of the dark, so far along the course, beside it and up, facing the way
-    // where it is so far along; or about where the leeches gather.
-    int aboutTheGathering = 0;
+    // where it is so far along; or about the place where they lie in wait.
+    int aboutThePlace = 0;
     const auto inTheDark = [&](float along, float left, float up, float facingAlong) {
-        if (leeches.gathering) {
-            // Across the chute and a little on beyond where they gather, seen from the players.
-            constexpr std::array<Vec3, 4> kAbout = {
-                {{-10, 0, -4}, {10, 0, -4}, {0, 0, -10}, {0, 0, 2}}};
-            const Vec3 about = kAbout[size_t(aboutTheGathering++) % kAbout.size()];
-            return std::optional(*leeches.gathering * Matrix::fromTranslation(about));
+        if (leeches.about) {
+            // Across the chute and a little on beyond the place, left of the way and on along it,
+            // over the floor wherever a leech comes out about the point: under its round the
+            // leech fell away outside the pipe.
+            constexpr float kLeechSpread = 7;
+            constexpr std::array<Vec2, 4> kAbout = {{{10, 4}, {-10, 4}, {0, 10}, {0, -2}}};
+            const Vec2 about = kAbout[size_t(aboutThePlace++) % kAbout.size()];
+            const OnTheWay& place = *leeches.about;
+            const float on = place.along + about.y;
+            const float up = chuteFloorTop(place.way, on, about.x, kLeechSpread);
+            return std::optional(place.facingBack(place.at(on, about.x, up)));
         }
         return std::optional(facing(course.beside(along, left, up), course.at(facingAlong)));
     };
@@ -393,7 +445,7 @@ std::optional<float> gatheringAlong(size_t index, const Path& course) {
     return std::nullopt;
 }
 
-std::optional<Matrix> gatheringPoint(size_t index) {
+std::optional<OnTheWay> gatheringOf(size_t index) {
     for (const LeechGathering& gathering : kLeechGatherings) {
         if (gathering.area != index) {
             continue;
@@ -407,16 +459,16 @@ std::optional<Matrix> gatheringPoint(size_t index) {
                 joined * AreaSet(cave::kParts[along], cave::courseOf(cave::kShapes[along])).joint();
             ++along;
         }
-        const Path way = cave::courseOf(cave::kShapes[along]);
-        const Vec3 at = joined.transformPoint(way.at(way.length() * percent / 100));
-        return facing(at, joined.transformPoint(way.at(0)));
+        Path way = cave::courseOf(cave::kShapes[along]);
+        const float on = way.length() * percent / 100;
+        return OnTheWay{joined, std::move(way), on};
     }
     return std::nullopt;
 }
 
 void leechGathering(AreaSet& area, size_t index) {
-    if (const std::optional<Matrix> point = gatheringPoint(index)) {
-        area.point("rly__lee01", *point);
+    if (const std::optional<OnTheWay> gathering = gatheringOf(index)) {
+        area.point("rly__lee01", gathering->facingBack(gathering->at(gathering->along)));
     }
 }
 
@@ -520,7 +572,8 @@ void underground(AreaSet& area, size_t index, const Path& course, uint32_t seed)
     if (shape.look == Look::Chute) {
         const Mesh pipe = chutePipe(path, bore.halfWidth, seed);
         area.model(pipe, {.shader = shader::kGround}).land(pipe, kFloor);
-        enemyPoints(area, course, {bore.halfWidth, bore.halfWidth * 2}, {}, leechWayOf(index));
+        enemyPoints(area, course, {bore.halfWidth, bore.halfWidth * 2}, {},
+                    leechWayOf(index, course));
         return;
     }
     const Terrain land(path, caveFloor(bore.halfWidth), 20, seed);
@@ -531,7 +584,7 @@ void underground(AreaSet& area, size_t index, const Path& course, uint32_t seed)
     area.model(dripstone(path, bore, shape.look == Look::Hall ? 1.4f : 1, seed * 31),
                {.shader = shader::kScenery});
     furnishTheDark(area, land, bore, index, seed);
-    enemyPoints(area, course, bore, {}, leechWayOf(index));
+    enemyPoints(area, course, bore, {}, leechWayOf(index, course));
 }
 
 /// The players climb with their eyes on the course, so that the rock lies a little below it; at

@@ -1,9 +1,13 @@
+#include "game/enemy/aimode/enemy_leech.h"
 #include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/held_view.h"
 #include "tests/game/stage/shown_line.h"
 #include "tests/game/stage/stage_play.h"
 #include "tests/support/screenshot.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +86,78 @@ TEST_P(CaveChute, TheViewLooksOnDownTheWayAtTheLeeches) {
     EXPECT_LE(double(bare), kMostBare * double(pictures))
         << "pictures of bare rock, of " << pictures << ", the first " << firstBareFrame
         << " frames after the players set off";
+}
+
+/// What the players see of one leech of the chute's round.
+struct RoundLeech {
+    bool landed = false;           ///< It has touched the chute's floor or wall.
+    int mostFramesWithoutLand = 0; ///< In a row.
+    /// From the eye to its nearest bone while it lives and some bone is in the picture: when it
+    /// first is, and at the nearest while it lies on the chute.
+    float firstSeen = -1;
+    float nearestOnTheChute = 1e9f;
+};
+
+// The chute's round sends its own wave of leeches at the players. They lay in wait where the way
+// out of the round runs on, where there was no floor yet while the players went round, and fell
+// away into the dark some 250 from the players' eyes, gone within a second. Where the pipe's round
+// closed along its bottom, one in a few of those that crawled down into the groove fell through.
+TEST_P(CaveChute, TheRoundsLeechesLandAndComeAtThePlayers) {
+    constexpr size_t kWave = 3;
+    /// A leech that finds no land for longer than this ends.
+    constexpr int kMostFramesWithoutLand = 60;
+    /// On the chute and in the picture, each comes at least so much nearer the eye than where it
+    /// was first seen.
+    constexpr float kComesNearer = 15;
+    stage_play::Played played(kStage3, GetParam());
+    ASSERT_TRUE(played.start());
+    ASSERT_TRUE(played.playTo(cave::kChuteLoopArea)) << "the players never come to the round";
+    std::set<TaskHandle> before;
+    for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+        if (enemy && enemy->getKind() == kEnemyLeech) {
+            before.insert(enemy->getTaskID());
+        }
+    }
+    std::map<TaskHandle, RoundLeech> round;
+    // Until the players are out of the round and the last of its leeches is gone.
+    bool watching = true;
+    for (int frame = 0; frame < stage_play::kMostFrames && watching; ++frame) {
+        ASSERT_TRUE(played.play()) << "the stage ended on the chute";
+        watching = stage_play::areaIndex() == int32_t(cave::kChuteLoopArea);
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            const auto* leech =
+                enemy && enemy->getKind() == kEnemyLeech && !before.contains(enemy->getTaskID())
+                    ? dynamic_cast<const TEnemyLeech*>(enemy)
+                    : nullptr;
+            if (!leech) {
+                continue;
+            }
+            watching = true;
+            RoundLeech& seen = round[leech->getTaskID()];
+            const bool onTheChute = leech->body.bLand || leech->body.bWall;
+            seen.landed = seen.landed || onTheChute;
+            seen.mostFramesWithoutLand =
+                std::max(seen.mostFramesWithoutLand, leech->framesWithoutLand);
+            const held_view::BonesSeen bones = held_view::bonesSeen(*leech);
+            if (!leech->isAlive() || !bones.inPicture) {
+                continue;
+            }
+            seen.firstSeen = seen.firstSeen < 0 ? bones.nearest : seen.firstSeen;
+            if (onTheChute) {
+                seen.nearestOnTheChute = std::min(seen.nearestOnTheChute, bones.nearest);
+            }
+        }
+    }
+    ASSERT_EQ(round.size(), kWave) << "leeches made in the round";
+    for (const auto& [id, seen] : round) {
+        EXPECT_TRUE(seen.landed) << "leech " << id << " never came down on the chute";
+        EXPECT_LE(seen.mostFramesWithoutLand, kMostFramesWithoutLand)
+            << "leech " << id << " fell away and was gone";
+        EXPECT_GE(seen.firstSeen, 0) << "leech " << id << " was never in the picture";
+        EXPECT_LE(seen.nearestOnTheChute, seen.firstSeen - kComesNearer)
+            << "leech " << id << ", first seen " << seen.firstSeen
+            << " from the eye, came on the chute no nearer than " << seen.nearestOnTheChute;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, CaveChute, stage_play::kGames, stage_play::nameOf);
