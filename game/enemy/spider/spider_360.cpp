@@ -207,8 +207,11 @@ void TEnemySpider360::beginToAttackFunc() {
 }
 
 void TEnemySpider360::ebProcessAIFunc() {
+    if (walked_ && modules.move.isOnGround())
+        pace_ = modules.move.lastVelocity.length();
     runQueue();
     runAIMode();
+    walked_ = translationCommand_.z > 0;
     ++framesInMode_;
     ++aiFrames_;
 }
@@ -282,16 +285,27 @@ void TEnemySpider360::runAIMode() {
 
 void TEnemySpider360::runMoveToTarget() {
     if (type_ != TYPE_CAVE) {
-        commandArrived_ = AImoveToWorldPos(commandTarget_, false);
+        commandArrived_ = walkTo(commandTarget_);
         return;
     }
     _sVector3d target = commandTarget_;
     const _sVector3d up = modules.so.getVecUp();
     if (hvzGetCollisionL(target - up * kCaveDropLength, target, colli::kAll))
         target = nlGetColliPos();
-    commandArrived_ = AImoveToWorldPos(target, false);
+    commandArrived_ = walkTo(target);
     if (getSqDistToCamera() > kCaveFarSquared && framesInMode_ % 30 == 1)
         queueCommand({SCommand::kGoTo, gEnemyManager_getCamPos()});
+}
+
+bool TEnemySpider360::walkTo(const _sVector3d& target) {
+    const bool arrived = AImoveToWorldPos(target, false);
+    // A point inside the bend that it walks at its pace would be walked round, and past: about the
+    // players, round through their eye. The spider turns to it where it stands. The park's spiders
+    // keep their walk: turning where they stood, they had the view by the park's pool look down far
+    // more steeply than it may.
+    if (!arrived && type_ != TYPE_STAGE5 && bendsRound(target, pace_))
+        translationCommand_.z = 0;
+    return arrived;
 }
 
 void TEnemySpider360::runToAttack() {
@@ -300,7 +314,7 @@ void TEnemySpider360::runToAttack() {
         if (framesInMode_ % kAttackTurnDst == kAttackTurnDst - 1)
             setDstPos();
         moveTarget_ = camera + attackOffset_;
-        const bool arrived = AImoveToWorldPos(moveTarget_, false);
+        const bool arrived = walkTo(moveTarget_);
         if (turningRound_)
             turnRound(arrived);
         if (!arrived)

@@ -231,6 +231,11 @@ protected:
     /// One frame of the missile's flight.
     void calcMissile();
     void turnToward(const _sVector3d& target, int32_t limit);
+    /// The most that the move step turns the spider in this frame, in 65536ths of a turn.
+    int32_t turnLimit() const;
+    /// Whether `target` lies inside the bend that the spider walks at `pace` a frame with its turn
+    /// at the most: walking on, it would go round the point, and past it, however it turned.
+    bool bendsRound(const _sVector3d& target, float pace) const;
     float animationProgress() const;
     /// The base death with the given push; the variants use their own.
     void beginDeathWith(float pushLength, float pushUp);

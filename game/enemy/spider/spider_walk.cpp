@@ -65,11 +65,26 @@ bool TEnemySpiderBase::AImoveToWorldPos(const _sVector3d& target, bool alongBase
             aim += base * (kBaseAimAhead - dist);
     }
     translationCommand_.z = translationGain_.z * moveSpeedFactor_;
-    const int32_t limit = baseTurnLimit_ +
-                          kTurnGainPerApproachFrame * modules.attack.getToAttackFrames() +
-                          framesInMode_;
-    turnToward(aim, limit);
+    turnToward(aim, turnLimit());
     return false;
+}
+
+int32_t TEnemySpiderBase::turnLimit() const {
+    return baseTurnLimit_ + kTurnGainPerApproachFrame * modules.attack.getToAttackFrames() +
+           framesInMode_;
+}
+
+bool TEnemySpiderBase::bendsRound(const _sVector3d& target, float pace) const {
+    const float turn = _sMath::angleToRadians(turnLimit());
+    if (pace <= 0 || turn <= 0)
+        return false;
+    // Turning as fast as it may, it walks a circle of this radius; a point inside the circle on
+    // its side stays inside it, and is walked round, whichever way the spider turns to it.
+    const float radius = pace / turn;
+    const _sVector3d d = target - getPosition();
+    const float side = dot(d, modules.so.getVecLeft());
+    const float ahead = dot(d, modules.so.getVecFront());
+    return side * side + ahead * ahead < 2 * radius * std::fabs(side);
 }
 
 void TEnemySpiderBase::turnToward(const _sVector3d& target, int32_t limit) {

@@ -99,6 +99,9 @@ private:
     void esbProcessSequenceFunc(int32_t sequence) override;
     void esbAnimLoopFunc() override;
 
+    /// The move step to `target`, without the base direction; true on arrival. A point that the
+    /// spider cannot make at its pace it turns to where it stands, but for the park's spiders.
+    bool walkTo(const _sVector3d& target);
     void runQueue();
     void runAIMode();
     void runMoveToTarget();
@@ -120,6 +123,10 @@ private:
     /// Out of an attack, until it faces its way on: it stands facing the players, its way on
     /// behind it.
     bool turningRound_ = false;
+    /// Whether it walked in the last frame, and the step of its walk in the last frame that it
+    /// walked.
+    bool walked_ = false;
+    float pace_ = 0;
 };
 
 // The factories, by placement and by position.

@@ -120,6 +120,36 @@ TEST_F(SpiderStage, A360SpiderCarriesOutItsOrdersInTurn) {
     EXPECT_EQ(waiting->getCommands().size(), 2u);
 }
 
+// A spider turns toward its way by a bounded angle a frame. Sent to a point close beside it, inside
+// the bend that it walks at its pace with its turn at the most, it walked round the point, away
+// from it and back, three times as far off as it began, and came to it only as its turn grew with
+// the time in its way; beside the players that bend took it through their eye. It turns to the
+// point where it stands, and then walks to it.
+TEST_F(SpiderStage, A360SpiderTurnsWhereItStandsToAPointThatItCannotMakeAtItsPace) {
+    /// Its first step, before it has a pace to go by.
+    constexpr float kFirstStep = 2;
+    for (const EnemyKind kind : {kEnemySpider360, kEnemySpider360p}) {
+        SCOPED_TRACE(kind);
+        Spider* spider = readySpider(kind, {0, 0, -150});
+        const HVZEnemySOModule& so = spider->getModules().so;
+        const _sVector3d goal = spider->getPosition() + so.getVecLeft() * 16 + so.getVecFront() * 4;
+        spider->queueCommand({Spider::SCommand::kGoTo, goal});
+        stage.runFrames(1);
+        ASSERT_EQ(spider->getAIMode(), Spider::AI_MOVE_TO_TARGET);
+        const float start = distance(spider->getPosition(), goal);
+        float farthest = start;
+        int frames = 0;
+        for (; frames < 300 && spider->getAIMode() == Spider::AI_MOVE_TO_TARGET; ++frames) {
+            stage.runFrames(1);
+            farthest = std::max(farthest, distance(spider->getPosition(), goal));
+        }
+        EXPECT_LT(frames, 60) << "frames on its way";
+        EXPECT_LE(farthest, start + kFirstStep) << "the farthest that it went from the point";
+        gEnemyManager_damageEnemy(100000, nullptr, 0);
+        stage.runFrames(2);
+    }
+}
+
 TEST_F(SpiderStage, AStage5SpiderFlungAsAMissileHitsOnceAndEnds) {
     Spider* early = spawnSpider(kEnemySpider5, {20, 0, -100});
     command({12}); // still being set up: it has no model to follow yet
