@@ -4,6 +4,7 @@
 #include "game/stage/stages/stage3/cave_areas.h"
 #include "tests/game/stage/stage_play.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@ using stage_play::Game;
 /// The white bug comes at the players where the rumble is heard, before the door room.
 constexpr int32_t kRumble = int32_t(cave::kFallsArea) + 1;
 constexpr int kWatchedFrames = 60 * 60;
+/// The sideways speed, across the picture, that a white bug may have as it curls up to roll at the
+/// players: the jump at the players that it curls up in takes it at most some 35 aside.
+constexpr float kMostCurlingAside = 50;
 
 class CaveWhiteBug : public testing::TestWithParam<Game> {};
 
@@ -65,6 +69,43 @@ TEST_P(CaveWhiteBug, StaysRolledUpAsItIsShotAtTheFalls) {
                                  << reopenedFrames << " frames from frame " << firstReopened
                                  << " of the falls' second area, of " << rolledFrames
                                  << " frames rolled";
+}
+
+// As a white bug curls up to roll at the players it goes where it jumped, at them. On the ledge
+// the two white bugs came out one inside the other and crawled at the players pressed together:
+// the one that curled up second, beside the other, was pushed off sideways by it at some 90 across
+// the picture, rolled on out of it and past the eye, and the players stood before empty rock while
+// it rolled about out of sight.
+TEST_P(CaveWhiteBug, CurlsUpWhereItJumpsWithoutBeingPushedAside) {
+    using Bug = TEnemyDango;
+    stage_play::Played played(kStage3, GetParam());
+    ASSERT_TRUE(played.start());
+    int ledgeCurlingFrames = 0;
+    float mostAside = 0;
+    int mostAsideFrame = -1;
+    int32_t mostAsideArea = -1;
+    for (int frame = 0; frame < stage_play::kMostFrames && played.play(); ++frame) {
+        for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            const Bug* bug = enemy && enemy->isAlive() && enemy->getKind() == kEnemyDangoWhite
+                                 ? dynamic_cast<const Bug*>(enemy)
+                                 : nullptr;
+            if (!bug || bug->currentMode != Bug::AIMODE_TOATTACK || bug->isRolled()) {
+                continue;
+            }
+            ledgeCurlingFrames += areaIndex() == int32_t(cave::kLedgeArea) ? 1 : 0;
+            const float aside =
+                std::fabs(gEnemyManager_getViewMatrixInv().inverseRotate(bug->body.vV).x);
+            if (aside > mostAside) {
+                mostAside = aside;
+                mostAsideFrame = frame;
+                mostAsideArea = areaIndex();
+            }
+        }
+    }
+    ASSERT_GT(ledgeCurlingFrames, 0) << "no white bug curled up on the ledge";
+    EXPECT_LE(mostAside, kMostCurlingAside)
+        << "a white bug curled up going " << mostAside << " across the picture, at frame "
+        << mostAsideFrame << " in area " << mostAsideArea;
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, CaveWhiteBug, stage_play::kGames, stage_play::nameOf);
