@@ -187,8 +187,10 @@ TEST_P(CaveWayOut, TheLeapComesOnceNothingIsLeftInThePicture) {
 // come once the players stand and the view is level again, over the way ahead: coming down from
 // the nearest points of the air as the players stopped, they held the view, which went down with
 // the nod, and were over the top of the picture or behind the rock of the bend for most of their
-// fight, out of reach of the sights. Each of the six games: how the flies fly, and what follows
-// the players out of the galleries, is down to the game's luck and to how many play.
+// fight, out of reach of the sights. Coming in at its top edge as the view went the last of the
+// way down to its look ahead, one that dodged the first shots, which came at it from under it,
+// went out over the top for half a second. Each of the six games: how the flies fly, and what
+// follows the players out of the galleries, is down to the game's luck and to how many play.
 TEST_P(CaveWayOut, TheHorsefliesAreInThePicture) {
     /// Degrees below the level: the view's own look ahead, and some of the nod that it makes up.
     /// The nod's look is taken while no death plays: the galleries' last spider may die at the

@@ -55,11 +55,12 @@ constexpr Stand kOnTheLedge = {28.3f, kCreep, kCreepStopFrames, kLedgeCourseFram
 /// The players stop from where they come out of the galleries, as slowly as there is room for;
 /// so many frames after they begin to, they stand and begin to lift their heads. The view comes
 /// down by half its lift then, and by the rest so many frames later: lowered at once, it dipped
-/// some 20 degrees into the floor while their heads came up more slowly. The horseflies come as
-/// the view is level.
+/// some 20 degrees into the floor while their heads came up more slowly. It is on its look ahead
+/// again so many frames after that, and the horseflies come then.
 constexpr float kCaveExitStopFrames = 134;
 constexpr int32_t kCaveExitStandFrames = 140;
 constexpr int32_t kCaveExitSettleFrames = 30;
+constexpr int32_t kCaveExitLevelFrames = 35;
 /// Where they stand at the sealed door and at the top of the chute; they stop there as slowly as at
 /// the other stands.
 constexpr Stand kAtTheDoor = {57.1f, kCreep, kCreepStopFrames, kDoorRoomCourseFrames};
@@ -291,8 +292,11 @@ constexpr float kSpidersAhead = -90;
 /// How far behind the players the spiders of the gallery loop come out, along the way they came.
 constexpr float kSpidersBehind = -kSpidersAhead;
 /// Where the horseflies of the way out come in: over the way ahead of the players, toward negative
-/// z as for the fleas, in the straight last stretch of the tunnel.
-constexpr _sVector3d kHorsefliesAhead = {0, 30, -80};
+/// z as for the fleas, in the straight last stretch of the tunnel, and in the upper half of the
+/// picture as it looks ahead, down onto the ledge. A fly dodges a shot by some 30, and the first
+/// shots come at it from under it as the sights come up to it: coming 30 up, at the top edge of
+/// the picture or over it, the first to dodge went out over the top for half a second.
+constexpr _sVector3d kHorsefliesAhead = {0, 18, -80};
 constexpr int32_t kDragonflyAhead = 0;
 constexpr int32_t kDragonflyHovering = 1; ///< Each at one of the "tnb" points, hovering there.
 /// An order of this variety sends every dragonfly away, or every leech.
@@ -723,13 +727,16 @@ void theWayOut(const Areas& areas) {
     s.killEnemies(kEnemySpider360).killEnemies(kEnemySpider360p);
     // As the players stop their way bends by some 28 degrees, and they nod: the view looks up by
     // as much meanwhile, and stays on the way ahead while nothing is about. The horseflies come
-    // once they stand and the view is level again, over the way ahead. Coming down from above as
-    // the players stopped, from the nearest points of the air, they held the view, which then went
-    // down with the nod to the floor, with the flies over the top of the picture, out of reach,
-    // for most of their fight.
+    // once they stand and the view is on its look ahead again, over the way ahead. Coming down
+    // from above as the players stopped, from the nearest points of the air, they held the view,
+    // which then went down with the nod to the floor, with the flies over the top of the picture,
+    // out of reach, for most of their fight. Coming as the view went the last of the way down to
+    // its look ahead, some 9 degrees in a quarter of a second, they rose in the picture while the
+    // first shots came at them from under it.
     s.progress(62).stop(kCaveExitStopFrames).lookHome(kLookAhead + kCaveExitNod, 0);
     s.waitFrames(kCaveExitStandFrames).lookHome(kLookAhead + kCaveExitNod / 2, 0);
     s.waitFrames(kCaveExitSettleFrames).lookHome(kLookAhead, 0);
+    s.waitFrames(kCaveExitLevelFrames);
     horsefliesAhead(s, 2);
     // Only the horseflies hold them there: whatever followed them out of the tunnel and is still
     // about out of sight dies as they leap.
