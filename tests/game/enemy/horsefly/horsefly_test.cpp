@@ -12,6 +12,7 @@
 #include "tests/game/enemy/enemy_stage.h"
 #include "tests/support/screenshot.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -510,6 +511,28 @@ TEST(HorseflyOrders, AStageMakesASwarmSendsItsGroupsAndWaitsUntilTheyAreDone) {
 
 namespace {
 
+/// Whether the straight step from `from` to `to` goes into the box between `low` and `high`.
+bool stepGoesInto(const _sVector3d& from, const _sVector3d& to, const _sVector3d& low,
+                  const _sVector3d& high) {
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float step = to[axis] - from[axis];
+        if (step == 0) {
+            if (from[axis] <= low[axis] || from[axis] >= high[axis])
+                return false;
+            continue;
+        }
+        const float a = (low[axis] - from[axis]) / step;
+        const float b = (high[axis] - from[axis]) / step;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        if (enter >= leave)
+            return false;
+    }
+    return true;
+}
+
 TEST(HorseflyWalls, AFlyThatSteersIntoAWallBouncesOffItAndNeverGetsThrough) {
     constexpr float kWallZ = -100;
     constexpr float kHalfWidth = 100;
@@ -527,6 +550,10 @@ TEST(HorseflyWalls, AFlyThatSteersIntoAWallBouncesOffItAndNeverGetsThrough) {
         const _sMatrix34 at = _sMatrix34::fromTranslation({float(i) * 12 - 42, 20, kWallZ + 30});
         flies.push_back(static_cast<Fly*>(new_Horsefly(at, &behind)));
     }
+    // A fly may go round the wall's ends or over its top, but no step of one goes into it: one
+    // that goes into it has crossed its face where the wall stands.
+    const _sVector3d wallLow(-kHalfWidth + 0.01f, 0.01f, kWallZ - 2 + 0.01f);
+    const _sVector3d wallHigh(kHalfWidth - 0.01f, kHeight - 0.01f, kWallZ + 2 - 0.01f);
     bool bounced = false;
     for (int frame = 0; frame < 400; ++frame) {
         std::vector<_sVector3d> before;
@@ -536,10 +563,9 @@ TEST(HorseflyWalls, AFlyThatSteersIntoAWallBouncesOffItAndNeverGetsThrough) {
         stage.runFrames(1);
         for (size_t i = 0; i < flies.size(); ++i) {
             const _sVector3d& now = flies[i]->getPos();
-            const bool byTheWall = std::fabs(before[i].x) < kHalfWidth && before[i].y < kHeight;
-            if (byTheWall && before[i].z > kWallZ) {
-                ASSERT_GT(now.z, kWallZ + 2 - 0.01f) << "fly " << i << " through at " << frame;
-            }
+            ASSERT_FALSE(stepGoesInto(before[i], now, wallLow, wallHigh))
+                << "fly " << i << " at " << frame << " from " << before[i].x << ", " << before[i].y
+                << ", " << before[i].z << " to " << now.x << ", " << now.y << ", " << now.z;
             ASSERT_GT(now.y, -0.01f) << "fly " << i << " under the ground at " << frame;
             // To the wall, then back by no more than the speed limit.
             ASSERT_LE(distance(now, before[i]), 2 * 2.5f + 0.1f) << "fly " << i << " at " << frame;
