@@ -53,7 +53,7 @@ public:
 
     /// Makes a frame-buffer object when that is asked for and possible, else a pixel buffer, and
     /// corrects `param` to what was made. Ends the process with status -1 when the display has no
-    /// pixel-buffer configuration that would do.
+    /// pixel-buffer configuration that would do, saying on standard error what was asked for.
     bool initialize(Param* param);
     void terminate();
 

@@ -4,6 +4,7 @@
 #include "engine/runtime/debug.h"
 #include "engine/runtime/window.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -63,6 +64,18 @@ void reportNoConfiguration(const ColorBits& color, const Param& param) {
         color.green, color.blue, color.alpha, param.depthBits, param.stencilBits);
 }
 
+/// The console is silent in the game, so the player is told on standard error before it ends.
+[[noreturn]] void refuseNoConfiguration(const ColorBits& color, const Param& param) {
+    reportNoConfiguration(color, param);
+    std::fprintf(stderr,
+                 "hvzgame: the display has no pixel buffer with %scolour of %d-%d-%d-%d bits "
+                 "(red, green, blue, alpha), %d depth and %d stencil bits; the picture cannot "
+                 "be drawn\n",
+                 color.floating ? "floating-point " : "", color.red, color.green, color.blue,
+                 color.alpha, param.depthBits, param.stencilBits);
+    std::exit(kExitNoConfiguration);
+}
+
 GLXFBConfig chooseConfiguration(const ColorBits& color, const Param& param) {
     // Double-buffered, because Mesa refuses to make a single-buffered pixel buffer current.
     // clang-format off
@@ -84,8 +97,7 @@ GLXFBConfig chooseConfiguration(const ColorBits& color, const Param& param) {
     const std::unique_ptr<GLXFBConfig[], int (*)(void*)> configs(
         glXChooseFBConfig(g_pDisplay, DefaultScreen(g_pDisplay), wanted, &count), XFree);
     if (!configs || count == 0) {
-        reportNoConfiguration(color, param);
-        std::exit(kExitNoConfiguration);
+        refuseNoConfiguration(color, param);
     }
     for (int i = 0; i < count; ++i) {
         if (matchesExactly(configs[i], color, param)) {

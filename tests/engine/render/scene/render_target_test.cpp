@@ -90,6 +90,26 @@ TEST_F(RenderTarget, PixelBufferWhenObjectsAreForbidden) {
               kSide * kSide);
 }
 
+// The game's console is silent: what the player sees of this is standard error and the status.
+TEST_F(RenderTarget, APixelBufferThatNoDisplayHasEndsTheGameSayingWhatWasAsked) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // No driver has buffers this deep.
+    const struct {
+        uint8_t colorFormat, depthBits, stencilBits;
+        const char* told;
+    } cases[] = {
+        {_sScene::kTEXTURE_FORMAT_RGBA8, 255, 0, " colour of 8-8-8-8 bits [^\n]* 255 depth and 0 "},
+        {_sScene::kTEXTURE_FORMAT_A16B16G16R16F, 24, 255,
+         " floating-point colour of 16-16-16-16 bits [^\n]* 24 depth and 255 stencil "},
+    };
+    for (const auto& [colorFormat, depthBits, stencilBits, told] : cases) {
+        param = {kSide, kSide, 0, colorFormat, depthBits, stencilBits, false, nullptr, nullptr};
+        EXPECT_EXIT(target.initialize(&param), testing::ExitedWithCode(255),
+                    std::string("^hvzgame: [^\n]* pixel buffer [^\n]*") + told +
+                        "[^\n]*the picture cannot be drawn\n$");
+    }
+}
+
 TEST_F(RenderTarget, AnIncompleteObjectFallsBackAndBothAreFreed) {
     // Stencil bits cannot come from a texture that has none.
     attachTarget(_sScene::kTEXTURE_FORMAT_RGBA8, _sScene::kTEXTURE_FORMAT_D24X8, 8);
