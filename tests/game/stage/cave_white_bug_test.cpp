@@ -2,10 +2,12 @@
 #include "game/enemy/enemy_manager.h"
 #include "game/enemy/enemy_view.h"
 #include "game/stage/stages/stage3/cave_areas.h"
+#include "tests/game/stage/held_view.h"
 #include "tests/game/stage/stage_play.h"
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,10 @@ constexpr int kWatchedFrames = 60 * 60;
 /// The sideways speed, across the picture, that a white bug may have as it curls up to roll at the
 /// players: the jump at the players that it curls up in takes it at most some 35 aside.
 constexpr float kMostCurlingAside = 50;
+/// Knocked aside by a shot, a white ball is back in the picture, or the view has come round after
+/// it, within half a second. Lost to the view, it was out of sight for three quarters of a second
+/// and more, until it left the fight.
+constexpr int kMostFramesOutOfSight = 30;
 
 class CaveWhiteBug : public testing::TestWithParam<Game> {};
 
@@ -106,6 +112,44 @@ TEST_P(CaveWhiteBug, CurlsUpWhereItJumpsWithoutBeingPushedAside) {
     EXPECT_LE(mostAside, kMostCurlingAside)
         << "a white bug curled up going " << mostAside << " across the picture, at frame "
         << mostAsideFrame << " in area " << mostAsideArea;
+}
+
+// On the ledge a shot knocks a white ball aside, faster than the view can turn after it. With
+// another bug in the picture, the view stayed with that one, and the ball was knocked out of the
+// picture on the other side: in nearly every game the players stood before empty rock while it
+// was out of sight, until it left the fight. While a white ball lives on the ledge, its bones are
+// in the picture, but for a short while.
+TEST_P(CaveWhiteBug, StaysInThePictureOnTheLedgeAsItIsKnockedAside) {
+    using Bug = TEnemyDango;
+    stage_play::Played played(kStage3, GetParam());
+    ASSERT_TRUE(played.start());
+    ASSERT_TRUE(played.playTo(int32_t(cave::kLedgeArea))) << "the players never came to the ledge";
+    std::map<int32_t, int> framesOut;
+    int knockedFrames = 0;
+    int mostOut = 0;
+    int mostOutFrame = -1;
+    for (int frame = 0; frame < kWatchedFrames && played.play(); ++frame) {
+        for (HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            const Bug* bug = enemy && enemy->isAlive() && enemy->getKind() == kEnemyDangoWhite
+                                 ? dynamic_cast<const Bug*>(enemy)
+                                 : nullptr;
+            if (!bug) {
+                continue;
+            }
+            knockedFrames += bug->previousMode == Bug::AIMODE_DAMAGE ? 1 : 0;
+            int& out = framesOut[bug->getID()];
+            out = held_view::bonesSeen(*bug).inPicture ? 0 : out + 1;
+            if (out > mostOut) {
+                mostOut = out;
+                mostOutFrame = frame;
+            }
+        }
+    }
+    ASSERT_FALSE(framesOut.empty()) << "no white bug came out on the ledge";
+    ASSERT_GT(knockedFrames, 0) << "no white ball was knocked aside on the ledge";
+    EXPECT_LE(mostOut, kMostFramesOutOfSight)
+        << "a white ball was out of the picture for " << mostOut << " frames, until frame "
+        << mostOutFrame << " of the ledge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, CaveWhiteBug, stage_play::kGames, stage_play::nameOf);

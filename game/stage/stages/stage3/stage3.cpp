@@ -275,13 +275,6 @@ constexpr float kBugsAhead = -200;
 /// bugs do, it rolled at them as they crept on into it, and came within some 35 of their eyes, over
 /// the whole picture and the sights.
 constexpr float kWhiteBugAhead = -300;
-/// Seconds between the ledge's two white bugs. A white bug comes out where it is sent, with none
-/// of the spread that the grey ones have, so two sent together came out one inside the other and
-/// crawled at the players pressed together. The one that curled up second, beside the other, was
-/// pushed off sideways by it all the while it curled, when nothing else moves it, and rolled on
-/// out of the picture and past the eye, while the players stood before empty rock. By the time
-/// the second comes out the first has rolled well on ahead of it.
-constexpr float kWhiteBugsApart = 2;
 /// Where the bug of the valley floor still comes out: behind the players, where the view turns
 /// round after it. Brought ahead, the bug that leaps in there draws out the fight, and the cave
 /// runs over its time.
@@ -961,12 +954,16 @@ void theMantisHides(const Areas& areas) {
     horseflies(ledge, 3, 1);
     standAndFight(ledge, kMantisSeconds / 2);
     spidersAhead(ledge, kEnemySpider360p, 2, 1);
-    // The white bugs come one after the other, and the fight lasts as long as it did when they came
-    // together.
+    // A white bug comes once the rolling bugs are down, and it is the only one: a shot knocks the
+    // ball aside faster than the view turns after it, and the view keeps up only while nothing else
+    // holds it. Two of them, two seconds apart, or a rolling bug still in the picture, held the
+    // view on one side while the other ball was knocked out of the picture on the other: in nearly
+    // every game each was out of sight for three quarters of a second, until it left the fight,
+    // while the players stood before empty rock. Two in turn, each fought in the picture, are more
+    // than the stage's time leaves for the ledge.
+    ledge.waitUntilCleared({.kind = kEnemyDango, .atMostSeconds = kMantisSeconds / 2});
     whiteBugs(ledge, 1, 1);
-    ledge.wait(kWhiteBugsApart);
-    whiteBugs(ledge, 1, 1);
-    standAndFight(ledge, kMantisSeconds - kWhiteBugsApart);
+    standAndFight(ledge, kMantisSeconds);
     // The helicopter comes for them behind the players as the fight ends, and what outlives it
     // dies. They turn to watch the helicopter once the last bursts are no longer looked at and what
     // died has crumbled away, and look up after it as it lifts; then the scene at the end shows
