@@ -109,13 +109,11 @@ int32_t randomMod(uint32_t n) {
     return int32_t(_sRandom::getRandMT_U32() % n);
 }
 
-/// Whether a river frog has struck the players and still clings to the screen or slides off it.
-bool aRiverFrogHasStruck() {
+/// Whether a river frog's leap has lately ended, by its strike or by a shot.
+bool aRiverFrogHasJustLeapt() {
     for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
         const auto* frog = dynamic_cast<const TEnemyFrog*>(enemy);
-        if (frog && frog->getType() != TEnemyFrog::kMachineGunFrog &&
-            (frog->getState() == TEnemyFrog::kHit || frog->getState() == TEnemyFrog::kCling ||
-             frog->getState() == TEnemyFrog::kSlideOff))
+        if (frog && frog->getType() != TEnemyFrog::kMachineGunFrog && frog->hasJustLeapt())
             return true;
     }
     return false;
@@ -367,15 +365,25 @@ void TEnemyFrog::ebProcessPrevFunc() {
     }
 }
 
+bool TEnemyFrog::hasJustLeapt() const {
+    if (state_ == kHit || state_ == kCling || state_ == kSlideOff)
+        return true;
+    // One shot in its leap, or off the screen after its strike, leaves the view up where it was,
+    // as a strike does: it comes back to its rest over as many frames.
+    constexpr int32_t kStrikeFrames = 1 + kClingFrames + kSlideFrames;
+    return isDead() && leapEndFrame_ >= 0 && lifeFrame_ - leapEndFrame_ < kStrikeFrames;
+}
+
 void TEnemyFrog::leaveTheViewToAStrike() {
     // The view looked up after a river frog's leap, and once it had struck it came down onto the
     // next one waiting on the water, went on past it below its rest and stayed there, held by it,
     // until that one leapt: its arc rose out of the top of the picture before the view came up
-    // after it. So while one clings to the screen or slides off it, those still waiting their turn
-    // leave the view to come back to its rest over the water ahead.
+    // after it. So while one clings to the screen or slides off it, or lately fell shot from its
+    // leap, those still waiting their turn leave the view to come back to its rest over the water
+    // ahead.
     const bool waiting = state_ == kSettle || state_ == kWait || state_ == kApproach ||
                          state_ == kHopStart || state_ == kHop;
-    const bool leaves = type_ == kOarFrog && waiting && aRiverFrogHasStruck();
+    const bool leaves = type_ == kOarFrog && waiting && aRiverFrogHasJustLeapt();
     if (leaves != leavesTheView_) {
         modules.camera.setPriority(leaves ? -1 : HVZEnemyCameraModule::kHighestPriority + 1);
         leavesTheView_ = leaves;
@@ -415,6 +423,7 @@ void TEnemyFrog::ebProcessAIFunc() {
             modules.so.clearStack();
             modules.so.requestSequence(landAttack_ ? kSeqAttack04C : kSeqAttack02);
             modules.camera.resetPriority();
+            leapEndFrame_ = lifeFrame_;
             changeState(kHit);
         }
         break;

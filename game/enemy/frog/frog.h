@@ -90,6 +90,9 @@ public:
     void setAttackWait(int32_t frames) { attackWait_ = frames; }
     const _sVector3d& getScreenTarget() const { return screenTarget_; }
     const _sVector3d& getMoveTarget() const { return moveTarget_; }
+    /// Whether its leap has lately ended: it strikes the players, clings to the screen or slides
+    /// off it, or it was shot in its leap or off the screen no longer ago than a strike lasts.
+    bool hasJustLeapt() const;
 
 private:
     void init(const HVZEnemyOptionData* options);
@@ -186,6 +189,8 @@ private:
     bool slowLeap_ = false;
     /// Whether the frog has stopped offering itself to the view while another's strike has it.
     bool leavesTheView_ = false;
+    /// The life frame in which its leap ended, by its strike or by a shot; -1 before.
+    int32_t leapEndFrame_ = -1;
 };
 
 extern const EnemyData EnemyFrogData;

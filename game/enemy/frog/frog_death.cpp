@@ -55,8 +55,10 @@ void rotateV(_sMatrix34& matrix, const _sVector3d& a, const _sVector3d& b) {
 
 void TEnemyFrog::beginDeathFunc() {
     modules.move.fall.setFalling(true);
-    if (state_ == kLeap)
+    if (state_ == kLeap) {
         modules.attack.endAttack();
+        leapEndFrame_ = lifeFrame_;
+    }
     changeState(type_ == kOarFrog ? kBodyStart : kFlightStart);
     modules.camera.resetPriority();
     modules.so.clearStack();

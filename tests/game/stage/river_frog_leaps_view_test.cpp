@@ -1,6 +1,4 @@
 #include "engine/math/angle.h"
-#include "engine/render/scene/scene_node.h"
-#include "engine/render/scene/tree.h"
 #include "game/enemy/frog/frog.h"
 #include "game/player/camera/camera.h"
 #include "game/stage/stages/stage2/river_areas.h"
@@ -8,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,13 +55,12 @@ bool isClearInThePicture(const _sVector3d& chest, int players) {
 /// Whether the frog's body, round its joints as they are drawn, lies in the picture from its top
 /// edge to its bottom edge, in front of the eye.
 bool isWholeInThePicture(const TEnemyFrog& frog) {
-    const _sTree* tree = frog.getModules().so.getTree();
-    if (tree == nullptr || tree->pRootNode == nullptr) {
+    const std::vector<_sVector3d> joints = jointsOf(frog);
+    if (joints.empty()) {
         return false;
     }
     const _sVector2d size = windowSize();
-    for (const _sNode* node = tree->pRootNode; node; node = node->getNext()) {
-        const _sVector3d joint = static_cast<const _sSceneNode*>(node)->mtxW.translation();
+    for (const _sVector3d& joint : joints) {
         if (distance(joint, frog.getPosition()) < kFlesh) {
             continue;
         }
@@ -210,11 +208,115 @@ TEST_P(RiverFrogLeaps, FrogsStrikeInThePicture) {
         << " frames";
 }
 
+/// The view's rest on the water, in degrees up from the level, and how far below it it may be once
+/// it is back.
+constexpr float kRestPitch = -4;
+constexpr float kBelowTheRest = 3;
+/// The frames in which the view comes back from a leap to its rest, on the way past it below for a
+/// moment, and those after them in which it may not be held below its rest: as long as a strike
+/// lasts.
+constexpr int kBackFrames = 40;
+constexpr int kHeldFrames = 76;
+/// In these games, once it was back, the view was below its rest for a frame at most, as a blow
+/// shook it, and one held by a frog waiting on the water for 31 to 36 frames in a row.
+constexpr int kLongestBelow = 8;
+
+/// Whether the frog is still there.
+bool isThere(const TEnemyFrog* frog) {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::find(enemies.begin(), enemies.end(), frog) != enemies.end();
+}
+
+/// Whether an enemy other than a frog asks the view to look at it, as a dying water bug does.
+bool anotherKindIsWatched() {
+    const auto& enemies = gEnemyManager_getEnemyBasePtr();
+    return std::any_of(enemies.begin(), enemies.end(), [](const HVZEnemyBase* enemy) {
+        return enemy->getKind() != kEnemyFrog && enemy->getModules().camera.isOffered();
+    });
+}
+
+/// The end of a frog's leap, by its strike or by a shot, and the view after it.
+struct LeapEnd {
+    bool struck = false;
+    int frame = 0;
+    int watchedFrames = 0; ///< Once the view should be back.
+    int belowFrames = 0;   ///< Of those in a row, so far, in which it was below its rest.
+    int longestBelow = 0;
+    int longestBelowEnds = 0;
+    bool open = true; ///< Until another frog leaps, another kind draws the view, or it is over.
+};
+
+class RiverFrogStrikes : public testing::TestWithParam<Game> {};
+
+// After a frog's leap the view looked up, and once it had struck, or once it had been shot off
+// the screen after its strike, the view came down onto the next frog waiting on the water, went on
+// past it below its rest and stayed there, held by it, until that one leapt: its arc rose out of
+// the top of the picture before the view came up after it. After each leap's end, by a strike or
+// by a shot, the view is back at its rest within `kBackFrames`, and not held below it as long as
+// a strike lasts, unless another frog leaps or another kind of insect draws the view meanwhile.
+TEST_P(RiverFrogStrikes, TheViewComesBackToItsRest) {
+    PlayersOnTheRiver river(GetParam());
+    ASSERT_TRUE(river.playTo(int32_t(river::kBelowTheFallsArea))) << "the boat never comes there";
+    std::set<const TEnemyFrog*> leaping;
+    std::vector<LeapEnd> ends;
+    for (int frame = 0; frame < kMostFrames && river.play(); ++frame) {
+        bool aFrogLeaps = false;
+        for (auto it = leaping.begin(); it != leaping.end();) {
+            const TEnemyFrog* frog = *it;
+            if (!isThere(frog)) {
+                it = leaping.erase(it);
+            } else if (frog->isDead() || frog->getState() == TEnemyFrog::kHit) {
+                ends.push_back({.struck = !frog->isDead(), .frame = frame});
+                it = leaping.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (const HVZEnemyBase* enemy : gEnemyManager_getEnemyBasePtr()) {
+            const auto* frog = dynamic_cast<const TEnemyFrog*>(enemy);
+            if (frog != nullptr && !frog->isDead() && frog->getState() == TEnemyFrog::kLeap) {
+                leaping.insert(frog);
+                aFrogLeaps = true;
+            }
+        }
+        const bool drawnAway = aFrogLeaps || anotherKindIsWatched();
+        const float pitch = viewPitch();
+        for (LeapEnd& end : ends) {
+            const int after = frame - end.frame;
+            end.open = end.open && !drawnAway && after < kHeldFrames;
+            if (!end.open || after < kBackFrames) {
+                continue;
+            }
+            ++end.watchedFrames;
+            end.belowFrames = pitch < kRestPitch - kBelowTheRest ? end.belowFrames + 1 : 0;
+            if (end.belowFrames > end.longestBelow) {
+                end.longestBelow = end.belowFrames;
+                end.longestBelowEnds = frame;
+            }
+        }
+    }
+
+    int watched = 0;
+    for (const LeapEnd& end : ends) {
+        if (end.watchedFrames == 0) {
+            continue; // Another frog leapt, or another kind drew the view, before it was back.
+        }
+        ++watched;
+        EXPECT_LE(end.longestBelow, kLongestBelow)
+            << "after a frog " << (end.struck ? "struck" : "was shot in its leap") << " "
+            << end.frame << " frames on, the view was held below its rest for " << end.longestBelow
+            << " frames, up to " << end.longestBelowEnds - end.frame << " frames later";
+    }
+    ASSERT_GT(watched, 5) << "too few leaps ended with the view left to come back";
+}
+
 // Games in which frogs struck the players from the picture's top corners.
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, RiverFrogLeaps, kGames, nameOf);
 // A game in which the view came down from a leap at the raft onto the next frog waiting on the
 // water, went on past it below its rest and stayed there, held by it, until that one leapt: its
 // arc rose out of the top of the picture before the view came up after it.
 INSTANTIATE_TEST_SUITE_P(HeldDownAfterAStrike, RiverFrogLeaps, testing::Values(Game{1, 6}), nameOf);
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, RiverFrogStrikes, kGames, nameOf);
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/scene/scene_node.h"
+#include "engine/render/scene/tree.h"
 #include "game/core/game_state.h"
 #include "game/core/stage_number.h"
 #include "game/enemy/enemy_base.h"
@@ -65,6 +67,16 @@ inline int deckAhead(const test::Screenshot& shot) {
 /// front of the bow, and a sandy bank close ahead three tenths; a view that followed a bug down
 /// into the boat gave it two fifths to three quarters.
 constexpr int kLookingIntoTheDeck = 33;
+
+/// The joints of the enemy's body where they are drawn, in world space; none without a model.
+inline std::vector<_sVector3d> jointsOf(const HVZEnemyBase& enemy) {
+    std::vector<_sVector3d> joints;
+    const _sTree* tree = enemy.getModules().so.getTree();
+    for (const _sNode* node = tree ? tree->pRootNode : nullptr; node; node = node->getNext()) {
+        joints.push_back(static_cast<const _sSceneNode*>(node)->mtxW.translation());
+    }
+    return joints;
+}
 
 /// Whether an enemy of the kind is about, alive and not dying.
 inline bool isAbout(EnemyKind kind) {

@@ -149,8 +149,9 @@ constexpr ChuteLook kDownTheChute[] = {{13, 2},  {16, 5},  {19, 10}, {22, 14}, {
                                        {28, 15}, {31, 12}, {34, 9},  {37, 6},  {39, 3}};
 /// The brood's tuning row.
 constexpr int32_t kBroodRow = 6;
-/// The first of the brood is a group of its own, on which the view turns as it comes up.
-constexpr int32_t kFirstOfTheBrood = 2;
+/// The group that a river frog takes as it comes up, whatever its wave's. The first of the brood
+/// comes up alone, and the view turns on it: the look names that group before the others come.
+constexpr int32_t kRiverFrogs = 1;
 constexpr int32_t kFirstOfTheBroodInView = 5;
 /// The longest that the brood's first three are fought before the water bug comes up among them.
 constexpr float kFirstOfTheBroodSeconds = 12;
@@ -698,11 +699,11 @@ void theRaft(const Areas& areas) {
     wave(raft, {.kind = kEnemyFrog,
                 .count = 1,
                 .offset = kWhereTheBroodJumpsOut,
-                .group = kFirstOfTheBrood,
+                .group = kRiverFrogs,
                 .variety = kBroodRow,
                 .value = 30});
-    raft.lookAtEnemies(kFirstOfTheBroodInView, kFirstOfTheBrood);
-    frogs(raft, 2, kBroodRow, 1);
+    raft.lookAtEnemies(kFirstOfTheBroodInView, kRiverFrogs);
+    frogs(raft, 2, kBroodRow, kRiverFrogs);
     raft.wait(kRaftSceneSeconds - kBroodJumpsOutSeconds).attackLimit(2, 2);
     // The water bug comes up once these are done with. One that rose before the bow as they waited
     // drew the view down to the water, where it stayed while a frog leapt from the water ahead,
@@ -714,7 +715,7 @@ void theRaft(const Areas& areas) {
     // brood, leaping meanwhile, rose out of the top of the picture. So they come once it has gone
     // and the view is back on the water ahead.
     waterBugsGone(raft).waitFrames(kViewBackFrames);
-    frogs(raft, 3, 7, 1);
+    frogs(raft, 3, 7, kRiverFrogs);
     horseflies(raft, 2, 1);
     standAndFight(raft, kBroodSeconds).direct(kEntryFrogBossWounded);
     // The last of the brood swarms off the raft, a few at a time.
