@@ -300,10 +300,8 @@ void TEnemySpider360::runMoveToTarget() {
 bool TEnemySpider360::walkTo(const _sVector3d& target) {
     const bool arrived = AImoveToWorldPos(target, false);
     // A point inside the bend that it walks at its pace would be walked round, and past: about the
-    // players, round through their eye. The spider turns to it where it stands. The park's spiders
-    // keep their walk: turning where they stood, they had the view by the park's pool look down far
-    // more steeply than it may.
-    if (!arrived && type_ != TYPE_STAGE5 && bendsRound(target, pace_))
+    // players, round through their eye. The spider turns to it where it stands.
+    if (!arrived && bendsRound(target, pace_))
         translationCommand_.z = 0;
     return arrived;
 }

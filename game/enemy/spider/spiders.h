@@ -100,7 +100,7 @@ private:
     void esbAnimLoopFunc() override;
 
     /// The move step to `target`, without the base direction; true on arrival. A point that the
-    /// spider cannot make at its pace it turns to where it stands, but for the park's spiders.
+    /// spider cannot make at its pace it turns to where it stands.
     bool walkTo(const _sVector3d& target);
     void runQueue();
     void runAIMode();
