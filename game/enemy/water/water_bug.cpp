@@ -102,7 +102,7 @@ constexpr int32_t kScreenMargin = 10;
 /// A close lunge comes up this far in front of the camera. Where the water there lies no deeper
 /// than `kCloseLungeDeepest` under the camera, as it does under a boat's, the bug is before the
 /// eyes; from high on an animal's back the water there lies under the animal's head, and the view
-/// that turns after the lunge looks down into the head.
+/// that turns after the lunge looks down into the head. From so high a swim lunge aims farther out.
 constexpr float kCloseLungeAhead = 25;
 constexpr float kCloseLungeDeepest = 25;
 
@@ -297,6 +297,24 @@ bool TEnemyLethocerus::crosses(int32_t sequence, float frame) const {
 
 _sVector3d TEnemyLethocerus::targetPoint() const {
     return gameCameraMatrix().transformPoint(targetOffset_);
+}
+
+bool TEnemyLethocerus::isEyeHighOverWater() const {
+    return gameCameraMatrix().translation().y - position_.y > kCloseLungeDeepest;
+}
+
+_sVector3d TEnemyLethocerus::swimLungePoint() const {
+    if (!isEyeHighOverWater())
+        return targetPoint();
+    // From high over the water the point along the view would come in under the eye as the view
+    // tipped down after the bug: it is taken level ahead instead, and the deeper the water lies,
+    // the farther out, so that the bug stays before the eyes over what the camera rides on.
+    const _sMatrix34& camera = gameCameraMatrix();
+    const float depth = camera.translation().y - position_.y;
+    const _sVector3d ahead = (-camera.axisZ()).horizontal().normalized(_sVector3d::unitNZ);
+    const _sVector3d side = camera.axisX().horizontal().normalized(_sVector3d::unitPX);
+    const float out = depth / kCloseLungeDeepest;
+    return camera.translation() + side * targetOffset_.x - ahead * (targetOffset_.z * out);
 }
 
 void TEnemyLethocerus::leaveGroup() {
@@ -506,7 +524,7 @@ void TEnemyLethocerus::ebProcessAIFunc02_FAR() {
     case kLeap:
         if (starts(kAttack02B)) {
             targetOffset_ = {20 * randomUnit() - 10, 0, -30};
-            leapTarget_ = targetPoint();
+            lungeTarget_ = targetPoint();
             m.so.holdFinished = true;
             m.move.airborne = true;
             set_effect_water(true);
@@ -518,8 +536,8 @@ void TEnemyLethocerus::ebProcessAIFunc02_FAR() {
             // it besides: a ride that overtook a long leap would leave the bug behind the eyes, to
             // come back through them to the point ahead in its last frames.
             const _sVector3d target = targetPoint();
-            const _sVector3d carried = target - leapTarget_;
-            leapTarget_ = target;
+            const _sVector3d carried = target - lungeTarget_;
+            lungeTarget_ = target;
             const float k = 1.0f / float(framesLeft_);
             const float lift = 0.5f * std::sin(_sMath::PI * float(lungeFrames_ - framesLeft_) /
                                                float(std::max(lungeFrames_, 1)));
@@ -552,6 +570,7 @@ void TEnemyLethocerus::set_attack_sequence_AIFunc02_TEST() {
     savedSpeed_ = 0;
     const float s = attack_motion_speed_B / successFactor();
     targetOffset_ = {20 * randomUnit() - 10, 0, -30};
+    lungeTarget_ = swimLungePoint();
     framesLeft_ = int32_t(60 / s);
 }
 
@@ -585,13 +604,20 @@ void TEnemyLethocerus::ebProcessAIFunc02_TEST() {
         savedSpeed_ = m.so.getFrameSpeed();
         m.so.setFrameSpeed(0);
     }
+    // The animal the camera rides on carries the eyes on faster than the bug closes on its point:
+    // it keeps up with the point besides, as a leap does, to its strike, or it is overtaken and
+    // comes in under the eye.
+    const _sVector3d target = swimLungePoint();
+    const _sVector3d carried =
+        isEyeHighOverWater() ? (target - lungeTarget_).horizontal() : _sVector3d{};
+    lungeTarget_ = target;
     if (framesLeft_ > 0) {
         --framesLeft_;
-        const _sVector3d target = targetPoint();
         const float k = 1 / (float(framesLeft_) * 0.5f + 1);
-        velocity_ = {(target.x - position_.x) * k, 0, (target.z - position_.z) * k};
+        velocity_ = {(target.x - position_.x) * k + carried.x, 0,
+                     (target.z - position_.z) * k + carried.z};
     } else {
-        velocity_ = {};
+        velocity_ = carried;
     }
 }
 

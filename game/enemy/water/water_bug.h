@@ -125,6 +125,12 @@ private:
     bool starts(int32_t sequence) const;
     bool crosses(int32_t sequence, float frame) const;
     _sVector3d targetPoint() const;
+    /// Where a swim lunge takes the bug: the target offset in the camera's frame, or, where the
+    /// water lies far below the eye, in front of it level and farther out.
+    _sVector3d swimLungePoint() const;
+    /// Whether the camera is so high over the water where the bug is that the water before the
+    /// eyes lies under what it rides on.
+    bool isEyeHighOverWater() const;
     _sVector3d spawnPoint(int32_t type);
 
     _sMatrix34 placement_;
@@ -164,8 +170,8 @@ private:
     float endTimerLimit_ = 0;
     float waterHeight_ = 0;
     _sVector3d targetOffset_;
-    /// Where the point that a leap aims at stood in the frame before.
-    _sVector3d leapTarget_;
+    /// Where the point that a leap or a swim lunge aims at stood in the frame before.
+    _sVector3d lungeTarget_;
     int32_t rippleFrames_ = 0;
     _sMatrix34 localRotation_;
 };

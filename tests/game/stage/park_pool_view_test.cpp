@@ -1,4 +1,6 @@
 #include "content/kit/palette.h"
+#include "engine/math/scalar.h"
+#include "engine/runtime/id_manager.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_kind.h"
 #include "game/enemy/enemy_manager.h"
@@ -9,6 +11,7 @@
 #include "tests/support/screenshot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <gtest/gtest.h>
@@ -220,6 +223,16 @@ struct LeapWatch {
     }
 };
 
+/// One frame of play in which the players, while `held`, aim as the bot does but hold their fire;
+/// false once the stage is over.
+bool playHoldingFire(stage_play::Played& park, bool held) {
+    park.bot.act(park.game.cabinet);
+    for (int side = 0; side < park.players && held; ++side) {
+        park.game.cabinet.setTrigger(side, false);
+    }
+    return park.game.runFrames(1) && g_Progress.phase == GamePhase::Stage;
+}
+
 // A water bug leaps at the point 30 in front of the eyes. A long leap closed on it too slowly to
 // keep up as the elephant carried the players on: the bug fell behind the eyes, and in its last
 // frames came back through them to the point ahead, filling the picture. Here the first bug that
@@ -236,11 +249,7 @@ TEST_P(ParkPool, LeapingWaterBugsStayBeforeTheEyes) {
     bool hit = false;
     bool held = false;
     for (int frame = 0; frame < kMostFrames && areaIndex() < kRuin; ++frame) {
-        park.bot.act(park.game.cabinet);
-        for (int side = 0; side < park.players && held; ++side) {
-            park.game.cabinet.setTrigger(side, false);
-        }
-        ASSERT_TRUE(park.game.runFrames(1) && g_Progress.phase == GamePhase::Stage);
+        ASSERT_TRUE(playHoldingFire(park, held));
         if (frame % kFramesBetweenLungeShots == 0) {
             (void)park.game.draw();
         }
@@ -260,6 +269,119 @@ TEST_P(ParkPool, LeapingWaterBugsStayBeforeTheEyes) {
     EXPECT_GT(leaps.shallowest, kLeastLeapDepth)
         << "a leaping water bug's body was " << leaps.shallowest << " before the eyes at frame "
         << leaps.shallowestAt << ", over " << leaps.frames << " frames of bugs in flight";
+}
+
+/// The reach after the pool's next, where the view looked down after a swimming water bug.
+constexpr int32_t kFleasReach = int32_t(park::kFishPool + 2);
+/// Following a water bug on the water the view looks no further down than this, in degrees: from
+/// the elephant's back, looking down more is looking into its head.
+constexpr float kMostDownDegrees = 40;
+/// Pictures, at the least, of the swim lunge watched: half a second's.
+constexpr int kLeastLungeShots = 6;
+/// The bones of a water bug's body, of which one at least is in the picture while it is in sight.
+constexpr const char* kBugBones[] = {"j_body", "j_head2"};
+
+/// How far below the horizon the view looks, in degrees.
+float downDegrees() {
+    const _sVector3d look = -gEnemyManager_getViewMatrixInv().axisZ();
+    return -std::asin(look.y / look.length()) / _sMath::PI * 180;
+}
+
+/// Whether one of the bug's bones lies in the picture.
+bool bonesInSight(TEnemyLethocerus& bug) {
+    return std::ranges::any_of(kBugBones, [&](const char* bone) {
+        const _sMatrix34* at = bug.getModules().so.getNodeWorldMatrix(bone);
+        return at && EnemyView::isInScreen(at->translation(), 0);
+    });
+}
+
+/// What the pictures of a water bug's swim lunge showed.
+struct SwimLungeWatch {
+    int frames = 0; ///< Of the lunge.
+    float mostDown = 0;
+    int mostDownAt = -1;
+    int shots = 0;
+    int bugOutOfSight = 0; ///< Pictures of the lunge without the bug's body.
+    int firstOutOfSight = -1;
+    HeadWatch head;
+
+    void look(TEnemyLethocerus& bug, test::RunningGame& game, int frame) {
+        ++frames;
+        if (downDegrees() > mostDown) {
+            mostDown = downDegrees();
+            mostDownAt = frame;
+        }
+        if (frame % kFramesBetweenLungeShots != 0) {
+            return;
+        }
+        ++shots;
+        head.look(hideIn(game.draw()), frame);
+        if (!bonesInSight(bug)) {
+            firstOutOfSight = bugOutOfSight++ == 0 ? frame : firstOutOfSight;
+        }
+    }
+};
+
+// A water bug that swims at the players lunges at the point 30 ahead of the eyes along the view.
+// From the elephant's back, some 40 over the water, that point lies under the view, and as the view
+// tipped down after the bug, and the elephant overtook it, the point came in under the eye: in the
+// reach after the pool's next the view went 55 degrees down onto the elephant's head, grey from
+// edge to edge, with the bug out of the picture under it, where the players could not finish it.
+// Here the first bug that waits in the picture, from the pool on, is made to swim at them and hit,
+// as a hit makes one do, and the players hold their fire while it lunges. It is watched while it
+// draws the view, to the end of that reach (in the reach after, the bugs no longer draw it): they
+// see it on the water over the head, and the view stays up.
+TEST_P(ParkPool, ASwimmingWaterBugLungesInSightOverTheHead) {
+    stage_play::Played park(kStage5, GetParam());
+    ASSERT_TRUE(park.start());
+    ASSERT_TRUE(park.playTo(kFirstArea));
+    SwimLungeWatch lunge;
+    TEnemyLethocerus* bug = nullptr;
+    TaskHandle task = kNoTask;
+    bool lunging = false;
+    for (int frame = 0; frame < kMostFrames && areaIndex() <= kFleasReach; ++frame) {
+        ASSERT_TRUE(playHoldingFire(park, bug != nullptr));
+        // One that came up again out of the picture waits there: another is taken.
+        if (bug &&
+            (_sIdManager::get(task) == nullptr || bug->isDead() ||
+             (!lunging && bug->getModules().so.getCurrentSequence() == TEnemyLethocerus::kWait02A &&
+              bug != aWaitingBug()))) {
+            bug = nullptr;
+            lunging = false;
+        }
+        if (!bug && (bug = aWaitingBug()) != nullptr) {
+            task = bug->getTaskID();
+            if (bug->getActionType() != TEnemyLethocerus::kSwimType) {
+                bug->reinit(TEnemyLethocerus::kSwimType, 0);
+            }
+        }
+        if (!bug) {
+            continue;
+        }
+        if (lunging && bug->getAIMode() != TEnemyLethocerus::kSwimLunge) {
+            break;
+        }
+        if (!lunging && bug == aWaitingBug()) {
+            bug->getModules().life.addDamage(1, {});
+        }
+        lunging = bug->getAIMode() == TEnemyLethocerus::kSwimLunge;
+        if (lunging && bug->getModules().camera.isOffered()) {
+            lunge.look(*bug, park.game, lunge.frames);
+        }
+    }
+    ASSERT_GT(lunge.shots, kLeastLungeShots)
+        << "the lunge was watched for " << lunge.frames << " frames";
+    EXPECT_LE(lunge.mostDown, kMostDownDegrees)
+        << "the view looked " << lunge.mostDown << " degrees down at frame " << lunge.mostDownAt
+        << " of the lunge's " << lunge.frames;
+    EXPECT_EQ(lunge.bugOutOfSight, 0)
+        << "of " << lunge.shots << " pictures of the lunge, " << kFramesBetweenLungeShots
+        << " frames apart, " << lunge.bugOutOfSight << " did not show the bug, the first at frame "
+        << lunge.firstOutOfSight;
+    EXPECT_EQ(lunge.head.over, 0)
+        << "pictures of the lunge in which the elephant's head filled over " << kHeadFills
+        << " per cent; the most was " << lunge.head.most << " per cent at frame "
+        << lunge.head.mostAt;
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoPlayers, ParkPool, stage_play::kGames, stage_play::nameOf);
