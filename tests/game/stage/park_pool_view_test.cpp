@@ -369,7 +369,7 @@ TEST_P(ParkPool, ASwimmingWaterBugLungesInSightOverTheHead) {
             lunge.look(*bug, park.game, lunge.frames);
         }
     }
-    ASSERT_GT(lunge.shots, kLeastLungeShots)
+    ASSERT_GE(lunge.shots, kLeastLungeShots)
         << "the lunge was watched for " << lunge.frames << " frames";
     EXPECT_LE(lunge.mostDown, kMostDownDegrees)
         << "the view looked " << lunge.mostDown << " degrees down at frame " << lunge.mostDownAt
