@@ -405,7 +405,9 @@ void TEnemyLethocerus::reinit(int32_t type, int32_t mode) {
     if (m.checker.getCollisionV(position_))
         position_.y = waterHeight_ = nlGetColliPos().y;
     heading_ = get_to_camera_angleY(position_);
-    if (mode == 0 && sidePull_ != 0 && type == kSwimType) {
+    // The pull toward the camera is a stage order's; a bug made without one comes up where it was
+    // placed, whatever its side pull was left at.
+    if (mode == 0 && sidePull_ != 0 && !freePlacement_ && type == kSwimType) {
         const _sVector3d camera = gEnemyManager_getCamPos();
         const float share = 0.125f + 0.175f * randomUnit();
         position_.x += (camera.x - position_.x) * share;

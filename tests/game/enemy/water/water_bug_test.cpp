@@ -32,16 +32,28 @@ bool isAttackMode(int32_t mode) {
 }
 
 TEST_F(PondStage, ABugMadeWithoutTheStageOrderSurfacesAtItsPlacementOnTheWater) {
-    auto* bug = static_cast<Bug*>(
-        new_EnemyLethocerus(_sMatrix34::fromTranslation({70, 30, -150}), nullptr));
-    ASSERT_TRUE(stage.runUntil([&] { return bug->isRunning(); }, 70))
-        << "a start-up delay of 0 to 63";
-    EXPECT_NEAR(bug->getPosition().x, 70, 0.01f);
-    EXPECT_NEAR(bug->getPosition().z, -150, 0.01f);
-    EXPECT_NEAR(bug->getPosition().y, kSurface, 0.2f);
-    EXPECT_NEAR(bug->getWaterHeight(), kSurface, 0.2f);
-    EXPECT_EQ(bug->getMemberIndex(), 0);
-    EXPECT_EQ(Bug::debug_flag, -1);
+    // How a bug first comes up is drawn at random. Bugs are made one after another until one has
+    // come up to swim, the way in which a stage order's bug can be drawn toward the camera.
+    bool swims = false;
+    for (int made = 0; made < 24 && !swims; ++made) {
+        auto* bug = static_cast<Bug*>(
+            new_EnemyLethocerus(_sMatrix34::fromTranslation({70, 30, -150}), nullptr));
+        ASSERT_TRUE(stage.runUntil([&] { return bug->isRunning(); }, 70))
+            << "a start-up delay of 0 to 63";
+        const int32_t type = bug->getActionType();
+        swims = type == Bug::kSwimType;
+        EXPECT_NEAR(bug->getPosition().x, 70, 0.01f) << type;
+        EXPECT_NEAR(bug->getPosition().z, -150, 0.01f) << type;
+        EXPECT_NEAR(bug->getPosition().y, kSurface, 0.2f) << type;
+        EXPECT_NEAR(bug->getWaterHeight(), kSurface, 0.2f) << type;
+        EXPECT_EQ(bug->getMemberIndex(), 0);
+        EXPECT_EQ(Bug::debug_flag, -1);
+        const TaskHandle task = bug->getTaskID();
+        bug->setTerminate(true);
+        ASSERT_TRUE(stage.runUntil([&] { return hasEnded(task); }, 10));
+        stage.runFrames(1); // the group of the bug that has gone is given up
+    }
+    EXPECT_TRUE(swims) << "no bug came up to swim";
 }
 
 TEST_F(PondStage, EveryKindOfAttackStrikesOnceCostsTheBugAThirdOfItsLifeAndEndsItsAttack) {
