@@ -42,6 +42,16 @@ RopeObject::RopeObject(const char* model, const char* rootJoint) : TreeObject(mo
     }
 }
 
+void RopeObject::carry(const _sMatrix34& move) {
+    for (const auto& mass : msd.pMass) {
+        mass->vPos = move.transformPoint(mass->vPos);
+        mass->vV = move.transformDirection(mass->vV);
+        mass->mPosW = move * mass->mPosW;
+        mass->mPosWOld = move * mass->mPosWOld;
+    }
+    poseAt(move * tree.mtxRoot);
+}
+
 void RopeObject::settleAfterJump(float distance) {
     const HvzObjModuleMass& hook = firstMass();
     if (hook.pAttachMatrix &&

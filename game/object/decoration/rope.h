@@ -15,6 +15,9 @@ public:
 
     /// There is always one, even without a model.
     HvzObjModuleMass& firstMass() const { return *msd.pMass.front(); }
+    /// Takes every mass along with a jump of the world under the string, keeping its shape and its
+    /// swing: the first one's anchor is seen to stay, so nothing is flung or settled anew.
+    void carry(const _sMatrix34& move);
 
     HvzObjModuleMSD msd;
     HvzObjModuleLineTree lineTree;

@@ -1,6 +1,7 @@
 #include "game/stage/placed/connected_object.h"
 
 #include "game/core/console.h"
+#include "game/object/decoration/rope.h"
 #include "game/object/float/boat.h"
 #include "game/score/cut_scene_player.h"
 #include "game/stage/placed/arrange_code.h"
@@ -8,7 +9,7 @@
 
 TAOConnectObj::TAOConnectObj(int32_t number, HVZArrangeArrayElem& element,
                              const _sMatrix34& placement, eALIVEMODE mode)
-    : HVZArrangeObjectBase(element, number, placement), aliveMode_(mode) {
+    : HVZArrangeObjectBase(element, number, placement), aliveMode_(mode), placement_(placement) {
     if (const TObjBase* spawn = number == kPlacePowerboat ? spawnBoat() : spawnProp()) {
         spawnId_ = spawn->getTaskId();
     }
@@ -21,9 +22,14 @@ TAOConnectObj::~TAOConnectObj() {
 }
 
 void TAOConnectObj::moved() {
+    const _sMatrix34 move = matrix * placement_.inverseUnmirrored();
+    const bool jumped = matrix != placement_;
+    placement_ = matrix;
     if (auto* boat = dynamic_cast<TObjVehicleBoat*>(getSpawn())) {
-        boat->preTranslate(matrix * boatPlacement_.inverseUnmirrored());
-        boatPlacement_ = matrix;
+        boat->preTranslate(move);
+    } else if (auto* rope = dynamic_cast<RopeObject*>(getSpawn()); rope && jumped) {
+        // Not by the rounding of a move that is none: a string may stand balanced.
+        rope->carry(move);
     }
 }
 
@@ -33,7 +39,6 @@ TObjBase* TAOConnectObj::spawnBoat() {
     boat->attachMode = TObjBase::ATTACHMODE_END;
     boat->lifeTimer = TObjBase::kUnlimited;
     boat->preTranslate(matrix);
-    boatPlacement_ = matrix;
     boat->mode = TObjVehicleBoat::kModeAi;
     boat->hull.setPramCollisionMode(kCollideWater);
     boat->endsWithCutScene = true;

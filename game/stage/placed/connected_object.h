@@ -21,15 +21,15 @@ public:
     TObjBase* getSpawn() const;
 
 private:
-    /// A prop follows the matrix by itself; the boat's hull lies where its masses are, and they
-    /// go the way that the point went.
+    /// A prop follows the matrix by itself; the boat's hull, and a hanging string below its hook,
+    /// lie where their masses are, and they go the way that the point went.
     void moved() override;
 
     TObjBase* spawnBoat();
     TObjBase* spawnProp();
 
     eALIVEMODE aliveMode_;
-    /// Where the boat was put last.
-    _sMatrix34 boatPlacement_;
+    /// Where the spawn was put last.
+    _sMatrix34 placement_;
     TaskHandle spawnId_ = kNoTask;
 };

@@ -7,6 +7,7 @@
 #include "game/core/console.h"
 #include "game/core/views.h"
 #include "game/enemy/enemy_view.h"
+#include "game/object/decoration/rope.h"
 #include "game/object/prop/breakable_prop.h"
 #include "game/player/vehicle.h"
 #include "game/score/cut_scene_player.h"
@@ -184,30 +185,52 @@ Offsets offsetsFromPoints() {
     return measuring.offsets;
 }
 
-/// Where the models that the main view draws in this frame stand: a skinned one, whose own matrix
-/// stays unit, by the first entry of its palette.
-std::vector<_sVector3d> drawnPlaces() {
-    std::vector<_sVector3d> places;
+/// The points that place each model that the main view draws in this frame: its world matrix, or a
+/// skinned one's palette in the world (a plant's own matrix stays unit, a hanging string's is its
+/// hook, and its palette turns each joint toward its mass).
+using Shape = std::vector<_sVector3d>;
+std::vector<Shape> drawnShapes() {
+    std::vector<Shape> shapes;
     const _sSceneManager* view = mainView();
     for (uint32_t i = 0; const scenePacket* packet = view->getPacket(i); ++i) {
         const _sModel* model =
             packet->type == scenePacket::kTYPE_SHAPES ? packet->shapes.model : nullptr;
-        if (const auto* skinned = dynamic_cast<const _sVertexBlendModel*>(model);
-            skinned && skinned->getVertexBlendMtxNumber() > 0) {
-            places.push_back(skinned->getVertexBlendMtxList()[0].translation());
-        } else if (model && model->getWorldMatrix()) {
-            places.push_back(model->getWorldMatrix()->translation());
+        if (!model) {
+            continue;
+        }
+        const _sMatrix34 world =
+            model->getWorldMatrix() ? *model->getWorldMatrix() : _sMatrix34::unit;
+        Shape& shape = shapes.emplace_back();
+        const auto* skinned = dynamic_cast<const _sVertexBlendModel*>(model);
+        for (uint32_t k = 0; skinned && k < skinned->getVertexBlendMtxNumber(); ++k) {
+            shape.push_back((world * skinned->getVertexBlendMtxList()[k]).translation());
+        }
+        if (shape.empty()) {
+            shape.push_back(world.translation());
         }
     }
-    return places;
+    return shapes;
 }
 
 /// A floating boat rocks a little from one frame to the next.
 constexpr float kDrawnNear = 1.0f;
 
-bool isDrawnAt(const std::vector<_sVector3d>& drawn, const _sVector3d& place) {
-    return std::any_of(drawn.begin(), drawn.end(),
-                       [&](const _sVector3d& at) { return distance(at, place) < kDrawnNear; });
+/// Whether something is drawn in that shape, each of its points within `kDrawnNear`.
+bool isDrawnAs(const std::vector<Shape>& drawn, const Shape& shape) {
+    return std::any_of(drawn.begin(), drawn.end(), [&](const Shape& other) {
+        return other.size() == shape.size() &&
+               std::equal(other.begin(), other.end(), shape.begin(),
+                          [](const _sVector3d& a, const _sVector3d& b) {
+                              return distance(a, b) < kDrawnNear;
+                          });
+    });
+}
+
+Shape transformed(const _sMatrix34& matrix, Shape shape) {
+    for (_sVector3d& point : shape) {
+        point = matrix.transformPoint(point);
+    }
+    return shape;
 }
 
 /// The placement of each kind that is placed in the ride's area.
@@ -222,55 +245,92 @@ std::map<int32_t, _sMatrix34> placementsByKind() {
     return placements;
 }
 
-/// Where each kind of the ride's area is drawn, in the space of its placement: the drawn place
-/// nearest to it, if one is near. A prop or a boat may stand a little off its point.
-std::map<int32_t, _sVector3d> drawnFromPlacements() {
+/// Lets the hanging strings of the areas around the ride come to rest.
+void settleHangingStrings() {
+    const auto settle = [](HVZArrangeArrayElem& element, int32_t, void*) {
+        const auto* connected =
+            dynamic_cast<const TAOConnectObj*>(HVZArrangeObjectBase::get(element.object));
+        if (auto* string = connected ? dynamic_cast<RopeObject*>(connected->getSpawn()) : nullptr) {
+            string->msd.idleSec(10);
+        }
+    };
+    for (const ArrangeArea area : {kAreaBehind, kAreaCurrent, kAreaNext}) {
+        HVZEnemyArrange_processCallbackByParts(area, "__ssp__", settle, nullptr);
+    }
+}
+
+/// What is drawn for each kind of the ride's area, in the space of its placement: the shape that
+/// starts nearest to its point, if one is near. A prop or a boat may stand a little off its point.
+std::map<int32_t, Shape> drawnFromPlacements() {
     constexpr float kNear = 30;
-    const std::vector<_sVector3d> drawn = drawnPlaces();
-    std::map<int32_t, _sVector3d> offsets;
+    const std::vector<Shape> drawn = drawnShapes();
+    std::map<int32_t, Shape> shapes;
     for (const auto& [kind, placement] : placementsByKind()) {
         const _sVector3d point = placement.translation();
-        const auto nearest = std::min_element(drawn.begin(), drawn.end(),
-                                              [&point](const _sVector3d& a, const _sVector3d& b) {
-                                                  return distance(a, point) < distance(b, point);
-                                              });
-        if (nearest != drawn.end() && distance(*nearest, point) < kNear) {
-            offsets[kind] = placement.inverseUnmirrored().transformPoint(*nearest);
+        const auto nearest =
+            std::min_element(drawn.begin(), drawn.end(), [&point](const Shape& a, const Shape& b) {
+                return distance(a.front(), point) < distance(b.front(), point);
+            });
+        if (nearest != drawn.end() && distance(nearest->front(), point) < kNear) {
+            shapes[kind] = transformed(placement.inverseUnmirrored(), *nearest);
         }
     }
-    return offsets;
+    return shapes;
 }
 
 // Moving the world back to its origin takes every kind that a stage places along in that very
 // frame, on their points and as they are: none is made anew, none is drawn where it stood before,
-// and each is drawn, from its tree's root, its palette or its hull, where it stands now, also while
-// the cameras catch up. The points still find their areas.
+// and each is drawn, from its tree's root, its palette or its hull, where it stands now and in the
+// shape it had, a hanging string whole, also while the cameras catch up. The points still find
+// their areas.
 TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
-    constexpr int32_t kJar = 55;
+    struct Placing {
+        int32_t number;
+        _sVector3d at;
+        float yaw = 0;
+    };
+    // One number of each class that the stages place: plants standing and hanging, the statue,
+    // the boat, and a prop of each type.
+    const Placing kinds[] = {
+        {kPlaceBanana, {40, 0, -50}},
+        {kPlaceVine, {-30, 45, -100}},
+        {kPlaceStatue, {-40, 0, -150}},
+        {kPlacePowerboat, {-60, 0, -280}, 180},
+        {22, {-10, 0, -60}},  // fruit
+        {17, {20, 0, -90}},   // bottle
+        {20, {60, 0, -110}},  // bottle case
+        {99, {0, 0, -140}},   // coin box
+        {55, {30, 0, -250}},  // scenery
+        {21, {-60, 0, -230}}, // drum
+        {45, {10, 40, -190}}, // hanging string
+        {51, {50, 0, -330}},  // fire can
+        {kPlacePillar, {-30, 0, -200}},
+        {kPlacePedestal, {50, 0, -180}, -90},
+    };
     SmallStage stage;
     for (const char* part : {"one", "two", "three", "four", "five"}) {
         // Each area turns the course a little, so that the world is also turned back.
-        stage.addArea(part, kit::Path({{0, 0, 0}, {0, 0, -200}, {40, 0, -400}}))
-            .set.place(kPlaceBanana, {40, 0, -50})
-            .place(kPlaceVine, {-30, 45, -100})
-            .place(kPlaceStatue, {-40, 0, -150})
-            .place(kJar, {30, 0, -250})
-            .place(kPlacePillar, {-30, 0, -200})
-            .place(kPlacePedestal, {50, 0, -180}, -90)
-            .place(kPlacePowerboat, {-60, 0, -280}, 180)
-            .point("nrm__nest", _sMatrix34::fromTranslation({0, 0, -300}));
+        kit::AreaSet& set =
+            stage.addArea(part, kit::Path({{0, 0, 0}, {0, 0, -200}, {40, 0, -400}})).set;
+        for (const Placing& kind : kinds) {
+            set.place(kind.number, kind.at, kind.yaw);
+        }
+        set.point("nrm__nest", _sMatrix34::fromTranslation({0, 0, -300}));
     }
     stage.start();
     g_pStageManager->nextArea();
     g_pStageManager->nextArea();
+    // The ride stands still, and the strings hang at rest: what moves is moved by the re-base.
+    settleHangingStrings();
     stage.runFrames(2);
     const Offsets before = offsetsFromPoints();
-    ASSERT_EQ(before.size(), 21u);
+    ASSERT_EQ(before.size(), 3 * std::size(kinds));
     // Each model is drawn from its point: a plant's palette and the trees' roots carry it.
     const std::map<int32_t, _sMatrix34> placedBefore = placementsByKind();
-    const std::map<int32_t, _sVector3d> drawnFrom = drawnFromPlacements();
-    ASSERT_EQ(placedBefore.size(), 7u);
-    ASSERT_EQ(drawnFrom.size(), placedBefore.size());
+    const std::map<int32_t, Shape> drawnFrom = drawnFromPlacements();
+    for (const auto& [kind, placement] : placedBefore) {
+        ASSERT_TRUE(drawnFrom.contains(kind)) << "kind " << kind << " is not drawn";
+    }
     ASSERT_GT(distance(areaSlotOf(kAreaCurrent).offsetMatrix.translation(), {}), 500);
     const auto viewFromTheRide = [] {
         return g_pVehicle->getRotation().inverseRigid().transformDirection(
@@ -294,12 +354,12 @@ TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
         // behind the halted ride, but does not swing by the turn of the world, which is 0.4.
         EXPECT_LT(distance(mainView()->getCameraPosition(), g_pVehicle->getEyePos()), 1) << frame;
         EXPECT_LT(distance(viewFromTheRide(), viewBefore), 0.15f) << frame;
-        const std::vector<_sVector3d> drawn = drawnPlaces();
+        const std::vector<Shape> drawn = drawnShapes();
         for (const auto& [kind, placement] : placementsByKind()) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << ", frame " << frame);
-            const _sVector3d from = drawnFrom.at(kind);
-            EXPECT_FALSE(isDrawnAt(drawn, placedBefore.at(kind).transformPoint(from)));
-            EXPECT_TRUE(isDrawnAt(drawn, placement.transformPoint(from)));
+            const Shape& shape = drawnFrom.at(kind);
+            EXPECT_FALSE(isDrawnAs(drawn, transformed(placedBefore.at(kind), shape)));
+            EXPECT_TRUE(isDrawnAs(drawn, transformed(placement, shape)));
         }
         stage.runFrames(1);
     }
