@@ -1,9 +1,17 @@
+#include "engine/database/shape_header.h"
+#include "engine/render/scene/camera.h"
+#include "engine/render/scene/model.h"
+#include "engine/render/scene/packet.h"
+#include "engine/render/scene/scene_manager.h"
+#include "game/core/views.h"
 #include "game/enemy/enemy_base.h"
 #include "game/enemy/enemy_manager.h"
 #include "game/stage/stages/stage2/river_areas.h"
 #include "tests/game/stage/river_view.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +26,57 @@ bool isMotor(const _sColor8& c) {
     const int b = c.b;
     return r >= 35 && r <= 110 && g - r >= 2 && g - r <= 20 && b - r >= 12 && b - r <= 35 &&
            b - g >= 6 && b - g <= 22;
+}
+
+/// The boat's part that is its motor, hung on the transom.
+constexpr const char* kMotor = "Engine2";
+
+/// How far the motor's box reaches in the picture, as the main view's camera sees it in this frame:
+/// across from -1 at the left edge to 1 at the right, and up from -1 at the foot to 1 at the top.
+/// Read from the model, not from the picture, whose colours a frog's burst shares.
+struct MotorInThePicture {
+    float left = 1;
+    float right = -1;
+    float top = -1;
+};
+
+/// None when the frame queued no motor for the main view, or one wholly outside the picture.
+std::optional<MotorInThePicture> motorInThePicture() {
+    const _sSceneManager* view = mainView();
+    const _sCamera* camera = view ? view->getAttachedCamera() : nullptr;
+    for (uint32_t i = 0; camera && view->getPacket(i); ++i) {
+        const scenePacket* packet = view->getPacket(i);
+        const _sModel* model =
+            packet->type == scenePacket::kTYPE_SHAPES ? packet->shapes.model : nullptr;
+        if (model == nullptr || model->getName() == nullptr ||
+            std::strcmp(model->getName(), kMotor) != 0 || model->getWorldMatrix() == nullptr ||
+            model->getShapeHeader() == nullptr) {
+            continue;
+        }
+        const _sSerial::_sShapeHeader& shape = *model->getShapeHeader();
+        const _sMatrix34 toCamera = camera->mtxView * *model->getWorldMatrix();
+        MotorInThePicture seen;
+        float foot = 1;
+        for (int corner = 0; corner < 8; ++corner) {
+            const _sVector3d half = shape.BBoxSize * 0.5f;
+            const _sVector3d point = toCamera.transformPoint(
+                shape.BBoxCenter + _sVector3d{corner & 1 ? half.x : -half.x,
+                                              corner & 2 ? half.y : -half.y,
+                                              corner & 4 ? half.z : -half.z});
+            const _sVector4d clip = camera->mtxProj * _sVector4d{point.x, point.y, point.z, 1};
+            if (clip.w <= 0) {
+                continue; // Behind the eye.
+            }
+            seen.left = std::min(seen.left, clip.x / clip.w);
+            seen.right = std::max(seen.right, clip.x / clip.w);
+            seen.top = std::max(seen.top, clip.y / clip.w);
+            foot = std::min(foot, clip.y / clip.w);
+        }
+        if (seen.right > -1 && seen.left < 1 && seen.top > -1 && foot < 1) {
+            return seen;
+        }
+    }
+    return std::nullopt;
 }
 
 bool anEnemyIsAbout() {
@@ -70,19 +129,35 @@ TEST(RiverOars, TheViewKeepsToTheWaterWhileTheOarsAreTakenUp) {
 
 // Through the still water the players row, looking astern, where the frogs come up. They look over
 // the motor on the transom, low at the foot of the picture, whose middle shows the water and what
-// is on it.
+// is on it. In every picture that shows the motor in the middle half across, looking astern or
+// turning to the first frog under "ROW!", it keeps below the middle of the picture, with the water
+// over it; the tall block that stood on the transom before rose over the middle beside the frog.
 TEST(RiverOars, TheMotorKeepsOutOfTheRowersView) {
     constexpr int kFramesBetweenRowingShots = 10;
+    /// The middle half of the picture across, from the middle to either side.
+    constexpr float kMiddleHalf = 0.5f;
     TwoOnTheRiver river;
     ASSERT_TRUE(river.playTo(river::kStillWaterArea)) << "the boat never rows there";
     int shots = 0;
     int64_t motor = 0; ///< Over the middles of all the pictures, in pixels.
     int64_t seen = 0;
+    int shotsOverTheMotor = 0; ///< That showed it in the middle half across.
+    float highest = -1; ///< Its top in them, from -1 at the foot of the picture to 1 at its top.
+    int highestFrame = -1;
     for (int frame = 0; frame < kMostFrames && areaIndex() < int32_t(river::kRaftInSightArea);
          ++frame) {
         ASSERT_TRUE(river.play());
         if (frame % kFramesBetweenRowingShots != 0) {
             continue;
+        }
+        const std::optional<MotorInThePicture> inThePicture = motorInThePicture();
+        if (inThePicture && inThePicture->left < kMiddleHalf &&
+            inThePicture->right > -kMiddleHalf) {
+            ++shotsOverTheMotor;
+            if (inThePicture->top > highest) {
+                highest = inThePicture->top;
+                highestFrame = frame;
+            }
         }
         const test::Screenshot shot = river.game.draw();
         const int w = shot.width();
@@ -93,6 +168,9 @@ TEST(RiverOars, TheMotorKeepsOutOfTheRowersView) {
     }
     ASSERT_GT(shots, 100) << "the boat rowed too briefly";
     EXPECT_LT(motor * 1000 / seen, 10) << "per mille of the middle of the picture is the motor";
+    ASSERT_GT(shotsOverTheMotor, 0) << "the rowers never looked astern over the motor";
+    EXPECT_LT(highest, 0) << "the motor's top stood over the middle of the picture at frame "
+                          << highestFrame << " of the rowing, in halves of its height";
 }
 
 } // namespace
