@@ -1,3 +1,4 @@
+#include "content/data/props/prop_numbers.h"
 #include "content/kit/noise.h"
 #include "engine/records/bone.h"
 #include "engine/render/scene/packet.h"
@@ -291,19 +292,20 @@ TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
     };
     // One number of each class that the stages place: plants standing and hanging, the statue,
     // the boat, and a prop of each type.
+    namespace props = content::props;
     const Placing kinds[] = {
         {kPlaceBanana, {40, 0, -50}},
         {kPlaceVine, {-30, 45, -100}},
         {kPlaceStatue, {-40, 0, -150}},
         {kPlacePowerboat, {-60, 0, -280}, 180},
-        {22, {-10, 0, -60}},  // fruit
-        {17, {20, 0, -90}},   // bottle
-        {20, {60, 0, -110}},  // bottle case
-        {99, {0, 0, -140}},   // coin box
-        {55, {30, 0, -250}},  // scenery
-        {21, {-60, 0, -230}}, // drum
-        {45, {10, 40, -190}}, // hanging string
-        {51, {50, 0, -330}},  // fire can
+        {props::kApple, {-10, 0, -60}},
+        {props::kBottleGreen, {20, 0, -90}},
+        {props::kBottleCrateGreen, {60, 0, -110}},
+        {props::coinContainer(props::Container::Jar, props::Coins::TwoSilver), {0, 0, -140}},
+        {props::kJar, {30, 0, -250}}, // scenery
+        {props::kDrum, {-60, 0, -230}},
+        {props::kGarlicString, {10, 40, -190}},
+        {props::kCampFire, {50, 0, -330}},
         {kPlacePillar, {-30, 0, -200}},
         {kPlacePedestal, {50, 0, -180}, -90},
     };

@@ -127,11 +127,11 @@ TEST(RiverOars, TheViewKeepsToTheWaterWhileTheOarsAreTakenUp) {
     EXPECT_LT(framesOnTheDeck, 30) << "frames looking at the deck";
 }
 
-// Through the still water the players row, looking astern, where the frogs come up. They look over
-// the motor on the transom, low at the foot of the picture, whose middle shows the water and what
-// is on it. In every picture that shows the motor in the middle half across, looking astern or
-// turning to the first frog under "ROW!", it keeps below the middle of the picture, with the water
-// over it; the tall block that stood on the transom before rose over the middle beside the frog.
+// Through the still water the players row looking ahead over the bow, but under "ROW!" the view
+// first turns astern to the frog that came up beside the boat's way, over the motor on the
+// transom. The middle of the picture shows the water and what is on it: in every picture that
+// shows the motor in the middle half across, the motor keeps below the middle of the picture, with
+// the water over it.
 TEST(RiverOars, TheMotorKeepsOutOfTheRowersView) {
     constexpr int kFramesBetweenRowingShots = 10;
     /// The middle half of the picture across, from the middle to either side.
