@@ -183,6 +183,12 @@ void _fdkBranch::ServerPostExec() {
     }
 }
 
+void _fdkBranch::carry(const WdMatrix& move) {
+    for (Control& control : controls_) {
+        walk(control.leaves, [&move](_fdkLeaf& leaf) { leaf.carry(move); });
+    }
+}
+
 void _fdkBranch::_deleteFinishedLeafs(_fdkLeafList& list) {
     for (auto leaf = list.begin(); leaf != list.end();) {
         _deleteFinishedLeafs(leaf->children);

@@ -24,6 +24,9 @@ public:
     /// Rewinds the branch and its leaves, and turns creation off.
     void initializeState(float time);
 
+    /// Takes what its leaves, and their children, have let go of along with a move of the world.
+    void carry(const WdMatrix& move);
+
     /// Destroys the leaves. The trunk follows the chain links and repeats at its next exec.
     void _end();
     void _endForBranchChain() { _end(); }

@@ -190,6 +190,13 @@ void _fdkLeaf::place(const WdMatrix& coordinate) {
     }
 }
 
+void _fdkLeaf::carry(const WdMatrix& move) {
+    if (savedCoordinate_) {
+        savedCoordinate_ = move * *savedCoordinate_;
+    }
+    forEachModule([&move](_fdkMomBase& module) { module.carry(move); });
+}
+
 void _fdkLeaf::resetFrameStatus() {
     status_.color = trunk_->color;
     if (record_->kind == Control::kLight || record_->kind == Control::kQuad) {

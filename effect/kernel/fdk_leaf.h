@@ -35,6 +35,9 @@ public:
     void ServerPostExec();
     /// Starts the leaf's life again, with a new length.
     void initializeState(float time);
+    /// Takes a detached leaf, and what its modules have let go of in the world, along with a move
+    /// of the world; a leaf that follows its coordinate comes along with it anyway.
+    void carry(const WdMatrix& move);
 
     /// Replaces the modules by those of another list. Fails when there is no such list.
     bool _setCurrentMomlistId(int32_t listId);

@@ -77,6 +77,8 @@ public:
     /// A value from an earlier module of the list, which holds until the frame's end clears it.
     virtual void SetExternControlParam(uint32_t /*parameter*/, float /*value*/) {}
     virtual void ClearExternControlParam() {}
+    /// What the module has put in the world by itself goes along with a move of the world.
+    virtual void carry(const WdMatrix& /*move*/) {}
 
     // The leaf's side.
     void _serverExec(WdMatrix* matrix, float step);

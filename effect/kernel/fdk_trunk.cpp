@@ -264,6 +264,10 @@ void FdkTrunk::sendDueNotices() {
     }
 }
 
+void FdkTrunk::carry(const WdMatrix& move) {
+    forEachBranch([&move](_fdkBranch& branch) { branch.carry(move); });
+}
+
 void FdkTrunk::initializeStatus(float time) {
     status_.colorOn = false;
     status_.color = {};

@@ -37,6 +37,10 @@ public:
     /// Advances every clock by the last exec's step, sends due notices and ends what is over.
     void ServerPostExec();
 
+    /// Takes what the effect has let go of in the world along with a move of the world, as the
+    /// leaves that follow its matrix come along when the owner moves that.
+    void carry(const WdMatrix& move);
+
     /// Rewinds the clocks of the trunk and of everything that runs in it.
     void initializeStatus(float time);
     /// Rewinds, then reaches `time` in one step. Does nothing for a time within the start delay.

@@ -119,6 +119,8 @@ void KfParticleBillboardCalculateOrbit(KfParticleBillboard* set, float time,
                                        const WdMatrix* placement);
 void KfParticleBillboardCalculateOrbit_WithWind(KfParticleBillboard* set, float time,
                                                 const KfVector* wind, const WdMatrix* placement);
+/// Takes the particles along with a move of the world, each on the path that it was born on.
+void KfParticleBillboardCarry(KfParticleBillboard* set, const WdMatrix* move);
 
 // A change to what particles are born with reaches each one at its next birth.
 void KfParticleBillboard_GetBaseColor(const KfParticleBillboard* set, TkColorReal* color);

@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -165,6 +166,19 @@ void stepParticle(KfParticleBillboard& set, KfParticleBillboardSub& particle, fl
 }
 
 } // namespace
+
+void KfParticleBillboardCarry(KfParticleBillboard* set, const WdMatrix* move) {
+    if (!set || !move) {
+        return;
+    }
+    const _sMatrix34 m = move->affine();
+    for (KfParticleBillboardSub& particle : std::span(set->particles, size_t(set->param.count))) {
+        particle.origin = m.transformPoint(particle.origin);
+        particle.velocity = m.transformDirection(particle.velocity);
+        particle.acceleration = m.transformDirection(particle.acceleration);
+        particle.swirlAxis = m.transformDirection(particle.swirlAxis);
+    }
+}
 
 void KfParticleBillboardCalculateOrbit(KfParticleBillboard* set, float time,
                                        const WdMatrix* placement) {

@@ -54,6 +54,13 @@ public:
         pool_.sweep();
     }
 
+    /// Particles born in the world stay there; the others follow the leaf.
+    void carry(const WdMatrix& move) final {
+        if (source_.inWorld == 1) {
+            pool_.carry(move);
+        }
+    }
+
     void DrawCallingNow(WdMatrix* matrix, float) final {
         if (pool_.isEmpty()) {
             return;

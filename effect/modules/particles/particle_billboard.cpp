@@ -91,6 +91,9 @@ public:
 
     void ExecCallingAfter(WdMatrix*, float) override { _release(); }
 
+    /// The particles are born where the leaf is, and fly on from there in the world.
+    void carry(const WdMatrix& move) override { KfParticleBillboardCarry(set_.get(), &move); }
+
     void DrawCallingNow(WdMatrix*, float) override {
         TkTexture* texture = leaf_->GetTexturePtr();
         if (!texture || !texture->surface(param.surface)) {

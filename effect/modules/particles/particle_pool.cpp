@@ -147,6 +147,15 @@ _stParticlePV& ParticlePool::_CreateParticle(const Vec3& position, const Vec3& v
     return particle;
 }
 
+void ParticlePool::carry(const WdMatrix& move) {
+    for (const uint32_t slot : live_) {
+        _stParticlePV& particle = slots_[slot];
+        particle.position = transformPoint(move, particle.position);
+        particle.velocity = transformDirection(move, particle.velocity);
+        particle.acceleration = transformDirection(move, particle.acceleration);
+    }
+}
+
 void ParticlePool::_ParticlePreExec(float step) {
     for (const uint32_t slot : live_) {
         _stParticlePV& particle = slots_[slot];

@@ -56,6 +56,8 @@ public:
     _stParticlePV& _CreateParticle(const Vec3& position, const Vec3& velocity);
     /// A direct velocity, or else none.
     Vec3 drawVelocity() const;
+    /// Takes every particle along with a move of the world, flying as it flew.
+    void carry(const WdMatrix& move);
     /// Moves all particles without drawing them.
     void _ParticlePreExec(float step);
     /// Ends the exec pass: notes the camera's axes and frees the dead.

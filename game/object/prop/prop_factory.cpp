@@ -229,6 +229,7 @@ Built buildFire(int32_t subType, TaskHandle attachID) {
     fire->body.setAttach(&drum->body.mPosW, drum->taskId);
     fire->body.mAttachOffset = _sMatrix34::fromTranslation(drum->body.vModelOffset);
     fire->stopMode = TObjBase::kStopAfterStepToo;
+    drum->flameId = fire->taskId;
     return {drum, &drum->body};
 }
 

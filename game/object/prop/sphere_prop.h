@@ -29,8 +29,9 @@ public:
 
     int32_t iLieMode = 0; ///< 1: the radius follows the tilt, and the prop tips onto its side.
     bool bWaterEnd = true;
-    float fLieRadiusMin = 0; ///< Upright or lying.
-    float fLieRadiusMax = 0; ///< At 45 degrees.
+    float fLieRadiusMin = 0;      ///< Upright or lying.
+    float fLieRadiusMax = 0;      ///< At 45 degrees.
+    TaskHandle flameId = kNoTask; ///< A fire can's fire, which rides on it.
 
 private:
     void init(float scale);

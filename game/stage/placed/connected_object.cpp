@@ -1,11 +1,27 @@
 #include "game/stage/placed/connected_object.h"
 
+#include "effect/kernel/fdk_trunk.h"
 #include "game/core/console.h"
 #include "game/object/decoration/rope.h"
+#include "game/object/effect_object.h"
 #include "game/object/float/boat.h"
+#include "game/object/prop/sphere_prop.h"
 #include "game/score/cut_scene_player.h"
+#include "game/score/effect_bridge.h"
 #include "game/stage/placed/arrange_code.h"
 #include "game/stage/placed/prop_table.h"
+
+namespace {
+
+/// The effect follows its body by itself, but what it has let go of in the world would stay where
+/// it was let go.
+void carryEffect(const TObjEffect& effect, const _sMatrix34& move) {
+    if (const SEffectSlot* slot = effectSlot(effect.slot); slot && slot->holdsEffect()) {
+        slot->trunk->carry(WdMatrix(move));
+    }
+}
+
+} // namespace
 
 TAOConnectObj::TAOConnectObj(int32_t number, HVZArrangeArrayElem& element,
                              const _sMatrix34& placement, eALIVEMODE mode)
@@ -30,6 +46,12 @@ void TAOConnectObj::moved() {
     } else if (auto* rope = dynamic_cast<RopeObject*>(getSpawn()); rope && jumped) {
         // Not by the rounding of a move that is none: a string may stand balanced.
         rope->carry(move);
+    } else if (auto* effect = dynamic_cast<TObjEffect*>(getSpawn()); effect && jumped) {
+        carryEffect(*effect, move);
+    } else if (auto* can = dynamic_cast<TObjSphere*>(getSpawn()); can && jumped) {
+        if (const auto* flame = _sIdManager::getAs<TObjEffect>(can->flameId)) {
+            carryEffect(*flame, move);
+        }
     }
 }
 

@@ -21,8 +21,9 @@ public:
     TObjBase* getSpawn() const;
 
 private:
-    /// A prop follows the matrix by itself; the boat's hull, and a hanging string below its hook,
-    /// lie where their masses are, and they go the way that the point went.
+    /// A prop follows the matrix by itself; the boat's hull, a hanging string below its hook, and
+    /// the smoke or sparks that an effect has let go of, lie where they are, and they go the way
+    /// that the point went.
     void moved() override;
 
     TObjBase* spawnBoat();

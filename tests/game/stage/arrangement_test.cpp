@@ -1,7 +1,9 @@
 #include "content/data/props/prop_numbers.h"
 #include "content/kit/noise.h"
 #include "engine/records/bone.h"
+#include "engine/render/scene/attribute.h"
 #include "engine/render/scene/packet.h"
+#include "engine/render/scene/primitive.h"
 #include "engine/render/scene/scene_manager.h"
 #include "engine/render/scene/vertex_blend_model.h"
 #include "game/collision/check_module.h"
@@ -188,14 +190,29 @@ Offsets offsetsFromPoints() {
 
 /// The points that place each model that the main view draws in this frame: its world matrix, or a
 /// skinned one's palette in the world (a plant's own matrix stays unit, a hanging string's is its
-/// hook, and its palette turns each joint toward its mass).
+/// hook, and its palette turns each joint toward its mass). With `effects`, the quads that the view
+/// draws in the world in place of the models, each packet of them as one point: the middle of
+/// their corners.
 using Shape = std::vector<_sVector3d>;
-std::vector<Shape> drawnShapes() {
+std::vector<Shape> drawnShapes(bool effects = false) {
     std::vector<Shape> shapes;
     const _sSceneManager* view = mainView();
     for (uint32_t i = 0; const scenePacket* packet = view->getPacket(i); ++i) {
+        if (const scenePacket::Primitive& quads = packet->primitive;
+            effects && packet->type == scenePacket::kTYPE_PRIMITIVE && quads.count > 0 &&
+            quads.attribute->ulTransformKind == _sAttribute::kTRANSFORM_CAMERA) {
+            const uint32_t stride = _sPrimitive::getVertexSize(quads.attribute->ulVertexFlag);
+            _sVector3d sum;
+            for (uint32_t k = 0; k < quads.count; ++k) {
+                const auto* corner = reinterpret_cast<const float*>(
+                    static_cast<const std::byte*>(quads.vertices) + k * stride);
+                sum += {corner[0], corner[1], corner[2]};
+            }
+            shapes.push_back({sum / float(quads.count)});
+            continue;
+        }
         const _sModel* model =
-            packet->type == scenePacket::kTYPE_SHAPES ? packet->shapes.model : nullptr;
+            !effects && packet->type == scenePacket::kTYPE_SHAPES ? packet->shapes.model : nullptr;
         if (!model) {
             continue;
         }
@@ -213,16 +230,17 @@ std::vector<Shape> drawnShapes() {
     return shapes;
 }
 
-/// A floating boat rocks a little from one frame to the next.
+/// A floating boat rocks a little from one frame to the next; a flame flickers, and smoke drifts.
 constexpr float kDrawnNear = 1.0f;
+constexpr float kEffectNear = 3.0f;
 
-/// Whether something is drawn in that shape, each of its points within `kDrawnNear`.
-bool isDrawnAs(const std::vector<Shape>& drawn, const Shape& shape) {
+/// Whether something is drawn in that shape, each of its points within `near`.
+bool isDrawnAs(const std::vector<Shape>& drawn, const Shape& shape, float near = kDrawnNear) {
     return std::any_of(drawn.begin(), drawn.end(), [&](const Shape& other) {
         return other.size() == shape.size() &&
                std::equal(other.begin(), other.end(), shape.begin(),
-                          [](const _sVector3d& a, const _sVector3d& b) {
-                              return distance(a, b) < kDrawnNear;
+                          [near](const _sVector3d& a, const _sVector3d& b) {
+                              return distance(a, b) < near;
                           });
     });
 }
@@ -260,11 +278,12 @@ void settleHangingStrings() {
     }
 }
 
-/// What is drawn for each kind of the ride's area, in the space of its placement: the shape that
-/// starts nearest to its point, if one is near. A prop or a boat may stand a little off its point.
-std::map<int32_t, Shape> drawnFromPlacements() {
-    constexpr float kNear = 30;
-    const std::vector<Shape> drawn = drawnShapes();
+/// What is drawn for each kind of the ride's area, in the space of its placement: the model, or
+/// the effect, that starts nearest to its point, if one is near. A prop or a boat may stand a
+/// little off its point; an effect is drawn closer to its own.
+std::map<int32_t, Shape> drawnFromPlacements(bool effects) {
+    const float near = effects ? 6 : 30;
+    const std::vector<Shape> drawn = drawnShapes(effects);
     std::map<int32_t, Shape> shapes;
     for (const auto& [kind, placement] : placementsByKind()) {
         const _sVector3d point = placement.translation();
@@ -272,7 +291,7 @@ std::map<int32_t, Shape> drawnFromPlacements() {
             std::min_element(drawn.begin(), drawn.end(), [&point](const Shape& a, const Shape& b) {
                 return distance(a.front(), point) < distance(b.front(), point);
             });
-        if (nearest != drawn.end() && distance(nearest->front(), point) < kNear) {
+        if (nearest != drawn.end() && distance(nearest->front(), point) < near) {
             shapes[kind] = transformed(placement.inverseUnmirrored(), *nearest);
         }
     }
@@ -281,9 +300,9 @@ std::map<int32_t, Shape> drawnFromPlacements() {
 
 // Moving the world back to its origin takes every kind that a stage places along in that very
 // frame, on their points and as they are: none is made anew, none is drawn where it stood before,
-// and each is drawn, from its tree's root, its palette or its hull, where it stands now and in the
-// shape it had, a hanging string whole, also while the cameras catch up. The points still find
-// their areas.
+// and each is drawn, from its tree's root, its palette, its hull or its effect's quads, where it
+// stands now and in the shape it had, a hanging string whole, also while the cameras catch up. The
+// points still find their areas.
 TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
     struct Placing {
         int32_t number;
@@ -291,7 +310,7 @@ TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
         float yaw = 0;
     };
     // One number of each class that the stages place: plants standing and hanging, the statue,
-    // the boat, and a prop of each type.
+    // the boat, and a prop of each type, the effects among them.
     namespace props = content::props;
     const Placing kinds[] = {
         {kPlaceBanana, {40, 0, -50}},
@@ -305,7 +324,8 @@ TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
         {props::kJar, {30, 0, -250}}, // scenery
         {props::kDrum, {-60, 0, -230}},
         {props::kGarlicString, {10, 40, -190}},
-        {props::kCampFire, {50, 0, -330}},
+        {props::kCampFire, {50, 0, -330}}, // and its flame
+        {props::ambient(props::Ambient::PaleSmoke), {-20, 0, -300}},
         {kPlacePillar, {-30, 0, -200}},
         {kPlacePedestal, {50, 0, -180}, -90},
     };
@@ -329,10 +349,13 @@ TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
     ASSERT_EQ(before.size(), 3 * std::size(kinds));
     // Each model is drawn from its point: a plant's palette and the trees' roots carry it.
     const std::map<int32_t, _sMatrix34> placedBefore = placementsByKind();
-    const std::map<int32_t, Shape> drawnFrom = drawnFromPlacements();
+    const std::map<int32_t, Shape> drawnFrom[] = {drawnFromPlacements(false),
+                                                  drawnFromPlacements(true)};
     for (const auto& [kind, placement] : placedBefore) {
-        ASSERT_TRUE(drawnFrom.contains(kind)) << "kind " << kind << " is not drawn";
+        ASSERT_TRUE(drawnFrom[0].contains(kind) || drawnFrom[1].contains(kind))
+            << "kind " << kind << " is not drawn";
     }
+    ASSERT_TRUE(drawnFrom[1].contains(51)) << "the fire can's flame is not drawn";
     ASSERT_GT(distance(areaSlotOf(kAreaCurrent).offsetMatrix.translation(), {}), 500);
     const auto viewFromTheRide = [] {
         return g_pVehicle->getRotation().inverseRigid().transformDirection(
@@ -356,12 +379,15 @@ TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
         // behind the halted ride, but does not swing by the turn of the world, which is 0.4.
         EXPECT_LT(distance(mainView()->getCameraPosition(), g_pVehicle->getEyePos()), 1) << frame;
         EXPECT_LT(distance(viewFromTheRide(), viewBefore), 0.15f) << frame;
-        const std::vector<Shape> drawn = drawnShapes();
-        for (const auto& [kind, placement] : placementsByKind()) {
-            SCOPED_TRACE(testing::Message() << "kind " << kind << ", frame " << frame);
-            const Shape& shape = drawnFrom.at(kind);
-            EXPECT_FALSE(isDrawnAs(drawn, transformed(placedBefore.at(kind), shape)));
-            EXPECT_TRUE(isDrawnAs(drawn, transformed(placement, shape)));
+        const std::map<int32_t, _sMatrix34> placedNow = placementsByKind();
+        for (const bool effects : {false, true}) {
+            const std::vector<Shape> drawn = drawnShapes(effects);
+            for (const auto& [kind, shape] : drawnFrom[effects]) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << ", frame " << frame);
+                const float near = effects ? kEffectNear : kDrawnNear;
+                EXPECT_FALSE(isDrawnAs(drawn, transformed(placedBefore.at(kind), shape), near));
+                EXPECT_TRUE(isDrawnAs(drawn, transformed(placedNow.at(kind), shape), near));
+            }
         }
         stage.runFrames(1);
     }
