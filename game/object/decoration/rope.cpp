@@ -66,6 +66,12 @@ void RopeObject::poseAt(const _sMatrix34& root) {
 
 TObjMsdRope::TObjMsdRope(const char* model, const char* rootJoint) : RopeObject(model, rootJoint) {
     setStateShadowCaster(tree.pDatabase, false);
+    // Its placement takes the model's origin to the hook, so the masses start from the model's own
+    // frame, hanging as built. Left where the tree was raised, they would start that far above the
+    // hook, be pulled down onto the line through it and stand folded up on it, balanced, until the
+    // least touch flings them over.
+    for (const auto& mass : msd.pMass)
+        mass->vPos -= kBuildPlace;
 }
 
 void TObjMsdRope::calc() {

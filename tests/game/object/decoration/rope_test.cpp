@@ -1,6 +1,10 @@
+#include "content/data/props/prop_numbers.h"
 #include "content/kit/scene_builder.h"
 #include "game/object/decoration/rope.h"
 #include "game/player/player.h"
+#include "game/stage/enemy_arrange.h"
+#include "game/stage/placed/arrange_object.h"
+#include "game/stage/placed/connected_object.h"
 #include "tests/support/near.h"
 #include "tests/support/small_stage.h"
 
@@ -31,6 +35,84 @@ TEST_F(Ropes, ALongRopeStopsAtThirtyTwoJointsAndHangsFromItsFirst) {
     ASSERT_TRUE(runFrames(60));
     for (int32_t i = 1; i < rope->msd.getMassNum(); ++i)
         EXPECT_LT(rope->msd.getMass(i)->vPos.y, rope->msd.getMass(i - 1)->vPos.y) << i;
+}
+
+/// The strings of garlic and sausages that the stage has hung up.
+std::vector<TObjMsdRope*> hangingStrings() {
+    std::vector<TObjMsdRope*> strings;
+    const auto collect = [](HVZArrangeArrayElem& element, int32_t, void* user) {
+        const auto* connected =
+            dynamic_cast<const TAOConnectObj*>(HVZArrangeObjectBase::get(element.object));
+        if (auto* string = connected ? dynamic_cast<TObjMsdRope*>(connected->getSpawn()) : nullptr)
+            static_cast<std::vector<TObjMsdRope*>*>(user)->push_back(string);
+    };
+    HVZEnemyArrange_processCallbackByParts(kAreaCurrent, "__ssp__", collect, &strings);
+    return strings;
+}
+
+/// Where the string's joints are drawn, first to last, from its hook.
+std::vector<_sVector3d> drawnFromHook(const TObjMsdRope& string) {
+    std::vector<_sVector3d> joints;
+    for (const HvzObjModuleLineTree* joint = &string.lineTree; joint; joint = joint->pNext.get())
+        joints.push_back(joint->getNodeWorldMatrix()->translation() - string.firstMass().vPos);
+    return joints;
+}
+
+// A string of garlic or sausages hung from a bar hangs down from its hook, each link below the one
+// before, as soon as it is shown, and it comes to rest hanging to its length or more, as its
+// weight stretches it. A light touch swings it under its bar: it is never drawn above its hook.
+TEST_F(Ropes, AStringHungFromABarHangsBelowItsHookAndSwingsThereWhenTouched) {
+    constexpr float kHookHeight = 29.5f;
+    const struct {
+        int32_t number;
+        float yaw;
+    } strings[] = {{content::props::kGarlicString, 0},
+                   {content::props::kSausageString, 90},
+                   {content::props::kRedSausageString, 200}};
+    kit::AreaSet& set = addArea("camp").set;
+    for (size_t i = 0; i < std::size(strings); ++i)
+        set.place(strings[i].number, {-20 + 20 * float(i), kHookHeight, -60}, strings[i].yaw);
+    start();
+    const std::vector<TObjMsdRope*> hung = hangingStrings();
+    ASSERT_EQ(hung.size(), std::size(strings));
+    // Whether each joint is drawn below the one before it and below the hook; tells of any that is
+    // not.
+    const auto isDrawnBelowHook = [&](const std::string& when) {
+        bool below = true;
+        for (const TObjMsdRope* string : hung) {
+            const std::vector<_sVector3d> joints = drawnFromHook(*string);
+            EXPECT_EQ(joints.size(), size_t(string->msd.getMassNum()));
+            for (size_t i = 1; i < joints.size(); ++i) {
+                if (joints[i].y >= std::min(joints[i - 1].y, -1.0f)) {
+                    ADD_FAILURE() << when << ", joint " << i << " drawn at " << joints[i].y
+                                  << " from the hook, the one before at " << joints[i - 1].y;
+                    below = false;
+                }
+            }
+        }
+        return below;
+    };
+    EXPECT_TRUE(isDrawnBelowHook("as first shown"));
+    for (const TObjMsdRope* string : hung) {
+        for (int32_t i = 1; i < string->msd.getMassNum(); ++i)
+            EXPECT_LT(string->msd.getMass(i)->vPos.y, string->msd.getMass(i - 1)->vPos.y) << i;
+    }
+    ASSERT_TRUE(runFrames(120));
+    for (const TObjMsdRope* string : hung) {
+        float length = 0;
+        for (const auto& spring : string->msd.pSpring)
+            length += spring->fLength;
+        EXPECT_TRUE(
+            test::near(drawnFromHook(*string).back().horizontal(), _sVector3d::zero, 0.05f));
+        EXPECT_LT(drawnFromHook(*string).back().y, -length) << "hangs to its length";
+    }
+    for (TObjMsdRope* string : hung)
+        string->msd.getMass(2)->vV += _sVector3d(8, 0, 3);
+    for (int frame = 0; frame < 90; ++frame) {
+        ASSERT_TRUE(runFrames(1));
+        if (!isDrawnBelowHook("touched, frame " + std::to_string(frame)))
+            break;
+    }
 }
 
 // The straps of the two guns, from their factories: held by both ends in a frame that turns with
