@@ -620,7 +620,7 @@ void theStillWater(const Areas& areas) {
     standAndFight(on, kStillFrogSeconds);
     on.at(70);
     // The swarm circles above the middle of the view, wherever that looks: a view that followed
-    // it would climb after it into the sky, so the view is left to the water astern.
+    // it would climb after it into the sky, so the view is left on the water.
     horseflySwarm(on, 3, kSky)
         .enemyCommand(kEnemyHorsefly, kHorseflyGroupCamera, kHorseflyGroupCameraOff);
 }
