@@ -15,6 +15,14 @@ void limit(fdm::ParticleBillboardPV& record) {
     record.flight.endValue = 1000;
 }
 
+/// One unseen particle that flies 2 along x in each frame, for long.
+void drifting(fdm::ParticleBillboardPV& record) {
+    record.look.width = record.look.height = {0, 0};
+    record.flight.velocity[0] = {2, 2};
+    record.flight.endValue = 100;
+    record.limit = {fdm::EmissionLimit::kCount, 1};
+}
+
 class PooledParticles : public test::StripStage {
 protected:
     template <class Record>
@@ -112,10 +120,7 @@ TEST_F(PooledParticles, ABillboardMovesAsItIsDrawnAndIsDrawnOnceMoreUnseenWhenIt
 
 TEST_F(PooledParticles, ASecondDrawOfAFrameMovesNothing) {
     kit::fx::Block<fdm::ParticleBillboardPV> billboard;
-    billboard.look.width = billboard.look.height = {0, 0};
-    billboard.flight.velocity[0] = {2, 2};
-    billboard.flight.endValue = 100;
-    billboard.limit = {fdm::EmissionLimit::kCount, 1};
+    drifting(billboard);
     add(billboard, billboard);
     start();
     frame();
@@ -138,6 +143,30 @@ TEST_F(PooledParticles, ASetOfThousandsIsSubmittedWhole) {
     add(billboards, billboards);
     start();
     EXPECT_EQ(vertices(frame()), 6u * kCount);
+}
+
+// When the world is moved, the particles let go in it go along, flying on as they flew; those that
+// follow their leaf come along with the leaf, so the move does not take them a second time.
+TEST_F(PooledParticles, AMoveOfTheWorldTakesAlongOnlyTheParticlesLetGoInIt) {
+    const _sMatrix34 move =
+        _sMatrix34::fromTranslation({100, 0, -50}) * _sMatrix34::rotationY(0.5f);
+    const fdm::Flag inWorld[] = {1, 0};
+    for (const fdm::Flag flag : inWorld) {
+        kit::fx::Block<fdm::ParticleBillboardPV> billboard;
+        billboard.inWorld = flag;
+        drifting(billboard);
+        add(billboard, billboard);
+    }
+    start();
+    frame();
+    running->trunk.carry(WdMatrix(move));
+    const Primitives queued = frame();
+    ASSERT_EQ(queued.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const Vec3 expected = inWorld[i] ? move.transformPoint({4, 0, 0}) : Vec3{4, 0, 0};
+        EXPECT_LT(distance(queued[i][0].position, expected), 1e-4f)
+            << "in the world: " << int(inWorld[i]);
+    }
 }
 
 } // namespace
