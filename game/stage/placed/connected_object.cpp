@@ -44,7 +44,7 @@ void TAOConnectObj::moved() {
     if (auto* boat = dynamic_cast<TObjVehicleBoat*>(getSpawn())) {
         boat->preTranslate(move);
     } else if (auto* rope = dynamic_cast<RopeObject*>(getSpawn()); rope && jumped) {
-        // Not by the rounding of a move that is none: a string may stand balanced.
+        // Not by the rounding of a move that is none, which would stir a string at rest.
         rope->carry(move);
     } else if (auto* effect = dynamic_cast<TObjEffect*>(getSpawn()); effect && jumped) {
         carryEffect(*effect, move);
