@@ -72,6 +72,8 @@ void acpPlayer::die() {
     }
     acpSystem::setGameContinue(side_ != kSide1P);
     status_ = kPlayerContinue;
+    // Out in this frame, the side's counters go with its gauge and score, in the same picture.
+    hud_->showCounters(false);
     arms_->OffSight();
     hideStanding();
     initContinue();

@@ -127,21 +127,28 @@ int countChanged(const test::Screenshot& before, const test::Screenshot& after, 
     return changed;
 }
 
-// The longest bonus, at either side, reads whole: nothing of it is cut off by the screen's edge.
-TEST(PlayerHud, TheLongestComboBonusStaysOnTheScreen) {
-    SmallStage stage;
+/// Both players play on, and each ends a combo of so many hits: its bonus is up. Answers the
+/// picture from before the combos.
+test::Screenshot endCombosWithABonus(SmallStage& stage, int hits) {
     stage.start(2);
     stage.cabinet.aim(0, 480, 500);
     stage.cabinet.aim(1, 900, 500);
     stage.runFrames(61);
-    const test::Screenshot before = stage.draw();
+    test::Screenshot before = stage.draw();
     for (acpPlayer* player : {g_pPlayer1, g_pPlayer2}) {
-        for (int hit = 0; hit < 98; ++hit) {
+        for (int hit = 0; hit < hits; ++hit) {
             player->countHit();
         }
         player->resetCombo();
     }
     stage.runFrames(20);
+    return before;
+}
+
+// The longest bonus, at either side, reads whole: nothing of it is cut off by the screen's edge.
+TEST(PlayerHud, TheLongestComboBonusStaysOnTheScreen) {
+    SmallStage stage;
+    const test::Screenshot before = endCombosWithABonus(stage, 98);
     const test::Screenshot shot = stage.draw();
     shot.savePng(::testing::TempDir() + "player_hud_combo_bonus.png");
     // The bonus stands in the band above the combo count, under the scores.
@@ -311,6 +318,32 @@ TEST(PlayerHud, ASideThatIsOutShowsNoCombo) {
     ASSERT_TRUE(stage.runUntil([] { return isPlayerInPlay(kSide1P); }, 120));
     stage.runFrames(2);
     EXPECT_LT(comboPixels(stage.draw(), kSide1P), 20);
+}
+
+// A side that goes out takes its combo bonus off the screen with its gauge and its score, in the
+// very picture in which the continue offer comes up; the other side, hit as hard but kept alive,
+// still shows its own.
+TEST(PlayerHud, ASideThatGoesOutTakesItsBonusAlongInThatPicture) {
+    // The bonus stands in the band above the combo count, clear of the continue offer under it.
+    constexpr int kTop = 230;
+    constexpr int kBottom = 295;
+    constexpr Band kBonusBand[kSideCount] = {{40, 440}, {920, 1320}};
+    SmallStage stage;
+    const test::Screenshot before = endCombosWithABonus(stage, 20);
+    for (acpPlayer* player : {g_pPlayer1, g_pPlayer2}) {
+        player->decLife(200, player == g_pPlayer2);
+    }
+    stage.runFrames(1);
+    ASSERT_EQ(g_pPlayer1->getStatus(), kPlayerContinue);
+    ASSERT_TRUE(g_pPlayer2->isInPlay());
+    const test::Screenshot out = stage.draw();
+    out.savePng(::testing::TempDir() + "player_hud_bonus_out.png");
+    const auto bonusPixels = [&](Side side) {
+        const Band band = kBonusBand[side];
+        return countChanged(before, out, band.left, kTop, band.right, kBottom);
+    };
+    EXPECT_LT(bonusPixels(kSide1P), 20);
+    EXPECT_GT(bonusPixels(kSide2P), 1000);
 }
 
 // A combo that ends below ten hits earns no bonus to take the counter's place, and its counter
