@@ -268,6 +268,8 @@ void acpPlayer::setHpGaugeBack(bool back) {
     if (!back) {
         hud_->gauge.holdBack();
         hud_->OffScore2D();
+        // Held back in the middle of a frame, by a prompt, the counters go in the same picture.
+        hud_->showCounters(false);
         return;
     }
     hud_->gauge.release();

@@ -1,6 +1,8 @@
 #include "game/core/coin.h"
 #include "game/core/game_param.h"
 #include "game/core/game_state.h"
+#include "game/direction/callbacks.h"
+#include "game/direction/items/timed_items.h"
 #include "game/player/player.h"
 #include "game/score/effect_bridge.h"
 #include "tests/support/small_stage.h"
@@ -287,6 +289,31 @@ TEST(PlayerHud, TheComboCountersAreHiddenWithTheRestOfTheDisplay) {
                 EXPECT_LT(comboPixels(shot, side), 20) << step.what << side;
             }
         }
+    }
+}
+
+bool g_promptHeldBack = false;
+
+void holdBackAsAPrompt() {
+    PlayerHPGaugeOFF();
+    g_promptHeldBack = true;
+}
+
+// A prompt holds the display back from within a frame, after the players have run: the counters
+// go in the very picture in which the gauges go.
+TEST(PlayerHud, APromptThatHoldsTheDisplayBackTakesTheCountersAlongInThatPicture) {
+    SmallStage stage;
+    startShortCombos(stage);
+    g_promptHeldBack = false;
+    new TDirectionCall(0, holdBackAsAPrompt);
+    ASSERT_TRUE(stage.runUntil([] { return g_promptHeldBack; }, 5));
+    const test::Screenshot shot = stage.draw();
+    shot.savePng(::testing::TempDir() + "player_hud_combo_prompt.png");
+    constexpr Band kGaugeBand[kSideCount] = {{0, 680}, {680, 1360}};
+    for (const Side side : kSides) {
+        const Band gauge = kGaugeBand[side];
+        EXPECT_LT(shot.countIn(gauge.left, 30, gauge.right, 80, isLime), 100) << side;
+        EXPECT_LT(comboPixels(shot, side), 20) << side;
     }
 }
 
