@@ -31,7 +31,7 @@ public:
     bool bWaterEnd = true;
     float fLieRadiusMin = 0;      ///< Upright or lying.
     float fLieRadiusMax = 0;      ///< At 45 degrees.
-    TaskHandle flameId = kNoTask; ///< A fire can's fire, which rides on it.
+    TaskHandle flameId = kNoTask; ///< The fire that burns in it and rides on it.
 
 private:
     void init(float scale);

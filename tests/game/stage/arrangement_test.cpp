@@ -355,7 +355,7 @@ TEST(PlacedObjects, ComeAlongInTheFrameInWhichTheWorldIsMovedBack) {
         ASSERT_TRUE(drawnFrom[0].contains(kind) || drawnFrom[1].contains(kind))
             << "kind " << kind << " is not drawn";
     }
-    ASSERT_TRUE(drawnFrom[1].contains(props::kCampFire)) << "the fire can's flame is not drawn";
+    ASSERT_TRUE(drawnFrom[1].contains(props::kCampFire)) << "the camp fire's flame is not drawn";
     ASSERT_GT(distance(areaSlotOf(kAreaCurrent).offsetMatrix.translation(), {}), 500);
     const auto viewFromTheRide = [] {
         return g_pVehicle->getRotation().inverseRigid().transformDirection(
