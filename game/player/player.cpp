@@ -165,13 +165,16 @@ void acpPlayer::resume() {
     }
 }
 
+bool acpPlayer::countersBelong() const {
+    // Outside the attract sequence the gauge is shown while the side plays, and hidden in scenes.
+    return isInPlay() && !hud_->gauge.isHeldBack() && (hud_->gauge.isOn() || !isCoinGame());
+}
+
 void acpPlayer::runStatus(bool aimed) {
     if (status_ != kPlayerGameOver) {
         hud_->showSight(isInPlay());
     }
-    // Outside the attract sequence the gauge is shown while the side plays, and hidden in scenes.
-    hud_->showCounters(isInPlay() && !hud_->gauge.isHeldBack() &&
-                       (hud_->gauge.isOn() || !isCoinGame()));
+    hud_->showCounters(countersBelong());
     if (isStartRequested_ && (status_ == kPlayerIdle || status_ == kPlayerContinue)) {
         setStart();
         return;
@@ -276,6 +279,8 @@ void acpPlayer::setHpGaugeBack(bool back) {
     if (hud_->gauge.isOn()) {
         hud_->OnScore2D();
     }
+    // Let go by a prompt, the counters come back in the picture in which the gauges do.
+    hud_->showCounters(countersBelong());
 }
 
 void acpPlayer::setLifeUpEnd() {

@@ -200,6 +200,8 @@ private:
     void enter();
     void resume();
     void runStatus(bool aimed);
+    /// Whether the combo counter, its bonus and the notices belong on the screen now.
+    bool countersBelong() const;
     void updateDisplays();
     void delXShot2D();
 

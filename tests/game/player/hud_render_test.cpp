@@ -292,11 +292,25 @@ TEST(PlayerHud, TheComboCountersAreHiddenWithTheRestOfTheDisplay) {
     }
 }
 
-bool g_promptHeldBack = false;
+void (*g_promptCall)() = nullptr;
 
-void holdBackAsAPrompt() {
-    PlayerHPGaugeOFF();
-    g_promptHeldBack = true;
+void callAsAPrompt() {
+    g_promptCall();
+    g_promptCall = nullptr;
+}
+
+/// Makes the direction's call as a prompt makes it, from within a frame after the players have
+/// run, and runs the frames until it is made.
+bool callFromAPrompt(SmallStage& stage, void (*call)()) {
+    g_promptCall = call;
+    new TDirectionCall(0, callAsAPrompt);
+    return stage.runUntil([] { return g_promptCall == nullptr; }, 5);
+}
+
+int gaugePixels(const test::Screenshot& shot, int32_t side) {
+    constexpr Band kGaugeBand[kSideCount] = {{0, 680}, {680, 1360}};
+    const Band band = kGaugeBand[side];
+    return shot.countIn(band.left, 30, band.right, 80, isLime);
 }
 
 // A prompt holds the display back from within a frame, after the players have run: the counters
@@ -304,16 +318,32 @@ void holdBackAsAPrompt() {
 TEST(PlayerHud, APromptThatHoldsTheDisplayBackTakesTheCountersAlongInThatPicture) {
     SmallStage stage;
     startShortCombos(stage);
-    g_promptHeldBack = false;
-    new TDirectionCall(0, holdBackAsAPrompt);
-    ASSERT_TRUE(stage.runUntil([] { return g_promptHeldBack; }, 5));
+    ASSERT_TRUE(callFromAPrompt(stage, PlayerHPGaugeOFF));
     const test::Screenshot shot = stage.draw();
     shot.savePng(::testing::TempDir() + "player_hud_combo_prompt.png");
-    constexpr Band kGaugeBand[kSideCount] = {{0, 680}, {680, 1360}};
     for (const Side side : kSides) {
-        const Band gauge = kGaugeBand[side];
-        EXPECT_LT(shot.countIn(gauge.left, 30, gauge.right, 80, isLime), 100) << side;
+        EXPECT_LT(gaugePixels(shot, side), 100) << side;
         EXPECT_LT(comboPixels(shot, side), 20) << side;
+    }
+}
+
+// As the prompt lets the display go, the counters come back in the very picture in which the
+// gauges do, with the combo that went on under it.
+TEST(PlayerHud, APromptThatLetsTheDisplayGoBringsTheCountersBackInThatPicture) {
+    SmallStage stage;
+    startShortCombos(stage);
+    ASSERT_TRUE(callFromAPrompt(stage, PlayerHPGaugeOFF));
+    for (acpPlayer* player : {g_pPlayer1, g_pPlayer2}) {
+        player->countHit();
+        player->countHit();
+    }
+    stage.runFrames(3);
+    ASSERT_TRUE(callFromAPrompt(stage, PlayerHPGaugeON));
+    const test::Screenshot shot = stage.draw();
+    shot.savePng(::testing::TempDir() + "player_hud_combo_let_go.png");
+    for (const Side side : kSides) {
+        EXPECT_GT(gaugePixels(shot, side), 5000) << side;
+        EXPECT_GT(comboPixels(shot, side), 1000) << side;
     }
 }
 
