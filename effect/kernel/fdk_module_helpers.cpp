@@ -49,6 +49,11 @@ float _fdkGetEasyRndFloatAuto() {
     return _fdkGetEasyRndFloat(++floatCursor);
 }
 
+void _fdkResetEasyRndCursors() {
+    integerCursor = 0;
+    floatCursor = 0;
+}
+
 void _fdkColorRealClip(TkColorReal* color) {
     *color = color->limited(-1, 1);
 }

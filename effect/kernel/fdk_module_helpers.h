@@ -20,6 +20,9 @@ float _fdkGetEasyRndFloat(uint32_t index);
 /// The next entry. Each has a cursor of its own, and its first call gives entry 1.
 uint32_t _fdkGetEasyRndIntegerAuto();
 float _fdkGetEasyRndFloatAuto();
+/// Puts both cursors back where they stand at start-up, so that a game started again in the same
+/// run draws the same entries as the first.
+void _fdkResetEasyRndCursors();
 
 /// Limit each channel to [-1, 1], and to [0, 1].
 void _fdkColorRealClip(TkColorReal* color);

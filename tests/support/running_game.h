@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effect/kernel/fdk_module_helpers.h"
 #include "engine/math/random.h"
 #include "engine/render/scene/scene.h"
 #include "foundation/thread/thread_pool.h"
@@ -49,7 +50,10 @@ public:
           scopedCabinet_(options.cabinet != nullptr ? *options.cabinet : cabinet) {
         enterRunDirectory();
         tovel::ThreadPool::setDeterministic(true);
+        // Both of the game's sources of random numbers start over, the effects' table as well as
+        // the generator: a game started after another in the same run plays as the first did.
         _sRandom::initRandMT(dealt(options.seed));
+        _fdkResetEasyRndCursors();
         _sScene::setDrawEnabled(false);
         started = _sSystem::boot(gameHooks(options.launch));
         if (!started) {

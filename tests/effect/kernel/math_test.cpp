@@ -120,6 +120,11 @@ TEST(ModuleHelpers, WrapSineAndTable) {
     EXPECT_FLOAT_EQ(_fdkSinValue(60, 0, 2, 1, 15 + 65536), 3) << "the product wraps";
     EXPECT_FLOAT_EQ(_fdkSinValue(0, -16384, 1, 0, 15), -1);
     EXPECT_EQ(_fdkGetEasyRndFloat(257), 0.5f);
+    _fdkGetEasyRndIntegerAuto();
+    _fdkGetEasyRndFloatAuto();
+    _fdkResetEasyRndCursors();
+    EXPECT_EQ(_fdkGetEasyRndIntegerAuto(), 128u) << "started over, both give entry 1 again";
+    EXPECT_EQ(_fdkGetEasyRndFloatAuto(), 0.5f);
     WdRotation rotation;
     _fdkVectorToRotation(&rotation, 1, 1, 0);
     EXPECT_EQ(rotation, (WdRotation{-8192, 16384, 0}));
