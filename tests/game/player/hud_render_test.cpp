@@ -370,11 +370,18 @@ TEST(PlayerHud, ASideThatIsOutShowsNoCombo) {
     const test::Screenshot waiting = stage.draw();
     waiting.savePng(::testing::TempDir() + "player_hud_combo_waiting.png");
     EXPECT_LT(comboPixels(waiting, kSide1P), 20);
-    // Back in, the combo that ended is not shown again.
+    // Back in, the combo that ended is not shown again, and the next one shows as before.
     g_GameStatus = kGameStatusPlay;
     ASSERT_TRUE(stage.runUntil([] { return isPlayerInPlay(kSide1P); }, 120));
     stage.runFrames(2);
     EXPECT_LT(comboPixels(stage.draw(), kSide1P), 20);
+    for (int hit = 0; hit < 4; ++hit) {
+        g_pPlayer1->countHit();
+    }
+    stage.runFrames(20);
+    const test::Screenshot back = stage.draw();
+    back.savePng(::testing::TempDir() + "player_hud_combo_back.png");
+    EXPECT_GT(comboPixels(back, kSide1P), 1000);
 }
 
 // A side that goes out takes its combo bonus off the screen with its gauge and its score, in the
