@@ -145,7 +145,7 @@ constexpr const char* kAnywhere[] = {
     "Answer the prompts: press start in time!",
     "Help your partner: shots on one target add up.",
     "Stay together: the compatibility rating counts.",
-    "One more try, and the forest is yours.",
+    "One more try, and this stage is yours.",
     "Every continue costs a little of each kill.",
 };
 constexpr int kStretches = int(std::size(hud::kAdviceStretches)) + 1;
