@@ -110,15 +110,15 @@ namespace {
 /// Advice for the stage where the player fell, by stage, and for anywhere. Each stretch of a stage
 /// shows two of its stage's own, in turn from the stage's first stretch, and one of the others.
 constexpr const char* kForest[] = {
-    "Hold the trigger: the gun fires by itself.",
-    "Shoot what comes nearest first.",
-    "Bugs that glow are about to strike.",
-    "Keep the sight moving with the swarm.",
-    "Fruit and crates hide coins.",
+    "Hold the trigger: the gun fires by itself.", "Shoot what comes nearest first.",
+    "Bugs that glow are about to strike.",        "Keep the sight moving with the swarm.",
+    "Boxes and jars by the road hide coins.",
 };
 constexpr const char* kRiver[] = {
-    "Swing the oar low for the water striders.", "Frogs leap when they puff up.",
-    "Shoot the frog's gas can back at it!",      "Fish jump when the water ripples.",
+    "On still water, hit each spider before it sinks.",
+    "Frogs leap when they puff up.",
+    "Shoot the frog's gas can back at it!",
+    "Fish jump when the water ripples.",
     "Leeches let go when they are hit.",
 };
 constexpr const char* kCave[] = {
